@@ -1,0 +1,57 @@
+#pragma once
+// Handles to scene objects and components.
+//
+// The scene owns its objects. Everyone else keeps a Handle<T>: an index and
+// a generation into the engine's tables. Get() returns the object while it
+// lives and null from the moment it is destroyed (Destroy bumps the
+// generation at once; the memory itself is released at the end of the frame,
+// so a raw pointer taken earlier in the same call stays valid until then).
+// A raw pointer must not be kept beyond the call that obtained it.
+
+#include <cstdint>
+#include <type_traits>
+
+namespace lw {
+
+class GameObject;
+class Component;
+
+namespace detail {
+bool ObjectAlive(uint32_t index, uint32_t generation);
+bool ComponentAlive(uint32_t index, uint32_t generation);
+} // namespace detail
+
+template <class T> class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* ptr);
+
+    T* Get() const {
+        if (!m_ptr)
+            return nullptr;
+        bool alive;
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, GameObject>)
+            alive = detail::ObjectAlive(m_index, m_generation);
+        else
+            alive = detail::ComponentAlive(m_index, m_generation);
+        return alive ? m_ptr : nullptr;
+    }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Handle& o) const { return m_index == o.m_index && m_generation == o.m_generation; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    void Reset() { *this = Handle(); }
+
+    uint32_t index() const { return m_index; }
+    uint32_t generation() const { return m_generation; }
+
+private:
+    T* m_ptr = nullptr;
+    uint32_t m_index = 0;
+    uint32_t m_generation = 0;
+};
+
+using ObjectHandle = Handle<GameObject>;
+
+} // namespace lw

@@ -1,0 +1,57 @@
+#pragma once
+// The platform's key-value preference store: integer, float and string
+// values under string keys.
+//
+// Contract
+// - A key holds one value of one kind; setting it with another kind replaces it.
+// - Get* returns the stored value, or `fallback` when the key is missing or
+//   holds another kind.
+// - Every Set/Delete is durable once the call returns (the SQLite store
+//   commits each write with a full sync), so a crash or kill loses nothing
+//   already written and never leaves a half-written store.
+// - Frame loop only; no locking.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+class IPrefStore {
+public:
+    virtual ~IPrefStore() = default;
+
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    virtual int32_t GetInt(std::string_view key, int32_t fallback = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float fallback = 0) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes are already durable; Save exists for callers that want to say so.
+    virtual void Save() {}
+
+    // Every key, sorted (the cloud backup walks them).
+    virtual std::vector<std::string> Keys() const = 0;
+};
+
+// A store kept in memory only (tests).
+std::unique_ptr<IPrefStore> MakeMemoryPrefStore();
+
+// The store in an SQLite file. An unreadable or foreign file is moved aside
+// (renamed with a ".corrupt-<time>" suffix, logged) and a new store is made.
+// Returns null only when no store can be made at that path at all.
+std::unique_ptr<IPrefStore> OpenSqlitePrefStore(const std::string& path);
+
+// The store that game code reaches (set at start-up; an in-memory one until then).
+IPrefStore& Prefs();
+void SetPrefs(std::unique_ptr<IPrefStore> store);
+
+} // namespace lw

@@ -1,0 +1,58 @@
+#pragma once
+// A scene object's place: local position (with z), rotation about z, the
+// facing half turn about y, and scale, relative to the parent object.
+//
+// Rotation is kept as an angle about z plus a flag for the 180-degree turn
+// about y that units use to face left; together they compose exactly through
+// the hierarchy (a turned parent mirrors its child's x and angle). World
+// values are computed from the parent chain on demand.
+
+#include "platform/Math.h"
+
+namespace lw {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : m_owner(owner) {}
+
+    GameObject* gameObject() const { return m_owner; }
+    Transform* parent() const;
+
+    Vector3 localPosition{};
+    float localAngleZ = 0;   // degrees, counter-clockwise
+    bool localFlipY = false; // a half turn about y: faces left
+    Vector3 localScale{1, 1, 1};
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    void SetPositionXY(Vector2 world) { SetPosition({world.x, world.y, position().z}); }
+    float angleZ() const;
+    bool flipY() const;
+    void SetAngleZ(float worldAngle);
+    void SetFlipY(bool worldFlip);
+    // Euler angles as the content writes them: (0, 0 or 180, z).
+    Vector3 localEulerAngles() const { return {0, localFlipY ? 180.f : 0.f, localAngleZ}; }
+    void SetLocalEulerAngles(Vector3 e);
+    Vector3 eulerAngles() const { return {0, flipY() ? 180.f : 0.f, angleZ()}; }
+    void SetEulerAngles(Vector3 e);
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    // The object's right and up axes in the world (unit length).
+    Vector2 right() const;
+    Vector2 up() const;
+
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+private:
+    // Maps a point of this object's space into its parent's space.
+    Vector3 LocalToParent(Vector3 p) const;
+    Vector3 ParentToLocal(Vector3 p) const;
+
+    GameObject* m_owner;
+};
+
+} // namespace lw
