@@ -60,10 +60,6 @@ public:
     // True from Destroy (of the component or its object) on.
     bool IsDestroyed() const { return m_destroyRequested; }
 
-    // The type name under which the component is registered for templates
-    // (empty for unregistered types).
-    virtual std::string_view TypeName() const { return {}; }
-
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

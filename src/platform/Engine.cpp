@@ -1,0 +1,704 @@
+#include "platform/Engine.h"
+
+#include "platform/EventLog.h"
+#include "platform/Log.h"
+#include "platform/MainThread.h"
+#include "platform/Physics2D.h"
+#include "platform/SceneManager.h"
+#include "platform/Templates.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace lw {
+
+static Engine* g_current = nullptr;
+
+Engine* Engine::Current() { return g_current; }
+
+namespace detail {
+bool ObjectAlive(uint32_t index, uint32_t generation) {
+    return g_current && g_current->ObjectAlive(index, generation);
+}
+bool ComponentAlive(uint32_t index, uint32_t generation) {
+    return g_current && g_current->ComponentAlive(index, generation);
+}
+double ScaledNow() { return g_current ? g_current->time : 0.0; }
+double RealNow() { return g_current ? g_current->realtime : 0.0; }
+uint64_t FrameNow() { return g_current ? g_current->frameCount : 0; }
+} // namespace detail
+
+Engine::Engine() {
+    if (g_current)
+        LW_LOG_ERROR("a second engine was made while one is current; the new one takes over");
+    g_current = this;
+    Log::MarkMainThread();
+    m_objects.reserve(1024);
+    m_components.reserve(2048);
+    m_routines.reserve(256);
+    m_delayed.reserve(64);
+    m_pendingDestroy.reserve(64);
+    m_pendingComponentDestroy.reserve(16);
+    m_roots.reserve(256);
+    SceneManager::ResetForTests();
+    Physics2D::Reset();
+    RegisterPlatformComponents();
+    AddFrameHook(FramePhase::Physics, [] { Physics2D::StepTriggers(); });
+    EventLog::SetClock([](uint64_t& frame, double& t) {
+        frame = g_current ? g_current->frameCount : 0;
+        t = g_current ? g_current->time : 0.0;
+    });
+}
+
+Engine::~Engine() {
+    // Tear down as a final unload: every object, persistent or not.
+    for (ObjectSlot& s : m_objects)
+        if (s.alive && !s.object->m_parent)
+            s.object->m_persistent = false;
+    UnloadSceneObjects();
+    for (RoutineSlot& r : m_routines)
+        if (r.used && r.root) {
+            r.root.destroy();
+            r.root = {};
+        }
+    Physics2D::Reset();
+    if (g_current == this)
+        g_current = nullptr;
+    EventLog::SetClock(nullptr);
+}
+
+bool Engine::ObjectAlive(uint32_t index, uint32_t generation) const {
+    return index < m_objects.size() && m_objects[index].generation == generation && m_objects[index].alive;
+}
+
+bool Engine::ComponentAlive(uint32_t index, uint32_t generation) const {
+    return index < m_components.size() && m_components[index].generation == generation &&
+           m_components[index].alive;
+}
+
+void Engine::RegisterObject(GameObject* object) {
+    uint32_t index;
+    if (!m_freeObjects.empty()) {
+        index = m_freeObjects.back();
+        m_freeObjects.pop_back();
+    } else {
+        index = uint32_t(m_objects.size());
+        m_objects.emplace_back();
+    }
+    ObjectSlot& s = m_objects[index];
+    s.object.reset(object);
+    s.alive = true;
+    object->m_slot = index;
+    object->m_generation = s.generation;
+    ++m_liveObjects;
+}
+
+void Engine::RegisterComponent(Component* c) {
+    uint32_t index;
+    if (!m_freeComponents.empty()) {
+        index = m_freeComponents.back();
+        m_freeComponents.pop_back();
+    } else {
+        index = uint32_t(m_components.size());
+        m_components.emplace_back();
+    }
+    ComponentSlot& s = m_components[index];
+    s.component = c;
+    s.alive = true;
+    c->m_slot = index;
+    c->m_generation = s.generation;
+}
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool active) {
+    auto* o = new GameObject(std::move(name));
+    RegisterObject(o);
+    o->m_activeSelf = active;
+    if (parent && !parent->IsDestroyed()) {
+        o->m_parent = parent;
+        parent->m_children.push_back(o);
+        o->m_activeInHierarchy = active && parent->m_activeInHierarchy;
+        o->m_persistent = parent->m_persistent;
+    } else {
+        o->m_activeInHierarchy = active;
+        m_roots.push_back(o);
+    }
+    return o;
+}
+
+void Engine::OnComponentAdded(Component* c) {
+    RegisterComponent(c);
+    GameObject* o = c->m_object;
+    if (o->m_activeInHierarchy) {
+        c->m_awoken = true;
+        c->Awake();
+        if (c->m_enabled && o->m_activeInHierarchy && !c->m_destroyRequested && !c->m_enabledCalled) {
+            c->m_enabledCalled = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void Engine::CallAwakeEnable(GameObject* root) {
+    // Awake every component of an object before enabling any of them, object by object.
+    root->Walk([](GameObject* o) {
+        if (!o->m_activeInHierarchy || o->m_destroyRequested)
+            return true;
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component* c = o->m_components[i].get();
+            if (!c->m_awoken && !c->m_destroyRequested) {
+                c->m_awoken = true;
+                c->Awake();
+            }
+        }
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component* c = o->m_components[i].get();
+            if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyRequested && o->m_activeInHierarchy) {
+                c->m_enabledCalled = true;
+                c->OnEnable();
+            }
+        }
+        return true;
+    });
+}
+
+void Engine::DisableSubtree(GameObject* root) {
+    root->Walk([this](GameObject* o) {
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component* c = o->m_components[i].get();
+            if (c->m_enabledCalled) {
+                c->m_enabledCalled = false;
+                c->OnDisable();
+            }
+            // Routines and delayed calls end with their object's activity.
+            if (c->m_routineCount)
+                StopRoutinesOf(c);
+            CancelDelayedCallsOf(c);
+        }
+        return true;
+    });
+}
+
+void Engine::ActivateChanged(GameObject* object, bool wasActive) {
+    bool now = object->m_activeInHierarchy;
+    if (now == wasActive)
+        return;
+    if (now)
+        CallAwakeEnable(object);
+    else
+        DisableSubtree(object);
+}
+
+GameObject* Engine::Instantiate(GameObject* source, GameObject* parent) {
+    if (!LW_CHECK(source != nullptr))
+        return nullptr;
+    return Templates::Copy(*source, parent);
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object || object->m_destroyRequested)
+        return;
+    if (delay > 0) {
+        // A delayed destroy belongs to nobody: it fires even if the object is switched off.
+        ObjectHandle h(object);
+        uint32_t id = m_nextDelayedId++;
+        m_delayed.push_back({id, nullptr, [this, h] {
+                                 if (GameObject* o = h.Get())
+                                     Destroy(o);
+                             },
+                             time + delay, 0, false});
+        return;
+    }
+    object->Walk([this](GameObject* o) {
+        o->m_destroyRequested = true;
+        m_objects[o->m_slot].alive = false;
+        for (auto& c : o->m_components) {
+            c->m_destroyRequested = true;
+            m_components[c->m_slot].alive = false;
+        }
+        return true;
+    });
+    m_pendingDestroy.push_back({object, object->m_slot, object->m_generation});
+    if (!m_inFrame && !m_flushing)
+        Flush();
+}
+
+void Engine::Destroy(Component* c) {
+    if (!c || c->m_destroyRequested)
+        return;
+    c->m_destroyRequested = true;
+    m_components[c->m_slot].alive = false;
+    m_pendingComponentDestroy.push_back({c, c->m_slot, c->m_generation});
+    if (!m_inFrame && !m_flushing)
+        Flush();
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object)
+        return;
+    if (object->m_parent) {
+        LW_LOG_WARN("DontDestroyOnLoad works on root objects only; the object's root is kept");
+        object = object->root();
+    }
+    object->Walk([](GameObject* o) {
+        o->m_persistent = true;
+        return true;
+    });
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    // Children first in their lists, so parents see them leave.
+    if (object->m_activeInHierarchy) {
+        object->m_activeInHierarchy = false;
+        object->Walk([](GameObject* o) {
+            o->m_activeInHierarchy = false;
+            return true;
+        });
+    }
+    object->Walk([this](GameObject* o) {
+        for (auto& c : o->m_components) {
+            if (c->m_enabledCalled) {
+                c->m_enabledCalled = false;
+                c->OnDisable();
+            }
+            if (c->m_routineCount)
+                StopRoutinesOf(c.get());
+            CancelDelayedCallsOf(c.get());
+        }
+        return true;
+    });
+    object->Walk([](GameObject* o) {
+        for (auto& c : o->m_components)
+            if (c->m_awoken)
+                c->OnDestroy();
+        return true;
+    });
+    if (object->m_parent) {
+        auto& sib = object->m_parent->m_children;
+        sib.erase(std::remove(sib.begin(), sib.end(), object), sib.end());
+        object->m_parent = nullptr;
+    } else {
+        m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), object), m_roots.end());
+    }
+    // Release slots bottom-up.
+    std::vector<GameObject*>& all = m_scratchObjects;
+    all.clear();
+    object->Walk([&all](GameObject* o) {
+        all.push_back(o);
+        return true;
+    });
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto& c : o->m_components) {
+            ComponentSlot& cs = m_components[c->m_slot];
+            cs.component = nullptr;
+            cs.alive = false;
+            ++cs.generation;
+            m_freeComponents.push_back(c->m_slot);
+        }
+        o->m_children.clear();
+        uint32_t slot = o->m_slot;
+        ObjectSlot& s = m_objects[slot];
+        s.alive = false;
+        ++s.generation;
+        s.object.reset();
+        m_freeObjects.push_back(slot);
+        --m_liveObjects;
+    }
+}
+
+void Engine::Flush() {
+    if (m_flushing)
+        return;
+    m_flushing = true;
+    // Destruction may request more destruction (OnDestroy of one destroys another); loop until settled.
+    while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
+        while (!m_pendingComponentDestroy.empty()) {
+            Pending p = m_pendingComponentDestroy.back();
+            m_pendingComponentDestroy.pop_back();
+            if (m_components[p.slot].component != p.ptr || m_components[p.slot].generation != p.generation)
+                continue; // went with its object
+            Component* c = static_cast<Component*>(p.ptr);
+            GameObject* o = c->m_object;
+            if (o->m_destroyRequested)
+                continue; // the object's own destruction takes it
+            if (c->m_enabledCalled) {
+                c->m_enabledCalled = false;
+                c->OnDisable();
+            }
+            if (c->m_routineCount)
+                StopRoutinesOf(c);
+            CancelDelayedCallsOf(c);
+            if (c->m_awoken)
+                c->OnDestroy();
+            ComponentSlot& cs = m_components[c->m_slot];
+            cs.component = nullptr;
+            ++cs.generation;
+            m_freeComponents.push_back(c->m_slot);
+            auto& list = o->m_components;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+        }
+        if (!m_pendingDestroy.empty()) {
+            Pending p = m_pendingDestroy.front();
+            m_pendingDestroy.erase(m_pendingDestroy.begin());
+            // An ancestor destroyed first has already taken this one.
+            const ObjectSlot& s = m_objects[p.slot];
+            if (s.object.get() == p.ptr && s.generation == p.generation)
+                DestroyNow(static_cast<GameObject*>(p.ptr));
+        }
+    }
+    // Finished routines and stopped ones release their frames here.
+    if (m_routinesDirty) {
+        m_routinesDirty = false;
+        for (uint32_t i = 0; i < m_routines.size(); ++i) {
+            RoutineSlot& r = m_routines[i];
+            if (r.used && (r.stopped || !r.root || r.root.done())) {
+                if (r.root)
+                    r.root.destroy();
+                r.root = {};
+                r.used = false;
+                r.owner = nullptr;
+                ++r.generation;
+                m_freeRoutines.push_back(i);
+            }
+        }
+    }
+    std::erase_if(m_delayed, [](const DelayedCall& d) { return d.cancelled; });
+    // New objects and components join the update walk.
+    for (ComponentSlot& s : m_components)
+        if (s.alive && !s.component->m_entered)
+            s.component->m_entered = true;
+    m_flushing = false;
+}
+
+void Engine::UnloadSceneObjects() {
+    std::vector<GameObject*> roots;
+    GetRootObjects(roots);
+    for (GameObject* o : roots)
+        if (!o->m_persistent)
+            Destroy(o);
+    bool wasInFrame = m_inFrame;
+    m_inFrame = false;
+    Flush();
+    m_inFrame = wasInFrame;
+}
+
+void Engine::GetRootObjects(std::vector<GameObject*>& out) const {
+    for (GameObject* o : m_roots)
+        if (!o->m_destroyRequested)
+            out.push_back(o);
+}
+
+GameObject* Engine::FindByPath(std::string_view path) const {
+    if (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (GameObject* o : m_roots) {
+        if (o->m_destroyRequested || o->name != head)
+            continue;
+        if (slash == std::string_view::npos)
+            return o;
+        if (GameObject* found = o->Find(path.substr(slash + 1)))
+            return found;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::FindByName(std::string_view name) const {
+    for (const ObjectSlot& s : m_objects)
+        if (s.alive && s.object->name == name)
+            return s.object.get();
+    return nullptr;
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    int id = m_nextHookId++;
+    m_hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    std::erase_if(m_hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < m_hooks.size(); ++i)
+        if (m_hooks[i].phase == phase && m_hooks[i].fn)
+            m_hooks[i].fn();
+}
+
+RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
+    if (!routine.Valid() || routine.Done())
+        return {};
+    if (!owner || owner->m_destroyRequested || !owner->m_object->m_activeInHierarchy) {
+        LW_LOG_WARN("a routine was started on an inactive or destroyed object and does not run");
+        return {};
+    }
+    uint32_t index;
+    if (!m_freeRoutines.empty()) {
+        index = m_freeRoutines.back();
+        m_freeRoutines.pop_back();
+    } else {
+        index = uint32_t(m_routines.size());
+        m_routines.emplace_back();
+    }
+    RoutineSlot& slot = m_routines[index];
+    slot.root = routine.Release();
+    slot.owner = owner;
+    slot.used = true;
+    slot.stopped = false;
+    ++owner->m_routineCount;
+    RoutineHandle h{index, slot.generation};
+    // The first step runs now. The slot may move if the step starts more
+    // routines, so it is looked up again afterwards.
+    Routine::Handle root = slot.root;
+    root.resume();
+    RoutineSlot& after = m_routines[index];
+    if (after.used && after.generation == h.generation && root.done() && !after.stopped) {
+        after.stopped = true;
+        --owner->m_routineCount;
+        m_routinesDirty = true;
+        return {};
+    }
+    return h;
+}
+
+void Engine::StopRoutine(RoutineHandle h) {
+    if (!h || h.index >= m_routines.size())
+        return;
+    RoutineSlot& r = m_routines[h.index];
+    if (!r.used || r.generation != h.generation || r.stopped)
+        return;
+    r.stopped = true;
+    if (r.owner && r.owner->m_routineCount)
+        --r.owner->m_routineCount;
+    m_routinesDirty = true;
+}
+
+void Engine::StopRoutinesOf(Component* owner) {
+    for (RoutineSlot& r : m_routines)
+        if (r.used && !r.stopped && r.owner == owner) {
+            r.stopped = true;
+            m_routinesDirty = true;
+        }
+    owner->m_routineCount = 0;
+}
+
+bool Engine::RoutineRunning(RoutineHandle h) const {
+    if (!h || h.index >= m_routines.size())
+        return false;
+    const RoutineSlot& r = m_routines[h.index];
+    return r.used && r.generation == h.generation && !r.stopped && r.root && !r.root.done();
+}
+
+bool Engine::ResumeRoutine(RoutineSlot& slot, bool endOfFrame) {
+    // The routine waiting is the innermost awaited child.
+    Routine::Handle leaf = slot.root;
+    while (leaf.promise().child)
+        leaf = leaf.promise().child;
+    WaitState& w = leaf.promise().wait;
+    bool ready = false;
+    switch (w.kind) {
+    case WaitKind::None:
+        ready = !endOfFrame;
+        break;
+    case WaitKind::NextFrame:
+        ready = !endOfFrame && frameCount > w.frameSuspended;
+        break;
+    case WaitKind::EndOfFrame:
+        ready = endOfFrame;
+        break;
+    case WaitKind::ScaledTime:
+        ready = !endOfFrame && frameCount > w.frameSuspended && time >= w.until;
+        break;
+    case WaitKind::RealTime:
+        ready = !endOfFrame && frameCount > w.frameSuspended && realtime >= w.until;
+        break;
+    case WaitKind::Predicate:
+        ready = !endOfFrame && frameCount > w.frameSuspended && w.pred && w.pred(w.ctx);
+        break;
+    case WaitKind::Child:
+        ready = false;
+        break;
+    }
+    if (!ready)
+        return false;
+    w = {};
+    leaf.resume();
+    return true;
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+    size_t count = m_routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineSlot& r = m_routines[i];
+        if (!r.used || r.stopped || !r.root || r.root.done())
+            continue;
+        Component* owner = r.owner;
+        if (!owner || owner->m_destroyRequested || !owner->m_object->m_activeInHierarchy)
+            continue;
+        uint32_t gen = r.generation;
+        Routine::Handle root = r.root;
+        if (!ResumeRoutine(r, endOfFrame))
+            continue;
+        // `r` may have moved if the step started routines.
+        RoutineSlot& after = m_routines[i];
+        if (after.used && after.generation == gen && root.done() && !after.stopped) {
+            after.stopped = true;
+            if (owner->m_routineCount)
+                --owner->m_routineCount;
+            m_routinesDirty = true;
+        }
+    }
+}
+
+uint32_t Engine::AddDelayedCall(Component* owner, std::function<void()> fn, float delay, float repeat) {
+    uint32_t id = m_nextDelayedId++;
+    m_delayed.push_back({id, owner, std::move(fn), time + std::max(0.0f, delay), repeat, false});
+    return id;
+}
+
+void Engine::CancelDelayedCall(uint32_t id) {
+    for (DelayedCall& d : m_delayed)
+        if (d.id == id)
+            d.cancelled = true;
+}
+
+void Engine::CancelDelayedCallsOf(Component* owner) {
+    for (DelayedCall& d : m_delayed)
+        if (d.owner == owner)
+            d.cancelled = true;
+}
+
+void Engine::RunDelayedCalls() {
+    size_t count = m_delayed.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (m_delayed[i].cancelled || time < m_delayed[i].due)
+            continue;
+        Component* owner = m_delayed[i].owner;
+        if (owner && (owner->m_destroyRequested || !owner->isActiveAndEnabled()))
+            continue;
+        // The call may append delayed calls (indices stay valid until the
+        // flush), so the function is moved out for the call and back after.
+        std::function<void()> fn = std::move(m_delayed[i].fn);
+        bool repeating = m_delayed[i].repeat > 0;
+        if (repeating)
+            m_delayed[i].due += m_delayed[i].repeat;
+        else
+            m_delayed[i].cancelled = true;
+        if (fn)
+            fn();
+        if (repeating && !m_delayed[i].cancelled)
+            m_delayed[i].fn = std::move(fn);
+    }
+}
+
+void Engine::RunStarts() {
+    size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        ComponentSlot& s = m_components[i];
+        if (!s.alive)
+            continue;
+        Component* c = s.component;
+        if (c->m_entered && !c->m_started && c->m_enabledCalled && c->m_object->m_activeInHierarchy) {
+            c->m_started = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        const ComponentSlot& s = m_components[i];
+        if (!s.alive)
+            continue;
+        Component* c = s.component;
+        if (!c->m_entered || !c->m_started || !c->m_enabledCalled)
+            continue;
+        if (late) {
+            if (c->m_hasLateUpdate)
+                c->LateUpdate();
+        } else if (c->m_hasUpdate) {
+            c->Update();
+        }
+    }
+}
+
+void Engine::Tick(float unscaledDelta) {
+    if (m_inFrame) {
+        LW_LOG_ERROR("Tick called from inside a frame");
+        return;
+    }
+    m_inFrame = true;
+    ++frameCount;
+    unscaledDeltaTime = std::max(0.0f, unscaledDelta);
+    deltaTime = unscaledDeltaTime * timeScale;
+    time += deltaTime;
+    realtime += unscaledDeltaTime;
+
+    MainThread::Drain();
+    SceneManager::Advance();
+    RunHooks(FramePhase::Input);
+    RunHooks(FramePhase::Physics);
+    RunStarts();
+    RunUpdates(false);
+    RunRoutines(false);
+    RunDelayedCalls();
+    RunUpdates(true);
+    RunHooks(FramePhase::Render);
+    RunRoutines(true);
+
+    m_inFrame = false;
+    Flush();
+    if (SceneManager::ApplyPending())
+        Flush();
+}
+
+GameObject* CreateObject(std::string name, GameObject* parent, bool active) {
+    Engine* e = Engine::Current();
+    return LW_CHECK(e != nullptr) ? e->CreateObject(std::move(name), parent, active) : nullptr;
+}
+GameObject* Instantiate(GameObject* source, GameObject* parent) {
+    Engine* e = Engine::Current();
+    return LW_CHECK(e != nullptr) ? e->Instantiate(source, parent) : nullptr;
+}
+GameObject* Instantiate(GameObject* source, Vector3 position, GameObject* parent) {
+    GameObject* o = Instantiate(source, parent);
+    if (o)
+        o->transform().SetPosition(position);
+    return o;
+}
+void Destroy(GameObject* object, float delay) {
+    if (Engine* e = Engine::Current())
+        e->Destroy(object, delay);
+}
+void Destroy(Component* component) {
+    if (Engine* e = Engine::Current())
+        e->Destroy(component);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    if (Engine* e = Engine::Current())
+        e->DontDestroyOnLoad(object);
+}
+
+// Time reads the current engine.
+float Time::deltaTime() { return g_current ? g_current->deltaTime : 0.f; }
+float Time::unscaledDeltaTime() { return g_current ? g_current->unscaledDeltaTime : 0.f; }
+double Time::time() { return g_current ? g_current->time : 0.0; }
+double Time::realtime() { return g_current ? g_current->realtime : 0.0; }
+uint64_t Time::frameCount() { return g_current ? g_current->frameCount : 0; }
+float Time::timeScale() { return g_current ? g_current->timeScale : 1.f; }
+void Time::SetTimeScale(float scale) {
+    if (!LW_CHECK(scale >= 0))
+        scale = 0;
+    if (g_current)
+        g_current->timeScale = scale;
+}
+int Time::targetFrameRate() { return g_current ? g_current->targetFrameRate : 60; }
+void Time::SetTargetFrameRate(int fps) {
+    if (g_current)
+        g_current->targetFrameRate = fps;
+}
+
+} // namespace lw

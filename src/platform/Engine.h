@@ -1,0 +1,183 @@
+#pragma once
+// The engine: owner of every scene object, component and routine, and the
+// frame loop that drives them. There is one current engine per process
+// (tests make a fresh one per test).
+//
+// Ownership: objects live in the engine's slot table (a unique_ptr each);
+// a slot carries a generation so that Handles read null once the object is
+// destroyed. Destroy marks at once and releases at the flush point at the
+// end of the frame (see Component.h for the frame order and the lifecycle).
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+enum class FramePhase { Input, Physics, Render };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The current engine, or null outside one.
+    static Engine* Current();
+
+    // Creates an object at the scene root (or under `parent`, at local zero).
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
+    // Copies a live object's tree with its components' field values (see
+    // Templates.h); the copy is woken as a new object.
+    GameObject* Instantiate(GameObject* source, GameObject* parent = nullptr);
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(Component* component);
+    // Keeps the object (a root) alive across scene changes.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Runs one frame of `unscaledDelta` seconds (the headless loop passes 1/60).
+    void Tick(float unscaledDelta);
+    bool InFrame() const { return m_inFrame; }
+
+    // Root objects in creation order, alive only.
+    void GetRootObjects(std::vector<GameObject*>& out) const;
+    // Finds an object by path from a root ("Canvas/Board/Close"); active or not.
+    GameObject* FindByPath(std::string_view path) const;
+    GameObject* FindByName(std::string_view name) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+    size_t ObjectCount() const { return m_liveObjects; }
+
+    // Called at the given phase of every frame, in the order added.
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    // Clock state, read through Time.
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double time = 0;
+    double realtime = 0;
+    uint64_t frameCount = 0;
+    float timeScale = 1;
+    int targetFrameRate = 60;
+
+    // Internal interface for components, handles and the scene manager.
+    bool ObjectAlive(uint32_t index, uint32_t generation) const;
+    bool ComponentAlive(uint32_t index, uint32_t generation) const;
+    void RegisterObject(GameObject* object);
+    void RegisterComponent(Component* component);
+    void OnComponentAdded(Component* c);
+    void ActivateChanged(GameObject* object, bool wasActive);
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineHandle h);
+    void StopRoutinesOf(Component* owner);
+    bool RoutineRunning(RoutineHandle h) const;
+    uint32_t AddDelayedCall(Component* owner, std::function<void()> fn, float delay, float repeat);
+    void CancelDelayedCall(uint32_t id);
+    void CancelDelayedCallsOf(Component* owner);
+    // Destroys every non-persistent object and applies it at once (scene change).
+    void UnloadSceneObjects();
+    // Applies pending destruction and lets new objects enter.
+    void Flush();
+
+private:
+    friend class GameObject;
+
+    struct ObjectSlot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 1;
+        bool alive = false;
+    };
+    struct ComponentSlot {
+        Component* component = nullptr;
+        uint32_t generation = 1;
+        bool alive = false;
+    };
+    struct RoutineSlot {
+        Routine::Handle root{};
+        Component* owner = nullptr;
+        uint32_t generation = 1;
+        bool used = false;
+        bool stopped = false;
+    };
+    struct DelayedCall {
+        uint32_t id;
+        Component* owner;
+        std::function<void()> fn;
+        double due;
+        float repeat;
+        bool cancelled;
+    };
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunRoutines(bool endOfFrame);
+    void RunDelayedCalls();
+    void RunHooks(FramePhase phase);
+    bool ResumeRoutine(RoutineSlot& slot, bool endOfFrame);
+    void DestroyNow(GameObject* object);
+    void DisableSubtree(GameObject* object);
+    void CallAwakeEnable(GameObject* object);
+
+    std::vector<ObjectSlot> m_objects;
+    std::vector<uint32_t> m_freeObjects;
+    std::vector<ComponentSlot> m_components;
+    std::vector<uint32_t> m_freeComponents;
+    std::vector<RoutineSlot> m_routines;
+    std::vector<uint32_t> m_freeRoutines;
+    std::vector<DelayedCall> m_delayed;
+    std::vector<Hook> m_hooks;
+    // Pending destruction remembers the slot so that an entry whose object
+    // went with an ancestor is recognised without touching freed memory.
+    struct Pending {
+        void* ptr;
+        uint32_t slot;
+        uint32_t generation;
+    };
+    std::vector<Pending> m_pendingDestroy;
+    std::vector<Pending> m_pendingComponentDestroy;
+    std::vector<GameObject*> m_roots;
+    std::vector<GameObject*> m_scratchObjects;
+    size_t m_liveObjects = 0;
+    uint32_t m_nextDelayedId = 1;
+    int m_nextHookId = 1;
+    bool m_inFrame = false;
+    bool m_routinesDirty = false;
+    bool m_flushing = false;
+};
+
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+    for (const ObjectSlot& s : m_objects)
+        if (s.alive && (includeInactive || s.object->activeInHierarchy()))
+            if (T* t = s.object->GetComponent<T>())
+                return t;
+    return nullptr;
+}
+
+template <class T> void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (const ObjectSlot& s : m_objects)
+        if (s.alive && (includeInactive || s.object->activeInHierarchy()))
+            s.object->GetComponents<T>(out);
+}
+
+// Shorthands for game code, acting on the current engine.
+GameObject* CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
+GameObject* Instantiate(GameObject* source, GameObject* parent = nullptr);
+GameObject* Instantiate(GameObject* source, Vector3 position, GameObject* parent = nullptr);
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+
+} // namespace lw

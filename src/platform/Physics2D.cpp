@@ -1,0 +1,342 @@
+#include "platform/Physics2D.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lw {
+namespace {
+
+struct PairKey {
+    uint32_t a, b; // serials, a < b
+    Handle<Collider2D> ha, hb;
+    bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+    bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
+};
+
+struct World {
+    std::vector<Collider2D*> colliders; // in enable order; null entries are compacted later
+    size_t holes = 0;
+    uint32_t nextSerial = 1;
+    uint32_t stamp = 0;
+    uint32_t layerMatrix[32];
+    // Grid
+    bool gridValid = false;
+    uint64_t gridFrame = ~0ull;
+    float cell = 2.0f;
+    float originX = 0, originY = 0;
+    int cols = 0, rows = 0;
+    std::vector<std::vector<Collider2D*>> cells;
+    std::vector<Collider2D*> big; // colliders spanning too many cells
+    std::vector<Collider2D*> candidates;
+    std::vector<Vector2> polyA, polyB;
+    std::vector<PairKey> pairs, prevPairs;
+    World() { std::fill(std::begin(layerMatrix), std::end(layerMatrix), 0xFFFFFFFFu); }
+};
+
+World& W() {
+    static World w;
+    return w;
+}
+
+void Compact() {
+    World& w = W();
+    if (w.holes == 0)
+        return;
+    std::erase(w.colliders, nullptr);
+    w.holes = 0;
+    w.gridValid = false;
+}
+
+bool Usable(const Collider2D* c) { return c && c->isActiveAndEnabled(); }
+
+constexpr int kMaxCells = 64;
+constexpr int kBigSpan = 16;
+
+void RebuildGrid() {
+    World& w = W();
+    Engine* e = Engine::Current();
+    uint64_t frame = e ? e->frameCount : 0;
+    bool inFrame = e && e->InFrame();
+    if (w.gridValid && inFrame && w.gridFrame == frame)
+        return;
+    Compact();
+    w.gridFrame = frame;
+    w.gridValid = true;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Collider2D* c : w.colliders) {
+        Rect r = c->WorldBounds();
+        minX = std::min(minX, r.x);
+        minY = std::min(minY, r.y);
+        maxX = std::max(maxX, r.x + r.width);
+        maxY = std::max(maxY, r.y + r.height);
+    }
+    for (auto& cell : w.cells)
+        cell.clear();
+    w.big.clear();
+    if (w.colliders.empty()) {
+        w.cols = w.rows = 0;
+        return;
+    }
+    float span = std::max(maxX - minX, maxY - minY);
+    w.cell = std::max(0.5f, span / float(kMaxCells));
+    w.originX = minX;
+    w.originY = minY;
+    w.cols = std::min(kMaxCells, int((maxX - minX) / w.cell) + 1);
+    w.rows = std::min(kMaxCells, int((maxY - minY) / w.cell) + 1);
+    size_t need = size_t(w.cols) * size_t(w.rows);
+    if (w.cells.size() < need)
+        w.cells.resize(need);
+    for (Collider2D* c : w.colliders) {
+        Rect r = c->WorldBounds();
+        int x0 = std::clamp(int((r.x - w.originX) / w.cell), 0, w.cols - 1);
+        int y0 = std::clamp(int((r.y - w.originY) / w.cell), 0, w.rows - 1);
+        int x1 = std::clamp(int((r.x + r.width - w.originX) / w.cell), 0, w.cols - 1);
+        int y1 = std::clamp(int((r.y + r.height - w.originY) / w.cell), 0, w.rows - 1);
+        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kBigSpan * kBigSpan) {
+            w.big.push_back(c);
+            continue;
+        }
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                w.cells[size_t(y) * size_t(w.cols) + size_t(x)].push_back(c);
+    }
+}
+
+// Fills w.candidates with the colliders whose cells meet `r`, each once, in enable order.
+void Candidates(const Rect& r, uint32_t mask) {
+    World& w = W();
+    RebuildGrid();
+    w.candidates.clear();
+    if (w.cols == 0)
+        return;
+    ++w.stamp;
+    auto take = [&](Collider2D* c) {
+        if (c->m_stamp == w.stamp)
+            return;
+        c->m_stamp = w.stamp;
+        if (Usable(c) && (c->gameObject()->layerMask() & mask))
+            w.candidates.push_back(c);
+    };
+    float gx0 = (r.x - w.originX) / w.cell, gy0 = (r.y - w.originY) / w.cell;
+    float gx1 = (r.x + r.width - w.originX) / w.cell, gy1 = (r.y + r.height - w.originY) / w.cell;
+    // A collider that moved since the rebuild may sit outside the grid; clamping keeps the edge cells covering it.
+    int x0 = std::clamp(int(std::floor(gx0)), 0, w.cols - 1), x1 = std::clamp(int(std::floor(gx1)), 0, w.cols - 1);
+    int y0 = std::clamp(int(std::floor(gy0)), 0, w.rows - 1), y1 = std::clamp(int(std::floor(gy1)), 0, w.rows - 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            for (Collider2D* c : w.cells[size_t(y) * size_t(w.cols) + size_t(x)])
+                take(c);
+    for (Collider2D* c : w.big)
+        take(c);
+    std::sort(w.candidates.begin(), w.candidates.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
+}
+
+} // namespace
+
+
+void Physics2D::Register(Collider2D* c) {
+    World& w = W();
+    c->m_serial = w.nextSerial++;
+    w.colliders.push_back(c);
+    w.gridValid = false;
+}
+
+void Physics2D::Unregister(Collider2D* c) {
+    World& w = W();
+    for (Collider2D*& p : w.colliders)
+        if (p == c) {
+            p = nullptr;
+            ++w.holes;
+        }
+    w.gridValid = false;
+}
+
+size_t Physics2D::ColliderCount() { return W().colliders.size() - W().holes; }
+
+void Physics2D::Reset() {
+    World& w = W();
+    w.colliders.clear();
+    w.holes = 0;
+    w.pairs.clear();
+    w.prevPairs.clear();
+    w.gridValid = false;
+    std::fill(std::begin(w.layerMatrix), std::end(w.layerMatrix), 0xFFFFFFFFu);
+}
+
+void Physics2D::OverlapCircleAll(Vector2 center, float radius, uint32_t mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    Candidates({center.x - radius, center.y - radius, radius * 2, radius * 2}, mask);
+    CircleCollider2D probe;
+    for (Collider2D* c : W().candidates) {
+        bool hit;
+        if (c->shape() == ColliderShape::Circle) {
+            auto* cc = static_cast<CircleCollider2D*>(c);
+            float rr = cc->WorldRadius() + radius;
+            hit = (cc->WorldCenter() - center).SqrMagnitude() <= rr * rr;
+        } else {
+            std::vector<Vector2>& poly = W().polyA;
+            c->WorldPolygon(poly);
+            hit = false;
+            // Inside, or an edge within the radius.
+            int n = int(poly.size());
+            bool inside = false;
+            for (int i = 0, j = n - 1; i < n; j = i++) {
+                Vector2 a = poly[size_t(i)], b = poly[size_t(j)];
+                if (((a.y > center.y) != (b.y > center.y)) &&
+                    (center.x < (b.x - a.x) * (center.y - a.y) / (b.y - a.y) + a.x))
+                    inside = !inside;
+                Vector2 ab = b - a;
+                float t = ab.SqrMagnitude() > 0 ? Mathf::Clamp01(Vector2::Dot(center - a, ab) / ab.SqrMagnitude()) : 0;
+                if ((a + ab * t - center).SqrMagnitude() <= radius * radius)
+                    hit = true;
+            }
+            hit = hit || inside;
+        }
+        if (hit)
+            out.push_back(c);
+    }
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, uint32_t mask) {
+    static std::vector<Collider2D*> tmp;
+    OverlapCircleAll(center, radius, mask, tmp);
+    return tmp.empty() ? nullptr : tmp.front();
+}
+
+void Physics2D::OverlapPointAll(Vector2 p, uint32_t mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    Candidates({p.x, p.y, 0, 0}, mask);
+    for (Collider2D* c : W().candidates)
+        if (c->OverlapPoint(p))
+            out.push_back(c);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 p, uint32_t mask) {
+    static std::vector<Collider2D*> tmp;
+    OverlapPointAll(p, mask, tmp);
+    return tmp.empty() ? nullptr : tmp.front();
+}
+
+void Physics2D::OverlapCollider(const Collider2D& collider, uint32_t mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    Candidates(collider.WorldBounds(), mask);
+    for (Collider2D* c : W().candidates)
+        if (c != &collider && c->Overlaps(collider))
+            out.push_back(c);
+}
+
+Physics2D::LineHit Physics2D::Linecast(Vector2 a, Vector2 b, uint32_t mask) {
+    static std::vector<LineHit> tmp;
+    LinecastAll(a, b, mask, tmp);
+    return tmp.empty() ? LineHit{} : tmp.front();
+}
+
+void Physics2D::LinecastAll(Vector2 a, Vector2 b, uint32_t mask, std::vector<LineHit>& out) {
+    out.clear();
+    Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    Candidates(r, mask);
+    for (Collider2D* c : W().candidates) {
+        float t = c->SegmentHit(a, b);
+        if (t >= 0)
+            out.push_back({c, Vector2::Lerp(a, b, t), t});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const LineHit& x, const LineHit& y) { return x.fraction < y.fraction; });
+}
+
+void Physics2D::SetLayerCollision(int a, int b, bool collide) {
+    if (!LW_CHECK(a >= 0 && a < 32 && b >= 0 && b < 32))
+        return;
+    World& w = W();
+    if (collide) {
+        w.layerMatrix[a] |= 1u << b;
+        w.layerMatrix[b] |= 1u << a;
+    } else {
+        w.layerMatrix[a] &= ~(1u << b);
+        w.layerMatrix[b] &= ~(1u << a);
+    }
+}
+
+bool Physics2D::LayersCollide(int a, int b) { return (W().layerMatrix[a & 31] >> (b & 31)) & 1u; }
+
+uint32_t Physics2D::Mask(std::initializer_list<int> layers) {
+    uint32_t m = 0;
+    for (int l : layers)
+        if (l >= 0 && l < 32)
+            m |= 1u << l;
+    return m;
+}
+
+namespace {
+template <class F> void ForEachComponent(GameObject* o, F&& f) {
+    const auto& comps = o->components();
+    for (size_t i = 0; i < comps.size(); ++i)
+        if (comps[i]->isActiveAndEnabled())
+            f(comps[i].get());
+}
+} // namespace
+
+void Physics2D::StepTriggers() {
+    World& w = W();
+    Compact();
+    w.gridValid = false;
+    RebuildGrid();
+    std::swap(w.pairs, w.prevPairs);
+    w.pairs.clear();
+    for (Collider2D* c : w.colliders) {
+        if (!Usable(c) || !c->isTrigger)
+            continue;
+        Candidates(c->WorldBounds(), kAllLayers);
+        for (Collider2D* o : w.candidates) {
+            if (o == c || o->gameObject() == c->gameObject())
+                continue;
+            if (!LayersCollide(c->gameObject()->layer(), o->gameObject()->layer()))
+                continue;
+            if (o->isTrigger && o->serial() < c->serial())
+                continue; // counted from the other side
+            if (!c->Overlaps(*o))
+                continue;
+            PairKey k = c->serial() < o->serial() ? PairKey{c->serial(), o->serial(), c, o}
+                                                  : PairKey{o->serial(), c->serial(), o, c};
+            w.pairs.push_back(k);
+        }
+    }
+    std::sort(w.pairs.begin(), w.pairs.end());
+    w.pairs.erase(std::unique(w.pairs.begin(), w.pairs.end()), w.pairs.end());
+    // Callbacks may enable, disable or destroy colliders: every pointer is
+    // re-read through its handle before each call.
+    auto notify = [](const PairKey& k, int kind) {
+        for (int side = 0; side < 2; ++side) {
+            Collider2D* self = (side == 0 ? k.ha : k.hb).Get();
+            Collider2D* other = (side == 0 ? k.hb : k.ha).Get();
+            if (!self || !other)
+                continue;
+            ForEachComponent(self->gameObject(), [&](Component* comp) {
+                if (kind == 0)
+                    comp->OnTriggerEnter2D(other);
+                else if (kind == 1)
+                    comp->OnTriggerStay2D(other);
+                else
+                    comp->OnTriggerExit2D(other);
+            });
+        }
+    };
+    size_t i = 0, j = 0;
+    while (i < w.pairs.size() || j < w.prevPairs.size()) {
+        if (j >= w.prevPairs.size() || (i < w.pairs.size() && w.pairs[i] < w.prevPairs[j])) {
+            notify(w.pairs[i++], 0);
+        } else if (i >= w.pairs.size() || w.prevPairs[j] < w.pairs[i]) {
+            notify(w.prevPairs[j++], 2);
+        } else {
+            notify(w.pairs[i], 1);
+            ++i;
+            ++j;
+        }
+    }
+}
+
+} // namespace lw

@@ -1,0 +1,12 @@
+#include "platform/Collider2D.h"
+#include "platform/Templates.h"
+
+namespace lw {
+
+void RegisterPlatformComponents() {
+    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
+}
+
+} // namespace lw

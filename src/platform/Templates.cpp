@@ -1,0 +1,458 @@
+#include "platform/Templates.h"
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+
+#include <map>
+
+namespace lw {
+namespace {
+
+struct Registry {
+    std::vector<ComponentType> types;
+    std::map<std::string, size_t, std::less<>> byName;
+    std::map<std::type_index, size_t> byType;
+};
+
+Registry& Reg() {
+    static Registry r;
+    return r;
+}
+
+std::map<std::string, nlohmann::json, std::less<>>& Cache() {
+    static std::map<std::string, nlohmann::json, std::less<>> c;
+    return c;
+}
+
+std::optional<TemplateError>& LastErr() {
+    static std::optional<TemplateError> e;
+    return e;
+}
+
+constexpr int kMaxNesting = 16;
+
+const nlohmann::json* LoadTemplateJson(std::string_view name, std::string* error) {
+    auto it = Cache().find(name);
+    if (it != Cache().end())
+        return &it->second;
+    std::optional<nlohmann::json> j = Assets::LoadJson("templates/" + std::string(name));
+    if (!j) {
+        *error = "template not found or not valid JSON";
+        return nullptr;
+    }
+    if (!j->is_object()) {
+        *error = "a template must be a JSON object";
+        return nullptr;
+    }
+    return &Cache().emplace(std::string(name), std::move(*j)).first->second;
+}
+
+// Resolves "template" children into one plain tree, checking as it goes.
+bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& where, int depth, std::string& err) {
+    if (!in.is_object()) {
+        err = where + ": an object entry must be a JSON object";
+        return false;
+    }
+    if (depth > kMaxNesting) {
+        err = where + ": templates nest too deeply (a template that includes itself?)";
+        return false;
+    }
+    nlohmann::json base = nlohmann::json::object();
+    if (auto t = in.find("template"); t != in.end()) {
+        if (!t->is_string()) {
+            err = where + ": \"template\" must be a name";
+            return false;
+        }
+        std::string loadErr;
+        const nlohmann::json* inner = LoadTemplateJson(t->get<std::string>(), &loadErr);
+        if (!inner) {
+            err = where + ": template '" + t->get<std::string>() + "': " + loadErr;
+            return false;
+        }
+        if (!Expand(*inner, base, where + " <" + t->get<std::string>() + ">", depth + 1, err))
+            return false;
+    }
+    out = base;
+    static const char* kKeys[] = {"name",  "active",     "tag",      "layer",    "position", "angle",
+                                  "flip",  "scale",      "components", "children", "template", "comment"};
+    for (auto& [k, v] : in.items()) {
+        bool known = false;
+        for (const char* key : kKeys)
+            known |= (k == key);
+        if (!known) {
+            err = where + ": unknown key \"" + k + "\"";
+            return false;
+        }
+        if (k == "template" || k == "comment")
+            continue;
+        if (k == "components") {
+            if (!v.is_array()) {
+                err = where + ": \"components\" must be a list";
+                return false;
+            }
+            // Components of an included template come first, then these.
+            nlohmann::json& list = out["components"];
+            if (!list.is_array())
+                list = nlohmann::json::array();
+            for (auto& c : v)
+                list.push_back(c);
+            continue;
+        }
+        if (k == "children") {
+            if (!v.is_array()) {
+                err = where + ": \"children\" must be a list";
+                return false;
+            }
+            nlohmann::json& list = out["children"];
+            if (!list.is_array())
+                list = nlohmann::json::array();
+            for (size_t i = 0; i < v.size(); ++i) {
+                nlohmann::json child;
+                std::string childName = v[i].is_object() ? v[i].value("name", std::to_string(i)) : std::to_string(i);
+                if (!Expand(v[i], child, where + "/" + childName, depth + 1, err))
+                    return false;
+                list.push_back(std::move(child));
+            }
+            continue;
+        }
+        out[k] = v;
+    }
+    return true;
+}
+
+bool CheckTree(const nlohmann::json& node, const std::string& where, std::string& err) {
+    RefMap none;
+    auto isNum = [](const nlohmann::json& j) { return j.is_number(); };
+    if (auto n = node.find("name"); n != node.end() && !n->is_string())
+        return err = where + ": \"name\" must be text", false;
+    if (auto a = node.find("active"); a != node.end() && !a->is_boolean())
+        return err = where + ": \"active\" must be true or false", false;
+    if (auto t = node.find("tag"); t != node.end() && !t->is_string())
+        return err = where + ": \"tag\" must be text", false;
+    if (auto l = node.find("layer"); l != node.end() && !(l->is_number_integer() && *l >= 0 && *l < 32))
+        return err = where + ": \"layer\" must be 0 to 31", false;
+    if (auto a = node.find("angle"); a != node.end() && !isNum(*a))
+        return err = where + ": \"angle\" must be a number", false;
+    if (auto f = node.find("flip"); f != node.end() && !f->is_boolean())
+        return err = where + ": \"flip\" must be true or false", false;
+    for (const char* key : {"position", "scale"})
+        if (auto p = node.find(key); p != node.end()) {
+            float tmp[3];
+            if (!detail::ReadFloats(*p, tmp, 2, 3))
+                return err = where + ": \"" + key + "\" must be [x, y] or [x, y, z]", false;
+        }
+    if (auto comps = node.find("components"); comps != node.end()) {
+        for (size_t i = 0; i < comps->size(); ++i) {
+            const nlohmann::json& c = (*comps)[i];
+            std::string cwhere = where + " component " + std::to_string(i);
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                return err = cwhere + ": needs a \"type\"", false;
+            const std::string type = c["type"].get<std::string>();
+            const ComponentType* ct = ComponentRegistry::Find(type);
+            if (!ct)
+                return err = cwhere + ": unknown component type \"" + type + "\"", false;
+            // A throwaway instance checks each value's kind.
+            std::unique_ptr<Component> probe = ct->make();
+            for (auto& [k, v] : c.items()) {
+                if (k == "type" || k == "comment")
+                    continue;
+                const ComponentType::Field* f = ct->FindField(k);
+                if (!f)
+                    return err = cwhere + " (" + type + "): unknown field \"" + k + "\"", false;
+                if (!f->read(*probe, v, none))
+                    return err = cwhere + " (" + type + "): bad value for \"" + k + "\"", false;
+            }
+        }
+    }
+    if (auto ch = node.find("children"); ch != node.end())
+        for (size_t i = 0; i < ch->size(); ++i)
+            if (!CheckTree((*ch)[i], where + "/" + (*ch)[i].value("name", std::to_string(i)), err))
+                return false;
+    return true;
+}
+
+Vector3 ReadVec3(const nlohmann::json& node, const char* key, Vector3 def) {
+    auto it = node.find(key);
+    if (it == node.end())
+        return def;
+    float f[3] = {def.x, def.y, def.z};
+    if (it->size() == 2)
+        f[2] = def.z;
+    detail::ReadFloats(*it, f, 2, 3);
+    return {f[0], f[1], f[2]};
+}
+
+struct PendingFields {
+    Component* component;
+    const ComponentType* type;
+    const nlohmann::json* values;
+};
+
+GameObject* BuildNode(Engine& e, const nlohmann::json& node, GameObject* parent, bool isRoot,
+                      std::vector<PendingFields>& fields) {
+    // The root is made inactive so that nothing wakes before fields are set.
+    bool active = node.value("active", true);
+    GameObject* o = e.CreateObject(node.value("name", std::string("Object")), parent, isRoot ? false : active);
+    o->tag = node.value("tag", std::string());
+    o->SetLayer(node.value("layer", 0));
+    Transform& t = o->transform();
+    t.localPosition = ReadVec3(node, "position", {});
+    t.localAngleZ = node.value("angle", 0.0f);
+    t.localFlipY = node.value("flip", false);
+    t.localScale = ReadVec3(node, "scale", {1, 1, 1});
+    if (auto comps = node.find("components"); comps != node.end())
+        for (const nlohmann::json& c : *comps) {
+            const ComponentType* ct = ComponentRegistry::Find(c["type"].get<std::string>());
+            Component* comp = o->AddComponentPtr(ct->make(), ct->hasUpdate, ct->hasLateUpdate);
+            if (comp)
+                fields.push_back({comp, ct, &c});
+        }
+    if (auto ch = node.find("children"); ch != node.end())
+        for (const nlohmann::json& c : *ch)
+            BuildNode(e, c, o, false, fields);
+    return o;
+}
+
+GameObject* Build(const nlohmann::json& expanded, GameObject* parent) {
+    Engine* e = Engine::Current();
+    if (!LW_CHECK(e != nullptr))
+        return nullptr;
+    std::vector<PendingFields> fields;
+    GameObject* root = BuildNode(*e, expanded, parent, true, fields);
+    RefMap refs;
+    refs.templateRoot = root;
+    for (PendingFields& p : fields)
+        for (auto& [k, v] : p.values->items()) {
+            if (k == "type" || k == "comment")
+                continue;
+            const ComponentType::Field* f = p.type->FindField(k);
+            if (f && !f->read(*p.component, v, refs))
+                LW_LOG_ERROR("template field \"" + k + "\" of " + p.type->name + " on " +
+                             p.component->gameObject()->Path() + " names no matching object");
+        }
+    root->SetActive(expanded.value("active", true));
+    return root;
+}
+
+void SetError(std::string file, std::string message) {
+    LW_LOG_ERROR("template " + file + ": " + message);
+    LastErr() = TemplateError{std::move(file), std::move(message)};
+}
+
+} // namespace
+
+namespace detail {
+
+bool ReadFloats(const nlohmann::json& j, float* out, int min, int max) {
+    if (!j.is_array() || int(j.size()) < min || int(j.size()) > max)
+        return false;
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number())
+            return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+GameObject* ResolveTemplatePath(const RefMap& refs, const std::string& path) {
+    if (!refs.templateRoot)
+        return nullptr;
+    if (path.empty())
+        return refs.templateRoot;
+    return refs.templateRoot->Find(path);
+}
+
+Component* RemapComponent(const RefMap& refs, Component* src) {
+    GameObject* so = src->gameObject();
+    GameObject* mo = refs.remap ? refs.remap(so) : so;
+    if (mo == so)
+        return src;
+    const auto& sl = so->components();
+    const auto& ml = mo->components();
+    for (size_t i = 0; i < sl.size() && i < ml.size(); ++i)
+        if (sl[i].get() == src)
+            return ml[i].get();
+    return nullptr;
+}
+
+} // namespace detail
+
+bool FieldCodec<Color>::Read(const nlohmann::json& j, Color& c, const RefMap&) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (s.size() != 7 && s.size() != 9)
+            return false;
+        if (s[0] != '#')
+            return false;
+        unsigned v[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
+            unsigned x = 0;
+            for (int k = 0; k < 2; ++k) {
+                char ch = s[1 + i * 2 + size_t(k)];
+                x *= 16;
+                if (ch >= '0' && ch <= '9')
+                    x += unsigned(ch - '0');
+                else if (ch >= 'a' && ch <= 'f')
+                    x += unsigned(ch - 'a' + 10);
+                else if (ch >= 'A' && ch <= 'F')
+                    x += unsigned(ch - 'A' + 10);
+                else
+                    return false;
+            }
+            v[i] = x;
+        }
+        c = {v[0] / 255.f, v[1] / 255.f, v[2] / 255.f, v[3] / 255.f};
+        return true;
+    }
+    float f[4] = {1, 1, 1, 1};
+    if (!detail::ReadFloats(j, f, 3, 4))
+        return false;
+    c = {f[0], f[1], f[2], f[3]};
+    return true;
+}
+
+const ComponentType::Field* ComponentType::FindField(std::string_view n) const {
+    for (const Field& f : fields)
+        if (f.name == n)
+            return &f;
+    return nullptr;
+}
+
+void ComponentRegistry::Add(ComponentType type) {
+    Registry& r = Reg();
+    auto it = r.byName.find(type.name);
+    if (it != r.byName.end()) {
+        // Registering again (each engine registers its components) replaces.
+        r.byType[type.type] = it->second;
+        r.types[it->second] = std::move(type);
+        return;
+    }
+    size_t idx = r.types.size();
+    r.byName.emplace(type.name, idx);
+    r.byType[type.type] = idx;
+    r.types.push_back(std::move(type));
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) {
+    auto it = Reg().byName.find(name);
+    return it == Reg().byName.end() ? nullptr : &Reg().types[it->second];
+}
+
+const ComponentType* ComponentRegistry::Find(const std::type_info& type) {
+    auto it = Reg().byType.find(std::type_index(type));
+    return it == Reg().byType.end() ? nullptr : &Reg().types[it->second];
+}
+
+std::optional<TemplateError> Templates::CheckJson(const nlohmann::json& tree, std::string_view origin) {
+    nlohmann::json expanded;
+    std::string err;
+    std::string where(origin);
+    if (!Expand(tree, expanded, where, 0, err) || !CheckTree(expanded, where, err))
+        return TemplateError{std::string(origin), err};
+    return std::nullopt;
+}
+
+std::optional<TemplateError> Templates::Check(std::string_view name) {
+    std::string err;
+    const nlohmann::json* j = LoadTemplateJson(name, &err);
+    std::string file = "templates/" + std::string(name) + ".json";
+    if (!j)
+        return TemplateError{file, err};
+    return CheckJson(*j, file);
+}
+
+GameObject* Templates::FromJson(const nlohmann::json& tree, std::string_view origin, GameObject* parent) {
+    nlohmann::json expanded;
+    std::string err;
+    std::string where(origin);
+    if (!Expand(tree, expanded, where, 0, err) || !CheckTree(expanded, where, err)) {
+        SetError(std::string(origin), err);
+        return nullptr;
+    }
+    return Build(expanded, parent);
+}
+
+GameObject* Templates::Instantiate(std::string_view name, GameObject* parent) {
+    std::string err;
+    std::string file = "templates/" + std::string(name) + ".json";
+    const nlohmann::json* j = LoadTemplateJson(name, &err);
+    if (!j) {
+        SetError(file, err);
+        return nullptr;
+    }
+    return FromJson(*j, file, parent);
+}
+
+GameObject* Templates::Instantiate(std::string_view name, Vector3 position, GameObject* parent) {
+    GameObject* o = Instantiate(name, parent);
+    if (o)
+        o->transform().SetPosition(position);
+    return o;
+}
+
+GameObject* Templates::Copy(GameObject& source, GameObject* parent) {
+    Engine* e = Engine::Current();
+    if (!LW_CHECK(e != nullptr))
+        return nullptr;
+    std::vector<std::pair<GameObject*, GameObject*>> pairs;
+    // Build the copied tree inactive first.
+    auto makeTree = [&](auto& self, GameObject* src, GameObject* dstParent, bool isRoot) -> GameObject* {
+        GameObject* o = e->CreateObject(src->name, dstParent, isRoot ? false : src->activeSelf());
+        o->tag = src->tag;
+        o->SetLayer(src->layer());
+        o->transform().localPosition = src->transform().localPosition;
+        o->transform().localAngleZ = src->transform().localAngleZ;
+        o->transform().localFlipY = src->transform().localFlipY;
+        o->transform().localScale = src->transform().localScale;
+        pairs.emplace_back(src, o);
+        for (const auto& c : src->components()) {
+            if (c->IsDestroyed())
+                continue;
+            const ComponentType* ct = ComponentRegistry::Find(typeid(*c));
+            if (!ct) {
+                LW_LOG_ERROR(std::string("a component of type ") + typeid(*c).name() + " on " + src->Path() +
+                             " is not registered and is not copied");
+                continue;
+            }
+            Component* nc = o->AddComponentPtr(ct->make(), ct->hasUpdate, ct->hasLateUpdate);
+            nc->SetEnabled(c->enabled());
+        }
+        for (GameObject* child : src->children())
+            if (!child->IsDestroyed())
+                self(self, child, o, false);
+        return o;
+    };
+    GameObject* root = makeTree(makeTree, &source, parent, true);
+    if (!parent) {
+        // A root copy keeps the source's world placement.
+        root->transform().SetPosition(source.transform().position());
+    }
+    RefMap refs;
+    refs.remap = [&pairs](GameObject* src) {
+        for (auto& [s, d] : pairs)
+            if (s == src)
+                return d;
+        return src;
+    };
+    for (auto& [src, dst] : pairs) {
+        size_t di = 0;
+        for (const auto& c : src->components()) {
+            if (c->IsDestroyed())
+                continue;
+            const ComponentType* ct = ComponentRegistry::Find(typeid(*c));
+            if (!ct)
+                continue;
+            Component* nc = dst->components()[di++].get();
+            for (const ComponentType::Field& f : ct->fields)
+                f.copy(*nc, *c, refs);
+        }
+    }
+    root->SetActive(source.activeSelf());
+    return root;
+}
+
+const std::optional<TemplateError>& Templates::LastError() { return LastErr(); }
+
+void Templates::ClearCache() { Cache().clear(); }
+
+} // namespace lw
