@@ -51,6 +51,8 @@ std::unique_ptr<IPrefStore> MakeMemoryPrefStore();
 std::unique_ptr<IPrefStore> OpenSqlitePrefStore(const std::string& path);
 
 // The store that game code reaches (set at start-up; an in-memory one until then).
+// SetPrefs(nullptr) goes back to a fresh in-memory store. The reference from
+// Prefs() dies with the next SetPrefs.
 IPrefStore& Prefs();
 void SetPrefs(std::unique_ptr<IPrefStore> store);
 
