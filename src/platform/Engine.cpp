@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/EventLog.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Physics2D.h"
@@ -14,7 +15,9 @@ namespace lw {
 
 static Engine* g_current = nullptr;
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 namespace detail {
 bool ObjectAlive(uint32_t index, uint32_t generation) {
@@ -23,9 +26,15 @@ bool ObjectAlive(uint32_t index, uint32_t generation) {
 bool ComponentAlive(uint32_t index, uint32_t generation) {
     return g_current && g_current->ComponentAlive(index, generation);
 }
-double ScaledNow() { return g_current ? g_current->time : 0.0; }
-double RealNow() { return g_current ? g_current->realtime : 0.0; }
-uint64_t FrameNow() { return g_current ? g_current->frameCount : 0; }
+double ScaledNow() {
+    return g_current ? g_current->time : 0.0;
+}
+double RealNow() {
+    return g_current ? g_current->realtime : 0.0;
+}
+uint64_t FrameNow() {
+    return g_current ? g_current->frameCount : 0;
+}
 } // namespace detail
 
 Engine::Engine() {
@@ -43,6 +52,10 @@ Engine::Engine() {
     SceneManager::ResetForTests();
     Physics2D::Reset();
     RegisterPlatformComponents();
+    Input::Reset();
+    m_worldRaycaster = std::make_unique<PhysicsRaycaster>("main");
+    EventSystem::AddRaycaster(m_worldRaycaster.get());
+    AddFrameHook(FramePhase::Input, [] { Input::Process(); });
     AddFrameHook(FramePhase::Physics, [] { Physics2D::StepTriggers(); });
     EventLog::SetClock([](uint64_t& frame, double& t) {
         frame = g_current ? g_current->frameCount : 0;
@@ -62,6 +75,8 @@ Engine::~Engine() {
             r.root = {};
         }
     Physics2D::Reset();
+    EventSystem::RemoveRaycaster(m_worldRaycaster.get());
+    Input::Reset();
     if (g_current == this)
         g_current = nullptr;
     EventLog::SetClock(nullptr);
@@ -72,8 +87,7 @@ bool Engine::ObjectAlive(uint32_t index, uint32_t generation) const {
 }
 
 bool Engine::ComponentAlive(uint32_t index, uint32_t generation) const {
-    return index < m_components.size() && m_components[index].generation == generation &&
-           m_components[index].alive;
+    return index < m_components.size() && m_components[index].generation == generation && m_components[index].alive;
 }
 
 void Engine::RegisterObject(GameObject* object) {
@@ -127,6 +141,8 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool acti
 
 void Engine::OnComponentAdded(Component* c) {
     RegisterComponent(c);
+    // Outside a frame there is no walk to protect: the component enters at once.
+    c->m_entered = !m_inFrame;
     GameObject* o = c->m_object;
     if (o->m_activeInHierarchy) {
         c->m_awoken = true;
@@ -201,7 +217,8 @@ void Engine::Destroy(GameObject* object, float delay) {
         // A delayed destroy belongs to nobody: it fires even if the object is switched off.
         ObjectHandle h(object);
         uint32_t id = m_nextDelayedId++;
-        m_delayed.push_back({id, nullptr, [this, h] {
+        m_delayed.push_back({id, nullptr,
+                             [this, h] {
                                  if (GameObject* o = h.Get())
                                      Destroy(o);
                              },
@@ -683,19 +700,33 @@ void DontDestroyOnLoad(GameObject* object) {
 }
 
 // Time reads the current engine.
-float Time::deltaTime() { return g_current ? g_current->deltaTime : 0.f; }
-float Time::unscaledDeltaTime() { return g_current ? g_current->unscaledDeltaTime : 0.f; }
-double Time::time() { return g_current ? g_current->time : 0.0; }
-double Time::realtime() { return g_current ? g_current->realtime : 0.0; }
-uint64_t Time::frameCount() { return g_current ? g_current->frameCount : 0; }
-float Time::timeScale() { return g_current ? g_current->timeScale : 1.f; }
+float Time::deltaTime() {
+    return g_current ? g_current->deltaTime : 0.f;
+}
+float Time::unscaledDeltaTime() {
+    return g_current ? g_current->unscaledDeltaTime : 0.f;
+}
+double Time::time() {
+    return g_current ? g_current->time : 0.0;
+}
+double Time::realtime() {
+    return g_current ? g_current->realtime : 0.0;
+}
+uint64_t Time::frameCount() {
+    return g_current ? g_current->frameCount : 0;
+}
+float Time::timeScale() {
+    return g_current ? g_current->timeScale : 1.f;
+}
 void Time::SetTimeScale(float scale) {
     if (!LW_CHECK(scale >= 0))
         scale = 0;
     if (g_current)
         g_current->timeScale = scale;
 }
-int Time::targetFrameRate() { return g_current ? g_current->targetFrameRate : 60; }
+int Time::targetFrameRate() {
+    return g_current ? g_current->targetFrameRate : 60;
+}
 void Time::SetTargetFrameRate(int fps) {
     if (g_current)
         g_current->targetFrameRate = fps;

@@ -22,6 +22,8 @@ namespace lw {
 
 enum class FramePhase { Input, Physics, Render };
 
+class PhysicsRaycaster;
+
 class Engine {
 public:
     Engine();
@@ -156,6 +158,7 @@ private:
     bool m_inFrame = false;
     bool m_routinesDirty = false;
     bool m_flushing = false;
+    std::unique_ptr<PhysicsRaycaster> m_worldRaycaster;
 };
 
 template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {

@@ -1,3 +1,4 @@
+#include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Templates.h"
 
@@ -7,6 +8,7 @@ void RegisterPlatformComponents() {
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
+    ComponentRegistry::Register<Camera>("Camera");
 }
 
 } // namespace lw

@@ -1,0 +1,45 @@
+#pragma once
+// Orthographic cameras, found by id ("main" for the map, "ui" for the HUD).
+// The camera looks down -z from its object's position; orthographicSize is
+// half the visible height in world units, the width follows the screen's
+// aspect ratio.
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Templates.h"
+
+#include <string>
+#include <string_view>
+
+namespace lw {
+
+class Camera final : public Component {
+public:
+    std::string id = "main";
+    float orthographicSize = 5;
+    // Cameras with a higher depth are drawn later and hit first by pointers.
+    int depth = 0;
+    Color backgroundColor{0.1f, 0.12f, 0.14f, 1};
+
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector2 screen) const;
+    float aspect() const;
+    // The visible world rectangle.
+    Rect ViewRect() const;
+
+    // The enabled camera with this id, or null.
+    static Camera* Find(std::string_view id);
+    static Camera* main() { return Find("main"); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Reflect(Fields<Camera>& f) {
+        f.Field("id", &Camera::id)
+            .Field("orthographicSize", &Camera::orthographicSize)
+            .Field("depth", &Camera::depth)
+            .Field("backgroundColor", &Camera::backgroundColor);
+    }
+};
+
+} // namespace lw

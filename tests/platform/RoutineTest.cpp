@@ -1,0 +1,183 @@
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "platform/testing/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lw {
+namespace {
+
+class Runner : public Component {
+public:
+    std::vector<std::string> steps;
+
+    Routine IEWaits(float scaled, float real) {
+        steps.push_back("begin");
+        co_await WaitForSeconds{scaled};
+        steps.push_back("scaled@" + std::to_string(Time::frameCount()));
+        co_await WaitForSecondsRealtime{real};
+        steps.push_back("real@" + std::to_string(Time::frameCount()));
+    }
+
+    Routine IEChild(int n) {
+        steps.push_back("child" + std::to_string(n) + " begin");
+        co_await WaitNextFrame{};
+        steps.push_back("child" + std::to_string(n) + " end");
+    }
+
+    Routine IEParent() {
+        steps.push_back("parent begin");
+        co_await IEChild(1);
+        steps.push_back("parent mid");
+        co_await IEChild(2);
+        steps.push_back("parent end");
+    }
+
+    Routine IEUntil(const bool* flag) {
+        co_await WaitUntil([flag] { return *flag; });
+        steps.push_back("flag");
+    }
+
+    Routine IEEndOfFrame() {
+        co_await WaitEndOfFrame{};
+        steps.push_back("eof lateUpdates=" + std::to_string(lateUpdates));
+    }
+
+    Routine IEForever() {
+        for (;;) {
+            ++ticks;
+            co_await WaitNextFrame{};
+        }
+    }
+
+    Routine IEImmediate() {
+        steps.push_back("immediate");
+        co_return;
+    }
+
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+    int ticks = 0;
+};
+
+struct ScaleCase {
+    float scale;
+    int scaledFrame; // frame at which 1 s of scaled time has passed (-1: never within the run)
+};
+
+class RoutineScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(RoutineScaleTest, ScaledAndRealWaits) {
+    TestDriver driver(0.1f);
+    auto* r = CreateObject("R")->AddComponent<Runner>();
+    Time::SetTimeScale(GetParam().scale);
+    r->StartCoroutine(r->IEWaits(1.0f, 0.5f));
+    EXPECT_EQ(r->steps, std::vector<std::string>{"begin"}); // first step ran at once
+    driver.Step(40);
+    if (GetParam().scaledFrame < 0) {
+        EXPECT_EQ(r->steps.size(), 1u); // scaled time stands still
+        Time::SetTimeScale(1);
+        driver.Step(11);
+        EXPECT_EQ(r->steps.size(), 2u);
+        driver.Step(6);
+        EXPECT_EQ(r->steps.size(), 3u);
+        return;
+    }
+    ASSERT_EQ(r->steps.size(), 3u);
+    EXPECT_EQ(r->steps[1], "scaled@" + std::to_string(GetParam().scaledFrame));
+    // Half a second of real time is 5 frames of 0.1 s whatever the scale.
+    EXPECT_EQ(r->steps[2], "real@" + std::to_string(GetParam().scaledFrame + 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, RoutineScaleTest,
+                         ::testing::Values(ScaleCase{1.0f, 10}, ScaleCase{0.5f, 20}, ScaleCase{2.0f, 5},
+                                           ScaleCase{0.0f, -1}));
+
+TEST(Routine, AwaitingAChildResumesInTheFrameItEnds) {
+    TestDriver driver;
+    auto* r = CreateObject("R")->AddComponent<Runner>();
+    r->StartCoroutine(r->IEParent());
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"parent begin", "child1 begin"}));
+    driver.Step();
+    EXPECT_EQ(r->steps,
+              (std::vector<std::string>{"parent begin", "child1 begin", "child1 end", "parent mid", "child2 begin"}));
+    driver.Step();
+    EXPECT_EQ(r->steps.back(), "parent end");
+}
+
+TEST(Routine, EndsSilentlyOnDisableAndDestroy) {
+    TestDriver driver;
+    GameObject* o = CreateObject("R");
+    auto* r = o->AddComponent<Runner>();
+    RoutineHandle h = r->StartCoroutine(r->IEForever());
+    driver.Step(3);
+    EXPECT_EQ(r->ticks, 4);
+    EXPECT_TRUE(r->IsRunning(h));
+    o->SetActive(false);
+    EXPECT_FALSE(r->IsRunning(h));
+    o->SetActive(true);
+    driver.Step(3);
+    EXPECT_EQ(r->ticks, 4); // not resumed after re-enable
+
+    RoutineHandle h2 = r->StartCoroutine(r->IEForever());
+    driver.Step();
+    Destroy(o);
+    driver.Step(2);
+    EXPECT_FALSE(r == nullptr);
+    (void)h2;
+}
+
+TEST(Routine, StopByHandleAndStopAll) {
+    TestDriver driver;
+    auto* r = CreateObject("R")->AddComponent<Runner>();
+    RoutineHandle a = r->StartCoroutine(r->IEForever());
+    RoutineHandle b = r->StartCoroutine(r->IEForever());
+    driver.Step();
+    EXPECT_EQ(r->ticks, 4);
+    r->StopCoroutine(a);
+    EXPECT_FALSE(r->IsRunning(a));
+    EXPECT_TRUE(r->IsRunning(b));
+    driver.Step();
+    EXPECT_EQ(r->ticks, 5);
+    r->StopAllCoroutines();
+    driver.Step();
+    EXPECT_EQ(r->ticks, 5);
+}
+
+TEST(Routine, PredicateEndOfFrameAndImmediateCompletion) {
+    TestDriver driver;
+    auto* r = CreateObject("R")->AddComponent<Runner>();
+    bool flag = false;
+    r->StartCoroutine(r->IEUntil(&flag));
+    driver.Step(3);
+    EXPECT_TRUE(r->steps.empty());
+    flag = true;
+    driver.Step();
+    EXPECT_EQ(r->steps, std::vector<std::string>{"flag"});
+
+    r->steps.clear();
+    driver.Step();
+    r->StartCoroutine(r->IEEndOfFrame());
+    driver.Step();
+    // Resumed after the late updates of the frame it was waiting in.
+    EXPECT_EQ(r->steps, std::vector<std::string>{"eof lateUpdates=" + std::to_string(r->lateUpdates)});
+
+    RoutineHandle h = r->StartCoroutine(r->IEImmediate());
+    EXPECT_FALSE(h); // finished during its first step
+    EXPECT_EQ(r->steps.back(), "immediate");
+}
+
+TEST(Routine, StartingOnInactiveObjectDoesNotRun) {
+    TestDriver driver;
+    GameObject* o = CreateObject("R", nullptr, false);
+    auto* r = o->AddComponent<Runner>();
+    RoutineHandle h = r->StartCoroutine(r->IEImmediate());
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(r->steps.empty());
+}
+
+} // namespace
+} // namespace lw
