@@ -1,0 +1,7 @@
+#include "platform/Templates.h"
+
+namespace lw {
+
+void RegisterAnimationComponents() {}
+
+} // namespace lw

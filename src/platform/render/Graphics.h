@@ -1,0 +1,109 @@
+#pragma once
+// The frame's draw list. Renderer components (sprites, lines, trails,
+// particles, UI images and texts) add commands in the engine's render phase;
+// the active backend (a window, or the headless software surface) sorts and
+// rasterises them once per frame.
+//
+// Coordinates are screen pixels with the origin at the bottom-left (see
+// Screen.h). Commands are drawn in order of (pass, layer, order, depth
+// descending, submission): the world pass (0) under the UI pass (1); within
+// a pass a higher sorting layer and order draw later; at equal layer and
+// order a lower depth (z, which follows y in the battle view) draws later,
+// so lower units stand in front. UI commands use depth 0 and their
+// hierarchy order as `order`.
+//
+// Strings passed in must live until the end of the frame's render phase
+// (names are interned by the callers; texts belong to their components).
+
+#include "platform/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+// Per-instance material values that the shaders of the game use.
+struct MaterialProps {
+    float effectAmount = 0;      // "_EffectAmount": 0 colour .. 1 grey
+    float brightnessAmount = 1;  // "_BrightnessAmount": 1 unchanged, lower is darker
+    Color fillColor{1, 1, 1, 0}; // "_FillColor"
+    float fillPhase = 0;         // "_FillPhase": 0 none .. 1 the fill colour over the whole sprite
+};
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+struct SpriteDraw {
+    std::string_view sprite; // by name; unknown names draw a generated placeholder
+    Rect rect;               // where the sprite's box lands on screen, before rotation
+    float angle = 0;         // degrees, counter-clockwise, about the rect's centre
+    Color color{};
+    bool flipX = false, flipY = false;
+    int pass = 0, layer = 0, order = 0;
+    float depth = 0;
+    MaterialProps material{};
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;
+    float tiledWidth = 0;    // > 0: repeat the sprite horizontally every `tiledWidth` pixels
+    Rect clip{0, 0, -1, -1}; // a negative width means no clipping
+};
+
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+struct TextDraw {
+    std::string_view text;
+    Rect rect;
+    float size = 24; // pixels
+    Color color{};
+    TextAlign align = TextAlign::MiddleCenter;
+    bool richText = true; // false: tags are shown as typed (text from other players)
+    bool wrap = true;
+    int pass = 1, layer = 0, order = 0;
+    float depth = 0;
+    Rect clip{0, 0, -1, -1};
+};
+
+struct LineDraw {
+    const Vector2* points = nullptr; // screen points
+    size_t count = 0;
+    float width = 2;
+    Color color{};
+    bool loop = false;
+    int pass = 0, layer = 0, order = 0;
+    float depth = 0;
+};
+
+struct RectDraw {
+    Rect rect;
+    Color color{};
+    int pass = 1, layer = 0, order = 0;
+    float depth = 0;
+    Rect clip{0, 0, -1, -1};
+};
+
+class Graphics {
+public:
+    static void Sprite(const SpriteDraw& d);
+    static void Text(const TextDraw& d);
+    static void Line(const LineDraw& d);
+    static void FillRect(const RectDraw& d);
+
+    // The size a text takes when laid out at `size`, wrapped at `wrapWidth`
+    // (0: no wrapping).
+    static Vector2 MeasureText(std::string_view text, float size, float wrapWidth, bool richText = true);
+    // The natural size of a sprite in pixels (placeholders have one too).
+    static Vector2 SpriteSize(std::string_view sprite);
+};
+
+} // namespace lw

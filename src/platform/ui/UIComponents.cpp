@@ -1,0 +1,7 @@
+#include "platform/Templates.h"
+
+namespace lw {
+
+void RegisterUIComponents() {}
+
+} // namespace lw
