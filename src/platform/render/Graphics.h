@@ -92,8 +92,20 @@ struct RectDraw {
     Rect clip{0, 0, -1, -1};
 };
 
+// Anything that draws: renderer components and the UI canvas register a
+// source while enabled; each source's Draw runs once per frame in the
+// engine's render phase, in registration order.
+class IDrawSource {
+public:
+    virtual ~IDrawSource() = default;
+    virtual void Draw() = 0;
+};
+
 class Graphics {
 public:
+    static void AddSource(IDrawSource* source);
+    static void RemoveSource(IDrawSource* source);
+
     static void Sprite(const SpriteDraw& d);
     static void Text(const TextDraw& d);
     static void Line(const LineDraw& d);
