@@ -16,7 +16,9 @@ State& S() {
 }
 } // namespace
 
-bool EventLog::Enabled() { return S().toStdout || S().capture; }
+bool EventLog::Enabled() {
+    return S().toStdout || S().capture;
+}
 
 void EventLog::Record(std::string_view type, nlohmann::json fields) {
     State& s = S();
@@ -26,7 +28,8 @@ void EventLog::Record(std::string_view type, nlohmann::json fields) {
     double t = 0;
     if (s.clock)
         s.clock(frame, t);
-    nlohmann::json e = nlohmann::json::object();
+    // Ordered, so that every line starts with frame, t and type.
+    nlohmann::ordered_json e = nlohmann::ordered_json::object();
     e["frame"] = frame;
     // Rounded to the millisecond so that logs compare line by line.
     e["t"] = double(int64_t(t * 1000.0 + (t >= 0 ? 0.5 : -0.5))) / 1000.0;
@@ -40,13 +43,21 @@ void EventLog::Record(std::string_view type, nlohmann::json fields) {
         std::fputc('\n', stdout);
     }
     if (s.capture)
-        s.captured.push_back(std::move(e));
+        s.captured.push_back(nlohmann::json(e));
 }
 
-void EventLog::SetStdout(bool on) { S().toStdout = on; }
-void EventLog::SetCapture(bool on) { S().capture = on; }
-const std::vector<nlohmann::json>& EventLog::Captured() { return S().captured; }
-void EventLog::ClearCaptured() { S().captured.clear(); }
+void EventLog::SetStdout(bool on) {
+    S().toStdout = on;
+}
+void EventLog::SetCapture(bool on) {
+    S().capture = on;
+}
+const std::vector<nlohmann::json>& EventLog::Captured() {
+    return S().captured;
+}
+void EventLog::ClearCaptured() {
+    S().captured.clear();
+}
 
 std::vector<nlohmann::json> EventLog::OfType(std::string_view type) {
     std::vector<nlohmann::json> out;
@@ -56,6 +67,8 @@ std::vector<nlohmann::json> EventLog::OfType(std::string_view type) {
     return out;
 }
 
-void EventLog::SetClock(std::function<void(uint64_t&, double&)> clock) { S().clock = std::move(clock); }
+void EventLog::SetClock(std::function<void(uint64_t&, double&)> clock) {
+    S().clock = std::move(clock);
+}
 
 } // namespace lw

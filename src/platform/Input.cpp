@@ -81,8 +81,12 @@ template <class I> I* HandlerOn(const ObjectHandle& h) {
 GameObject* TopHit(Vector2 screen, Vector3& world) {
     State& s = S();
     EventSystem::RaycastAll(screen, s.hits);
-    if (s.hits.empty())
+    if (s.hits.empty()) {
+        // Drops onto empty ground still need the world point under the pointer.
+        if (Camera* cam = Camera::Find("main"))
+            world = cam->ScreenToWorldPoint(screen);
         return nullptr;
+    }
     world = s.hits.front().worldPosition;
     return s.hits.front().object;
 }

@@ -51,7 +51,9 @@ void Compact() {
     w.gridValid = false;
 }
 
-bool Usable(const Collider2D* c) { return c && c->isActiveAndEnabled(); }
+bool Usable(const Collider2D* c) {
+    return c && c->isActiveAndEnabled();
+}
 
 constexpr int kMaxCells = 64;
 constexpr int kBigSpan = 16;
@@ -138,7 +140,6 @@ void Candidates(const Rect& r, uint32_t mask) {
 
 } // namespace
 
-
 void Physics2D::Register(Collider2D* c) {
     World& w = W();
     c->m_serial = w.nextSerial++;
@@ -156,7 +157,9 @@ void Physics2D::Unregister(Collider2D* c) {
     w.gridValid = false;
 }
 
-size_t Physics2D::ColliderCount() { return W().colliders.size() - W().holes; }
+size_t Physics2D::ColliderCount() {
+    return W().colliders.size() - W().holes;
+}
 
 void Physics2D::Reset() {
     World& w = W();
@@ -245,7 +248,8 @@ void Physics2D::LinecastAll(Vector2 a, Vector2 b, uint32_t mask, std::vector<Lin
         if (t >= 0)
             out.push_back({c, Vector2::Lerp(a, b, t), t});
     }
-    std::stable_sort(out.begin(), out.end(), [](const LineHit& x, const LineHit& y) { return x.fraction < y.fraction; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const LineHit& x, const LineHit& y) { return x.fraction < y.fraction; });
 }
 
 void Physics2D::SetLayerCollision(int a, int b, bool collide) {
@@ -261,7 +265,9 @@ void Physics2D::SetLayerCollision(int a, int b, bool collide) {
     }
 }
 
-bool Physics2D::LayersCollide(int a, int b) { return (W().layerMatrix[a & 31] >> (b & 31)) & 1u; }
+bool Physics2D::LayersCollide(int a, int b) {
+    return (W().layerMatrix[a & 31] >> (b & 31)) & 1u;
+}
 
 uint32_t Physics2D::Mask(std::initializer_list<int> layers) {
     uint32_t m = 0;

@@ -1,0 +1,94 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace lw {
+
+const char* UsageText() {
+    return "usage: lanewarden [options]\n"
+           "  --headless         run without a window or audio device, at a fixed step of 1/60 s\n"
+           "  --frames N         stop after N frames\n"
+           "  --seed N           seed of the game's random source\n"
+           "  --data-dir DIR     where the player's store and caches live\n"
+           "  --assets DIR       where the game's content lives\n"
+           "  --events           print the event log on stdout, one JSON object per line\n"
+           "  --script FILE      apply timed inputs from FILE (JSON lines)\n"
+           "  --screenshot FILE  save the last frame as a PNG\n"
+           "  --help             show this text\n";
+}
+
+namespace {
+bool ParseU64(const std::string& s, uint64_t& out) {
+    if (s.empty())
+        return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+} // namespace
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--events") {
+            o.events = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("a number of frames");
+            if (!v)
+                return r;
+            uint64_t n;
+            if (!ParseU64(*v, n) || n == 0) {
+                r.error = "--frames needs a whole number above 0, not '" + *v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            if (!v)
+                return r;
+            if (!ParseU64(*v, o.seed)) {
+                r.error = "--seed needs a whole number, not '" + *v + "'";
+                return r;
+            }
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v)
+                return r;
+            o.dataDir = *v;
+        } else if (a == "--assets") {
+            const std::string* v = value("a folder");
+            if (!v)
+                return r;
+            o.assetsDir = *v;
+        } else if (a == "--script") {
+            const std::string* v = value("a file");
+            if (!v)
+                return r;
+            o.script = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file");
+            if (!v)
+                return r;
+            o.screenshot = *v;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+} // namespace lw

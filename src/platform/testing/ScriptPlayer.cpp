@@ -1,0 +1,239 @@
+#include "platform/testing/ScriptPlayer.h"
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/EventLog.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace lw {
+namespace {
+
+bool ReadPoint(const nlohmann::json& j, Vector2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> ScriptPlayer::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "cannot read script file '" + path + "'";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Load(ss.str());
+}
+
+std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
+    m_steps.clear();
+    m_pending.clear();
+    m_next = 0;
+    uint64_t cursor = 1;
+    size_t lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        if (line.empty() || line.front() == '#') {
+            if (end == text.size())
+                break;
+            continue;
+        }
+        auto err = [&](const std::string& m) { return "script line " + std::to_string(lineNo) + ": " + m; };
+        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.is_object())
+            return err("not a JSON object");
+        if (auto f = j.find("frame"); f != j.end()) {
+            if (!f->is_number_unsigned() || f->get<uint64_t>() < 1)
+                return err("\"frame\" must be a whole number from 1");
+            cursor = f->get<uint64_t>();
+        }
+        if (auto w = j.find("wait"); w != j.end()) {
+            if (!w->is_number_unsigned())
+                return err("\"wait\" must be a whole number of frames");
+            cursor += w->get<uint64_t>();
+            continue;
+        }
+        if (auto t = j.find("tap"); t != j.end()) {
+            Vector2 p;
+            if (t->is_string()) {
+                m_steps.push_back({cursor, Kind::TapPath, {}, false, t->get<std::string>()});
+            } else if (ReadPoint(*t, p)) {
+                m_steps.push_back({cursor, Kind::Down, p, false});
+                m_steps.push_back({cursor + 1, Kind::Up, p, false});
+            } else {
+                return err("\"tap\" takes a path or [x, y]");
+            }
+            cursor += 2;
+            continue;
+        }
+        if (auto t = j.find("tapWorld"); t != j.end()) {
+            Vector2 p;
+            if (!ReadPoint(*t, p))
+                return err("\"tapWorld\" takes [x, y]");
+            m_steps.push_back({cursor, Kind::Down, p, true});
+            m_steps.push_back({cursor + 1, Kind::Up, p, true});
+            cursor += 2;
+            continue;
+        }
+        if (auto d = j.find("drag"); d != j.end()) {
+            if (!d->is_object())
+                return err("\"drag\" takes an object");
+            int frames = d->value("frames", 10);
+            if (frames < 1 || frames > 100000)
+                return err("\"frames\" must be 1 or more");
+            Vector2 to;
+            bool toWorld = false;
+            if (d->contains("to")) {
+                if (!ReadPoint((*d)["to"], to))
+                    return err("\"to\" takes [x, y]");
+            } else if (d->contains("toWorld")) {
+                if (!ReadPoint((*d)["toWorld"], to))
+                    return err("\"toWorld\" takes [x, y]");
+                toWorld = true;
+            } else {
+                return err("a drag needs \"to\" or \"toWorld\"");
+            }
+            const nlohmann::json& from = d->value("from", nlohmann::json());
+            Vector2 fp;
+            bool fromWorld = d->contains("fromWorld");
+            if (fromWorld && !ReadPoint((*d)["fromWorld"], fp))
+                return err("\"fromWorld\" takes [x, y]");
+            if (!fromWorld && from.is_string()) {
+                Step s{cursor, Kind::DragPath, {}, false, from.get<std::string>(), to, toWorld, frames};
+                m_steps.push_back(s);
+            } else if (fromWorld || ReadPoint(from, fp)) {
+                m_steps.push_back({cursor, Kind::Down, fp, fromWorld});
+                for (int i = 1; i <= frames; ++i) {
+                    Step mv{cursor + uint64_t(i), Kind::Move, {}, false};
+                    mv.text = "lerp";
+                    mv.point = fp;
+                    mv.world = fromWorld;
+                    mv.to = to;
+                    mv.toWorld = toWorld;
+                    mv.frames = i * 100000 / frames; // fraction in 1/100000
+                    m_steps.push_back(mv);
+                }
+                m_steps.push_back({cursor + uint64_t(frames) + 1, Kind::Up, to, toWorld});
+            } else {
+                return err("\"from\" takes a path, [x, y] or \"fromWorld\"");
+            }
+            cursor += uint64_t(frames) + 2;
+            continue;
+        }
+        if (auto k = j.find("key"); k != j.end()) {
+            if (!k->is_string() || k->get<std::string>().empty())
+                return err("\"key\" takes a key name");
+            m_steps.push_back({cursor, Kind::Key, {}, false, k->get<std::string>()});
+            m_steps.push_back({cursor + 1, Kind::KeyUp, {}, false, k->get<std::string>()});
+            cursor += 2;
+            continue;
+        }
+        return err("no action (tap, tapWorld, drag, key or wait)");
+    }
+    std::stable_sort(m_steps.begin(), m_steps.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    return std::nullopt;
+}
+
+uint64_t ScriptPlayer::LastFrame() const {
+    uint64_t last = 0;
+    for (const Step& s : m_steps)
+        last = std::max(last, s.frame + (s.kind == Kind::DragPath ? uint64_t(s.frames) + 2 : 1));
+    return last;
+}
+
+Vector2 ScriptPlayer::ToScreen(Vector2 p, bool world) const {
+    if (!world)
+        return p;
+    Camera* cam = Camera::Find("main");
+    if (!cam) {
+        LW_LOG_WARN("script: no \"main\" camera for a world point");
+        return p;
+    }
+    return cam->WorldToScreenPoint(Vector3(p));
+}
+
+void ScriptPlayer::Apply(const Step& s, uint64_t frame) {
+    switch (s.kind) {
+    case Kind::Down:
+        Input::FeedPointerDown(-1, ToScreen(s.point, s.world));
+        break;
+    case Kind::Move:
+        if (s.text == "lerp") {
+            Vector2 a = ToScreen(s.point, s.world), b = ToScreen(s.to, s.toWorld);
+            Input::FeedPointerMove(-1, Vector2::Lerp(a, b, float(s.frames) / 100000.f));
+        } else {
+            Input::FeedPointerMove(-1, ToScreen(s.point, s.world));
+        }
+        break;
+    case Kind::Up:
+        Input::FeedPointerUp(-1, ToScreen(s.point, s.world));
+        break;
+    case Kind::Key:
+        Input::FeedKey(s.text, true);
+        break;
+    case Kind::KeyUp:
+        Input::FeedKey(s.text, false);
+        break;
+    case Kind::TapPath:
+    case Kind::DragPath: {
+        Engine* e = Engine::Current();
+        GameObject* o = e ? e->FindByPath(s.text) : nullptr;
+        Vector2 p;
+        if (!o || !o->activeInHierarchy() || !EventSystem::ScreenPointOf(o, p)) {
+            LW_LOG_WARN("script: cannot reach '" + s.text + "'");
+            if (EventLog::Enabled())
+                EventLog::Record("script_failed", {{"path", s.text}});
+            break;
+        }
+        Input::FeedPointerDown(-1, p);
+        if (s.kind == Kind::TapPath) {
+            m_pending.push_back({frame + 1, Kind::Up, p, false});
+        } else {
+            for (int i = 1; i <= s.frames; ++i) {
+                Step mv{frame + uint64_t(i), Kind::Move, {}, false};
+                mv.text = "lerp";
+                mv.point = p;
+                mv.to = s.to;
+                mv.toWorld = s.toWorld;
+                mv.frames = i * 100000 / s.frames;
+                m_pending.push_back(mv);
+            }
+            m_pending.push_back({frame + uint64_t(s.frames) + 1, Kind::Up, s.to, s.toWorld});
+        }
+        break;
+    }
+    }
+}
+
+void ScriptPlayer::BeforeFrame(uint64_t frame) {
+    // Expanded steps first: they continue actions begun earlier.
+    for (size_t i = 0; i < m_pending.size();) {
+        if (m_pending[i].frame <= frame) {
+            Step s = m_pending[i];
+            m_pending.erase(m_pending.begin() + long(i));
+            Apply(s, frame);
+        } else {
+            ++i;
+        }
+    }
+    while (m_next < m_steps.size() && m_steps[m_next].frame <= frame)
+        Apply(m_steps[m_next++], frame);
+}
+
+} // namespace lw

@@ -1,0 +1,137 @@
+#include "platform/Input.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "platform/testing/ScriptPlayer.h"
+#include "platform/testing/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lw {
+namespace {
+
+class PhaseSpy : public Component {
+public:
+    std::vector<std::string> log;
+    void Update() override {
+        if (Input::GetMouseButtonDown(0))
+            log.push_back("down");
+        if (Input::GetMouseButtonUp(0))
+            log.push_back("up");
+        for (int i = 0; i < Input::touchCount(); ++i)
+            log.push_back("touch" + std::to_string(int(Input::GetTouch(i).phase)));
+    }
+};
+
+class Clickable : public Component,
+                  public IPointerDownHandler,
+                  public IPointerUpHandler,
+                  public IPointerClickHandler,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IEndDragHandler {
+public:
+    std::vector<std::string> log;
+    void OnPointerDown(PointerEventData&) override { log.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { log.push_back("up"); }
+    void OnPointerClick(PointerEventData&) override { log.push_back("click"); }
+    void OnBeginDrag(PointerEventData&) override { log.push_back("begin"); }
+    void OnDrag(PointerEventData&) override { ++drags; }
+    void OnEndDrag(PointerEventData& e) override { log.push_back("end at " + std::to_string(int(e.worldPosition.x))); }
+    int drags = 0;
+};
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1280, 720);
+        GameObject* cam = CreateObject("Main Camera");
+        cam->AddComponent<Camera>()->orthographicSize = 9;
+    }
+    Clickable* MakeClickable(const std::string& name, Vector2 at, float z) {
+        GameObject* o = CreateObject(name);
+        o->transform().localPosition = {at.x, at.y, z};
+        o->AddComponent<CircleCollider2D>()->radius = 1;
+        return o->AddComponent<Clickable>();
+    }
+    TestDriver driver;
+};
+
+TEST_F(InputTest, MousePressAndReleaseGivePhasesNotJustDown) {
+    auto* spy = CreateObject("Spy")->AddComponent<PhaseSpy>();
+    Input::SetTouchSupported(false);
+    driver.PointerDown({10, 10});
+    driver.Step();
+    driver.Step();
+    driver.PointerUp({10, 10});
+    driver.Step();
+    EXPECT_EQ(spy->log, (std::vector<std::string>{"down", "up"}));
+    // With touch support the same presses are touches with their phases.
+    spy->log.clear();
+    Input::SetTouchSupported(true);
+    driver.PointerDown({10, 10}, 0);
+    driver.Step();
+    driver.PointerMove({40, 10}, 0);
+    driver.Step();
+    driver.Step();
+    driver.PointerUp({40, 10}, 0);
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(spy->log, (std::vector<std::string>{"touch0", "touch1", "touch2", "touch3"}));
+    Input::SetTouchSupported(false);
+}
+
+TEST_F(InputTest, TapDeliversDownUpClickToTopmostObject) {
+    auto* back = MakeClickable("Back", {0, 0}, 1);
+    auto* front = MakeClickable("Front", {0.5f, 0}, -1); // lower z stands in front
+    ASSERT_TRUE(driver.Tap("Back").ok == false);         // covered by Front at its centre? only if overlapping there
+    back->log.clear();
+    EXPECT_TRUE(driver.Tap("Front"));
+    EXPECT_EQ(front->log, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_TRUE(back->log.empty());
+}
+
+TEST_F(InputTest, TapFailuresSayWhy) {
+    MakeClickable("Off", {5, 5}, 0)->gameObject()->SetActive(false);
+    MakeClickable("Far", {500, 0}, 0);
+    EXPECT_NE(driver.Tap("Missing").message.find("no object"), std::string::npos);
+    EXPECT_NE(driver.Tap("Off").message.find("inactive"), std::string::npos);
+    EXPECT_NE(driver.Tap("Far").message.find("nowhere"), std::string::npos);
+}
+
+TEST_F(InputTest, DragBeginsPastThresholdAndEndsOnRelease) {
+    auto* c = MakeClickable("Hero", {0, 0}, 0);
+    Camera* cam = Camera::main();
+    Vector2 from = cam->WorldToScreenPoint({0, 0, 0});
+    Vector2 to = cam->WorldToScreenPoint({6, 0, 0});
+    driver.DragScreen(from, to, 8);
+    EXPECT_EQ(c->log, (std::vector<std::string>{"down", "begin", "up", "end at 6"}));
+    EXPECT_GE(c->drags, 7);
+    // A small wobble is still a click.
+    c->log.clear();
+    driver.DragScreen(from, from + Vector2{4, 0}, 2);
+    EXPECT_EQ(c->log, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+TEST_F(InputTest, ScriptPlayerParsesAndPlaysTaps) {
+    auto* c = MakeClickable("Start", {0, 0}, 0);
+    ScriptPlayer player;
+    ASSERT_FALSE(player.Load("# a comment\n{\"wait\": 3}\n{\"tap\": \"Start\"}\n{\"tapWorld\": [0, 0]}\n"));
+    for (uint64_t f = 1; f <= 10; ++f) {
+        player.BeforeFrame(f);
+        driver.Step();
+    }
+    EXPECT_EQ(c->log, (std::vector<std::string>{"down", "up", "click", "down", "up", "click"}));
+    auto err = player.Load("{\"tap\": [1]}\n");
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("line 1"), std::string::npos);
+    EXPECT_TRUE(player.Load("{\"jump\": 1}").has_value());
+    EXPECT_TRUE(player.Load("not json").has_value());
+}
+
+} // namespace
+} // namespace lw

@@ -1,0 +1,148 @@
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Physics2D.h"
+#include "platform/testing/TestDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lw {
+namespace {
+
+template <class C> C* Make(const std::string& name, Vector2 at, int layer = 0) {
+    GameObject* o = CreateObject(name);
+    o->transform().localPosition = {at.x, at.y, at.y};
+    o->SetLayer(layer);
+    return o->AddComponent<C>();
+}
+
+std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
+    std::vector<std::string> out;
+    for (auto* c : cs)
+        out.push_back(c->gameObject()->name);
+    return out;
+}
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    TestDriver driver;
+    std::vector<Collider2D*> hits;
+};
+
+TEST_F(PhysicsTest, CircleQueriesByLayerInStableOrder) {
+    Make<CircleCollider2D>("near", {1, 0}, 8)->radius = 0.5f;
+    Make<CircleCollider2D>("far", {5, 0}, 8)->radius = 0.5f;
+    Make<CircleCollider2D>("other", {0.5f, 0}, 9)->radius = 0.5f;
+    auto* box = Make<BoxCollider2D>("box", {-1.2f, 0}, 8);
+    box->size = {1, 1};
+    Physics2D::OverlapCircleAll({0, 0}, 1.0f, Physics2D::Mask({8}), hits);
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"near", "box"}));
+    Physics2D::OverlapCircleAll({0, 0}, 1.0f, Physics2D::kAllLayers, hits);
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"near", "other", "box"}));
+    // Disabled and inactive colliders are not found.
+    driver.Find("near")->SetActive(false);
+    box->SetEnabled(false);
+    Physics2D::OverlapCircleAll({0, 0}, 1.0f, Physics2D::Mask({8}), hits);
+    EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(PhysicsTest, ShapesFollowTransformsAndPointQueries) {
+    auto* box = Make<BoxCollider2D>("box", {0, 0});
+    box->size = {2, 1};
+    box->transform().localAngleZ = 90; // now 1 wide, 2 tall
+    EXPECT_NE(Physics2D::OverlapPoint({0, 0.9f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0}), nullptr);
+    auto* poly = Make<PolygonCollider2D>("tri", {5, 0});
+    poly->points = {{0, 0}, {2, 0}, {0, 2}};
+    poly->transform().localScale = {2, 2, 1};
+    EXPECT_EQ(Physics2D::OverlapPoint({7, 1}), poly);
+    EXPECT_EQ(Physics2D::OverlapPoint({9, 3}), nullptr); // beyond the hypotenuse
+    auto* circle = Make<CircleCollider2D>("c", {-5, 0});
+    circle->radius = 1;
+    circle->transform().localScale = {3, 3, 1};
+    EXPECT_EQ(Physics2D::OverlapPoint({-7.5f, 0}), circle);
+    EXPECT_TRUE(circle->Overlaps(*circle)); // trivially
+    EXPECT_FALSE(circle->Overlaps(*box));
+}
+
+TEST_F(PhysicsTest, LinecastFindsFirstHit) {
+    Make<CircleCollider2D>("a", {5, 0})->radius = 1;
+    Make<CircleCollider2D>("b", {2, 0})->radius = 0.5f;
+    auto hit = Physics2D::Linecast({0, 0}, {10, 0});
+    ASSERT_NE(hit.collider, nullptr);
+    EXPECT_EQ(hit.collider->gameObject()->name, "b");
+    EXPECT_NEAR(hit.point.x, 1.5f, 1e-4);
+    EXPECT_EQ(Physics2D::Linecast({0, 3}, {10, 3}).collider, nullptr);
+}
+
+TEST_F(PhysicsTest, ManyCollidersStayCorrectThroughTheGrid) {
+    for (int i = 0; i < 400; ++i)
+        Make<CircleCollider2D>("c" + std::to_string(i), {float(i % 20) - 10, float(i / 20) - 10})->radius = 0.3f;
+    driver.Step();
+    Physics2D::OverlapCircleAll({0, 0}, 1.05f, Physics2D::kAllLayers, hits);
+    // The centre cell and its four neighbours at distance 1.
+    EXPECT_EQ(hits.size(), 5u);
+}
+
+class TriggerLog : public Component {
+public:
+    std::vector<std::string> log;
+    void OnTriggerEnter2D(Collider2D* o) override { log.push_back("enter " + o->gameObject()->name); }
+    void OnTriggerStay2D(Collider2D*) override { ++stays; }
+    void OnTriggerExit2D(Collider2D* o) override { log.push_back("exit " + o->gameObject()->name); }
+    int stays = 0;
+};
+
+TEST_F(PhysicsTest, TriggerEnterStayExit) {
+    auto* zone = Make<CircleCollider2D>("zone", {0, 0});
+    zone->radius = 1;
+    zone->isTrigger = true;
+    auto* zlog = zone->gameObject()->AddComponent<TriggerLog>();
+    auto* mover = Make<CircleCollider2D>("mover", {5, 0});
+    mover->radius = 0.2f;
+    auto* mlog = mover->gameObject()->AddComponent<TriggerLog>();
+    driver.Step();
+    EXPECT_TRUE(zlog->log.empty());
+    mover->transform().localPosition = {0.5f, 0, 0};
+    driver.Step(3);
+    EXPECT_EQ(zlog->log, std::vector<std::string>{"enter mover"});
+    EXPECT_EQ(mlog->log, std::vector<std::string>{"enter zone"});
+    EXPECT_EQ(zlog->stays, 2);
+    mover->transform().localPosition = {5, 0, 0};
+    driver.Step();
+    EXPECT_EQ(zlog->log.back(), "exit mover");
+    // Switching a collider off ends the contact too.
+    mover->transform().localPosition = {0, 0, 0};
+    driver.Step();
+    mover->gameObject()->SetActive(false);
+    driver.Step();
+    EXPECT_EQ(zlog->log, (std::vector<std::string>{"enter mover", "exit mover", "enter mover", "exit mover"}));
+    // Layers that do not collide never meet.
+    mover->gameObject()->SetLayer(3);
+    zone->gameObject()->SetLayer(4);
+    Physics2D::SetLayerCollision(3, 4, false);
+    mover->gameObject()->SetActive(true);
+    driver.Step();
+    EXPECT_EQ(zlog->log.size(), 4u);
+}
+
+TEST_F(PhysicsTest, DestroyingInsideATriggerCallbackIsSafe) {
+    class Killer : public Component {
+    public:
+        void OnTriggerEnter2D(Collider2D* o) override { Destroy(o->gameObject()); }
+    };
+    auto* zone = Make<CircleCollider2D>("zone", {0, 0});
+    zone->isTrigger = true;
+    zone->gameObject()->AddComponent<Killer>();
+    for (int i = 0; i < 5; ++i)
+        Make<CircleCollider2D>("victim" + std::to_string(i), {0.1f * float(i), 0});
+    driver.Step(2);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(driver.Find("victim" + std::to_string(i)), nullptr);
+}
+
+} // namespace
+} // namespace lw
