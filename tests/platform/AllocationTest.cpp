@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <new>
 
+// The replacement pairs malloc with free throughout, which g++ cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
