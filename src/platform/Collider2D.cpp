@@ -8,12 +8,20 @@
 
 namespace lw {
 
-void Collider2D::OnEnable() { Physics2D::Register(this); }
-void Collider2D::OnDisable() { Physics2D::Unregister(this); }
+void Collider2D::OnEnable() {
+    Physics2D::Register(this);
+}
+void Collider2D::OnDisable() {
+    Physics2D::Unregister(this);
+}
 
-void Collider2D::WorldPolygon(std::vector<Vector2>& out) const { out.clear(); }
+void Collider2D::WorldPolygon(std::vector<Vector2>& out) const {
+    out.clear();
+}
 
-Vector2 Collider2D::WorldCenter() const { return transform().TransformPoint(Vector3(offset)).XY(); }
+Vector2 Collider2D::WorldCenter() const {
+    return transform().TransformPoint(Vector3(offset)).XY();
+}
 
 namespace {
 

@@ -6,7 +6,9 @@
 
 namespace lw {
 
-Transform& Component::transform() const { return m_object->transform(); }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return m_enabled && !m_destroyRequested && m_object && m_object->activeInHierarchy();

@@ -20,7 +20,9 @@ void RandomSource::Seed(uint64_t seed) {
         m_s[0] = 1;
 }
 
-static inline uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+static inline uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint32_t RandomSource::NextU32() {
     uint32_t result = Rotl(m_s[1] * 5, 7) * 9;

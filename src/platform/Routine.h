@@ -29,13 +29,13 @@ namespace lw {
 class Engine;
 
 enum class WaitKind : uint8_t {
-    None,        // ready at once (used before the first suspension)
-    NextFrame,   // resume in the routine phase of the next frame
-    EndOfFrame,  // resume at the end of this frame (or the next, when already past it)
-    ScaledTime,  // until scaled time >= until
-    RealTime,    // until real time >= until
-    Predicate,   // until pred(ctx) is true, checked once per frame
-    Child,       // until the awaited child routine completes
+    None,       // ready at once (used before the first suspension)
+    NextFrame,  // resume in the routine phase of the next frame
+    EndOfFrame, // resume at the end of this frame (or the next, when already past it)
+    ScaledTime, // until scaled time >= until
+    RealTime,   // until real time >= until
+    Predicate,  // until pred(ctx) is true, checked once per frame
+    Child,      // until the awaited child routine completes
 };
 
 struct WaitState {

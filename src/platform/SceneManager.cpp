@@ -48,9 +48,13 @@ void Notify(bool unloaded, const std::string& name) {
 
 } // namespace
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { S().builders[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    S().builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::HasScene(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
+bool SceneManager::HasScene(std::string_view name) {
+    return S().builders.find(name) != S().builders.end();
+}
 
 void SceneManager::LoadScene(std::string_view name, bool immediate) {
     if (!HasScene(name)) {
@@ -80,7 +84,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return op;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return S().active; }
+const std::string& SceneManager::ActiveSceneName() {
+    return S().active;
+}
 
 int SceneManager::AddSceneUnloaded(Listener l) {
     int id = S().nextId++;
@@ -98,7 +104,9 @@ void SceneManager::RemoveListener(int id) {
     std::erase_if(S().listeners, [id](const ListenerEntry& e) { return e.id == id; });
 }
 
-void SceneManager::AddRunOnLoad(std::function<void()> hook) { S().runOnLoad.push_back(std::move(hook)); }
+void SceneManager::AddRunOnLoad(std::function<void()> hook) {
+    S().runOnLoad.push_back(std::move(hook));
+}
 
 void SceneManager::Advance() {
     State& s = S();
@@ -165,6 +173,8 @@ void SceneManager::ResetForTests() {
     s.firstSceneDone = false;
 }
 
-void SceneManager::ClearRegistry() { S().builders.clear(); }
+void SceneManager::ClearRegistry() {
+    S().builders.clear();
+}
 
 } // namespace lw

@@ -73,8 +73,8 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
             return false;
     }
     out = base;
-    static const char* kKeys[] = {"name",  "active",     "tag",      "layer",    "position", "angle",
-                                  "flip",  "scale",      "components", "children", "template", "comment"};
+    static const char* kKeys[] = {"name", "active", "tag",        "layer",    "position", "angle",
+                                  "flip", "scale",  "components", "children", "template", "comment"};
     for (auto& [k, v] : in.items()) {
         bool known = false;
         for (const char* key : kKeys)
@@ -451,8 +451,12 @@ GameObject* Templates::Copy(GameObject& source, GameObject* parent) {
     return root;
 }
 
-const std::optional<TemplateError>& Templates::LastError() { return LastErr(); }
+const std::optional<TemplateError>& Templates::LastError() {
+    return LastErr();
+}
 
-void Templates::ClearCache() { Cache().clear(); }
+void Templates::ClearCache() {
+    Cache().clear();
+}
 
 } // namespace lw

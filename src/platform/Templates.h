@@ -220,14 +220,14 @@ public:
     // `member` may belong to a base of T (a base's Reflect lists its fields this way).
     template <class M, class B> Fields& Field(std::string name, M B::*member) {
         static_assert(std::is_base_of_v<B, T> || std::is_same_v<B, T>);
-        m_type.fields.push_back(
-            {std::move(name),
-             [member](Component& c, const nlohmann::json& j, const RefMap& refs) {
-                 return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, refs);
-             },
-             [member](Component& d, const Component& s, const RefMap& refs) {
-                 FieldCodec<M>::Copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, refs);
-             }});
+        m_type.fields.push_back({std::move(name),
+                                 [member](Component& c, const nlohmann::json& j, const RefMap& refs) {
+                                     return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, refs);
+                                 },
+                                 [member](Component& d, const Component& s, const RefMap& refs) {
+                                     FieldCodec<M>::Copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member,
+                                                         refs);
+                                 }});
         return *this;
     }
 
@@ -256,7 +256,7 @@ template <class T> void ComponentRegistry::Register(std::string name) {
     t.make = [] { return std::unique_ptr<Component>(new T()); };
     t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-    if constexpr (requires(Fields<T>& f) { T::Reflect(f); }) {
+    if constexpr (requires(Fields<T> & f) { T::Reflect(f); }) {
         Fields<T> f(t);
         T::Reflect(f);
     }

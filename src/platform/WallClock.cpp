@@ -26,8 +26,12 @@ IWallClock* g_clock = &g_system;
 
 } // namespace
 
-IWallClock& WallClock() { return *g_clock; }
+IWallClock& WallClock() {
+    return *g_clock;
+}
 
-void SetWallClock(IWallClock* clock) { g_clock = clock ? clock : &g_system; }
+void SetWallClock(IWallClock* clock) {
+    g_clock = clock ? clock : &g_system;
+}
 
 } // namespace lw
