@@ -1,0 +1,100 @@
+#include "data/EquipmentDatabase.h"
+
+#include "data/IShellServices.h"
+#include "platform/Log.h"
+
+namespace lw {
+
+std::string EquipmentDatabase::describe() const {
+    return ShellServices().GetText("equipment_describe_" + EnumKeyText(equipmentID));
+}
+
+std::string EquipmentDatabase::equipmentName() const {
+    return ShellServices().GetText("equipment_name_" + EnumKeyText(equipmentID));
+}
+
+EquipmentAbilities EquipmentDatabase::GetAbilities(int rank, int level) const {
+    return GetAbilities(equipmentID, rank, level);
+}
+
+EquipmentAbilities EquipmentDatabase::GetAbilities(EquipmentID kind, int rank, int level) {
+    EquipmentAbilities e;
+    float* field = nullptr;
+    float base = 0;
+    switch (kind) {
+    case EquipmentID::armor:
+        field = &e.reduceDamageReceived;
+        base = 0.01f;
+        break;
+    case EquipmentID::shoes:
+        field = &e.increaseSpeedMovement;
+        base = 0.02f;
+        break;
+    case EquipmentID::energyDrink:
+        field = &e.increaseExpAfterBattle;
+        base = 0.025f;
+        break;
+    case EquipmentID::chickenThighs:
+        field = &e.increaseDamagePet;
+        base = 0.02f;
+        break;
+    case EquipmentID::greenVegetables:
+        field = &e.increaseHpPet;
+        base = 0.02f;
+        break;
+    case EquipmentID::clock:
+        field = &e.decreaseTimeRevivalHero;
+        base = 0.5f;
+        break;
+    case EquipmentID::ring:
+        field = &e.increaseRatioPreventDamageReceived;
+        base = 0.025f;
+        break;
+    case EquipmentID::skull:
+        field = &e.increaseRatioCrit;
+        base = 0.02f;
+        break;
+    case EquipmentID::gold:
+        field = &e.increasePecentageGoldFromKillEnemies;
+        base = 0.04f;
+        break;
+    case EquipmentID::stun:
+        field = &e.increaseRatioStun;
+        base = 0.007f;
+        break;
+    case EquipmentID::none:
+        break;
+    }
+    if (field) {
+        float a = float(rank - 1) * 0.5f + 1.0f;
+        float b = float(level - 1) * 0.1f + 1.0f;
+        *field = a * (b * base);
+    }
+    return e;
+}
+
+std::optional<EquipmentDatabase> EquipmentDatabase::FromJson(const Json& json) {
+    if (!json.is_object()) {
+        LW_LOG_ERROR("equipment definition is not a JSON object");
+        return std::nullopt;
+    }
+    EquipmentDatabase d;
+    auto id = json.find("equipmentID");
+    std::optional<EquipmentID> kind;
+    if (id != json.end() && id->is_string())
+        kind = EnumFromName<EquipmentID>(id->get_ref<const std::string&>());
+    else if (id != json.end() && id->is_number_integer() && !EnumName(EquipmentID(id->get<int>())).empty())
+        kind = EquipmentID(id->get<int>());
+    if (!kind || *kind == EquipmentID::none) {
+        LW_LOG_ERROR("equipment definition without a known equipmentID: " + json.dump());
+        return std::nullopt;
+    }
+    d.equipmentID = *kind;
+    if (!ReadJsonMember(json, "icon", d.icon)) {
+        LW_LOG_ERROR("equipment definition: 'icon' is not a string");
+        return std::nullopt;
+    }
+    return d;
+}
+
+} // namespace lw

@@ -1,0 +1,39 @@
+#include "data/IMetaServices.h"
+
+#include "data/SavePrefs.h"
+#include "platform/EventLog.h"
+
+namespace lw {
+namespace {
+
+class MetaServicesStandIn final : public IMetaServices {
+public:
+    void AddCountEarnGemQuest(int amount) override {
+        SavePrefs::SetInt("CountEarnGemQuest", SavePrefs::GetInt("CountEarnGemQuest", 0) + amount);
+        EventLog::Record("service_call",
+                         {{"service", "QuestValue"}, {"call", "AddCountEarnGemQuest"}, {"amount", amount}});
+    }
+};
+
+MetaServicesStandIn& StandIn() {
+    static MetaServicesStandIn s;
+    return s;
+}
+
+IMetaServices*& Installed() {
+    static IMetaServices* services = nullptr;
+    return services;
+}
+
+} // namespace
+
+IMetaServices& MetaServices() {
+    IMetaServices* s = Installed();
+    return s ? *s : StandIn();
+}
+
+void SetMetaServices(IMetaServices* services) {
+    Installed() = services;
+}
+
+} // namespace lw

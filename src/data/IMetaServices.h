@@ -1,0 +1,21 @@
+#pragma once
+// What the game data asks of the meta-game screens: the quest counter of
+// earned gems. Installed by the quest code at start-up; until then a
+// stand-in keeps the counter itself (scrambled int "CountEarnGemQuest") and
+// records each call in the event log ("service_call").
+
+namespace lw {
+
+class IMetaServices {
+public:
+    virtual ~IMetaServices() = default;
+
+    // Adds a rise of the gem balance to the gems-earned quest counter.
+    virtual void AddCountEarnGemQuest(int amount) = 0;
+};
+
+IMetaServices& MetaServices();
+// Installs the meta-game services (not owned; null restores the stand-in).
+void SetMetaServices(IMetaServices* services);
+
+} // namespace lw

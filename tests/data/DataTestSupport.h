@@ -1,0 +1,96 @@
+#pragma once
+// A fresh player store, an empty event bus and recording fakes of the
+// services the game data calls, for every data test.
+
+#include "data/GameSettings.h"
+#include "data/GameSetup.h"
+#include "data/IMetaServices.h"
+#include "data/IOnlineServices.h"
+#include "data/IShellServices.h"
+#include "data/ResourcesData.h"
+#include "platform/EventLog.h"
+#include "platform/PrefStore.h"
+#include "platform/Time.h"
+#include "shell/EventDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lw::test {
+
+// Texts by key; an unknown key reads as itself.
+class FakeShell : public IShellServices {
+public:
+    std::map<std::string, std::string, std::less<>> texts;
+    int noticesGem = 0;
+    int noticesCrystal = 0;
+
+    std::string GetText(std::string_view key) override {
+        auto it = texts.find(key);
+        return it == texts.end() ? std::string(key) : it->second;
+    }
+    void PushNoticeNotEnoughGem() override { ++noticesGem; }
+    void PushNoticeNotEnoughCrystal() override { ++noticesCrystal; }
+};
+
+class FakeOnline : public IOnlineServices {
+public:
+    std::vector<std::string> attributions;
+    bool signedIn = false;
+    ServiceUser user;
+    TournamentType type = TournamentType::normal;
+
+    void AttributionLogEvent(std::string_view token) override { attributions.emplace_back(token); }
+    bool IsSignInService() override { return signedIn; }
+    std::optional<ServiceUser> GetUser() override {
+        if (!signedIn)
+            return std::nullopt;
+        return user;
+    }
+    TournamentType tournamentType() override { return type; }
+};
+
+class DataTest : public ::testing::Test {
+protected:
+    FakeShell shell;
+    FakeOnline online;
+    // 2024-03-10T12:00:00Z, local time UTC+7.
+    FixedWallClock clock{1710072000000, 7 * 60};
+
+    void SetUp() override {
+        SetPrefs(MakeMemoryPrefStore());
+        EventDispatcher::Clear();
+        SetShellServices(&shell);
+        SetOnlineServices(&online);
+        SetMetaServices(nullptr);
+        SetWallClock(&clock);
+        GameSettings::SetInstance(GameSettings{});
+        ResourcesData::Clear();
+        ResourcesData::SetCountStage(60);
+        ResourcesData::SetCountVIPDatabases(11);
+        GameSetup::gameMode = GameMode::normal;
+        GameSetup::gameLevel = GameLevel::normal;
+        GameSetup::stageSelect = 14;
+        GameSetup::heroesUsedLegendTournament.reset();
+        EventLog::SetCapture(true);
+        EventLog::ClearCaptured();
+    }
+
+    void TearDown() override {
+        EventLog::SetCapture(false);
+        EventLog::ClearCaptured();
+        EventDispatcher::Clear();
+        SetShellServices(nullptr);
+        SetOnlineServices(nullptr);
+        SetMetaServices(nullptr);
+        SetWallClock(nullptr);
+        GameSettings::Reload();
+        ResourcesData::Clear();
+        SetPrefs(nullptr);
+    }
+};
+
+} // namespace lw::test
