@@ -20,6 +20,10 @@ void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
     if (!m_object || !m_object->activeInHierarchy())
         return;
+    Engine* e = Engine::Current();
+    if (!e)
+        return;
+    Engine::CallbackGuard guard(*e);
     if (enabled) {
         if (!m_awoken) {
             m_awoken = true;

@@ -140,6 +140,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool acti
 }
 
 void Engine::OnComponentAdded(Component* c) {
+    CallbackGuard guard(*this);
     RegisterComponent(c);
     // Outside a frame there is no walk to protect: the component enters at once.
     c->m_entered = !m_inFrame;
@@ -198,6 +199,7 @@ void Engine::ActivateChanged(GameObject* object, bool wasActive) {
     bool now = object->m_activeInHierarchy;
     if (now == wasActive)
         return;
+    CallbackGuard guard(*this);
     if (now)
         CallAwakeEnable(object);
     else
@@ -235,7 +237,7 @@ void Engine::Destroy(GameObject* object, float delay) {
         return true;
     });
     m_pendingDestroy.push_back({object, object->m_slot, object->m_generation});
-    if (!m_inFrame && !m_flushing)
+    if (!m_inFrame && !m_flushing && m_guardDepth == 0)
         Flush();
 }
 
@@ -245,7 +247,7 @@ void Engine::Destroy(Component* c) {
     c->m_destroyRequested = true;
     m_components[c->m_slot].alive = false;
     m_pendingComponentDestroy.push_back({c, c->m_slot, c->m_generation});
-    if (!m_inFrame && !m_flushing)
+    if (!m_inFrame && !m_flushing && m_guardDepth == 0)
         Flush();
 }
 

@@ -84,6 +84,21 @@ public:
     uint32_t AddDelayedCall(Component* owner, std::function<void()> fn, float delay, float repeat);
     void CancelDelayedCall(uint32_t id);
     void CancelDelayedCallsOf(Component* owner);
+    // While a guard is held (engine callbacks in progress outside a frame),
+    // destruction waits; releasing the last guard outside a frame flushes.
+    class CallbackGuard {
+    public:
+        explicit CallbackGuard(Engine& e) : m_e(e) { ++m_e.m_guardDepth; }
+        ~CallbackGuard() {
+            if (--m_e.m_guardDepth == 0 && !m_e.m_inFrame)
+                m_e.Flush();
+        }
+        CallbackGuard(const CallbackGuard&) = delete;
+        CallbackGuard& operator=(const CallbackGuard&) = delete;
+
+    private:
+        Engine& m_e;
+    };
     // Destroys every non-persistent object and applies it at once (scene change).
     void UnloadSceneObjects();
     // Applies pending destruction and lets new objects enter.
@@ -158,6 +173,7 @@ private:
     bool m_inFrame = false;
     bool m_routinesDirty = false;
     bool m_flushing = false;
+    int m_guardDepth = 0;
     std::unique_ptr<PhysicsRaycaster> m_worldRaycaster;
 };
 

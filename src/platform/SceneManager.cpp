@@ -136,6 +136,8 @@ bool SceneManager::ApplyPending() {
 
     std::string old = s.active;
     e->UnloadSceneObjects();
+    // Objects that destroy themselves while the scene is built go at the end.
+    Engine::CallbackGuard guard(*e);
     if (!old.empty()) {
         if (EventLog::Enabled())
             EventLog::Record("scene_unloaded", {{"name", old}});

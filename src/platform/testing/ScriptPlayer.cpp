@@ -22,6 +22,16 @@ bool ReadPoint(const nlohmann::json& j, Vector2& out) {
 
 } // namespace
 
+ScriptPlayer::Step ScriptPlayer::At(uint64_t frame, Kind kind, Vector2 point, bool world, std::string text) {
+    Step s;
+    s.frame = frame;
+    s.kind = kind;
+    s.point = point;
+    s.world = world;
+    s.text = std::move(text);
+    return s;
+}
+
 std::optional<std::string> ScriptPlayer::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -72,10 +82,10 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
         if (auto t = j.find("tap"); t != j.end()) {
             Vector2 p;
             if (t->is_string()) {
-                m_steps.push_back({cursor, Kind::TapPath, {}, false, t->get<std::string>()});
+                m_steps.push_back(At(cursor, Kind::TapPath, {}, false, t->get<std::string>()));
             } else if (ReadPoint(*t, p)) {
-                m_steps.push_back({cursor, Kind::Down, p, false});
-                m_steps.push_back({cursor + 1, Kind::Up, p, false});
+                m_steps.push_back(At(cursor, Kind::Down, p, false));
+                m_steps.push_back(At(cursor + 1, Kind::Up, p, false));
             } else {
                 return err("\"tap\" takes a path or [x, y]");
             }
@@ -86,8 +96,8 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
             Vector2 p;
             if (!ReadPoint(*t, p))
                 return err("\"tapWorld\" takes [x, y]");
-            m_steps.push_back({cursor, Kind::Down, p, true});
-            m_steps.push_back({cursor + 1, Kind::Up, p, true});
+            m_steps.push_back(At(cursor, Kind::Down, p, true));
+            m_steps.push_back(At(cursor + 1, Kind::Up, p, true));
             cursor += 2;
             continue;
         }
@@ -115,13 +125,15 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
             if (fromWorld && !ReadPoint((*d)["fromWorld"], fp))
                 return err("\"fromWorld\" takes [x, y]");
             if (!fromWorld && from.is_string()) {
-                Step s{cursor, Kind::DragPath, {}, false, from.get<std::string>(), to, toWorld, frames};
+                Step s = At(cursor, Kind::DragPath, {}, false, from.get<std::string>());
+                s.to = to;
+                s.toWorld = toWorld;
+                s.frames = frames;
                 m_steps.push_back(s);
             } else if (fromWorld || ReadPoint(from, fp)) {
-                m_steps.push_back({cursor, Kind::Down, fp, fromWorld});
+                m_steps.push_back(At(cursor, Kind::Down, fp, fromWorld));
                 for (int i = 1; i <= frames; ++i) {
-                    Step mv{cursor + uint64_t(i), Kind::Move, {}, false};
-                    mv.text = "lerp";
+                    Step mv = At(cursor + uint64_t(i), Kind::MoveLerp);
                     mv.point = fp;
                     mv.world = fromWorld;
                     mv.to = to;
@@ -129,7 +141,7 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
                     mv.frames = i * 100000 / frames; // fraction in 1/100000
                     m_steps.push_back(mv);
                 }
-                m_steps.push_back({cursor + uint64_t(frames) + 1, Kind::Up, to, toWorld});
+                m_steps.push_back(At(cursor + uint64_t(frames) + 1, Kind::Up, to, toWorld));
             } else {
                 return err("\"from\" takes a path, [x, y] or \"fromWorld\"");
             }
@@ -139,8 +151,8 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
         if (auto k = j.find("key"); k != j.end()) {
             if (!k->is_string() || k->get<std::string>().empty())
                 return err("\"key\" takes a key name");
-            m_steps.push_back({cursor, Kind::Key, {}, false, k->get<std::string>()});
-            m_steps.push_back({cursor + 1, Kind::KeyUp, {}, false, k->get<std::string>()});
+            m_steps.push_back(At(cursor, Kind::Key, {}, false, k->get<std::string>()));
+            m_steps.push_back(At(cursor + 1, Kind::KeyUp, {}, false, k->get<std::string>()));
             cursor += 2;
             continue;
         }
@@ -174,13 +186,13 @@ void ScriptPlayer::Apply(const Step& s, uint64_t frame) {
         Input::FeedPointerDown(-1, ToScreen(s.point, s.world));
         break;
     case Kind::Move:
-        if (s.text == "lerp") {
-            Vector2 a = ToScreen(s.point, s.world), b = ToScreen(s.to, s.toWorld);
-            Input::FeedPointerMove(-1, Vector2::Lerp(a, b, float(s.frames) / 100000.f));
-        } else {
-            Input::FeedPointerMove(-1, ToScreen(s.point, s.world));
-        }
+        Input::FeedPointerMove(-1, ToScreen(s.point, s.world));
         break;
+    case Kind::MoveLerp: {
+        Vector2 a = ToScreen(s.point, s.world), b = ToScreen(s.to, s.toWorld);
+        Input::FeedPointerMove(-1, Vector2::Lerp(a, b, float(s.frames) / 100000.f));
+        break;
+    }
     case Kind::Up:
         Input::FeedPointerUp(-1, ToScreen(s.point, s.world));
         break;
@@ -203,18 +215,17 @@ void ScriptPlayer::Apply(const Step& s, uint64_t frame) {
         }
         Input::FeedPointerDown(-1, p);
         if (s.kind == Kind::TapPath) {
-            m_pending.push_back({frame + 1, Kind::Up, p, false});
+            m_pending.push_back(At(frame + 1, Kind::Up, p, false));
         } else {
             for (int i = 1; i <= s.frames; ++i) {
-                Step mv{frame + uint64_t(i), Kind::Move, {}, false};
-                mv.text = "lerp";
+                Step mv = At(frame + uint64_t(i), Kind::MoveLerp);
                 mv.point = p;
                 mv.to = s.to;
                 mv.toWorld = s.toWorld;
                 mv.frames = i * 100000 / s.frames;
                 m_pending.push_back(mv);
             }
-            m_pending.push_back({frame + uint64_t(s.frames) + 1, Kind::Up, s.to, s.toWorld});
+            m_pending.push_back(At(frame + uint64_t(s.frames) + 1, Kind::Up, s.to, s.toWorld));
         }
         break;
     }

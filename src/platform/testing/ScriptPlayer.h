@@ -38,17 +38,18 @@ public:
     uint64_t LastFrame() const;
 
 private:
-    enum class Kind { Down, Move, Up, Key, KeyUp, TapPath, DragPath };
+    enum class Kind { Down, Move, MoveLerp, Up, Key, KeyUp, TapPath, DragPath };
     struct Step {
-        uint64_t frame;
-        Kind kind;
+        uint64_t frame = 0;
+        Kind kind = Kind::Down;
         Vector2 point{};
         bool world = false;
         std::string text; // key or path
         Vector2 to{};
         bool toWorld = false;
-        int frames = 10;
+        int frames = 10; // for MoveLerp: the fraction of the way, in 1/100000
     };
+    static Step At(uint64_t frame, Kind kind, Vector2 point = {}, bool world = false, std::string text = {});
     void Apply(const Step& s, uint64_t frame);
     Vector2 ToScreen(Vector2 p, bool world) const;
 
