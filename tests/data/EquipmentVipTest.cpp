@@ -200,6 +200,7 @@ TEST_F(EquipmentVipTest, PaymentsPayOrShowTheNoticeAndChangeNothing) {
         EXPECT_EQ(c.gems ? GameDatas::Gem() : GameDatas::Crystal(), c.after) << what;
         EXPECT_EQ(c.gems ? shell.noticesGem : shell.noticesCrystal, c.notices) << what;
     }
+    EventDispatcher::Clear();
     GameDatas::SetGem(10);
     GamePurchaser::UseGem(10);
     EXPECT_EQ(GameDatas::Gem(), 0) << "a payment without a callback";
