@@ -1,0 +1,163 @@
+#include "data/StoreTool.h"
+
+#include "data/EncodingData.h"
+#include "data/SavePrefs.h"
+#include "platform/PrefStore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace lw {
+namespace {
+
+enum class Kind { Int, Float, String };
+
+// The store tells no kinds, but a getter gives its fallback only for a key
+// of another kind: two different fallbacks cannot both come back.
+std::optional<Kind> KindOf(const IPrefStore& store, const std::string& key) {
+    if (store.GetString(key, "a") == store.GetString(key, "b"))
+        return Kind::String;
+    if (store.GetInt(key, 0) == store.GetInt(key, 1))
+        return Kind::Int;
+    if (store.GetFloat(key, 0) == store.GetFloat(key, 1) || std::isnan(store.GetFloat(key, 0)))
+        return Kind::Float;
+    return std::nullopt;
+}
+
+Json NumberJson(float v) {
+    if (std::isfinite(v) && std::trunc(v) == v && std::fabs(v) < 1e15f)
+        return int64_t(v);
+    if (!std::isfinite(v))
+        return std::to_string(v);
+    return JsonCodec<float>::Write(v);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
+}
+
+int UsageError(std::ostream& err) {
+    err << StoreTool::Usage();
+    return 2;
+}
+
+} // namespace
+
+const char* StoreTool::Usage() {
+    return "usage: lanewarden [--data-dir DIR] store dump\n"
+           "       lanewarden [--data-dir DIR] store get KEY\n"
+           "       lanewarden [--data-dir DIR] store set-int|set-float|set-string KEY VALUE\n";
+}
+
+Json StoreTool::Dump() {
+    const IPrefStore& store = Prefs();
+    Json entries = Json::array();
+    for (const std::string& key : store.Keys()) {
+        Json e = Json::object();
+        std::optional<Kind> kind = KindOf(store, key);
+        if (kind == Kind::String) {
+            std::string text = store.GetString(key, "");
+            std::optional<std::string> plainKey = EncodingData::DecodeKey(key);
+            std::optional<float> number = plainKey ? EncodingData::Decode(text) : std::nullopt;
+            if (number) {
+                e["key"] = *plainKey;
+                e["form"] = "number";
+                e["value"] = NumberJson(*number);
+            } else {
+                e["key"] = key;
+                e["form"] = "string";
+                e["value"] = text;
+            }
+        } else if (kind == Kind::Int) {
+            e["key"] = key;
+            e["form"] = "legacy-int";
+            e["value"] = store.GetInt(key, 0);
+        } else if (kind == Kind::Float) {
+            e["key"] = key;
+            e["form"] = "legacy-float";
+            e["value"] = NumberJson(store.GetFloat(key, 0));
+        } else {
+            e["key"] = key;
+            e["form"] = "raw";
+            e["value"] = nullptr;
+        }
+        entries.push_back(std::move(e));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Json& a, const Json& b) {
+        return a["key"].get<std::string>() < b["key"].get<std::string>();
+    });
+    return entries;
+}
+
+int StoreTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty())
+        return UsageError(err);
+    const std::string& command = args[0];
+    if (command == "dump" && args.size() == 1) {
+        out << Dump().dump(2) << '\n';
+        return 0;
+    }
+    if (command == "get" && args.size() == 2) {
+        const std::string& key = args[1];
+        IPrefStore& store = Prefs();
+        std::string encoded = EncodingData::Encode(key);
+        if (store.HasKey(encoded)) {
+            if (std::optional<float> v = EncodingData::Decode(store.GetString(encoded, ""))) {
+                out << NumberJson(*v).dump() << '\n';
+                return 0;
+            }
+        }
+        if (!store.HasKey(key)) {
+            err << "no key '" << key << "' in the store\n";
+            return 1;
+        }
+        std::optional<Kind> kind = KindOf(store, key);
+        if (kind == Kind::String)
+            out << store.GetString(key, "") << '\n';
+        else if (kind == Kind::Int)
+            out << store.GetInt(key, 0) << '\n';
+        else
+            out << NumberJson(store.GetFloat(key, 0)).dump() << '\n';
+        return 0;
+    }
+    if (args.size() == 3 && (command == "set-int" || command == "set-float" || command == "set-string")) {
+        const std::string& key = args[1];
+        const std::string& value = args[2];
+        if (key.empty()) {
+            err << "the key is empty\n";
+            return 2;
+        }
+        if (command == "set-int") {
+            int v = 0;
+            if (!ParseInt(value, v)) {
+                err << "not a whole number: '" << value << "'\n";
+                return 2;
+            }
+            SavePrefs::SetInt(key, v);
+        } else if (command == "set-float") {
+            float v = 0;
+            if (!ParseFloat(value, v)) {
+                err << "not a number: '" << value << "'\n";
+                return 2;
+            }
+            SavePrefs::SetFloat(key, v);
+        } else {
+            SavePrefs::SetString(key, value);
+        }
+        return 0;
+    }
+    return UsageError(err);
+}
+
+} // namespace lw
