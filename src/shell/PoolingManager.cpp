@@ -1,0 +1,145 @@
+#include "shell/PoolingManager.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "shell/PoolingObject.h"
+
+#include <algorithm>
+
+namespace lw {
+namespace {
+
+Handle<PoolingManager> g_instance;
+
+GameObject* PlaceAt(GameObject* o, Vector3 position) {
+    if (o)
+        o->transform().SetPosition(position);
+    return o;
+}
+
+GameObject* PlaceUnder(GameObject* o, GameObject* parent, Vector3 localPosition) {
+    if (!o)
+        return nullptr;
+    o->SetParent(parent, false);
+    o->transform().localPosition = localPosition;
+    o->transform().localScale = Vector3::One();
+    return o;
+}
+
+} // namespace
+
+PoolingManager* PoolingManager::Instance() {
+    return g_instance.Get();
+}
+
+void PoolingManager::Awake() {
+    g_instance = Handle<PoolingManager>(this);
+    for (const ObjectHandle& h : sources) {
+        GameObject* source = h.Get();
+        if (!source) {
+            LW_LOG_WARN("a pool source of " + gameObject()->Path() + " is empty and is skipped");
+            continue;
+        }
+        if (!m_dicSource.emplace(source->name, h).second)
+            LW_LOG_ERROR("two pool sources are named " + source->name + "; the first is kept");
+    }
+}
+
+void PoolingManager::OnDestroy() {
+    // The handle already reads null if it named this manager; clearing it
+    // keeps it from aliasing a slot of a later engine.
+    if (!g_instance)
+        g_instance.Reset();
+}
+
+GameObject* PoolingManager::GetObject(GameObject* source) {
+    if (!LW_CHECK(source != nullptr) || source->IsDestroyed())
+        return nullptr;
+    Pool& pool = m_dic[KeyOf(source)];
+    if (!pool.waiting)
+        pool.waiting = std::make_shared<PoolList>();
+    bool made = false;
+    GameObject* o = PoolingObject::GetFromPool(pool.waiting, source, &made);
+    if (o && made)
+        pool.made.push_back(ObjectHandle(o));
+    return o;
+}
+
+GameObject* PoolingManager::FindSource(std::string_view name) const {
+    auto it = m_dicSource.find(name);
+    return it == m_dicSource.end() ? nullptr : it->second.Get();
+}
+
+GameObject* PoolingManager::ByName(std::string_view name) {
+    GameObject* source = FindSource(name);
+    if (!source) {
+        LW_LOG_WARN(std::string(name));
+        return nullptr;
+    }
+    return GetObject(source);
+}
+
+const PoolingManager::Pool* PoolingManager::FindPool(GameObject* source) const {
+    if (!source)
+        return nullptr;
+    auto it = m_dic.find(KeyOf(source));
+    return it == m_dic.end() ? nullptr : &it->second;
+}
+
+size_t PoolingManager::CountMade(GameObject* source) const {
+    const Pool* pool = FindPool(source);
+    return pool ? size_t(std::count_if(pool->made.begin(), pool->made.end(), [](auto& h) { return bool(h); })) : 0;
+}
+
+size_t PoolingManager::CountActive(GameObject* source) const {
+    const Pool* pool = FindPool(source);
+    if (!pool)
+        return 0;
+    return size_t(std::count_if(pool->made.begin(), pool->made.end(), [](const ObjectHandle& h) {
+        GameObject* o = h.Get();
+        return o && o->activeInHierarchy();
+    }));
+}
+
+size_t PoolingManager::CountWaiting(GameObject* source) const {
+    const Pool* pool = FindPool(source);
+    if (!pool || !pool->waiting)
+        return 0;
+    return size_t(std::count_if(pool->waiting->begin(), pool->waiting->end(), [](auto& h) { return bool(h); }));
+}
+
+GameObject* PoolingManager::GetObjectPooled(GameObject* source) {
+    PoolingManager* m = Instance();
+    return m ? m->GetObject(source) : nullptr;
+}
+
+GameObject* PoolingManager::GetObjectPooled(GameObject* source, Vector3 position) {
+    return PlaceAt(GetObjectPooled(source), position);
+}
+
+GameObject* PoolingManager::GetObjectPooled(GameObject* source, GameObject* parent) {
+    return PlaceUnder(GetObjectPooled(source), parent, {});
+}
+
+GameObject* PoolingManager::GetObjectPooled(GameObject* source, GameObject* parent, Vector3 localPosition) {
+    return PlaceUnder(GetObjectPooled(source), parent, localPosition);
+}
+
+GameObject* PoolingManager::GetObjectPooled(std::string_view sourceName) {
+    PoolingManager* m = Instance();
+    return m ? m->ByName(sourceName) : nullptr;
+}
+
+GameObject* PoolingManager::GetObjectPooled(std::string_view sourceName, Vector3 position) {
+    return PlaceAt(GetObjectPooled(sourceName), position);
+}
+
+GameObject* PoolingManager::GetObjectPooled(std::string_view sourceName, GameObject* parent) {
+    return PlaceUnder(GetObjectPooled(sourceName), parent, {});
+}
+
+GameObject* PoolingManager::GetObjectPooled(std::string_view sourceName, GameObject* parent, Vector3 localPosition) {
+    return PlaceUnder(GetObjectPooled(sourceName), parent, localPosition);
+}
+
+} // namespace lw

@@ -1,0 +1,56 @@
+#include "shell/PoolingObject.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+
+namespace lw {
+
+GameObject* PoolingObject::GetFromPool(const std::shared_ptr<PoolList>& list, GameObject* source, bool* made) {
+    if (made)
+        *made = false;
+    if (!LW_CHECK(list != nullptr) || !LW_CHECK(source != nullptr))
+        return nullptr;
+    GameObject* object = nullptr;
+    while (!list->empty() && !object) {
+        object = list->front().Get();
+        list->erase(list->begin());
+    }
+    if (!object) {
+        object = Instantiate(source);
+        if (!object)
+            return nullptr;
+        object->transform().SetEulerAngles(source->transform().eulerAngles());
+        ObjectPooled* pooled = object->GetComponent<ObjectPooled>();
+        if (!pooled)
+            pooled = object->AddComponent<ObjectPooled>();
+        pooled->SetPool(list);
+        if (made)
+            *made = true;
+    }
+    object->transform().localScale = Vector3::One();
+    object->SetActive(true);
+    return object;
+}
+
+GameObject* PoolingObject::LookUpFromPool(std::vector<ObjectHandle>& list, GameObject* source) {
+    std::erase_if(list, [](const ObjectHandle& h) { return !h; });
+    for (const ObjectHandle& h : list) {
+        GameObject* o = h.Get();
+        if (!o->activeSelf()) {
+            o->SetActive(true);
+            return o;
+        }
+    }
+    if (!LW_CHECK(source != nullptr))
+        return nullptr;
+    GameObject* copy = Instantiate(source);
+    if (!copy)
+        return nullptr;
+    list.push_back(ObjectHandle(copy));
+    copy->SetActive(true);
+    return copy;
+}
+
+} // namespace lw
