@@ -46,6 +46,7 @@ struct SpriteDraw {
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
     float tiledWidth = 0;    // > 0: repeat the sprite horizontally every `tiledWidth` pixels
+    float tileOffset = 0;    // with tiledWidth: the tiles slide left by this fraction of a tile (scrolling)
     Rect clip{0, 0, -1, -1}; // a negative width means no clipping
 };
 
@@ -69,6 +70,7 @@ struct TextDraw {
     TextAlign align = TextAlign::MiddleCenter;
     bool richText = true; // false: tags are shown as typed (text from other players)
     bool wrap = true;
+    float tagScale = 1; // pixels per text unit of <size=N> tags (the canvas scale)
     int pass = 1, layer = 0, order = 0;
     float depth = 0;
     Rect clip{0, 0, -1, -1};
@@ -79,6 +81,10 @@ struct LineDraw {
     size_t count = 0;
     float width = 2;
     Color color{};
+    // With gradient the colour runs from `color` at the first point to
+    // `endColor` at the last.
+    Color endColor{};
+    bool gradient = false;
     bool loop = false;
     int pass = 0, layer = 0, order = 0;
     float depth = 0;
@@ -101,6 +107,8 @@ public:
     virtual void Draw() = 0;
 };
 
+class DrawList;
+
 class Graphics {
 public:
     static void AddSource(IDrawSource* source);
@@ -113,9 +121,20 @@ public:
 
     // The size a text takes when laid out at `size`, wrapped at `wrapWidth`
     // (0: no wrapping).
-    static Vector2 MeasureText(std::string_view text, float size, float wrapWidth, bool richText = true);
+    static Vector2 MeasureText(std::string_view text, float size, float wrapWidth, bool richText = true,
+                               float tagScale = 1);
     // The natural size of a sprite in pixels (placeholders have one too).
     static Vector2 SpriteSize(std::string_view sprite);
+
+    // The last collected frame, in draw order (see DrawList.h): what a
+    // player would see, for tests and tools. Valid until the next render
+    // phase starts.
+    static const DrawList& frame();
+
+    // The render phase: clears the list, asks every source to draw, sorts.
+    // Every engine runs it from its render hook; tests without an engine may
+    // call it directly.
+    static void CollectFrame();
 };
 
 } // namespace lw

@@ -1,0 +1,113 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/SoftwareRasterizer.h"
+#include "platform/render/SpriteImages.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace lw {
+namespace {
+
+struct RendererState {
+    RenderMode mode = RenderMode::None;
+    std::unique_ptr<SoftwareRasterizer> raster;
+    bool dirty = true;
+    int rasterized = 0;
+};
+
+RendererState& State() {
+    static RendererState s;
+    return s;
+}
+
+} // namespace
+
+bool Renderer::Init(RenderMode mode, int width, int height) {
+    RendererState& s = State();
+    if (mode == RenderMode::None) {
+        Shutdown();
+        return true;
+    }
+    if (!s.raster)
+        s.raster = std::make_unique<SoftwareRasterizer>();
+    Screen::SetSize(width, height);
+    if (!s.raster->Resize(Screen::width(), Screen::height())) {
+        s.raster.reset();
+        s.mode = RenderMode::None;
+        return false;
+    }
+    s.mode = mode;
+    s.dirty = true;
+    s.rasterized = 0;
+    return true;
+}
+
+void Renderer::Shutdown() {
+    RendererState& s = State();
+    s.raster.reset();
+    s.mode = RenderMode::None;
+    s.dirty = true;
+    SpriteImages::Clear();
+    Fonts::Shutdown();
+}
+
+RenderMode Renderer::mode() {
+    return State().mode;
+}
+
+void Renderer::Resize(int width, int height) {
+    Screen::SetSize(width, height);
+    RendererState& s = State();
+    if (s.raster && s.raster->Resize(Screen::width(), Screen::height()))
+        s.dirty = true;
+}
+
+SDL_Surface* Renderer::Rasterize() {
+    RendererState& s = State();
+    if (!s.raster)
+        return nullptr;
+    if (s.raster->width() != Screen::width() || s.raster->height() != Screen::height()) {
+        if (!s.raster->Resize(Screen::width(), Screen::height()))
+            return nullptr;
+        s.dirty = true;
+    }
+    if (s.dirty) {
+        s.raster->Draw(Graphics::frame());
+        s.dirty = false;
+        ++s.rasterized;
+    }
+    return s.raster->surface();
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    SDL_Surface* surface = Rasterize();
+    if (!surface) {
+        LW_LOG_ERROR("no screenshot: the renderer is not running");
+        return false;
+    }
+    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        LW_LOG_ERROR("the screenshot '" + path + "' was not written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+int Renderer::rasterizedFrames() {
+    return State().rasterized;
+}
+
+SoftwareRasterizer* Renderer::rasterizer() {
+    return State().raster.get();
+}
+
+void Renderer::NoteFrameCollected() {
+    State().dirty = true;
+}
+
+} // namespace lw

@@ -1,0 +1,45 @@
+#pragma once
+// The frame renderer that the app starts: a software surface of the screen's
+// size on which the frame's draw list is rasterised.
+//
+// Every engine collects the draw list in its render phase whether or not the
+// renderer runs (tests read it through Graphics::frame()). Rasterising is
+// lazy: it happens when someone wants the pixels, once per collected frame:
+// the window backend each frame (Present), a headless run only when it saves
+// a screenshot, so headless frames cost no drawing.
+
+#include <SDL.h>
+
+#include <string>
+
+namespace lw {
+
+class SoftwareRasterizer;
+
+enum class RenderMode { None, Headless, Windowed };
+
+class Renderer {
+public:
+    // Makes the surface and sets the screen size. Init again to change mode.
+    static bool Init(RenderMode mode, int width, int height);
+    static void Shutdown();
+    static RenderMode mode();
+    static bool initialised() { return mode() != RenderMode::None; }
+
+    // Follows a new screen size (a resized window).
+    static void Resize(int width, int height);
+    // The last collected frame, rasterised (drawn again only when a newer
+    // frame was collected or the size changed). Null when not initialised.
+    static SDL_Surface* Rasterize();
+    // Writes the last collected frame as a PNG; false (logged) on failure.
+    static bool SaveScreenshot(const std::string& path);
+    // How many frames were rasterised since Init (tests check laziness).
+    static int rasterizedFrames();
+
+    static SoftwareRasterizer* rasterizer();
+
+    // Graphics calls this after each collected frame.
+    static void NoteFrameCollected();
+};
+
+} // namespace lw
