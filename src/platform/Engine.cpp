@@ -90,15 +90,21 @@ bool Engine::ComponentAlive(uint32_t index, uint32_t generation) const {
     return index < m_components.size() && m_components[index].generation == generation && m_components[index].alive;
 }
 
-void Engine::RegisterObject(GameObject* object) {
-    uint32_t index;
-    if (!m_freeObjects.empty()) {
-        index = m_freeObjects.back();
-        m_freeObjects.pop_back();
-    } else {
-        index = uint32_t(m_objects.size());
-        m_objects.emplace_back();
+namespace {
+// Takes a free slot (reused slots keep their bumped generation) or appends one.
+template <class Slots> uint32_t TakeSlot(Slots& slots, std::vector<uint32_t>& freeList) {
+    if (!freeList.empty()) {
+        uint32_t index = freeList.back();
+        freeList.pop_back();
+        return index;
     }
+    slots.emplace_back();
+    return uint32_t(slots.size() - 1);
+}
+} // namespace
+
+void Engine::RegisterObject(GameObject* object) {
+    uint32_t index = TakeSlot(m_objects, m_freeObjects);
     ObjectSlot& s = m_objects[index];
     s.object.reset(object);
     s.alive = true;
@@ -108,14 +114,7 @@ void Engine::RegisterObject(GameObject* object) {
 }
 
 void Engine::RegisterComponent(Component* c) {
-    uint32_t index;
-    if (!m_freeComponents.empty()) {
-        index = m_freeComponents.back();
-        m_freeComponents.pop_back();
-    } else {
-        index = uint32_t(m_components.size());
-        m_components.emplace_back();
-    }
+    uint32_t index = TakeSlot(m_components, m_freeComponents);
     ComponentSlot& s = m_components[index];
     s.component = c;
     s.alive = true;
@@ -453,14 +452,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
         LW_LOG_WARN("a routine was started on an inactive or destroyed object and does not run");
         return {};
     }
-    uint32_t index;
-    if (!m_freeRoutines.empty()) {
-        index = m_freeRoutines.back();
-        m_freeRoutines.pop_back();
-    } else {
-        index = uint32_t(m_routines.size());
-        m_routines.emplace_back();
-    }
+    uint32_t index = TakeSlot(m_routines, m_freeRoutines);
     RoutineSlot& slot = m_routines[index];
     slot.root = routine.Release();
     slot.owner = owner;
