@@ -3,6 +3,7 @@
 
 #include "DataTestSupport.h"
 #include "platform/Assets.h"
+#include "shell/LanguageManager.h"
 
 namespace lw {
 namespace {
@@ -79,9 +80,10 @@ TEST_F(SettingsTest, StandInsRecordTheirCalls) {
     EXPECT_EQ(calls[0]["call"], "AttributionLogEvent");
     EXPECT_EQ(calls[0]["token"], "abc123");
     EXPECT_EQ(calls[1]["call"], "PushNoticeNotEnoughCrystal");
-    EXPECT_EQ(ShellServices().GetText("profile"), "profile");
+    EXPECT_EQ(ShellServices().GetText("profile"), LanguageManager::GetText("profile"));
 }
 
+// Texts from the sheets are patterns for the game's own formatter only.
 TEST_F(SettingsTest, PatternsReplaceOnlyKnownPlaceholders) {
     struct Case {
         const char* pattern;
@@ -91,8 +93,10 @@ TEST_F(SettingsTest, PatternsReplaceOnlyKnownPlaceholders) {
         {"{{0}}", "{a}"},           {"{x}", "{x}"}, {"100%", "100%"}, {"{00001}", "{00001}"},
         {"{1}{0}", "ba"},           {"", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(IShellServices::FormatPattern(c.pattern, {"a", "b"}), c.out) << c.pattern;
+    for (const Case& c : cases) {
+        shell.texts["pattern"] = c.pattern;
+        EXPECT_EQ(ShellServices().GetTextFormat("pattern", {"a", "b"}), c.out) << c.pattern;
+    }
 }
 
 } // namespace
