@@ -12,9 +12,12 @@
 #include "platform/SceneManager.h"
 #include "platform/testing/ScriptPlayer.h"
 
+#include "data/StoreTool.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <thread>
@@ -67,6 +70,14 @@ int RunApp(int argc, char** argv) {
         store = MakeMemoryPrefStore();
     }
     SetPrefs(std::move(store));
+
+    if (opt.command == "store") {
+        int rc = StoreTool::Run(opt.commandArgs, std::cout, std::cerr);
+        SetPrefs(nullptr); // closes the file before exit
+        return rc;
+    }
+    if (opt.command == "content-check")
+        return Fail("content-check is not part of this build yet");
 
     Engine engine;
     RegisterStubScenes();

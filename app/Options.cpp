@@ -14,7 +14,11 @@ const char* UsageText() {
            "  --events           print the event log on stdout, one JSON object per line\n"
            "  --script FILE      apply timed inputs from FILE (JSON lines)\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
-           "  --help             show this text\n";
+           "  --help             show this text\n"
+           "\n"
+           "maintenance:\n"
+           "  lanewarden [--data-dir DIR] store dump | get KEY | set-int|set-float|set-string KEY VALUE\n"
+           "  lanewarden [--assets DIR] content-check [DIR]\n";
 }
 
 namespace {
@@ -83,6 +87,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v)
                 return r;
             o.screenshot = *v;
+        } else if (a == "store" || a == "content-check") {
+            o.command = a;
+            o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
+            return r;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -19,6 +19,10 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool help = false;
+    // A maintenance command ("store", "content-check") and its own words;
+    // options before the command still apply (--data-dir, --assets).
+    std::string command;
+    std::vector<std::string> commandArgs;
 };
 
 struct ParseResult {

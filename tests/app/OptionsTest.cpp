@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace lw {
@@ -62,6 +63,35 @@ TEST(Binary, HeadlessRunAndBadOption) {
         << out;
     int bad = std::system((std::string(bin) + " --no-such-option 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+std::string Run(const std::string& cmd, int* status) {
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    *status = WEXITSTATUS(pclose(p));
+    return out;
+}
+
+// Support repairs a player's store through the scrambled store, in the data folder given.
+TEST(Binary, StoreCommandRoundTrip) {
+    std::string dir = std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") +
+                      "/store-cmd-" + std::to_string(::getpid());
+    std::string base = std::string(LANEWARDEN_BIN) + " --data-dir " + dir + " store ";
+    int status = -1;
+    Run(base + "set-int Gem 1234", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Run(base + "get Gem", &status), "1234\n");
+    EXPECT_EQ(status, 0);
+    std::string dump = Run(base + "dump", &status);
+    EXPECT_NE(dump.find("\"Gem\""), std::string::npos) << dump;
+    Run(base + "frobnicate 2>/dev/null", &status);
+    EXPECT_EQ(status, 2);
 }
 
 } // namespace
