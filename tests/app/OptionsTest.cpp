@@ -10,6 +10,19 @@
 namespace lw {
 namespace {
 
+std::string RunCommand(const std::string& cmd, int* status) {
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    *status = WEXITSTATUS(pclose(p));
+    return out;
+}
+
 TEST(Options, GoodCommandLines) {
     ParseResult r = ParseOptions({"--headless", "--frames", "120", "--seed", "7", "--events", "--data-dir", "/tmp/x",
                                   "--script", "s.jsonl", "--screenshot", "out.png"});
@@ -50,32 +63,13 @@ TEST(Binary, HeadlessRunAndBadOption) {
     std::string dir =
         std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") + "/binary-run";
     std::string cmd = std::string(bin) + " --headless --frames 120 --seed 3 --events --data-dir " + dir;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    int status = pclose(p);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    int status = -1;
+    std::string out = RunCommand(cmd, &status);
+    EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("{\"frame\":0,\"t\":0.0,\"type\":\"scene_loaded\",\"name\":\"GameStart\"}"), std::string::npos)
         << out;
     int bad = std::system((std::string(bin) + " --no-such-option 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(bad), 2);
-}
-
-std::string Run(const std::string& cmd, int* status) {
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    *status = WEXITSTATUS(pclose(p));
-    return out;
 }
 
 // Support repairs a player's store through the scrambled store, in the data folder given.
@@ -84,13 +78,13 @@ TEST(Binary, StoreCommandRoundTrip) {
                       "/store-cmd-" + std::to_string(::getpid());
     std::string base = std::string(LANEWARDEN_BIN) + " --data-dir " + dir + " store ";
     int status = -1;
-    Run(base + "set-int Gem 1234", &status);
+    RunCommand(base + "set-int Gem 1234", &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(Run(base + "get Gem", &status), "1234\n");
+    EXPECT_EQ(RunCommand(base + "get Gem", &status), "1234\n");
     EXPECT_EQ(status, 0);
-    std::string dump = Run(base + "dump", &status);
+    std::string dump = RunCommand(base + "dump", &status);
     EXPECT_NE(dump.find("\"Gem\""), std::string::npos) << dump;
-    Run(base + "frobnicate 2>/dev/null", &status);
+    RunCommand(base + "frobnicate 2>/dev/null", &status);
     EXPECT_EQ(status, 2);
 }
 
