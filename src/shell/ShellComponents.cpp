@@ -1,10 +1,23 @@
+#include "shell/ShellComponents.h"
 
 #include "platform/Templates.h"
+#include "shell/BezierBehavior.h"
+#include "shell/ChaseMove.h"
 #include "shell/EdgeDrawer.h"
 #include "shell/Extensions.h"
+#include "shell/GoldUnbent.h"
+#include "shell/Line.h"
+#include "shell/ObjectBouncing.h"
 #include "shell/ObjectPooled.h"
+#include "shell/ParabolMove.h"
+#include "shell/PointerMove.h"
+#include "shell/PolygonDrawer.h"
 #include "shell/PoolingManager.h"
 #include "shell/Position2DRuntime.h"
+#include "shell/Shadow.h"
+#include "shell/TargetMove.h"
+#include "shell/TwistedMove.h"
+#include "shell/WaveMove.h"
 
 namespace lw {
 
@@ -14,6 +27,18 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Extensions::GameObjectDisable>("GameObjectDisable");
     ComponentRegistry::Register<Position2DRuntime>("Position2DRuntime");
     ComponentRegistry::Register<EdgeDrawer>("EdgeDrawer");
+    ComponentRegistry::Register<PointerMove>("PointerMove");
+    ComponentRegistry::Register<TargetMove>("TargetMove");
+    ComponentRegistry::Register<ParabolMove>("ParabolMove");
+    ComponentRegistry::Register<TwistedMove>("TwistedMove");
+    ComponentRegistry::Register<WaveMove>("WaveMove");
+    ComponentRegistry::Register<ChaseMove>("ChaseMove");
+    ComponentRegistry::Register<ObjectBouncing>("ObjectBouncing");
+    ComponentRegistry::Register<GoldUnbent>("GoldUnbent");
+    ComponentRegistry::Register<Line>("Line");
+    ComponentRegistry::Register<Shadow>("Shadow");
+    ComponentRegistry::Register<BezierBehavior>("BezierBehavior");
+    ComponentRegistry::Register<PolygonDrawer>("PolygonDrawer");
 }
 
 } // namespace lw
