@@ -23,6 +23,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIInput.h"
+#include "platform/ui/UIMethods.h"
 #include "platform/ui/UIQuery.h"
 
 #include <gtest/gtest.h>
@@ -772,6 +773,108 @@ TEST_F(UITest, WidgetsComeFromTemplateJsonWithHandlesInside) {
     EXPECT_EQ(Templates::FromJson(bad, "bad"), nullptr);
     ASSERT_TRUE(Templates::LastError());
     EXPECT_NE(Templates::LastError()->message.find("onClik"), std::string::npos);
+}
+
+// A board whose methods templates bind to its controls.
+class TestBoard : public Component {
+public:
+    int closes = 0;
+    std::vector<float> volumes;
+    void Close() { ++closes; }
+    void SetVolume(float v) { volumes.push_back(v); }
+};
+
+TEST_F(UITest, TemplatesBindEventsToComponentMethods) {
+    ComponentRegistry::Register<TestBoard>("TestBoard");
+    UIMethods::Register<TestBoard>("Close", &TestBoard::Close);
+    UIMethods::Register<TestBoard>("SetVolume", &TestBoard::SetVolume);
+    nlohmann::json board = nlohmann::json::parse(R"({
+      "name": "Board",
+      "components": [{"type": "Canvas"}, {"type": "TestBoard"}],
+      "children": [
+        {"name": "Close", "components": [
+          {"type": "Image"},
+          {"type": "Button", "onClick": [
+            {"target": "", "component": "TestBoard", "method": "Close"},
+            {"target": "Popup", "component": "GameObject", "method": "SetActive", "argument": false}]}]},
+        {"name": "Popup", "components": [{"type": "RectTransform", "anchoredPosition": [0, 300]}]},
+        {"name": "Volume", "components": [
+          {"type": "RectTransform", "anchoredPosition": [0, -200]}, {"type": "Image"},
+          {"type": "Slider", "onValueChanged": [{"target": "", "method": "SetVolume"}]}]}
+      ]})");
+    GameObject* root = Templates::FromJson(board, "board");
+    ASSERT_NE(root, nullptr) << (Templates::LastError() ? Templates::LastError()->message : "");
+    auto* logic = root->GetComponent<TestBoard>();
+    int listened = 0;
+    root->Find("Close")->GetComponent<Button>()->onClick.AddListener([&] {
+        // Code listeners run before the bound calls.
+        EXPECT_EQ(logic->closes, 0);
+        ++listened;
+    });
+    ASSERT_TRUE(driver.Tap("Board/Close"));
+    EXPECT_EQ(listened, 1);
+    EXPECT_EQ(logic->closes, 1);
+    EXPECT_FALSE(root->Find("Popup")->activeSelf());
+    root->Find("Volume")->GetComponent<Slider>()->SetValue(0.5f);
+    EXPECT_EQ(logic->volumes, std::vector<float>{0.5f});
+
+    // A copy's calls reach the copy's own board; code listeners stay behind.
+    root->Find("Popup")->SetActive(true);
+    GameObject* copy = Instantiate(root);
+    auto* copyLogic = copy->GetComponent<TestBoard>();
+    EXPECT_TRUE(copy->Find("Close")->GetComponent<Button>()->Press());
+    EXPECT_EQ(copyLogic->closes, 1);
+    EXPECT_EQ(logic->closes, 1);
+    EXPECT_EQ(listened, 1);
+    EXPECT_FALSE(copy->Find("Popup")->activeSelf());
+    EXPECT_TRUE(root->Find("Popup")->activeSelf());
+
+    for (const char* call : {R"({"target": "", "method": "Clsoe"})",
+                             R"({"target": "", "component": "Nope", "method": "Close"})", R"({"method": "Close"})"}) {
+        SCOPED_TRACE(call);
+        nlohmann::json bad = {{"name", "Bad"},
+                              {"components", {{{"type", "Button"}, {"onClick", {nlohmann::json::parse(call)}}}}}};
+        EXPECT_EQ(Templates::FromJson(bad, "bad"), nullptr);
+    }
+}
+
+TEST_F(UITest, ImagesAndTextsCarryTheirSettingsToTheDrawList) {
+    GameObject* canvas = NewCanvas("Canvas");
+    Image* bar = NewImage("Bar", canvas, {0, 0}, {300, 30});
+    bar->sprite = "hpbar";
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillAmount = 0.25f;
+    bar->SetMaterialFloat("_EffectAmount", 1);
+    bar->SetMaterialFloat("_BrightnessAmount", 0.5f);
+    bar->SetMaterialFloat("_ShineLocation", 0.3f);
+    EXPECT_EQ(bar->GetMaterialFloat("_ShineLocation"), 0.3f);
+    Image* icon = NewImage("Icon", canvas, {0, 100}, {1, 1});
+    icon->sprite = "coin";
+    icon->SetNativeSize();
+    Vector2 natural = Graphics::SpriteSize("coin");
+    EXPECT_EQ(icon->rectTransform()->size(), natural);
+    Text* label = NewRect("Label", canvas, {0, -100}, {200, 40})->AddComponent<Text>();
+    label->text = "Wave 3/10";
+    label->fontSize = 20;
+    label->alignment = TextAnchor::MiddleRight;
+    EXPECT_GT(label->preferredWidth(), 0);
+    EXPECT_EQ(label->preferredWidth(), Graphics::MeasureText(label->text, 20, 0).x);
+
+    // Half the screen: pixels shrink with the canvas, canvas units stay.
+    Screen::SetSize(640, 360);
+    driver.Step();
+    const DrawList& frame = Graphics::frame();
+    const SpriteDraw* b = frame.SpritesNamed("hpbar").at(0);
+    EXPECT_EQ(b->fill, FillMethod::Horizontal);
+    EXPECT_EQ(b->fillAmount, 0.25f);
+    EXPECT_EQ(b->material.effectAmount, 1);
+    EXPECT_EQ(b->material.brightnessAmount, 0.5f);
+    ExpectRect(b->rect, 245, 172.5f, 150, 15);
+    const TextDraw* t = frame.FindText("Wave 3/10");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->size, 10, 1e-4f);
+    EXPECT_EQ(t->align, TextAlign::MiddleRight);
+    ExpectRect(t->rect, 270, 120, 100, 20);
 }
 
 TEST_F(UITest, QueryListsPressableButtonsAndReadsTexts) {

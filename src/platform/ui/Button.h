@@ -16,7 +16,10 @@ public:
     // button is active and takes interaction; returns whether it did.
     bool Press();
 
-    static void Reflect(Fields<Button>& f) { ReflectBase(f); }
+    static void Reflect(Fields<Button>& f) {
+        ReflectBase(f);
+        f.Field("onClick", &Button::onClick);
+    }
 };
 
 } // namespace lw

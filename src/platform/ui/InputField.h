@@ -50,7 +50,10 @@ public:
             .Field("textComponent", &T::textComponent)
             .Field("placeholder", &T::placeholder)
             .Field("characterLimit", &T::characterLimit)
-            .Field("readOnly", &T::readOnly);
+            .Field("readOnly", &T::readOnly)
+            .Field("onValueChanged", &T::onValueChanged)
+            .Field("onEndEdit", &T::onEndEdit)
+            .Field("onSubmit", &T::onSubmit);
     }
     static void Reflect(Fields<InputField>& f) { ReflectBase(f); }
 

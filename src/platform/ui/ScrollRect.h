@@ -89,7 +89,8 @@ public:
             .Field("elasticity", &T::elasticity)
             .Field("inertia", &T::inertia)
             .Field("decelerationRate", &T::decelerationRate)
-            .Field("scrollSensitivity", &T::scrollSensitivity);
+            .Field("scrollSensitivity", &T::scrollSensitivity)
+            .Field("onValueChanged", &T::onValueChanged);
     }
     static void Reflect(Fields<ScrollRect>& f) { ReflectBase(f); }
 

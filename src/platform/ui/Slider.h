@@ -47,7 +47,8 @@ public:
             .Field("minValue", &T::minValue)
             .Field("maxValue", &T::maxValue)
             .Field("wholeNumbers", &T::wholeNumbers)
-            .Field("value", &Slider::m_value);
+            .Field("value", &Slider::m_value)
+            .Field("onValueChanged", &T::onValueChanged);
     }
     static void Reflect(Fields<Slider>& f) { ReflectBase(f); }
 

@@ -27,7 +27,10 @@ public:
 
     template <class T> static void ReflectBase(Fields<T>& f) {
         Selectable::ReflectBase(f);
-        f.Field("isOn", &Toggle::m_isOn).Field("graphic", &T::graphic).Field("group", &Toggle::m_group);
+        f.Field("isOn", &Toggle::m_isOn)
+            .Field("graphic", &T::graphic)
+            .Field("group", &Toggle::m_group)
+            .Field("onValueChanged", &T::onValueChanged);
     }
     static void Reflect(Fields<Toggle>& f) { ReflectBase(f); }
 
