@@ -513,6 +513,7 @@ void SoftwareRasterizer::DrawLine(const LineDraw& d) {
         m_vertices.push_back({{a.x, screenH - a.y}, sc, {0, 0}});
         m_vertices.push_back({{b.x, screenH - b.y}, sc, {0, 0}});
     }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     size_t segments = loop ? n : n - 1;
     for (size_t i = 0; i < segments; ++i) {
         int a0 = int(2 * i), b0 = a0 + 1, a1 = int(2 * ((i + 1) % n)), b1 = a1 + 1;

@@ -1,0 +1,159 @@
+// A busy frame drawn by the software renderer (500 sprites, 100 texts and 50
+// rects through the draw list: collection, sorting, material and text caches,
+// rasterising) beside the same blits made straight on the same SDL renderer,
+// so the cost of the draw list itself shows.
+#include "platform/Random.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SoftwareRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace lw {
+namespace {
+
+constexpr int kSprites = 500, kTexts = 100, kRects = 50;
+const char* const kNames[] = {"tower1", "tower2",    "tower3", "enemy_orc",   "enemy_wolf", "hero_knight", "bullet",
+                              "arrow",  "icon_gold", "coin",   "effect_fire", "Shadow",     "flag",        "gem"};
+
+struct Scene : IDrawSource {
+    std::vector<SpriteDraw> sprites;
+    std::vector<TextDraw> texts;
+    std::vector<std::string> strings;
+    std::vector<RectDraw> rects;
+
+    Scene() {
+        RandomSource rnd(3);
+        for (int i = 0; i < kSprites; ++i) {
+            SpriteDraw d;
+            d.sprite = kNames[i % std::size(kNames)];
+            float size = rnd.Range(32.f, 64.f);
+            d.rect = {rnd.Range(0.f, 1240.f), rnd.Range(0.f, 680.f), size, size};
+            d.depth = d.rect.y;
+            d.flipX = i % 3 == 0;
+            if (i % 10 == 0)
+                d.material.effectAmount = 1;
+            sprites.push_back(d);
+        }
+        for (int i = 0; i < kTexts; ++i)
+            strings.push_back("Gold <color=#ffd700>" + std::to_string(100 + i) + "</color> wave " +
+                              std::to_string(i % 12));
+        for (int i = 0; i < kTexts; ++i) {
+            TextDraw t;
+            t.text = strings[size_t(i)];
+            t.rect = {float(i % 5) * 250, float(i / 5) * 34, 240, 32};
+            t.size = 20;
+            t.align = TextAlign::MiddleLeft;
+            texts.push_back(t);
+        }
+        for (int i = 0; i < kRects; ++i) {
+            RectDraw r;
+            r.rect = {rnd.Range(0.f, 1200.f), rnd.Range(0.f, 650.f), 80, 60};
+            r.color = {0.2f, 0.3f, 0.5f, 0.6f};
+            rects.push_back(r);
+        }
+    }
+    void Draw() override {
+        for (const SpriteDraw& d : sprites)
+            Graphics::Sprite(d);
+        for (const RectDraw& r : rects)
+            Graphics::FillRect(r);
+        for (const TextDraw& t : texts)
+            Graphics::Text(t);
+    }
+};
+
+class RenderFixture : public benchmark::Fixture {
+public:
+    void SetUp(benchmark::State&) override {
+        Renderer::Init(RenderMode::Headless, 1280, 720);
+        scene = new Scene();
+        Graphics::AddSource(scene);
+        Graphics::CollectFrame();
+        Renderer::rasterizer()->Draw(Graphics::frame()); // warm the caches
+    }
+    void TearDown(benchmark::State&) override {
+        Graphics::RemoveSource(scene);
+        delete scene;
+        Renderer::Shutdown();
+    }
+    Scene* scene = nullptr;
+};
+
+BENCHMARK_DEFINE_F(RenderFixture, CollectOnly)(benchmark::State& state) {
+    for (auto _ : state) {
+        Graphics::CollectFrame();
+        benchmark::DoNotOptimize(Graphics::frame().size());
+    }
+}
+
+BENCHMARK_DEFINE_F(RenderFixture, DrawListSoftware)(benchmark::State& state) {
+    SoftwareRasterizer* r = Renderer::rasterizer();
+    for (auto _ : state) {
+        Graphics::CollectFrame();
+        r->Draw(Graphics::frame());
+    }
+}
+
+// The same pictures blitted straight: textures made beforehand, no sorting,
+// no layout, colour mods set per blit as the draw list does.
+BENCHMARK_DEFINE_F(RenderFixture, DirectSdlBlits)(benchmark::State& state) {
+    SoftwareRasterizer* raster = Renderer::rasterizer();
+    SDL_Renderer* sdl = raster->renderer();
+    const float h = float(raster->height());
+    std::vector<SDL_Texture*> sprites;
+    for (const SpriteDraw& d : scene->sprites)
+        sprites.push_back(raster->SpriteTexture(d.sprite));
+    std::vector<SDL_Texture*> texts;
+    std::vector<SDL_FRect> textRects;
+    TTF_Font* font = Fonts::Get(20, 0);
+    for (const TextDraw& t : scene->texts) {
+        std::string plain = "Gold " + std::string(t.text.substr(t.text.find('>') + 1, 3)) + " wave";
+        SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, plain.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        texts.push_back(s ? SDL_CreateTextureFromSurface(sdl, s) : nullptr);
+        textRects.push_back({t.rect.x, h - t.rect.y - 24, s ? float(s->w) : 0, s ? float(s->h) : 0});
+        if (s)
+            SDL_FreeSurface(s);
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const SpriteDraw& d = scene->sprites[i];
+            SDL_FRect dst{d.rect.x, h - d.rect.y - d.rect.height, d.rect.width, d.rect.height};
+            SDL_SetTextureColorMod(sprites[i], 255, 255, 255);
+            SDL_SetTextureAlphaMod(sprites[i], 255);
+            if (d.flipX)
+                SDL_RenderCopyExF(sdl, sprites[i], nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+            else
+                SDL_RenderCopyF(sdl, sprites[i], nullptr, &dst);
+        }
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        for (const RectDraw& r : scene->rects) {
+            SDL_SetRenderDrawColor(sdl, 51, 77, 128, 153);
+            SDL_FRect dst{r.rect.x, h - r.rect.y - r.rect.height, r.rect.width, r.rect.height};
+            SDL_RenderFillRectF(sdl, &dst);
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i])
+                SDL_RenderCopyF(sdl, texts[i], nullptr, &textRects[i]);
+        SDL_RenderFlush(sdl);
+    }
+    for (SDL_Texture* t : texts)
+        if (t)
+            SDL_DestroyTexture(t);
+}
+
+BENCHMARK_REGISTER_F(RenderFixture, CollectOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(RenderFixture, DirectSdlBlits)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace lw
