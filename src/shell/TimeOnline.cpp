@@ -67,7 +67,6 @@ NetworkTime FromResponse(const HttpResponse& response, TimeStyles style, const c
         fields["error"] = why;
         LW_LOG_WARN("network time unavailable (" + why + "); using the device clock");
     }
-    fields["clockMillis"] = t.clockMillis;
     EventLog::Record("network_time", std::move(fields));
     return t;
 }

@@ -24,7 +24,9 @@
 //
 // The server is a setting: SetServerUrl, else the environment variable
 // LANEWARDEN_TIME_SERVER, else kDefaultServer. Every reading is recorded in
-// the event log as a "network_time" event.
+// the event log as a "network_time" event with its form and source (and the
+// reason when the device clock stood in), without the time itself, so that
+// logs of scripted runs compare line by line.
 
 #include <cstdint>
 #include <functional>

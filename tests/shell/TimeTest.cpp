@@ -107,7 +107,8 @@ TEST_F(TimeOnlineTest, ReadsTheServerDateInBothReadings) {
     auto events = driver.Events("network_time");
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["source"], "server");
-    EXPECT_EQ(events[0]["clockMillis"], kServerMillis);
+    EXPECT_EQ(events[0]["form"], "blocking");
+    EXPECT_FALSE(events[0].contains("clockMillis"));
 }
 
 TEST_F(TimeOnlineTest, HeaderNameMatchesWithoutCaseAndAnyStatusServes) {
