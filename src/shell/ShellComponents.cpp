@@ -6,6 +6,7 @@
 #include "shell/EdgeDrawer.h"
 #include "shell/Extensions.h"
 #include "shell/GoldUnbent.h"
+#include "shell/LanguageText.h"
 #include "shell/Line.h"
 #include "shell/ObjectBouncing.h"
 #include "shell/ObjectPooled.h"
@@ -14,8 +15,10 @@
 #include "shell/PolygonDrawer.h"
 #include "shell/PoolingManager.h"
 #include "shell/Position2DRuntime.h"
+#include "shell/RangeDrawer.h"
 #include "shell/Shadow.h"
 #include "shell/TargetMove.h"
+#include "shell/TrailReset.h"
 #include "shell/TwistedMove.h"
 #include "shell/WaveMove.h"
 
@@ -27,6 +30,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<Extensions::GameObjectDisable>("GameObjectDisable");
     ComponentRegistry::Register<Position2DRuntime>("Position2DRuntime");
     ComponentRegistry::Register<EdgeDrawer>("EdgeDrawer");
+    ComponentRegistry::Register<LanguageText>("LanguageText");
     ComponentRegistry::Register<PointerMove>("PointerMove");
     ComponentRegistry::Register<TargetMove>("TargetMove");
     ComponentRegistry::Register<ParabolMove>("ParabolMove");
@@ -37,7 +41,9 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<GoldUnbent>("GoldUnbent");
     ComponentRegistry::Register<Line>("Line");
     ComponentRegistry::Register<Shadow>("Shadow");
+    ComponentRegistry::Register<TrailReset>("TrailReset");
     ComponentRegistry::Register<BezierBehavior>("BezierBehavior");
+    ComponentRegistry::Register<RangeDrawer>("RangeDrawer");
     ComponentRegistry::Register<PolygonDrawer>("PolygonDrawer");
 }
 
