@@ -348,6 +348,14 @@ TEST_F(UITest, AnchorsFollowAResizedScreenAndTransformsStayInTheCameraWorld) {
     corner->anchoredPosition = {-10, -10};
     EXPECT_NEAR(corner->ScreenCenter().x, 1220, kEps);
     EXPECT_NEAR(corner->transform().position().x, 6.3f, 1e-4f);
+
+    // A copy put at a world position (a pooled pop) shows there.
+    GameObject* pop = Instantiate(corner->gameObject(), Vector3{-2, 1, 0}, canvas);
+    driver.Step();
+    auto* popRect = pop->GetComponent<RectTransform>();
+    EXPECT_NEAR(popRect->anchoredPosition.x, -200 - 640, 1e-3f);
+    EXPECT_NEAR(popRect->anchoredPosition.y, 100 - 360, 1e-3f);
+    EXPECT_NEAR(popRect->ScreenRect().x, 440 - 100, kEps);
 }
 
 TEST_F(UITest, VerticalLayoutPlacesActiveChildrenAndFitsItsContent) {

@@ -59,6 +59,10 @@ void RectTransform::ForceUpdate() {
     ApplyParentRect(ParentRect());
 }
 
+void RectTransform::Awake() {
+    ForceUpdate();
+}
+
 Rect RectTransform::rect() {
     ForceUpdate();
     return m_rect;

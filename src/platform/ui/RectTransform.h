@@ -15,9 +15,10 @@
 // two are reconciled whenever the UI is brought up to date (at the end of
 // each frame's updates, before drawing, before every UI raycast, and on each
 // query below): a changed anchoredPosition wins; otherwise, when someone
-// moved the Transform, anchoredPosition follows it. The first
-// reconciliation of a new object takes the fields. Rotation, scale and z
-// stay the Transform's own.
+// moved the Transform, anchoredPosition follows it. A RectTransform places
+// the Transform from its fields when it wakes (so a template's "position" is
+// not used; an object copied and then moved stays where it was moved).
+// Rotation, scale and z stay the Transform's own.
 //
 // Layout groups and size fitters write these fields while the canvas is
 // brought up to date (see LayoutGroup.h).
@@ -59,6 +60,8 @@ public:
     // Brings this rectangle (and its parents') up to date now. Layout groups
     // are applied by the canvas pass only (Canvas::ForceUpdateCanvases).
     void ForceUpdate();
+
+    void Awake() override;
 
     // The rectangle as of the last update, without updating.
     const Rect& cachedRect() const { return m_rect; }
