@@ -91,6 +91,65 @@ GameObject* TopHit(Vector2 screen, Vector3& world) {
     return s.hits.front().object;
 }
 
+void CollectChain(GameObject* top, std::vector<ObjectHandle>& out) {
+    out.clear();
+    for (GameObject* o = top; o; o = o->parent())
+        out.push_back(ObjectHandle(o));
+}
+
+bool Contains(const std::vector<ObjectHandle>& v, const ObjectHandle& h) {
+    for (const ObjectHandle& x : v)
+        if (x == h)
+            return true;
+    return false;
+}
+
+template <class I, class F> void SendTo(const ObjectHandle& h, F&& f) {
+    GameObject* o = h.Get();
+    if (!o || !o->activeInHierarchy())
+        return;
+    for (const auto& c : o->components())
+        if (c->isActiveAndEnabled())
+            if (auto* i = dynamic_cast<I*>(c.get()))
+                f(i);
+}
+
+Pointer* FindPointer(int id);
+
+// Moves the pointer's hovered chain to the objects under `top`, telling
+// those it leaves (nearest first) and then those it enters.
+void UpdateHover(int id, GameObject* top) {
+    thread_local std::vector<ObjectHandle> next, left, entered;
+    CollectChain(top, next);
+    Pointer* p = FindPointer(id);
+    if (!p)
+        return;
+    left.clear();
+    entered.clear();
+    for (const ObjectHandle& h : p->data.hovered)
+        if (!Contains(next, h))
+            left.push_back(h);
+    for (const ObjectHandle& h : next)
+        if (!Contains(p->data.hovered, h))
+            entered.push_back(h);
+    p->data.hovered = next;
+    p->data.pointerCurrent = ObjectHandle(top);
+    for (const ObjectHandle& h : left) {
+        PointerEventData copy = p->data;
+        SendTo<IPointerExitHandler>(h, [&](IPointerExitHandler* x) { x->OnPointerExit(copy); });
+        p = FindPointer(id);
+        if (!p)
+            return;
+    }
+    for (const ObjectHandle& h : entered) {
+        PointerEventData copy = p->data;
+        SendTo<IPointerEnterHandler>(h, [&](IPointerEnterHandler* x) { x->OnPointerEnter(copy); });
+        p = FindPointer(id);
+        if (!p)
+            return;
+    }
+}
+
 Pointer* FindPointer(int id) {
     for (Pointer& p : S().pointers)
         if (p.id == id && !p.gone)
@@ -108,12 +167,14 @@ void Deliver(const RawEvent& e) {
         Pointer& p = s.pointers.back();
         p.data.pointerId = e.id;
         p.data.position = p.data.pressPosition = e.pos;
+        p.data.hovered.reserve(16);
         GameObject* hit = TopHit(e.pos, p.data.worldPosition);
         p.data.pointerCurrent = ObjectHandle(hit);
         if (e.id == -1) {
             s.mouseDown = s.mouseHeld = true;
             s.mouse = e.pos;
         }
+        UpdateHover(e.id, hit);
         if (!hit)
             return;
         GameObject* pressObj = nullptr;
@@ -129,6 +190,9 @@ void Deliver(const RawEvent& e) {
         GameObject* dragObj = nullptr;
         FindHandler<IDragHandler>(hit, &dragObj);
         pp->data.pointerDrag = ObjectHandle(dragObj);
+        if (dragObj)
+            if (auto* h = HandlerOn<IInitializePotentialDragHandler>(pp->data.pointerDrag))
+                h->OnInitializePotentialDrag(pp->data);
         return;
     }
     case RawKind::Move: {
@@ -141,6 +205,15 @@ void Deliver(const RawEvent& e) {
         p->pos = p->data.position = e.pos;
         if (p->phase != TouchPhase::Began)
             p->phase = TouchPhase::Moved;
+        {
+            Vector3 world;
+            GameObject* top = TopHit(e.pos, world);
+            p->data.worldPosition = world;
+            UpdateHover(e.id, top);
+            p = FindPointer(e.id);
+            if (!p)
+                return;
+        }
         if (!p->data.dragging && p->data.pointerDrag &&
             (e.pos - p->data.pressPosition).Magnitude() > Input::kDragThreshold) {
             p->data.dragging = true;
@@ -184,6 +257,9 @@ void Deliver(const RawEvent& e) {
         if (data.dragging)
             if (auto* h = HandlerOn<IEndDragHandler>(data.pointerDrag))
                 h->OnEndDrag(data);
+        // A lifted finger leaves everything it was over.
+        for (const ObjectHandle& h : data.hovered)
+            SendTo<IPointerExitHandler>(h, [&](IPointerExitHandler* x) { x->OnPointerExit(data); });
         return;
     }
     case RawKind::Key:
@@ -349,6 +425,24 @@ bool EventSystem::IsPointerOverUI(Vector2 screen) {
     return false;
 }
 
+namespace {
+bool FiltersAccept(GameObject* o, Vector2 screen) {
+    for (; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* f = dynamic_cast<IRaycastFilter*>(c.get()); f && c->isActiveAndEnabled())
+                if (!f->IsRaycastLocationValid(screen))
+                    return false;
+    return true;
+}
+} // namespace
+
+bool PointerEventData::IsHovering(const GameObject* o) const {
+    for (const ObjectHandle& h : hovered)
+        if (h.Get() == o)
+            return true;
+    return false;
+}
+
 void PhysicsRaycaster::Raycast(Vector2 screen, std::vector<RaycastHit>& out) {
     Camera* cam = Camera::Find(m_camera);
     if (!cam)
@@ -358,7 +452,8 @@ void PhysicsRaycaster::Raycast(Vector2 screen, std::vector<RaycastHit>& out) {
     Physics2D::OverlapPointAll(world.XY(), m_mask, cols);
     size_t first = out.size();
     for (Collider2D* c : cols)
-        out.push_back({c->gameObject(), {world.x, world.y, c->transform().position().z}});
+        if (FiltersAccept(c->gameObject(), screen))
+            out.push_back({c->gameObject(), {world.x, world.y, c->transform().position().z}});
     // Lower z is nearer the viewer (z follows y: lower units stand in front).
     std::stable_sort(out.begin() + long(first), out.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.worldPosition.z < b.worldPosition.z; });

@@ -50,6 +50,10 @@ struct PointerEventData {
     ObjectHandle pointerCurrent; // the topmost hit now
     bool dragging = false;
     Vector3 worldPosition{}; // the hit point in the world of the hit's camera
+    // The objects under the pointer while it is pressed: the topmost hit and
+    // its parents, nearest first.
+    std::vector<ObjectHandle> hovered;
+    bool IsHovering(const GameObject* o) const;
 };
 
 class IPointerDownHandler {
@@ -82,6 +86,32 @@ public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    // On pointer down, to the object that would take a drag from this press.
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
+// While a pointer is pressed, the objects it enters and leaves (the topmost
+// hit and its parents) hear of it; a released touch leaves everything.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+// A component that can refuse hits on its object and those below it (a drag
+// source that is switched off receives no pointer events).
+class IRaycastFilter {
+public:
+    virtual ~IRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vector2 screen) = 0;
+};
+
 class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;

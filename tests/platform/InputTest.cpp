@@ -117,6 +117,44 @@ TEST_F(InputTest, DragBeginsPastThresholdAndEndsOnRelease) {
     EXPECT_EQ(c->log, (std::vector<std::string>{"down", "up", "click"}));
 }
 
+class Hover : public Component,
+              public IPointerDownHandler,
+              public IDragHandler,
+              public IPointerExitHandler,
+              public IPointerEnterHandler,
+              public IInitializePotentialDragHandler,
+              public IRaycastFilter {
+public:
+    std::vector<std::string> log;
+    bool accept = true;
+    void OnPointerDown(PointerEventData& e) override {
+        log.push_back(std::string("down hovering=") + (e.IsHovering(gameObject()) ? "yes" : "no"));
+    }
+    void OnDrag(PointerEventData&) override {}
+    void OnPointerEnter(PointerEventData&) override { log.push_back("enter"); }
+    void OnPointerExit(PointerEventData& e) override {
+        log.push_back(std::string("exit dragObject=") + (e.pointerDrag.Get() == gameObject() ? "self" : "none"));
+    }
+    void OnInitializePotentialDrag(PointerEventData&) override { log.push_back("potential"); }
+    bool IsRaycastLocationValid(Vector2) override { return accept; }
+};
+
+TEST_F(InputTest, EnterExitWhilePressedAndRaycastFilters) {
+    GameObject* o = CreateObject("Hero");
+    o->AddComponent<CircleCollider2D>()->radius = 1;
+    auto* h = o->AddComponent<Hover>();
+    Camera* cam = Camera::main();
+    Vector2 on = cam->WorldToScreenPoint({0, 0, 0}), off = cam->WorldToScreenPoint({5, 0, 0});
+    driver.DragScreen(on, off, 4);
+    // The finger leaves the source while it holds the drag: the moment a drag-and-drop starts.
+    EXPECT_EQ(h->log, (std::vector<std::string>{"enter", "down hovering=yes", "potential", "exit dragObject=self"}));
+    h->log.clear();
+    h->accept = false;
+    driver.TapScreen(on);
+    EXPECT_TRUE(h->log.empty()); // a refusing filter takes the object out of the hits
+    EXPECT_NE(driver.Tap("Hero").message.find("nothing"), std::string::npos);
+}
+
 TEST_F(InputTest, ScriptPlayerParsesAndPlaysTaps) {
     auto* c = MakeClickable("Start", {0, 0}, 0);
     ScriptPlayer player;

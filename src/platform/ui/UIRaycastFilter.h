@@ -3,14 +3,11 @@
 // those below it (a drag source that is switched off receives no pointer
 // events).
 
-#include "platform/Math.h"
+#include "platform/Input.h"
 
 namespace lw {
 
-class IUIRaycastFilter {
-public:
-    virtual ~IUIRaycastFilter() = default;
-    virtual bool IsRaycastLocationValid(Vector2 screen) = 0;
-};
+// The UI and the world share one filter interface.
+using IUIRaycastFilter = IRaycastFilter;
 
 } // namespace lw
