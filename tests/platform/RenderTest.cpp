@@ -4,6 +4,7 @@
 #include "platform/EventLog.h"
 #include "platform/Screen.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Fonts.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Links.h"
@@ -456,6 +457,32 @@ TEST_F(RenderTest, TextAlignmentPlacesTheInkAndWrappingMakesLines) {
         EXPECT_EQ(left, c.inkLeft);
         EXPECT_EQ(right, c.inkRight);
     }
+}
+
+TEST_F(RenderTest, TheFontComesFromTheSettingOrEnvironmentAndAMissingOneOnlyHidesText) {
+    setenv("LANEWARDEN_FONT", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", 1);
+    EXPECT_EQ(Fonts::Path(), "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    unsetenv("LANEWARDEN_FONT");
+    EXPECT_EQ(Fonts::Path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+
+    Fonts::SetPath((m_root / "no-such-font.ttf").string());
+    TextLayouter::Clear();
+    EXPECT_FALSE(Fonts::Available());
+    Vector2 size = Graphics::MeasureText("still measured", 20, 0);
+    EXPECT_GT(size.x, 50);
+    EXPECT_GT(size.y, 15);
+    TextDraw t;
+    t.text = "hidden";
+    t.rect = {0, 0, 320, 180};
+    ProbeSource probe;
+    probe.draw = [&t] { Graphics::Text(t); };
+    AddSprite("red", {0, 0, 0});
+    SDL_Surface* s = Shot();
+    EXPECT_TRUE(Near(PixelAt(s, 160, 90), {255, 0, 0, 255}));
+    ASSERT_NE(Graphics::frame().FindText("hidden"), nullptr);
+    Fonts::SetPath("");
+    TextLayouter::Clear();
+    EXPECT_TRUE(Fonts::Available());
 }
 
 TEST_F(RenderTest, InlineSpritesTakeRoomInTheLine) {

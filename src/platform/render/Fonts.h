@@ -22,7 +22,8 @@ struct FontMetrics {
 class Fonts {
 public:
     // An empty path goes back to the environment's or the default font.
-    // Closes the fonts opened so far.
+    // Closes the fonts opened so far; set it before the first text is drawn
+    // (texts laid out before keep their old metrics until the caches forget them).
     static void SetPath(std::string path);
     static std::string Path();
     static bool Available();
