@@ -1,0 +1,62 @@
+#include "platform/anim/SkeletonAnimation.h"
+
+#include "platform/GameObject.h"
+#include "platform/render/WorldView.h"
+
+#include <cmath>
+
+namespace lw {
+
+SkeletonAnimation::~SkeletonAnimation() {
+    if (m_drawing)
+        Graphics::RemoveSource(this);
+}
+
+void SkeletonAnimation::Awake() {
+    InitialiseRuntime(color);
+}
+
+void SkeletonAnimation::OnEnable() {
+    if (!m_drawing) {
+        Graphics::AddSource(this);
+        m_drawing = true;
+    }
+}
+
+void SkeletonAnimation::OnDisable() {
+    if (m_drawing) {
+        Graphics::RemoveSource(this);
+        m_drawing = false;
+    }
+}
+
+void SkeletonAnimation::Update() {
+    AdvanceRuntime();
+}
+
+void SkeletonAnimation::Draw() {
+    WorldView view;
+    if (!WorldView::For("main", view))
+        return;
+    const Transform& t = transform();
+    LocalBox box;
+    if (!ComputeLocalBox(t.flipY(), box))
+        return;
+    Vector3 pos = t.position();
+    Vector3 scale = t.lossyScale();
+    Vector2 ppu{view.pixelsPerUnit * std::fabs(scale.x), view.pixelsPerUnit * std::fabs(scale.y)};
+    SpriteDraw d;
+    d.sprite = box.sprite;
+    d.rect = PlaceOnScreen(box, view.ToScreen(pos), ppu, t.angleZ());
+    d.angle = t.angleZ();
+    d.color = box.color;
+    d.flipX = t.flipY();
+    d.pass = 0;
+    d.layer = sortingLayer;
+    d.order = sortingOrder;
+    d.depth = pos.z;
+    d.material = material;
+    Graphics::Sprite(d);
+}
+
+} // namespace lw

@@ -1,0 +1,79 @@
+#include "platform/anim/SkeletonRuntime.h"
+
+#include "platform/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lw {
+
+void SkeletonRuntime::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    skeletonData.data = std::move(data);
+    InitialiseRuntime(m_skeleton.color);
+}
+
+void SkeletonRuntime::InitialiseRuntime(Color skeletonColor) {
+    const SkeletonData* d = data();
+    m_state.SetData(d);
+    m_skeleton.SetData(d);
+    m_skeleton.color = skeletonColor;
+    if (!d)
+        return;
+    if (!initialSkinName.empty())
+        m_skeleton.SetSkin(initialSkinName);
+    m_skeleton.SetToSetupPose();
+    if (!startingAnimation.empty())
+        m_state.SetAnimation(0, startingAnimation, startingLoop);
+    m_state.Apply(m_skeleton);
+}
+
+void SkeletonRuntime::AdvanceRuntime() {
+    float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    m_state.Update(dt * std::max(0.f, timeScale));
+    m_state.Apply(m_skeleton);
+}
+
+std::string_view SkeletonRuntime::AnimationName() const {
+    const TrackEntry* e = m_state.GetCurrent(0);
+    return e && e->animation() ? e->animationName() : std::string_view();
+}
+
+void SkeletonRuntime::SetAnimationName(std::string_view name) {
+    const TrackEntry* e = m_state.GetCurrent(0);
+    if (e && e->animation() && e->animationName() == name)
+        return;
+    m_state.SetAnimation(0, name, true);
+}
+
+bool SkeletonRuntime::ComputeLocalBox(bool facingLeft, LocalBox& out) const {
+    const SkeletonData* d = data();
+    if (!d)
+        return false;
+    const SkeletonPose& pose = m_skeleton.pose();
+    Color c = m_skeleton.color;
+    Color skin = m_skeleton.skin() ? m_skeleton.skin()->tint : Color{};
+    c = {c.r * skin.r * pose.tint.r, c.g * skin.g * pose.tint.g, c.b * skin.b * pose.tint.b,
+         c.a * skin.a * pose.tint.a};
+    if (c.a <= 0 || pose.sprite.empty())
+        return false;
+    float w = d->size.x * pose.scale, h = d->size.y * pose.scale;
+    float pivotX = facingLeft ? 1.f - d->pivot.x : d->pivot.x;
+    float offsetX = facingLeft ? -pose.offset.x : pose.offset.x;
+    out.box = {offsetX - pivotX * w, pose.offset.y - d->pivot.y * h, w, h};
+    out.color = c;
+    out.sprite = pose.sprite;
+    return true;
+}
+
+Rect SkeletonRuntime::PlaceOnScreen(const LocalBox& b, Vector2 origin, Vector2 pixelsPerUnit, float angle) {
+    float w = b.box.width * pixelsPerUnit.x, h = b.box.height * pixelsPerUnit.y;
+    // The box turns about the object's origin; the draw call turns about the box's centre.
+    Vector2 centre{(b.box.x + b.box.width * 0.5f) * pixelsPerUnit.x, (b.box.y + b.box.height * 0.5f) * pixelsPerUnit.y};
+    if (angle != 0) {
+        float cs = std::cos(angle * kDeg2Rad), sn = std::sin(angle * kDeg2Rad);
+        centre = {centre.x * cs - centre.y * sn, centre.x * sn + centre.y * cs};
+    }
+    return {origin.x + centre.x - 0.5f * w, origin.y + centre.y - 0.5f * h, w, h};
+}
+
+} // namespace lw

@@ -1,0 +1,92 @@
+#pragma once
+// What SkeletonAnimation (world) and SkeletonGraphic (UI) share: the
+// skeleton, its animation state, the component's time scale and the pose's
+// box. Found on an object as either component, or as this type through
+// GetComponent<SkeletonRuntime>().
+//
+// Template fields: "skeleton" (an asset name under skeletons/ or the data
+// inline, see SkeletonData.h), "initialSkinName", "startingAnimation" with
+// "startingLoop" (played on track 0 when the object wakes), "timeScale",
+// "unscaledTime" (advance by the real frame time, for boards over a paused
+// game).
+//
+// Each frame, in the component's Update, the state advances by the frame's
+// delta × timeScale, delivers its notifications and poses the skeleton; the
+// pose is drawn in the render phase. A disabled component neither advances
+// nor draws, and keeps its tracks and listeners (pooled units reuse them).
+//
+// The drawn box: the pose's sprite in the skeleton data's box (size, pivot
+// at the object's position), moved by the pose's offset (mirrored when the
+// unit faces left) and scaled by the pose's scale, coloured by skeleton
+// colour × skin tint × pose tint. Nothing is drawn at alpha 0.
+
+#include "platform/Math.h"
+#include "platform/Templates.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/anim/SkeletonData.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lw {
+
+class SkeletonRuntime {
+public:
+    virtual ~SkeletonRuntime() = default;
+
+    SkeletonDataRef skeletonData;
+    std::string initialSkinName;
+    std::string startingAnimation;
+    bool startingLoop = true;
+    float timeScale = 1;
+    bool unscaledTime = false;
+
+    AnimationState& state() { return m_state; }
+    const AnimationState& state() const { return m_state; }
+    Skeleton& skeleton() { return m_skeleton; }
+    const Skeleton& skeleton() const { return m_skeleton; }
+    const SkeletonData* data() const { return skeletonData.data.get(); }
+
+    // Swaps the data and starts over: tracks cleared (with end
+    // notifications), skin and starting animation from the fields. The
+    // colour and the listeners stay.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+
+    // The looping animation of track 0. Setting the name that already plays
+    // there changes nothing; an unknown name is logged and changes nothing.
+    std::string_view AnimationName() const;
+    void SetAnimationName(std::string_view name);
+
+    template <class T> static void ReflectRuntime(Fields<T>& f) {
+        f.Field("skeleton", &T::skeletonData)
+            .Field("initialSkinName", &T::initialSkinName)
+            .Field("startingAnimation", &T::startingAnimation)
+            .Field("startingLoop", &T::startingLoop)
+            .Field("timeScale", &T::timeScale)
+            .Field("unscaledTime", &T::unscaledTime);
+    }
+
+protected:
+    // The box relative to the object's origin, in skeleton units, before the
+    // object's scale and rotation.
+    struct LocalBox {
+        Rect box;
+        Color color{};
+        std::string_view sprite;
+    };
+    void InitialiseRuntime(Color skeletonColor);
+    void AdvanceRuntime();
+    // False when there is nothing to draw.
+    bool ComputeLocalBox(bool facingLeft, LocalBox& out) const;
+    // The screen rectangle (before rotation about its centre) of a local box
+    // whose origin lands on `origin`, at `pixelsPerUnit` and turned by `angle` degrees.
+    static Rect PlaceOnScreen(const LocalBox& b, Vector2 origin, Vector2 pixelsPerUnit, float angle);
+
+private:
+    AnimationState m_state;
+    Skeleton m_skeleton;
+};
+
+} // namespace lw
