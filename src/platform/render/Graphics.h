@@ -12,8 +12,9 @@
 // so lower units stand in front. UI commands use depth 0 and their
 // hierarchy order as `order`.
 //
-// Strings passed in must live until the end of the frame's render phase
-// (names are interned by the callers; texts belong to their components).
+// The draw list copies the strings and points it is given, so they need
+// only live for the call. Draw calls outside the render phase (outside an
+// IDrawSource's Draw) are dropped with an error logged once.
 
 #include "platform/Math.h"
 

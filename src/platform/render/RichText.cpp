@@ -78,6 +78,22 @@ struct TagInfo {
     bool valid = true;
 };
 
+// Where a value at the start of `rest` ends: after its closing quote, or
+// at the first space. False for a quote that is never closed.
+bool ValueEnd(std::string_view rest, size_t& end) {
+    end = 0;
+    if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
+        size_t close = rest.find(rest.front(), 1);
+        if (close == std::string_view::npos)
+            return false;
+        end = close + 1;
+        return true;
+    }
+    while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end])))
+        ++end;
+    return true;
+}
+
 TagInfo ReadTag(std::string_view inner) {
     TagInfo t;
     // A tag starts right after '<': "a < b > c" is text.
@@ -105,18 +121,10 @@ TagInfo ReadTag(std::string_view inner) {
     }
     if (!rest.empty() && rest.front() == '=') {
         rest.remove_prefix(1);
-        // The tag's value runs to the first space outside quotes.
         size_t end = 0;
-        if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
-            size_t close = rest.find(rest.front(), 1);
-            if (close == std::string_view::npos) {
-                t.valid = false;
-                return t;
-            }
-            end = close + 1;
-        } else {
-            while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end])))
-                ++end;
+        if (!ValueEnd(rest, end)) {
+            t.valid = false;
+            return t;
         }
         t.value = Unquote(rest.substr(0, end));
         t.hasValue = true;
@@ -136,16 +144,9 @@ TagInfo ReadTag(std::string_view inner) {
         }
         rest.remove_prefix(1);
         size_t end = 0;
-        if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
-            size_t close = rest.find(rest.front(), 1);
-            if (close == std::string_view::npos) {
-                t.valid = false;
-                return t;
-            }
-            end = close + 1;
-        } else {
-            while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end])))
-                ++end;
+        if (!ValueEnd(rest, end)) {
+            t.valid = false;
+            return t;
         }
         t.hasAttrs = true;
         if (IEquals(key, "name")) {
