@@ -4,6 +4,7 @@
 // at 60 frames per second; the sample skeleton is assets/skeletons/Sample.json
 // (idle 0.4 s looping with "step" at 0.2; attack 0.5 s with "windup" 0,
 // "swing" 0.1, "hit" 0.26, "recover" 0.45; cast 0.3 s with "spell" 0.05).
+#include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -25,6 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -540,6 +546,61 @@ TEST(SkeletonData, FaultyDataIsRefusedWithItsReason) {
     EXPECT_EQ(attack->events[3].name, "recover");
     ASSERT_NE(attack->FindEvent("hit"), nullptr);
     EXPECT_FLOAT_EQ(attack->FindEvent("hit")->time, 0.26f);
+}
+
+// Assets by name from a scratch assets root: skeletons/<name>.json and
+// animators/<name>.json, loaded once, and a missing or broken one refused
+// with the template that names it.
+TEST(AnimationAssets, SkeletonsAndControllersLoadByNameOnceAndFaultsStopTheirTemplate) {
+    namespace fs = std::filesystem;
+    const char* base = std::getenv("LANEWARDEN_TEST_TMP");
+    fs::path root = fs::path(base && *base ? base : "/tmp") / ("AnimationAssets." + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "skeletons");
+    fs::create_directories(root / "animators");
+    std::ofstream(root / "skeletons/Gull.json") << R"({"clips": [{"name": "fly", "duration": 0.5, "loop": true}]})";
+    std::ofstream(root / "skeletons/Bent.json") << R"({"clips": [{"name": "fly", "duration": -2}]})";
+    std::ofstream(root / "animators/Bolt.json")
+        << R"({"clips": [{"name": "Strike", "length": 0.2}], "states": [{"name": "Strike"}]})";
+    Assets::SetRoot(root.string());
+    SkeletonData::ClearCache();
+    AnimatorController::ClearCache();
+    {
+        TestDriver driver;
+        LogSpy spy;
+        auto gull = SkeletonData::Load("Gull");
+        ASSERT_NE(gull, nullptr);
+        EXPECT_EQ(gull->name, "Gull");
+        EXPECT_EQ(gull->sprite, "Gull"); // the base sprite defaults to the skeleton's name
+        EXPECT_EQ(SkeletonData::Load("Gull"), gull);
+        auto bolt = AnimatorController::Load("Bolt");
+        ASSERT_NE(bolt, nullptr);
+        EXPECT_EQ(AnimatorController::Load("Bolt"), bolt);
+
+        nlohmann::json t = {{"name", "Seagull"},
+                            {"components",
+                             {{{"type", "SkeletonAnimation"}, {"skeleton", "Gull"}, {"startingAnimation", "fly"}},
+                              {{"type", "Animator"}, {"controller", "Bolt"}}}}};
+        GameObject* o = Templates::FromJson(t, "test");
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->GetComponent<SkeletonAnimation>()->data(), gull.get());
+        EXPECT_EQ(o->GetComponent<Animator>()->GetCurrentStateName(), "Strike");
+        EXPECT_TRUE(spy.errors.empty());
+
+        for (const char* bad : {"Bent", "Nowhere"}) {
+            SCOPED_TRACE(bad);
+            t["components"][0]["skeleton"] = bad;
+            EXPECT_EQ(Templates::FromJson(t, "test"), nullptr);
+            EXPECT_EQ(SkeletonData::Load(bad), nullptr);
+        }
+        t["components"][0]["skeleton"] = "Gull";
+        t["components"][1]["controller"] = "Nowhere";
+        EXPECT_EQ(Templates::FromJson(t, "test"), nullptr);
+    }
+    Assets::SetRoot("");
+    SkeletonData::ClearCache();
+    AnimatorController::ClearCache();
+    fs::remove_all(root);
 }
 
 // Drawing on a 1280x720 screen: the "main" camera shows 10 units of height
