@@ -9,53 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "support/AllocationCounter.h"
 
-// The replacement pairs malloc with free throughout, which g++ cannot see.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-} // namespace
-
-namespace {
-void Count() {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-void* Allocate(std::size_t n, std::size_t align) {
-    Count();
-    if (align <= alignof(std::max_align_t))
-        return std::malloc(n ? n : 1);
-    return std::aligned_alloc(align, (n + align - 1) / align * align);
-}
-void* AllocateOrThrow(std::size_t n, std::size_t align) {
-    if (void* p = Allocate(n, align))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-// Every form is replaced, so that nothing pairs the library's new with this free.
-void* operator new(std::size_t n) { return AllocateOrThrow(n, 0); }
-void* operator new[](std::size_t n) { return AllocateOrThrow(n, 0); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n, 0); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n, 0); }
-void* operator new(std::size_t n, std::align_val_t a) { return AllocateOrThrow(n, std::size_t(a)); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllocateOrThrow(n, std::size_t(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace lw {
 namespace {
@@ -106,11 +61,9 @@ TEST(Allocation, SteadyFramesAllocateNothing) {
         o->AddComponent<Sensor>();
     }
     driver.Step(120); // warm-up: vectors reach their working sizes
-    g_allocations = 0;
-    g_counting = true;
+    test::AllocationCounter::Begin();
     driver.Step(120);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(test::AllocationCounter::End(), 0);
     std::vector<Busy*> busy;
     driver.engine().FindObjectsOfType<Busy>(busy);
     EXPECT_GT(busy.front()->found, 0);
