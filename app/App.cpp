@@ -10,6 +10,11 @@
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlWindow.h"
 #include "platform/testing/ScriptPlayer.h"
 
 #include "data/StoreTool.h"
@@ -26,6 +31,9 @@ namespace lw {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
+// A phone held landscape.
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "lanewarden: %s\n%s", message.c_str(), UsageText());
@@ -79,29 +87,52 @@ int RunApp(int argc, char** argv) {
     if (opt.command == "content-check")
         return Fail("content-check is not part of this build yet");
 
-    Engine engine;
-    RegisterStubScenes();
-    SceneManager::LoadScene("GameStart", true);
+    // A window when there is a display; the headless backend otherwise (and
+    // always with --headless), which rasterises only for a screenshot.
+    bool windowed = !opt.headless && SdlWindow::Open("Lanewarden", kWidth, kHeight);
+    if (!opt.headless && !windowed)
+        LW_LOG_WARN("no window could be opened; running headless");
+    if (!windowed) {
+        Screen::SetSize(kWidth, kHeight);
+        Renderer::Init(RenderMode::Headless, kWidth, kHeight);
+    } else if (auto device = SdlAudioBackend::Open()) {
+        Audio::SetBackend(std::move(device));
+    }
 
-    // The window backend arrives with the presentation layer; until then
-    // every run uses the headless loop. Without --frames it runs until the
-    // script is done, or, with no script, until the process is stopped,
-    // paced at the frame rate.
-    const bool paced = !opt.headless;
-    const uint64_t frames = opt.frames.value_or(0);
-    auto next = std::chrono::steady_clock::now();
-    for (uint64_t f = 1; frames == 0 || f <= frames; ++f) {
-        script.BeforeFrame(f);
-        engine.Tick(kStep);
-        if (frames == 0 && !opt.script.empty() && script.Finished() && f > script.LastFrame())
-            break;
-        if (paced) {
-            next += std::chrono::microseconds(1000000 / 60);
-            std::this_thread::sleep_until(next);
+    int rc = 0;
+    {
+        Engine engine;
+        RegisterStubScenes();
+        SceneManager::LoadScene("GameStart", true);
+
+        // Headless runs step 1/60 s per frame as fast as they can; a window
+        // steps by the real frame time. Without --frames a headless run ends
+        // when its script is done, or else when the process is stopped.
+        const uint64_t frames = opt.frames.value_or(0);
+        for (uint64_t f = 1; frames == 0 || f <= frames; ++f) {
+            if (windowed && !SdlWindow::PumpEvents())
+                break;
+            script.BeforeFrame(f);
+            engine.Tick(windowed ? SdlWindow::frameSeconds() : kStep);
+            if (windowed)
+                SdlWindow::Present();
+            if (frames == 0 && !opt.script.empty() && script.Finished() && f > script.LastFrame())
+                break;
+            if (!windowed && frames == 0 && opt.script.empty())
+                std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
+        }
+        if (!opt.screenshot.empty() && !Renderer::SaveScreenshot(opt.screenshot)) {
+            std::fprintf(stderr, "lanewarden: could not save the screenshot to '%s'\n", opt.screenshot.c_str());
+            rc = 1;
         }
     }
+    Audio::SetBackend(nullptr);
+    if (windowed)
+        SdlWindow::Close();
+    else
+        Renderer::Shutdown();
     std::fflush(stdout);
-    return 0;
+    return rc;
 }
 
 } // namespace lw

@@ -1,17 +1,17 @@
 #include "app/StubScenes.h"
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/EventLog.h"
 #include "platform/SceneManager.h"
+#include "platform/Templates.h"
 
 namespace lw {
 
 void RegisterStubScenes() {
     SceneManager::RegisterScene("GameStart", [] {
-        GameObject* cam = CreateObject("Main Camera");
-        cam->AddComponent<Camera>()->id = "main";
-        GameObject* ui = CreateObject("UI Camera");
-        ui->AddComponent<Camera>()->id = "ui";
+        if (!Templates::Instantiate("app/StubStart"))
+            return;
+        if (EventLog::Enabled())
+            EventLog::Record("stub_scene_built", {{"name", "GameStart"}});
     });
 }
 

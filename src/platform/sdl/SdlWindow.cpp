@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/ui/UIInput.h"
+
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
@@ -108,6 +110,9 @@ void HandleEvent(WindowState& s, const SDL_Event& e) {
         Input::FeedScroll(FromWindow(x, y), delta);
         break;
     }
+    case SDL_TEXTINPUT:
+        UIInput::FeedText(e.text.text);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (e.key.repeat)
@@ -184,6 +189,14 @@ bool SdlWindow::PumpEvents() {
     WindowState& s = W();
     if (!s.window)
         return false;
+    // Text arrives only while an input field has focus (this also shows the
+    // on-screen keyboard where there is one).
+    if (UIInput::wantsTextInput() != bool(SDL_IsTextInputActive())) {
+        if (UIInput::wantsTextInput())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e))
         HandleEvent(s, e);
