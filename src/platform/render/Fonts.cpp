@@ -21,6 +21,9 @@ struct FontState {
     bool ttfFailed = false;
     bool openFailed = false; // logged once per path
     std::string scratch;
+    // Fonts opened by a process that never shut the renderer down (tests,
+    // tools) are closed at exit, so leak checks see only real leaks.
+    ~FontState();
 };
 
 FontState& State() {
@@ -34,6 +37,12 @@ void CloseAll(FontState& s) {
             TTF_CloseFont(font);
     s.fonts.clear();
     s.openFailed = false;
+}
+
+FontState::~FontState() {
+    CloseAll(*this);
+    if (ttfReady)
+        TTF_Quit();
 }
 
 bool EnsureTtf(FontState& s) {

@@ -26,6 +26,12 @@ struct ImageState {
     std::string root;
     bool listed = false;
     uint32_t nextId = 1;
+    // Surfaces still cached at exit are freed, so leak checks see only real leaks.
+    ~ImageState() {
+        for (auto& [name, img] : images)
+            if (img.surface)
+                SDL_FreeSurface(img.surface);
+    }
 };
 
 ImageState& State() {
