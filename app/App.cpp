@@ -17,6 +17,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/testing/ScriptPlayer.h"
 
+#include "data/ContentCheck.h"
+#include "data/ResourcesData.h"
 #include "data/StoreTool.h"
 
 #include <chrono>
@@ -38,6 +40,21 @@ constexpr int kHeight = 720;
 int Fail(const std::string& message) {
     std::fprintf(stderr, "lanewarden: %s\n%s", message.c_str(), UsageText());
     return 2;
+}
+
+// content-check [DIR]: every fault of the pack on stdout, exit 1; 0 when sound.
+int RunContentCheck(const std::vector<std::string>& args) {
+    if (args.size() > 1)
+        return Fail("content-check takes at most one folder");
+    if (!args.empty() && !std::filesystem::is_directory(args[0]))
+        return Fail("content-check: no folder '" + args[0] + "'");
+    std::vector<ContentFault> faults = args.empty() ? ContentCheck::Run() : ContentCheck::Run(args[0]);
+    for (const ContentFault& f : faults)
+        std::printf("%s\n", f.Text().c_str());
+    if (!faults.empty())
+        std::fprintf(stderr, "lanewarden: content-check: %zu faults\n", faults.size());
+    std::fflush(stdout);
+    return faults.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -85,7 +102,15 @@ int RunApp(int argc, char** argv) {
         return rc;
     }
     if (opt.command == "content-check")
-        return Fail("content-check is not part of this build yet");
+        return RunContentCheck(opt.commandArgs);
+    // The game refuses to start on an unsound content pack rather than fail later.
+    if (std::vector<ContentFault> faults = ResourcesData::Load(); !faults.empty()) {
+        for (const ContentFault& f : faults)
+            std::fprintf(stderr, "lanewarden: content: %s\n", f.Text().c_str());
+        std::fprintf(stderr, "lanewarden: the content pack has %zu faults; run content-check for the list\n",
+                     faults.size());
+        return 1;
+    }
 
     // A window when there is a display; the headless backend otherwise (and
     // always with --headless), which rasterises only for a screenshot.

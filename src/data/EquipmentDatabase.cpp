@@ -73,27 +73,30 @@ EquipmentAbilities EquipmentDatabase::GetAbilities(EquipmentID kind, int rank, i
     return e;
 }
 
-std::optional<EquipmentDatabase> EquipmentDatabase::FromJson(const Json& json) {
-    if (!json.is_object()) {
-        LW_LOG_ERROR("equipment definition is not a JSON object");
+std::optional<EquipmentDatabase> EquipmentDatabase::Read(ContentReader& r) {
+    if (!r.IsObject())
         return std::nullopt;
-    }
     EquipmentDatabase d;
-    auto id = json.find("equipmentID");
-    std::optional<EquipmentID> kind;
-    if (id != json.end() && id->is_string())
-        kind = EnumFromName<EquipmentID>(id->get_ref<const std::string&>());
-    else if (id != json.end() && id->is_number_integer() && !EnumName(EquipmentID(id->get<int>())).empty())
-        kind = EquipmentID(id->get<int>());
-    if (!kind || *kind == EquipmentID::none) {
-        LW_LOG_ERROR("equipment definition without a known equipmentID: " + json.dump());
+    if (!r.Require("equipmentID") || !r.ReadEnum("equipmentID", d.equipmentID))
+        return std::nullopt;
+    if (d.equipmentID == EquipmentID::none) {
+        r.Fault("equipmentID", "must name an equipment kind, not none");
         return std::nullopt;
     }
-    d.equipmentID = *kind;
-    if (!ReadJsonMember(json, "icon", d.icon)) {
-        LW_LOG_ERROR("equipment definition: 'icon' is not a string");
+    size_t before = r.faults().size();
+    r.ReadName("icon", d.icon);
+    r.ReportUnknownMembers();
+    if (r.faults().size() != before)
         return std::nullopt;
-    }
+    return d;
+}
+
+std::optional<EquipmentDatabase> EquipmentDatabase::FromJson(const Json& json) {
+    std::vector<ContentFault> faults;
+    ContentReader r(json, "equipment definition", faults);
+    std::optional<EquipmentDatabase> d = Read(r);
+    for (const ContentFault& f : faults)
+        LW_LOG_ERROR(f.Text());
     return d;
 }
 

@@ -6,6 +6,7 @@
 // Loaded from a JSON object: {"equipmentID": "skull" or 8, "icon": "sprite name"}.
 // Definitions are shared and never changed by their users.
 
+#include "data/ContentReader.h"
 #include "data/EquipmentAbilities.h"
 #include "data/EquipmentID.h"
 #include "data/JsonParse.h"
@@ -38,7 +39,10 @@ public:
     EquipmentAbilities GetAbilities(int rank, int level) const;
     static EquipmentAbilities GetAbilities(EquipmentID kind, int rank, int level);
 
-    // None (logged) when the object has no known equipmentID.
+    // None when the object has no known equipmentID or a member does not
+    // read. Faults go to the reader.
+    static std::optional<EquipmentDatabase> Read(ContentReader& r);
+    // The same, faults logged.
     static std::optional<EquipmentDatabase> FromJson(const Json& json);
 };
 

@@ -27,6 +27,11 @@ IMetaServices*& Installed() {
 
 } // namespace
 
+void IMetaServices::SetupBoardIntroduceHero(HeroID heroID) {
+    EventLog::Record("service_call",
+                     {{"service", "BoardIntroduceHero"}, {"call", "Setup"}, {"heroID", std::string(EnumName(heroID))}});
+}
+
 IMetaServices& MetaServices() {
     IMetaServices* s = Installed();
     return s ? *s : StandIn();

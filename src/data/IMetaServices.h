@@ -1,8 +1,11 @@
 #pragma once
 // What the game data asks of the meta-game screens: the quest counter of
-// earned gems. Installed by the quest code at start-up; until then a
-// stand-in keeps the counter itself (scrambled int "CountEarnGemQuest") and
-// records each call in the event log ("service_call").
+// earned gems and the filling of the new-hero board. Installed by the menu
+// code at start-up; until then a stand-in keeps the counter itself
+// (scrambled int "CountEarnGemQuest") and records each call in the event log
+// ("service_call").
+
+#include "data/HeroID.h"
 
 namespace lw {
 
@@ -12,6 +15,8 @@ public:
 
     // Adds a rise of the gem balance to the gems-earned quest counter.
     virtual void AddCountEarnGemQuest(int amount) = 0;
+    // Fills the open new-hero board "BoardIntroduceHero" with the hero.
+    virtual void SetupBoardIntroduceHero(HeroID heroID);
 };
 
 IMetaServices& MetaServices();

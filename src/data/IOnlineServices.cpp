@@ -34,6 +34,10 @@ IOnlineServices*& Installed() {
 
 } // namespace
 
+float IOnlineServices::percentageReducePriceUnlockHero() {
+    return 0;
+}
+
 IOnlineServices& OnlineServices() {
     IOnlineServices* s = Installed();
     return s ? *s : StandIn();

@@ -1,6 +1,7 @@
 #pragma once
 // What the game data asks of the online services: the attribution event,
-// the signed-in game-service user and the kind of tournament being played.
+// the signed-in game-service user, the kind of tournament being played and
+// the remote discount on hero prices.
 // Installed by the online layer at start-up; until then a stand-in answers:
 // it records each attribution event in the event log ("service_call"), is
 // signed in only with the developer switch testService (a local test user),
@@ -31,6 +32,9 @@ public:
     virtual std::optional<ServiceUser> GetUser() = 0;
     // The kind of the tournament being prepared or played.
     virtual TournamentType tournamentType() = 0;
+    // The remote configuration's percentage taken off the crystal prices of
+    // unlocking heroes; 0 (no discount) until the configuration has loaded.
+    virtual float percentageReducePriceUnlockHero();
 };
 
 IOnlineServices& OnlineServices();

@@ -1,6 +1,7 @@
 #include "data/IShellServices.h"
 
 #include "platform/EventLog.h"
+#include "platform/SceneManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/TextFormat.h"
 #include "shell/TextIcon.h"
@@ -38,6 +39,25 @@ std::string IShellServices::GetTextFormat(std::string_view key, const std::vecto
 
 std::string IShellServices::IconTag(std::string_view spriteName) {
     return TextIcon::Tag(spriteName);
+}
+
+bool IShellServices::OpenAndReturnBoard(std::string_view boardName) {
+    EventLog::Record("service_call",
+                     {{"service", "Board_UIs"}, {"call", "OpenAndReturnBoard"}, {"board", std::string(boardName)}});
+    return false;
+}
+
+bool IShellServices::IsBoardOpening(std::string_view) {
+    return false;
+}
+
+std::string IShellServices::sceneCurrent() {
+    return SceneManager::ActiveSceneName();
+}
+
+void IShellServices::PlaySoundStatic(std::string_view soundKey) {
+    EventLog::Record("service_call",
+                     {{"service", "AudioManager"}, {"call", "PlaySoundStatic"}, {"sound", std::string(soundKey)}});
 }
 
 IShellServices& ShellServices() {

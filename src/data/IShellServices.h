@@ -1,9 +1,12 @@
 #pragma once
 // What the game data asks of the app shell: localised texts, inline icon
-// tags, and the not-enough-currency notices. By default texts come from
-// LanguageManager, patterns are filled by TextFormat and icon tags come from
-// TextIcon; the notices are recorded in the event log as "service_call"
-// events until the shell's notice popups are installed. Tests install fakes.
+// tags, the not-enough-currency notices, the scene's board registry, the
+// active scene and static sounds. By default texts come from LanguageManager,
+// patterns are filled by TextFormat and icon tags come from TextIcon; until
+// the shell's popups, board registry and audio manager are installed there
+// is no board registry (no board opens, none is open), the scene is the scene
+// manager's active one, and notices, board openings and sounds are recorded
+// in the event log as "service_call" events. Tests install fakes.
 
 #include <string>
 #include <string_view>
@@ -22,6 +25,17 @@ public:
     virtual std::string GetTextFormat(std::string_view key, const std::vector<std::string>& args);
     // The rich-text inline sprite tag of an icon ("gem", "crystal", "gold", ...).
     virtual std::string IconTag(std::string_view spriteName);
+
+    // Opens a board of the scene's board registry; false when the registry
+    // has no board of that name (the player then sees the "comingSoon"
+    // notice) or the scene has no registry.
+    virtual bool OpenAndReturnBoard(std::string_view boardName);
+    // The board is registered and open; false without a registry.
+    virtual bool IsBoardOpening(std::string_view boardName);
+    // The name of the active scene ("GameStart", "GameMenu", "GamePlay").
+    virtual std::string sceneCurrent();
+    // Plays a sound by key, not tied to a scene object.
+    virtual void PlaySoundStatic(std::string_view soundKey);
 
     // The confirm popups whose OK opens the shop on its gem or crystal tab.
     virtual void PushNoticeNotEnoughGem() = 0;

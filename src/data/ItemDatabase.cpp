@@ -1,11 +1,20 @@
 #include "data/ItemDatabase.h"
 
+#include "data/ContentTexts.h"
 #include "data/GameDatas.h"
 #include "platform/Log.h"
 
 #include <algorithm>
 
 namespace lw {
+
+std::string ItemDatabase::itemName() const {
+    return ContentTexts::Get(m_itemName);
+}
+
+std::string ItemDatabase::describe() const {
+    return ContentTexts::Get(ContentTexts::Key("describe_item_{0}", {std::string(EnumName(itemID))}));
+}
 
 int ItemDatabase::quantity() const {
     return GameDatas::GetItemQuantity(itemID);
@@ -27,27 +36,30 @@ int ItemDatabase::countInventory() const {
     return q;
 }
 
-std::optional<ItemDatabase> ItemDatabase::FromJson(const Json& json) {
-    if (!json.is_object()) {
-        LW_LOG_ERROR("item definition is not a JSON object");
+std::optional<ItemDatabase> ItemDatabase::Read(ContentReader& r) {
+    if (!r.IsObject())
         return std::nullopt;
-    }
     ItemDatabase d;
-    auto id = json.find("itemID");
-    std::optional<ItemID> kind;
-    if (id != json.end() && id->is_string())
-        kind = EnumFromName<ItemID>(id->get_ref<const std::string&>());
-    else if (id != json.end() && id->is_number_integer() && !EnumName(ItemID(id->get<int>())).empty())
-        kind = ItemID(id->get<int>());
-    if (!kind) {
-        LW_LOG_ERROR("item definition without a known itemID: " + json.dump());
+    if (!r.Require("itemID") || !r.ReadEnum("itemID", d.itemID))
         return std::nullopt;
-    }
-    d.itemID = *kind;
-    if (!ReadJsonMember(json, "maxUsed", d.maxUsed) || d.maxUsed < 0) {
-        LW_LOG_ERROR("item definition: 'maxUsed' is not a whole number of at least 0");
+    size_t before = r.faults().size();
+    r.ReadText("itemName", d.m_itemName);
+    r.ReadName("source", d.source);
+    r.ReadName("avatar", d.avatar);
+    r.Read("maxUsed", d.maxUsed, 0, 1000);
+    r.Read("timeLoad", d.timeLoad, 0, kTimeMax);
+    r.ReportUnknownMembers();
+    if (r.faults().size() != before)
         return std::nullopt;
-    }
+    return d;
+}
+
+std::optional<ItemDatabase> ItemDatabase::FromJson(const Json& json) {
+    std::vector<ContentFault> faults;
+    ContentReader r(json, "item definition", faults);
+    std::optional<ItemDatabase> d = Read(r);
+    for (const ContentFault& f : faults)
+        LW_LOG_ERROR(f.Text());
     return d;
 }
 

@@ -16,17 +16,25 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace lw::test {
 
-// Texts by key; an unknown key reads as itself.
+// Texts by key (an unknown key reads as itself), a board registry that
+// holds the boards named in `boards`, the active scene, and a record of the
+// boards opened and sounds played.
 class FakeShell : public IShellServices {
 public:
     std::map<std::string, std::string, std::less<>> texts;
     int noticesGem = 0;
     int noticesCrystal = 0;
+    std::set<std::string, std::less<>> boards;
+    std::set<std::string, std::less<>> boardsOpen;
+    std::vector<std::string> boardsOpened;
+    std::vector<std::string> sounds;
+    std::string scene = "GameMenu";
 
     std::string GetText(std::string_view key) override {
         auto it = texts.find(key);
@@ -34,6 +42,25 @@ public:
     }
     void PushNoticeNotEnoughGem() override { ++noticesGem; }
     void PushNoticeNotEnoughCrystal() override { ++noticesCrystal; }
+    bool OpenAndReturnBoard(std::string_view boardName) override {
+        if (!boards.count(boardName))
+            return false;
+        boardsOpened.emplace_back(boardName);
+        boardsOpen.emplace(boardName);
+        return true;
+    }
+    bool IsBoardOpening(std::string_view boardName) override { return boardsOpen.count(boardName) > 0; }
+    std::string sceneCurrent() override { return scene; }
+    void PlaySoundStatic(std::string_view soundKey) override { sounds.emplace_back(soundKey); }
+};
+
+class FakeMeta : public IMetaServices {
+public:
+    int countEarnGem = 0;
+    std::vector<HeroID> heroesIntroduced;
+
+    void AddCountEarnGemQuest(int amount) override { countEarnGem += amount; }
+    void SetupBoardIntroduceHero(HeroID heroID) override { heroesIntroduced.push_back(heroID); }
 };
 
 class FakeOnline : public IOnlineServices {
@@ -42,6 +69,7 @@ public:
     bool signedIn = false;
     ServiceUser user;
     TournamentType type = TournamentType::normal;
+    float discountUnlockHero = 0;
 
     void AttributionLogEvent(std::string_view token) override { attributions.emplace_back(token); }
     bool IsSignInService() override { return signedIn; }
@@ -51,6 +79,7 @@ public:
         return user;
     }
     TournamentType tournamentType() override { return type; }
+    float percentageReducePriceUnlockHero() override { return discountUnlockHero; }
 };
 
 class DataTest : public ::testing::Test {

@@ -1,0 +1,35 @@
+#pragma once
+// The kit of bloon: its stats record and its definition, with the growth
+// of its main skill (damageMainSkillForLevel) and its skill texts.
+
+#include "data/HeroKit.h"
+
+namespace lw {
+
+class BloonData final : public DataKind<BloonData, HeroData> {
+public:
+    static constexpr std::string_view kKind = "BloonData";
+
+    float damageMainSkill = 0;
+    int countSplitMainSkill = 0;
+    float xRangeIntrinsic1 = 0;
+    float xRangeIntrinsic2 = 0;
+
+    void Read(ContentReader& r) override;
+};
+
+class BloonDatabase final : public HeroKit<BloonData> {
+public:
+    float damageMainSkillForLevel = 0;
+
+    using HeroDatabase::GetData;
+    std::unique_ptr<HeroData> GetData(const BaseData* record, int level) const override;
+    std::string mainSkillDescribe() const override;
+    std::string mainSkillSortDescribe() const override;
+    std::string GetIntrinsicDescribe(int index) const override;
+
+protected:
+    void ReadGrowth(ContentReader& r) override;
+};
+
+} // namespace lw

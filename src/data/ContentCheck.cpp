@@ -1,0 +1,358 @@
+#include "data/ContentCheck.h"
+
+#include "data/AlienDatabase.h"
+#include "data/TrooperDatabase.h"
+#include "platform/Assets.h"
+#include "platform/Templates.h"
+
+#include <map>
+#include <set>
+
+namespace lw {
+namespace {
+
+class Checker {
+public:
+    Checker(const ContentOrigins& origins, std::vector<ContentFault>& faults) : m_origins(origins), m_faults(faults) {}
+
+    // A fault on a field of a definition: its file and path from where it
+    // was read, else the root file and the list position.
+    void Fault(const void* definition, const std::string& fallbackPath, const std::string& field, std::string message) {
+        ContentPlace place{ContentLoader::kRootFile, fallbackPath};
+        if (auto it = m_origins.find(definition); it != m_origins.end())
+            place = it->second;
+        std::string path = place.path;
+        if (!field.empty())
+            path = path.empty() ? field : path + "." + field;
+        m_faults.push_back({place.file, path, std::move(message)});
+    }
+    void RootFault(const std::string& field, std::string message) {
+        m_faults.push_back({ContentLoader::kRootFile, field, std::move(message)});
+    }
+
+    void Template(const void* definition, const std::string& fallbackPath, const std::string& field,
+                  const std::string& name) {
+        if (name.empty()) {
+            Fault(definition, fallbackPath, field, "names no object template");
+            return;
+        }
+        auto it = m_templates.find(name);
+        if (it == m_templates.end())
+            it = m_templates.emplace(name, Assets::Exists("templates/" + name + ".json")).first;
+        if (!it->second)
+            Fault(definition, fallbackPath, field,
+                  "object template '" + name + "' does not exist (templates/" + name + ".json)");
+    }
+    void Templates(const void* definition, const std::string& fallbackPath, const std::string& field,
+                   const std::vector<std::string>& names) {
+        for (size_t i = 0; i < names.size(); ++i)
+            Template(definition, fallbackPath, field + "[" + std::to_string(i) + "]", names[i]);
+    }
+
+    void Length(const void* definition, const std::string& fallbackPath, const std::string& field, size_t size,
+                size_t expected, const std::string& why) {
+        if (size != expected)
+            Fault(definition, fallbackPath, field,
+                  "needs " + std::to_string(expected) + " entries (" + why + "), not " + std::to_string(size));
+    }
+
+    void RecordKind(const void* definition, const std::string& fallbackPath, const std::string& field,
+                    const BaseData* record, std::string_view kind) {
+        if (record && record->Kind() != kind)
+            Fault(definition, fallbackPath, field,
+                  "is a " + std::string(record->Kind()) + " record; it must be a " + std::string(kind));
+    }
+
+private:
+    const ContentOrigins& m_origins;
+    std::vector<ContentFault>& m_faults;
+    std::map<std::string, bool> m_templates;
+};
+
+std::string At(const char* list, size_t i) {
+    return std::string(list) + "[" + std::to_string(i) + "]";
+}
+
+template <class T> const T& Deref(const std::unique_ptr<T>& p) {
+    return *p;
+}
+template <class T> const T& Deref(const T& v) {
+    return v;
+}
+
+// Reports repeats of a key and the values of an enumeration with no entry.
+template <class E, class List, class KeyOf>
+void CheckIdentifiers(Checker& c, const List& list, const char* listName, const char* field, KeyOf key, bool everyValue,
+                      E skip) {
+    std::set<E> seen;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& d = list[i];
+        E id = key(d);
+        if (!seen.insert(id).second)
+            c.Fault(&Deref(d), At(listName, i), field,
+                    "'" + EnumKeyText(id) + "' is defined twice; the first one counts");
+    }
+    if (!everyValue)
+        return;
+    for (const auto& entry : EnumNames<E>::entries)
+        if (entry.value != skip && !seen.count(entry.value))
+            c.RootFault(listName, std::string(field) + " '" + std::string(entry.name) + "' has no definition");
+}
+
+void CheckHeroes(Checker& c, const ResourcesData& res) {
+    CheckIdentifiers<HeroID>(
+        c, res.heroDatabases, "heroDatabases", "heroID", [](const auto& d) { return d->heroID; }, true, HeroID::none);
+    for (size_t i = 0; i < res.heroDatabases.size(); ++i) {
+        const HeroDatabase& h = *res.heroDatabases[i];
+        std::string at = At("heroDatabases", i);
+        if (h.sources.empty())
+            c.Fault(&h, at, "sources", "a hero needs at least one skin");
+        c.Templates(&h, at, "sources", h.sources);
+        c.Template(&h, at, "largePreview", h.largePreview);
+        c.Length(&h, at, "avatars", h.avatars.size(), h.sources.size(), "one per skin");
+        c.Length(&h, at, "largeImages", h.largeImages.size(), h.sources.size(), "one per skin");
+        c.Length(&h, at, "priceUnlockSkins", h.priceUnlockSkins.size(), h.sources.size(), "one per skin");
+        c.Length(&h, at, "levelToUnlockIntrinsic", h.levelToUnlockIntrinsic.size(), 3, "one per intrinsic skill");
+        c.Length(&h, at, "iconIntrinsics", h.iconIntrinsics.size(), 3, "one per intrinsic skill");
+        c.RecordKind(&h, at, "data", h.data.get(), h.dataKind());
+    }
+}
+
+void CheckPets(Checker& c, const ResourcesData& res) {
+    CheckIdentifiers<PetID>(
+        c, res.petDatabases, "petDatabases", "petID", [](const auto& d) { return d->petID; }, true, PetID::none);
+    for (size_t i = 0; i < res.petDatabases.size(); ++i) {
+        const PetDatabase& p = *res.petDatabases[i];
+        std::string at = At("petDatabases", i);
+        c.Template(&p, at, "source", p.source);
+        c.RecordKind(&p, at, "data", p.data.get(), PetDatabase::DataKindOf(p.petID));
+    }
+}
+
+void CheckEnemies(Checker& c, const ResourcesData& res) {
+    CheckIdentifiers<EnemyID>(
+        c, res.enemyDatabases, "enemyDatabases", "enemyID", [](const auto& d) { return d->enemyID; }, false,
+        EnemyID::none);
+    for (size_t i = 0; i < res.enemyDatabases.size(); ++i) {
+        const EnemyDatabase& e = *res.enemyDatabases[i];
+        std::string at = At("enemyDatabases", i);
+        c.Template(&e, at, "source", e.source);
+        c.RecordKind(&e, at, "data", e.data.get(), EnemyData::kKind);
+    }
+}
+
+void CheckTowerRecords(Checker& c, const TowerDatabase& t, const std::string& at, const char* field,
+                       const std::vector<std::unique_ptr<BaseData>>& records) {
+    std::string_view kind = TowerDatabase::DataKindOf(t.towerID);
+    for (size_t i = 0; i < records.size(); ++i)
+        c.RecordKind(&t, at, std::string(field) + "[" + std::to_string(i) + "]", records[i].get(), kind);
+}
+
+template <class Kind> void CheckSoldiers(Checker& c, const Kind& t, const std::string& at) {
+    c.Length(&t, at, "soldierSourceNormals", t.soldierSourceNormals.size(), t.dataNormals.size(), "one per level");
+    c.Length(&t, at, "soldierSourceBranch1", t.soldierSourceBranch1.size(), t.dataBranch1.size(), "one per node");
+    c.Length(&t, at, "soldierSourceBranch2", t.soldierSourceBranch2.size(), t.dataBranch2.size(), "one per node");
+    c.Templates(&t, at, "soldierSourceNormals", t.soldierSourceNormals);
+    c.Templates(&t, at, "soldierSourceBranch1", t.soldierSourceBranch1);
+    c.Templates(&t, at, "soldierSourceBranch2", t.soldierSourceBranch2);
+}
+
+void CheckTowers(Checker& c, const ResourcesData& res) {
+    CheckIdentifiers<TowerID>(
+        c, res.towerDatabases, "towerDatabases", "towerID", [](const auto& d) { return d->towerID; }, true,
+        TowerID::none);
+    for (size_t i = 0; i < res.towerDatabases.size(); ++i) {
+        const TowerDatabase& t = *res.towerDatabases[i];
+        std::string at = At("towerDatabases", i);
+        c.Template(&t, at, "source", t.source);
+        c.Template(&t, at, "preview", t.preview);
+        c.Template(&t, at, "previewGray", t.previewGray);
+        c.Length(&t, at, "dataNormals", t.dataNormals.size(), 3, "levels 1 to 3");
+        if (t.dataBranch1.empty())
+            c.Fault(&t, at, "dataBranch1", "a branch needs at least one node");
+        if (t.dataBranch2.empty())
+            c.Fault(&t, at, "dataBranch2", "a branch needs at least one node");
+        CheckTowerRecords(c, t, at, "dataNormals", t.dataNormals);
+        CheckTowerRecords(c, t, at, "dataBranch1", t.dataBranch1);
+        CheckTowerRecords(c, t, at, "dataBranch2", t.dataBranch2);
+        c.Length(&t, at, "priceUpgradeAbilities", t.priceUpgradeAbilities.size(), TowerDatabase::kAbilityCount,
+                 "one per ability");
+        c.Length(&t, at, "iconAbilities", t.iconAbilities.size(), TowerDatabase::kAbilityCount, "one per ability");
+        c.Length(&t, at, "branchLastSounds", t.branchLastSounds.size(), 2, "one per branch");
+        c.Length(&t, at, "iconUpgraderBranch1", t.iconUpgraderBranch1.size(), 2, "rising and last");
+        c.Length(&t, at, "iconUpgraderBranch2", t.iconUpgraderBranch2.size(), 2, "rising and last");
+        if (const auto* trooper = dynamic_cast<const TrooperDatabase*>(&t)) {
+            CheckSoldiers(c, *trooper, at);
+            c.Length(&t, at, "soldierDataNormals", trooper->soldierDataNormals.size(), t.dataNormals.size(),
+                     "one per level");
+            c.Length(&t, at, "soldierDataBranch1", trooper->soldierDataBranch1.size(), t.dataBranch1.size(),
+                     "one per node");
+            c.Length(&t, at, "soldierDataBranch2", trooper->soldierDataBranch2.size(), t.dataBranch2.size(),
+                     "one per node");
+        }
+        if (const auto* alien = dynamic_cast<const AlienDatabase*>(&t))
+            CheckSoldiers(c, *alien, at);
+    }
+}
+
+void CheckItemsAndEquipment(Checker& c, const ResourcesData& res) {
+    CheckIdentifiers<ItemID>(
+        c, res.itemDatabases, "itemDatabases", "itemID", [](const auto& d) { return d.itemID; }, true, ItemID(-1));
+    for (size_t i = 0; i < res.itemDatabases.size(); ++i)
+        c.Template(&res.itemDatabases[i], At("itemDatabases", i), "source", res.itemDatabases[i].source);
+    CheckIdentifiers<EquipmentID>(
+        c, res.equipmentDatabases, "equipmentDatabases", "equipmentID", [](const auto& d) { return d.equipmentID; },
+        true, EquipmentID::none);
+}
+
+void CheckGifts(Checker& c, const ResourcesData& res) {
+    std::set<std::string> names;
+    for (size_t i = 0; i < res.gifts.size(); ++i) {
+        const Gift& g = *res.gifts[i];
+        std::string at = At("gifts", i);
+        if (!names.insert(g.name).second)
+            c.Fault(&g, at, "name", "gift '" + g.name + "' is defined twice; the first one counts");
+        c.Template(&g, at, "prefabs", g.prefabs);
+    }
+}
+
+void CheckMapList(Checker& c, const std::vector<MapDatabase>& maps, const char* listName) {
+    if (maps.empty())
+        c.RootFault(listName, "needs at least one stage");
+    for (size_t i = 0; i < maps.size(); ++i) {
+        const MapDatabase& m = maps[i];
+        std::string at = At(listName, i);
+        if (m.stage != int(i) + 1)
+            c.Fault(&m, at, "stage",
+                    "stage " + std::to_string(m.stage) + " stands where stage " + std::to_string(i + 1) +
+                        " belongs: the stages must run 1 to N in order");
+        c.Template(&m, at, "mapSource", m.mapSource);
+        c.Template(&m, at, "backgroundPreview", m.backgroundPreview);
+    }
+}
+
+void CheckWaveTables(Checker& c, const ResourcesData& res, const std::vector<DataSpawnEnemy>& tables,
+                     const std::vector<MapDatabase>& maps, const char* listName, const char* mapListName) {
+    if (tables.size() < maps.size())
+        c.RootFault(listName, "holds " + std::to_string(tables.size()) + " wave tables for " +
+                                  std::to_string(maps.size()) + " stages of " + mapListName);
+    for (size_t t = 0; t < tables.size(); ++t) {
+        const DataSpawnEnemy& table = tables[t];
+        std::string at = At(listName, t);
+        const MapDatabase* map = nullptr;
+        for (const MapDatabase& m : maps)
+            if (m.stage == int(t) + 1) {
+                map = &m;
+                break;
+            }
+        for (size_t w = 0; w < table.waves.size(); ++w) {
+            for (size_t g = 0; g < table.waves[w].groups.size(); ++g) {
+                const DataSpawnEnemy::Wave::Group& group = table.waves[w].groups[g];
+                std::string field = At("waves", w) + "." + At("groups", g) + ".enemyID";
+                const EnemyDatabase* enemy = nullptr;
+                for (const auto& e : res.enemyDatabases)
+                    if (e->enemyID == group.enemyID) {
+                        enemy = e.get();
+                        break;
+                    }
+                if (!enemy) {
+                    c.Fault(&table, at, field, "enemy '" + EnumKeyText(group.enemyID) + "' has no definition");
+                    continue;
+                }
+                if (map && map->geometry.GetRoads(enemy->wayType, enemy->roadType).empty())
+                    c.Fault(&table, at, field,
+                            "enemy '" + EnumKeyText(group.enemyID) + "' walks " + EnumKeyText(enemy->wayType) + " " +
+                                EnumKeyText(enemy->roadType) + " roads, and stage " + std::to_string(map->stage) +
+                                " has none");
+            }
+        }
+    }
+}
+
+void CheckRewards(Checker& c, const ResourcesData& res) {
+    if (res.rewardsVictories.size() < res.mapDatabases.size())
+        c.RootFault("rewardsVictories", "holds " + std::to_string(res.rewardsVictories.size()) +
+                                            " victory reward tables for " + std::to_string(res.mapDatabases.size()) +
+                                            " stages");
+    for (TournamentType type : {TournamentType::normal, TournamentType::legend}) {
+        int found = 0;
+        for (const RewardTournament& t : res.rewardTournaments)
+            if (t.tournamentType == type)
+                ++found;
+        if (found == 0)
+            c.RootFault("rewardTournaments", "the " + EnumKeyText(type) + " tournament has no prize table");
+        if (found > 1)
+            c.RootFault("rewardTournaments",
+                        "the " + EnumKeyText(type) + " tournament has " + std::to_string(found) + " prize tables");
+    }
+}
+
+void CheckVip(Checker& c, const ResourcesData& res) {
+    std::set<int> levels;
+    for (size_t i = 0; i < res.vipDatabases.size(); ++i) {
+        const VIPDatabase& v = res.vipDatabases[i];
+        std::string at = At("vipDatabases", i);
+        if (!levels.insert(v.level).second)
+            c.Fault(&v, at, "level", "VIP level " + std::to_string(v.level) + " is defined twice");
+        c.Template(&v, at, "preview", v.preview);
+    }
+    if (levels.size() < 2)
+        c.RootFault("vipDatabases", "needs VIP levels 0 to at least 1");
+    int top = levels.empty() ? -1 : *levels.rbegin();
+    for (int l = 0; l <= top; ++l)
+        if (!levels.count(l))
+            c.RootFault("vipDatabases", "VIP level " + std::to_string(l) + " is missing");
+}
+
+void CheckBoardsAndSprites(Checker& c, const ResourcesData& res) {
+    std::set<std::string> boards;
+    for (size_t i = 0; i < res.boardSales.size(); ++i)
+        if (!boards.insert(res.boardSales[i].board).second)
+            c.Fault(&res.boardSales[i], At("boardSales", i), "board",
+                    "board '" + res.boardSales[i].board + "' is defined twice");
+    if (!boards.count(HeroDatabase::kBoardSaleHeroRandom))
+        c.RootFault("boardSales",
+                    std::string("the offer board ") + HeroDatabase::kBoardSaleHeroRandom + " has no definition");
+    if (!res.spriteAssets)
+        c.RootFault("spriteAssets", "the sprite library SpriteAssets is missing");
+}
+
+} // namespace
+
+void ContentCheck::CheckResources(const ResourcesData& res, const ContentOrigins& origins,
+                                  std::vector<ContentFault>& faults) {
+    Checker c(origins, faults);
+    CheckGifts(c, res);
+    CheckHeroes(c, res);
+    CheckPets(c, res);
+    CheckEnemies(c, res);
+    CheckTowers(c, res);
+    CheckItemsAndEquipment(c, res);
+    CheckMapList(c, res.mapDatabases, "mapDatabases");
+    CheckMapList(c, res.mapTournamentDatabases, "mapTournamentDatabases");
+    CheckWaveTables(c, res, res.dataSpawnEnemiesNormal, res.mapDatabases, "dataSpawnEnemiesNormal", "mapDatabases");
+    CheckWaveTables(c, res, res.dataSpawnEnemiesTournament, res.mapTournamentDatabases, "dataSpawnEnemiesTournament",
+                    "mapTournamentDatabases");
+    CheckRewards(c, res);
+    CheckVip(c, res);
+    CheckBoardsAndSprites(c, res);
+}
+
+std::vector<ContentFault> ContentCheck::Run() {
+    ContentLoadResult loaded = ContentLoader::Load();
+    if (loaded.resources)
+        CheckResources(*loaded.resources, loaded.origins, loaded.faults);
+    return std::move(loaded.faults);
+}
+
+std::vector<ContentFault> ContentCheck::Run(const std::string& assetsDir) {
+    std::string previous = Assets::Root();
+    Assets::SetRoot(assetsDir);
+    Templates::ClearCache();
+    std::vector<ContentFault> faults = Run();
+    Assets::SetRoot(previous);
+    Templates::ClearCache();
+    return faults;
+}
+
+} // namespace lw

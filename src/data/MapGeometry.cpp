@@ -1,0 +1,127 @@
+#include "data/MapGeometry.h"
+
+#include "data/NumberText.h"
+
+#include <cmath>
+
+namespace lw {
+namespace {
+
+std::string PointText(Vector2 p) {
+    return "(" + NumberText(p.x) + ", " + NumberText(p.y) + ")";
+}
+
+void CheckInField(ContentReader& r, std::string_view name, Vector2 p) {
+    if (!MapGeometry::InField(p))
+        r.Fault(name, "point " + PointText(p) + " lies outside the battle field (|x| <= 12, |y| <= 9)");
+}
+
+// Reads [[x, y], ...] into `out`.
+void ReadPoints(ContentReader& r, std::string_view name, std::vector<Vector2>& out) {
+    const Json* list = r.Array(name);
+    if (!list)
+        return;
+    out.clear();
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& e = (*list)[i];
+        std::string at = std::string(name) + "[" + std::to_string(i) + "]";
+        if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_number()) {
+            r.Fault(at, "must be a pair of numbers [x, y]");
+            continue;
+        }
+        Vector2 p{float(e[0].get<double>()), float(e[1].get<double>())};
+        CheckInField(r, at, p);
+        out.push_back(p);
+    }
+}
+
+} // namespace
+
+bool MapGeometry::InField(Vector2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kFieldHalfWidth &&
+           std::fabs(p.y) <= kFieldHalfHeight;
+}
+
+int MapGeometry::LaneCount(const RoadDefinition& road) {
+    return 1 + 2 * ((road.countLand - 1) / 2);
+}
+
+std::vector<const RoadDefinition*> MapGeometry::GetRoads(WayType wayType, MovementType type) const {
+    std::vector<const RoadDefinition*> out;
+    for (const RoadDefinition& road : roads)
+        if (road.wayType == wayType && road.type == type)
+            out.push_back(&road);
+    return out;
+}
+
+MapGeometry MapGeometry::Read(ContentReader& r) {
+    MapGeometry g;
+    if (!r.IsObject())
+        return g;
+    if (const Json* list = r.Array("roads")) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            ContentReader e = r.Element((*list)[i], "roads", i);
+            if (!e.IsObject())
+                continue;
+            RoadDefinition road;
+            e.ReadName("name", road.name);
+            e.ReadEnum("type", road.type);
+            e.ReadEnum("wayType", road.wayType);
+            e.Read("radius", road.radius, 0, 4);
+            e.Read("countLand", road.countLand, 1, 9);
+            ReadPoints(e, "points", road.points);
+            if (road.points.size() < size_t(kMinWaypoints))
+                e.Fault("points", "a road needs at least " + std::to_string(kMinWaypoints) + " waypoints, not " +
+                                      std::to_string(road.points.size()));
+            e.ReportUnknownMembers();
+            g.roads.push_back(std::move(road));
+        }
+    }
+    if (g.roads.empty())
+        r.Fault("roads", "a map needs at least one road");
+
+    if (const Json* list = r.Array("towerPoints")) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            ContentReader e = r.Element((*list)[i], "towerPoints", i);
+            if (!e.IsObject())
+                continue;
+            TowerPointDefinition point;
+            if (e.Require("name"))
+                e.ReadName("name", point.name);
+            e.Require("position");
+            e.Read("position", point.position);
+            CheckInField(e, "position", point.position);
+            e.ReportUnknownMembers();
+            for (const TowerPointDefinition& other : g.towerPoints)
+                if (!point.name.empty() && other.name == point.name)
+                    e.Fault("name", "tower point '" + point.name + "' is named twice");
+            g.towerPoints.push_back(std::move(point));
+        }
+    }
+    if (g.towerPoints.empty())
+        r.Fault("towerPoints", "a map needs at least one tower point");
+
+    ReadPoints(r, "heroPoints", g.heroPoints);
+    if (g.heroPoints.empty())
+        r.Fault("heroPoints", "a map needs at least one hero point");
+    r.Require("heroStartPoint");
+    r.Read("heroStartPoint", g.heroStartPoint);
+    CheckInField(r, "heroStartPoint", g.heroStartPoint);
+
+    if (const Json* bounds = r.Object("cameraBounds")) {
+        ContentReader b = r.Nested(*bounds, "cameraBounds");
+        b.Read("center", g.boundsCenter);
+        b.Read("extents", g.boundsExtents);
+        if (g.boundsExtents.x <= 0 || g.boundsExtents.y <= 0)
+            b.Fault("extents", "must be above 0 in x and y");
+        if (!InField(g.boundsCenter + g.boundsExtents) || !InField(g.boundsCenter - g.boundsExtents))
+            b.Fault("", "the camera's bounds reach outside the battle field");
+        b.ReportUnknownMembers();
+    } else {
+        r.Require("cameraBounds");
+    }
+    r.ReportUnknownMembers();
+    return g;
+}
+
+} // namespace lw
