@@ -1,0 +1,110 @@
+#pragma once
+// A list of callbacks with arguments, run in the order added: the battle's
+// component events (hp changed, knocked down, spawned, next step).
+//
+// Contract
+// - Add returns an id for Remove; ids are never reused.
+// - Invoke calls every callback added before it began; one added during an
+//   Invoke first runs at the next, one removed during an Invoke is not
+//   called after its removal. Invoking allocates nothing.
+// - Subscribing builds a std::function: subscribe when a component wakes or
+//   starts, not every frame.
+// - Frame loop only.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace lw {
+
+template <class... Args> class Signal {
+public:
+    using Id = uint64_t;
+    using Callback = std::function<void(Args...)>;
+
+    Id Add(Callback callback) {
+        if (!callback)
+            return 0;
+        Id id = m_nextId++;
+        // While running, the list must not move under the callback being called.
+        (m_running ? m_added : m_entries).push_back({id, std::move(callback)});
+        return id;
+    }
+    void Remove(Id id) {
+        for (size_t i = 0; i < m_added.size(); ++i)
+            if (m_added[i].id == id) {
+                m_added.erase(m_added.begin() + std::ptrdiff_t(i));
+                return;
+            }
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].id == id) {
+                if (m_running) {
+                    m_entries[i].id = 0;
+                    m_dirty = true;
+                } else {
+                    m_entries.erase(m_entries.begin() + std::ptrdiff_t(i));
+                }
+                return;
+            }
+    }
+    void Invoke(Args... args) {
+        if (m_entries.empty())
+            return;
+        bool outer = !m_running;
+        m_running = true;
+        size_t count = m_entries.size();
+        for (size_t i = 0; i < count; ++i)
+            if (m_entries[i].id != 0)
+                m_entries[i].callback(args...);
+        if (outer) {
+            m_running = false;
+            if (m_dirty) {
+                std::erase_if(m_entries, [](const Entry& e) { return e.id == 0; });
+                m_dirty = false;
+            }
+            if (!m_added.empty()) {
+                for (Entry& e : m_added)
+                    m_entries.push_back(std::move(e));
+                m_added.clear();
+            }
+        }
+    }
+    // Forgets every callback (a one-shot list after it fired).
+    void Clear() {
+        m_added.clear();
+        if (m_running) {
+            for (Entry& e : m_entries)
+                e.id = 0;
+            m_dirty = true;
+        } else {
+            m_entries.clear();
+        }
+    }
+    bool Empty() const {
+        for (const Entry& e : m_entries)
+            if (e.id != 0)
+                return false;
+        return m_added.empty();
+    }
+    size_t Count() const {
+        size_t n = 0;
+        for (const Entry& e : m_entries)
+            n += e.id != 0;
+        return n + m_added.size();
+    }
+
+private:
+    struct Entry {
+        Id id;
+        Callback callback;
+    };
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_added;
+    Id m_nextId = 1;
+    bool m_running = false;
+    bool m_dirty = false;
+};
+
+} // namespace lw
