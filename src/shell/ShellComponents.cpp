@@ -17,6 +17,7 @@
 #include "shell/Position2DRuntime.h"
 #include "shell/RangeDrawer.h"
 #include "shell/Shadow.h"
+#include "shell/ShellServiceComponents.h"
 #include "shell/TargetMove.h"
 #include "shell/TrailReset.h"
 #include "shell/TwistedMove.h"
@@ -45,6 +46,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<BezierBehavior>("BezierBehavior");
     ComponentRegistry::Register<RangeDrawer>("RangeDrawer");
     ComponentRegistry::Register<PolygonDrawer>("PolygonDrawer");
+    RegisterShellServiceComponents();
 }
 
 } // namespace lw
