@@ -69,7 +69,7 @@ class Base_Healthy;
 class BoxCollider2D;
 class IDamageable;
 class IHeal;
-class SkeletonAnimation;
+class BaseAnimate;
 
 class Base_Affect : public Component,
                     public IAffect,
@@ -107,7 +107,7 @@ public:
     Handle<BoxCollider2D> boxBurn;
     // The skeleton whose speed and tint follow the effects (the first on the
     // object or its children), or none.
-    Handle<SkeletonAnimation> animate;
+    Handle<BaseAnimate> animate;
 
     int countSlow = 0;
     int countSpeedUp = 0;
@@ -227,7 +227,6 @@ private:
     void StartDot(Dot::Kind kind, std::string_view id, float amount, float time);
     // One step of a damage-over-time or healing record; false when it has ended.
     bool TickDot(size_t index);
-    void EndDot(Dot::Kind kind, std::string_view id);
     int CountDots(Dot::Kind kind) const;
     void StopDot(Dot::Kind kind, std::string_view id);
     void RefreshAnimation();
@@ -238,7 +237,6 @@ private:
     std::vector<Dot> m_dots;
     // Bumped by CleanAffects, so a step that ended everything is noticed by its caller.
     uint32_t m_cleanSerial = 0;
-    size_t m_pending = 0;
 };
 
 } // namespace lw

@@ -36,6 +36,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
+#include "shell/IHealthPoints.h"
 
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ class Base_Healthy : public Component,
                      public IObjectDestroy,
                      public IHealthy,
                      public IDamageable,
-                     public IHeal {
+                     public IHeal,
+                     public IHealthPoints {
 public:
     std::string healName;
     Signal<float, float> onHpChanged;
@@ -68,6 +70,8 @@ public:
     void Init() override;
     void OnDestroyObject() override;
     float GetCurrentHp() const override { return currentHp(); }
+    // The same for the shell's character animation.
+    float GetCurrentHp() override { return currentHp(); }
     bool IsLife() const override { return currentHp() > 0; }
     void TakeDamage(Component* taker, const Damager& damager) override;
     void Heal(float damageHeal) override;

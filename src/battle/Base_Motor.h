@@ -10,6 +10,7 @@
 #include "battle/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "shell/IMotorSpeed.h"
 
 namespace lw {
 
@@ -17,7 +18,7 @@ class Base_Healthy;
 class Base_Affect;
 class Base_Data;
 
-class Base_Motor : public Component, public IObjectInit {
+class Base_Motor : public Component, public IObjectInit, public IMotorSpeed {
 public:
     float speedRoot = 0;
     Handle<Base_Healthy> base_Healthy;
@@ -27,7 +28,7 @@ public:
     void Init() override {}
     virtual float speedMultiply() const;
     // The speed the unit is moving at now (read by its animation every frame).
-    virtual float GetCurrentSpeed() const = 0;
+    float GetCurrentSpeed() override = 0;
 
     // Caches base_Healthy, base_Affect and base_Data from the same object.
     void Awake() override;

@@ -58,20 +58,26 @@ public:
         for (size_t i = 0; i < count; ++i)
             if (m_entries[i].id != 0)
                 m_entries[i].callback(args...);
-        if (outer) {
-            m_running = false;
-            if (m_dirty) {
-                std::erase_if(m_entries, [](const Entry& e) { return e.id == 0; });
-                m_dirty = false;
-            }
-            if (!m_added.empty()) {
-                for (Entry& e : m_added)
-                    m_entries.push_back(std::move(e));
-                m_added.clear();
-            }
-        }
+        if (outer)
+            Settle();
     }
-    // Forgets every callback (a one-shot list after it fired).
+    // Invoke, then forget the callbacks it called (a one-shot list); those
+    // added while it ran stay for the next time.
+    void InvokeAndClear(Args... args) {
+        bool outer = !m_running;
+        m_running = true;
+        size_t count = m_entries.size();
+        for (size_t i = 0; i < count; ++i)
+            if (m_entries[i].id != 0) {
+                m_entries[i].id = 0;
+                Callback call = std::move(m_entries[i].callback);
+                call(args...);
+            }
+        m_dirty = m_dirty || count > 0;
+        if (outer)
+            Settle();
+    }
+    // Forgets every callback.
     void Clear() {
         m_added.clear();
         if (m_running) {
@@ -96,6 +102,19 @@ public:
     }
 
 private:
+    void Settle() {
+        m_running = false;
+        if (m_dirty) {
+            std::erase_if(m_entries, [](const Entry& e) { return e.id == 0; });
+            m_dirty = false;
+        }
+        if (!m_added.empty()) {
+            for (Entry& e : m_added)
+                m_entries.push_back(std::move(e));
+            m_added.clear();
+        }
+    }
+
     struct Entry {
         Id id;
         Callback callback;
