@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/Options.h"
-#include "app/StubScenes.h"
 
 #include "platform/Assets.h"
 #include "platform/Engine.h"
@@ -20,6 +19,7 @@
 #include "data/ContentCheck.h"
 #include "data/ResourcesData.h"
 #include "data/StoreTool.h"
+#include "shell/GameScenes.h"
 
 #include <chrono>
 #include <cstdio>
@@ -127,7 +127,7 @@ int RunApp(int argc, char** argv) {
     int rc = 0;
     {
         Engine engine;
-        RegisterStubScenes();
+        RegisterGameScenes();
         SceneManager::LoadScene("GameStart", true);
 
         // Headless runs step 1/60 s per frame as fast as they can; a window

@@ -55,6 +55,14 @@ GameSettings GameSettings::FromJson(const Json& json) {
     Member(json, "fullUpgradeTowerPoint", s.fullUpgradeTowerPoint);
     Member(json, "tokenFirstOpen", s.tokenFirstOpen);
     Member(json, "tokenStageRaised", s.tokenStageRaised);
+    Member(json, "linkStore", s.linkStore);
+    Member(json, "applicationId", s.applicationId);
+    Member(json, "linkPrivacy", s.linkPrivacy);
+    Member(json, "linkCommunity", s.linkCommunity);
+    Member(json, "urlMarrowgate5", s.urlMarrowgate5);
+    Member(json, "urlEmberline", s.urlEmberline);
+    Member(json, "urlQuorra2", s.urlQuorra2);
+    Member(json, "feedbackMails", s.feedbackMails);
     return s;
 }
 

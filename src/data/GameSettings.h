@@ -10,11 +10,16 @@
 // - fullUpgradeTowerPoint: "Badges" defaults to 9999 on a fresh store.
 // - tokenFirstOpen, tokenStageRaised: the attribution service's event tokens
 //   of the first launch and of each rise of the current stage.
+// - The outside addresses that the game opens (Link): the store's app page
+//   (linkStore, which takes "?id=" and an application id), this app's
+//   applicationId, the privacy policy, the community group, three other
+//   games' store pages and the feedback mail's recipients.
 // A missing or unreadable asset gives every switch off (logged).
 
 #include "data/JsonParse.h"
 
 #include <string>
+#include <vector>
 
 namespace lw {
 
@@ -25,6 +30,14 @@ public:
     bool fullUpgradeTowerPoint = false;
     std::string tokenFirstOpen;
     std::string tokenStageRaised;
+    std::string linkStore;
+    std::string applicationId;
+    std::string linkPrivacy;
+    std::string linkCommunity;
+    std::string urlMarrowgate5;
+    std::string urlEmberline;
+    std::string urlQuorra2;
+    std::vector<std::string> feedbackMails;
 
     static const GameSettings& instance();
     static bool OpenMap() { return instance().openMap; }

@@ -1,0 +1,142 @@
+#include "shell/EffectManager.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "shell/Crystal.h"
+#include "shell/Extensions.h"
+#include "shell/Gem.h"
+#include "shell/HintBoard.h"
+#include "shell/PoolingManager.h"
+#include "shell/ShellSound.h"
+#include "shell/TargetMove.h"
+
+namespace lw {
+namespace {
+
+Handle<EffectManager> g_instance;
+
+} // namespace
+
+EffectManager* EffectManager::Instance() {
+    return g_instance.Get();
+}
+
+void EffectManager::Awake() {
+    g_instance = Handle<EffectManager>(this);
+    m_bonusEffect = Handle<BonusEffect>(gameObject()->GetComponent<BonusEffect>());
+}
+
+void EffectManager::OnDestroy() {
+    if (!g_instance)
+        g_instance.Reset();
+}
+
+void EffectManager::Pop(GameObject* from, GameObject* to, const std::string& icon, const char* sound, bool* hold) {
+    EffectManager* m = Instance();
+    BonusEffect* emitter = m ? m->bonusEffect() : nullptr;
+    if (!emitter || !from || !to)
+        return;
+    if (hold)
+        *hold = false;
+    std::string key = sound;
+    auto arrive = [hold, key] {
+        if (hold)
+            *hold = true;
+        ShellSound::PlaySound(key);
+    };
+    auto release = [hold] {
+        if (hold)
+            *hold = true;
+    };
+    emitter->Show(from, to, icon, arrive, release);
+}
+
+void EffectManager::GemPop(GameObject* from) {
+    if (EffectManager* m = Instance())
+        GemPop(from, m->gemTrans.Get());
+}
+
+void EffectManager::GemPop(GameObject* from, GameObject* to) {
+    if (EffectManager* m = Instance())
+        Pop(from, to, m->gemIcon, "gem", &Gem::active);
+}
+
+void EffectManager::CrystalPop(GameObject* from) {
+    if (EffectManager* m = Instance())
+        CrystalPop(from, m->crystalTrans.Get());
+}
+
+void EffectManager::CrystalPop(GameObject* from, GameObject* to) {
+    if (EffectManager* m = Instance())
+        Pop(from, to, m->crystalIcon, "crystal", &Crystal::active);
+}
+
+void EffectManager::BattlePassPointPop(GameObject* from) {
+    if (EffectManager* m = Instance())
+        BattlePassPointPop(from, m->battlePassPointTrans.Get());
+}
+
+void EffectManager::BattlePassPointPop(GameObject* from, GameObject* to) {
+    if (EffectManager* m = Instance())
+        Pop(from, to, m->battlePassPointIcon, "battlePassPoint", nullptr);
+}
+
+void EffectManager::VipPointPop(GameObject* from) {
+    if (EffectManager* m = Instance())
+        VipPointPop(from, m->vipPointTrans.Get());
+}
+
+void EffectManager::VipPointPop(GameObject* from, GameObject* to) {
+    if (EffectManager* m = Instance())
+        Pop(from, to, m->vipPointIcon, "battlePassPoint", nullptr);
+}
+
+void EffectManager::GoldPop(GameObject* from) {
+    if (EffectManager* m = Instance())
+        GoldPop(from, m->goldTrans.Get());
+}
+
+void EffectManager::GoldPop(GameObject* from, GameObject* to) {
+    if (EffectManager* m = Instance())
+        Pop(from, to, m->goldIcon, "gold", nullptr);
+}
+
+void EffectManager::GiftPop(const Gift&) {
+    LW_LOG_INFO("gift pop...");
+}
+
+void EffectManager::BoardHint(GameObject* from, GameObject* posHint) {
+    EffectManager* m = Instance();
+    if (!m || !from || !posHint)
+        return;
+    GameObject* marker = PoolingManager::GetObjectPooled(m->hintBoardSource.Get(), m->hintBoardParent.Get());
+    if (!marker)
+        return;
+    marker->transform().SetPosition(from->transform().position());
+    if (HintBoard* hint = marker->GetComponent<HintBoard>())
+        hint->Hint(posHint);
+}
+
+void EffectManager::Hint(GameObject* from, GameObject* posHint, std::function<void()> callback) {
+    EffectManager* m = Instance();
+    if (!m || !from || !posHint)
+        return;
+    GameObject* marker = PoolingManager::GetObjectPooled(m->hintSource.Get(), from->transform().position());
+    if (!marker)
+        return;
+    marker->SetParent(m->hintParent.Get(), true);
+    TargetMove* move = marker->GetComponent<TargetMove>();
+    if (!move) {
+        LW_LOG_ERROR("the hint marker " + marker->name + " cannot fly: it has no TargetMove");
+        return;
+    }
+    ObjectHandle self(marker);
+    move->SetTarget(posHint, [self, callback] {
+        if (callback)
+            callback();
+        if (GameObject* o = self.Get())
+            Extensions::SetOff(o, 2);
+    });
+}
+
+} // namespace lw

@@ -1,0 +1,164 @@
+#include "shell/GameMenu_Popup.h"
+
+#include "data/DateTime.h"
+#include "data/GameDatas.h"
+#include "data/GameMode.h"
+#include "data/GameSetup.h"
+#include "data/HeroID.h"
+#include "data/PetID.h"
+#include "platform/EventLog.h"
+#include "platform/Log.h"
+#include "platform/services/RemoteConfig.h"
+#include "shell/Board_UIs.h"
+#include "shell/ShellContent.h"
+#include "shell/TimeOnline.h"
+
+namespace lw {
+namespace {
+
+constexpr const char* kEquipmentBoard = "BoardIntroduceEquipment";
+
+// Times compare as instants: stored ones may be local or universal.
+bool Earlier(DateTime a, DateTime b) {
+    return a.ToUniversalTime() < b.ToUniversalTime();
+}
+
+void Step(const char* step, const char* board) {
+    if (EventLog::Enabled())
+        EventLog::Record("menu_pop", {{"step", step}, {"board", board}});
+}
+
+} // namespace
+
+void GameMenu_Popup::AddAction(const std::string& key, std::any argument) {
+    popActions[key] = std::move(argument);
+}
+
+GameObject* GameMenu_Popup::Open(std::string_view boardName) {
+    Board_UIs* boards = Board_UIs::Instance();
+    if (!boards) {
+        LW_LOG_ERROR("the menu has no board registry for " + std::string(boardName));
+        return nullptr;
+    }
+    return boards->OpenAndReturnBoard(boardName);
+}
+
+void GameMenu_Popup::Start() {
+    NoticeFirstReward();
+    IntroEquipmentPop();
+    ThankYouPop();
+    ActionPop();
+    RemoveAdsPop();
+    WatchVideoPop();
+    RatePop();
+    TournamentPop();
+    ArenaPop();
+}
+
+void GameMenu_Popup::NoticeFirstReward() {
+    if (!GameDatas::hasFirstReward() || GameDatas::StageCurrent() <= 3)
+        return;
+    GameDatas::SetHasFirstReward(false);
+    Step("firstReward", "BoardFirstReward");
+    Open("BoardFirstReward");
+}
+
+void GameMenu_Popup::IntroEquipmentPop() {
+    if (GameDatas::StageCurrent() != 20)
+        return;
+    DateTime now = DateTime::Now();
+    int count = GameDatas::GetCountPopBoardSale(kEquipmentBoard);
+    if (count > 2 || !Earlier(GameDatas::GetTimePopBoardSale(kEquipmentBoard), now))
+        return;
+    GameDatas::SetTimePopBoardSale(kEquipmentBoard, now.AddMinutes(15));
+    GameDatas::SetCountPopBoardSale(kEquipmentBoard, count + 1);
+    Step("introduceEquipment", kEquipmentBoard);
+    Open(kEquipmentBoard);
+}
+
+void GameMenu_Popup::ThankYouPop() {
+    NetworkTime network = TimeOnline::Value();
+    DateTime now = DateTime::FromUnixMillis(network.clockMillis, DateTimeKind::Local);
+    double timeOutShowAds = RemoteConfig().GetNumber("time_out_interstitial", 48);
+    double hours = double(now.ToUniversalTime().ticks() - GameDatas::timeFirstOpen().ToUniversalTime().ticks()) /
+                   double(DateTime::TicksPerHour);
+    if (hours <= timeOutShowAds - 2 || !GameDatas::timeLifeBoardThankYou().IsDefault())
+        return;
+    GameDatas::SetTimeLifeBoardThankYou(now.AddDays(1));
+    Step("thankYou", "BoardThankYou");
+    Open("BoardThankYou");
+}
+
+void GameMenu_Popup::ActionPop() {
+    std::map<std::string, std::any> actions;
+    actions.swap(popActions);
+    if (auto it = actions.find("new_pet"); it != actions.end()) {
+        const PetID* pet = std::any_cast<PetID>(&it->second);
+        if (pet && ShellContent::HasPet(*pet)) {
+            Step("newPet", "BoardIntroducePet");
+            Open("BoardIntroducePet");
+        } else {
+            LW_LOG_WARN("new_pet: the pet left by the battle has no definition; skipped");
+        }
+    }
+    if (auto it = actions.find("view_hero"); it != actions.end()) {
+        const HeroID* hero = std::any_cast<HeroID>(&it->second);
+        if (hero && ShellContent::HasHero(*hero)) {
+            Step("viewHero", "BoardHero");
+            Open("BoardHero");
+        } else {
+            LW_LOG_WARN("view_hero: the hero left by the battle has no definition; skipped");
+        }
+    }
+    // The beginner offer opens only when the offer says it is on, and this
+    // menu holds no offer that could say so.
+    if (actions.count("show_beginer"))
+        LW_LOG_INFO("show_beginer: no beginner offer in this menu");
+}
+
+void GameMenu_Popup::RemoveAdsPop() {
+    int watched = GameDatas::countWatchInterstitial();
+    if (watched <= GameDatas::countInterstitialToShowRemoveAds())
+        return;
+    Step("removeAds", "BoardRemoveAds");
+    Open("BoardRemoveAds");
+    for (int threshold : kRemoveAdsThresholds)
+        if (threshold > watched) {
+            GameDatas::SetCountInterstitialToShowRemoveAds(threshold);
+            break;
+        }
+}
+
+void GameMenu_Popup::WatchVideoPop() {
+    DateTime now = DateTime::Now();
+    if (!Earlier(now, GameDatas::timeLifeReserveBox()) || !Earlier(GameDatas::timePopReserveBox(), now))
+        return;
+    GameDatas::SetTimePopReserveBox(now.AddHours(6));
+    Step("adsReward", "BoardAdsReward");
+    Open("BoardAdsReward");
+}
+
+void GameMenu_Popup::RatePop() {
+    DateTime now = DateTime::Now();
+    if (GameDatas::rateOnStore() || GameDatas::StageCurrent() <= 3 || !Earlier(GameDatas::timePopRate(), now))
+        return;
+    Step("rate", "BoardRate");
+    Open("BoardRate");
+    GameDatas::SetTimePopRate(now.AddHours(2));
+}
+
+void GameMenu_Popup::TournamentPop() {
+    if (GameSetup::gameMode != GameMode::tournament)
+        return;
+    Step("tournament", "BoardTournament");
+    Open("BoardTournament");
+}
+
+void GameMenu_Popup::ArenaPop() {
+    if (GameSetup::gameMode != GameMode::arena)
+        return;
+    Step("arena", "BoardArena");
+    Open("BoardArena");
+}
+
+} // namespace lw

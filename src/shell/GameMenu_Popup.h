@@ -1,0 +1,68 @@
+#pragma once
+// The menu's start sequence: when the menu scene's objects start, a fixed
+// list of checks opens the boards that are due through the board registry,
+// each step on its own and in this order:
+//   NoticeFirstReward   first reward ("BoardFirstReward")
+//   IntroEquipmentPop   equipment introduction at stage 20, at most three
+//                       times, 15 minutes apart ("BoardIntroduceEquipment")
+//   ThankYouPop         once per installation, after the hours of the
+//                       interstitial time-out less 2 since the first open
+//                       (network time, bounded by its time-out) ("BoardThankYou")
+//   ActionPop           what the last battle left: "new_pet" (a PetID),
+//                       "view_hero" (a HeroID), "show_beginer"; an argument
+//                       naming no definition is skipped; all are consumed
+//   RemoveAdsPop        the remove-ads offer each time the watched
+//                       interstitials pass the next of 10, 20, 40, 60
+//                       (from 60 on, at every start) ("BoardRemoveAds")
+//   WatchVideoPop       the ad reward box, at most every 6 hours while a
+//                       full box waits ("BoardAdsReward")
+//   RatePop             the rate request every 2 hours from stage 4 until
+//                       the player rated ("BoardRate")
+//   TournamentPop, ArenaPop  back to "BoardTournament" / "BoardArena" after
+//                       a match of that mode
+// The current time is the device clock unless said otherwise. Boards are
+// pushed on the stack, so the last one opened is on top. A board the scene
+// does not hold shows the registry's "comingSoon" notice.
+// Frame loop only.
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Templates.h"
+
+#include <any>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace lw {
+
+class GameMenu_Popup final : public Component {
+public:
+    static constexpr int kRemoveAdsThresholds[] = {10, 20, 40, 60};
+
+    ObjectHandle boardParent;
+
+    // Actions for the next menu start, by key; survive scene changes.
+    static inline std::map<std::string, std::any> popActions;
+    // Keeps the argument under the key, replacing an earlier one.
+    static void AddAction(const std::string& key, std::any argument = {});
+
+    void NoticeFirstReward();
+    void IntroEquipmentPop();
+    void ThankYouPop();
+    void ActionPop();
+    void RemoveAdsPop();
+    void WatchVideoPop();
+    void RatePop();
+    void TournamentPop();
+    void ArenaPop();
+
+    void Start() override;
+
+    static void Reflect(Fields<GameMenu_Popup>& f) { f.Field("boardParent", &GameMenu_Popup::boardParent); }
+
+private:
+    static GameObject* Open(std::string_view boardName);
+};
+
+} // namespace lw
