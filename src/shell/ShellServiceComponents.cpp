@@ -10,6 +10,7 @@
 #include "shell/CanvasGroupExtension.h"
 #include "shell/CharacterAnimate.h"
 #include "shell/ClipAnimator.h"
+#include "shell/GameDebug.h"
 #include "shell/GameObjectRenderer.h"
 #include "shell/ImageColor.h"
 #include "shell/ImageMaterial.h"
@@ -50,6 +51,8 @@ void RegisterShellServiceComponents() {
     ComponentRegistry::Register<ObjectAnimatorDisable>("ObjectAnimatorDisable");
     ComponentRegistry::Register<ButtonKeyBoard>("ButtonKeyBoard");
     ComponentRegistry::Register<GameObjectRenderer>("GameObjectRenderer");
+
+    ComponentRegistry::Register<GameDebug>("GameDebug");
 
     UIMethods::Register<ButtonSounds>("OnClick", &ButtonSounds::OnClick);
     UIMethods::Register<ImageUI>("SetIndex", &ImageUI::SetIndex);
