@@ -19,6 +19,10 @@
 #include "shell/ObjectAnimatorDisable.h"
 #include "shell/ParticleDisableCallback.h"
 #include "shell/ParticleInteract.h"
+#include "shell/ScrollRectFixed.h"
+#include "shell/ScrollRectPhase.h"
+#include "shell/ScrollRectSnap.h"
+#include "shell/ScrollRectSnapItem.h"
 #include "shell/Shiny.h"
 #include "shell/SkeletonAnimationSounds.h"
 #include "shell/SliderValueCatcher.h"
@@ -54,9 +58,17 @@ void RegisterShellServiceComponents() {
 
     ComponentRegistry::Register<GameDebug>("GameDebug");
 
+    ComponentRegistry::Register<ScrollRectFixed>("ScrollRectFixed");
+    ComponentRegistry::Register<ScrollRectPhase>("ScrollRectPhase");
+    ComponentRegistry::Register<ScrollRectSnap>("ScrollRectSnap");
+    ComponentRegistry::Register<ScrollRectSnapItem>("ScrollRectSnapItem");
+
     UIMethods::Register<ButtonSounds>("OnClick", &ButtonSounds::OnClick);
     UIMethods::Register<ImageUI>("SetIndex", &ImageUI::SetIndex);
     UIMethods::Register<ImageColor>("SetIndex", &ImageColor::SetIndex);
+    UIMethods::Register<ScrollRectPhase>("Action", &ScrollRectPhase::Action);
+    UIMethods::Register<ScrollRectSnap>("Next", &ScrollRectSnap::Next);
+    UIMethods::Register<ScrollRectSnap>("Previos", &ScrollRectSnap::Previos);
     UIMethods::Register<ObjectAnimatorDisable>("OnEnd", &ObjectAnimatorDisable::OnEnd);
 }
 
