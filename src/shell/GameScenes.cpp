@@ -9,6 +9,7 @@
 #include "platform/services/SignInService.h"
 #include "platform/ui/UIMethods.h"
 #include "shell/AppOpenManager.h"
+#include "shell/AudioManager.h"
 #include "shell/Badges.h"
 #include "shell/BoardIntro.h"
 #include "shell/BoardRemoveAdsActivate.h"
@@ -140,6 +141,7 @@ void RegisterGameScenes() {
     SceneManager::AddRunOnLoad(&GameInit::Init);
     SceneManager::AddRunOnLoad(&StaticInitial::Init);
     SceneManager::AddRunOnLoad(&EventDispatcher::Init);
+    SceneManager::AddRunOnLoad(&AudioManager::CreateInstance);
 }
 
 } // namespace lw

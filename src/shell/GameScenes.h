@@ -11,7 +11,8 @@
 // services for the game data, gives the sign-in stand-in the developer test
 // user when GameSettings.testService is on (developer builds only), and
 // registers the scenes and the run-on-load hooks (frame rate, first-open
-// time, the event bus's scene-unload subscription).
+// time, the event bus's scene-unload subscription, the persistent audio
+// manager).
 
 namespace lw {
 

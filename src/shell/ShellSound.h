@@ -1,7 +1,8 @@
 #pragma once
-// The sounds and music that the shell's screens ask for, by key. Each
-// request goes to the event log ({"type":"sound"|"music", ...}) so that
-// scripted runs show it; the audio manager plays them.
+// The sounds and music that the shell's screens ask for, by the keys of the
+// sound packs, played through the AudioManager (nothing plays without one).
+// Each request also goes to the event log ({"type":"sound"|"music", ...})
+// so that scripted runs show what the screens asked for.
 // Frame loop only.
 
 #include <string_view>
@@ -11,8 +12,8 @@ namespace lw {
 class ShellSound {
 public:
     static void PlaySound(std::string_view soundKey);
-    // Starts the music; returns the length in seconds of one pass of the
-    // clip named `musicKey` (0 when there is no such clip).
+    // Starts the music of the pack; returns the length in seconds of one
+    // pass of its clip (0 when there is no such pack or clip).
     static float PlayMusic(std::string_view musicKey);
     // Fades the music out.
     static void StopMusic();
