@@ -120,8 +120,9 @@ TEST_F(AudioManagerTest, TheContentsPacksRegisterOnceAndPlayByKey) {
 
     // A second manager put in a scene removes itself; the first survives the scene change.
     GameObject* second = CreateObject("Another");
+    ObjectHandle secondHandle(second);
     second->AddComponent<AudioManager>();
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(secondHandle) << "outside a frame it goes at once";
     SceneManager::RegisterScene("AudioNext", [] {});
     driver.LoadScene("AudioNext");
     EXPECT_EQ(AudioManager::Instance(), m);

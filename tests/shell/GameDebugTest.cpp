@@ -149,8 +149,9 @@ TEST_F(GameDebugTest, MessagesFromOtherThreadsAreDroppedUnread) {
 TEST_F(GameDebugTest, OneConsolePerRunAndNoneWhereDeveloperToolsAreOff) {
     GameDebug* console = MakeConsole();
     GameObject* second = CreateObject("Another");
+    ObjectHandle secondHandle(second);
     second->AddComponent<GameDebug>();
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(secondHandle);
     SceneManager::RegisterScene("ConsoleNext", [] {});
     driver.LoadScene("ConsoleNext");
     driver.Step();
