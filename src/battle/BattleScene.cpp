@@ -1,0 +1,53 @@
+#include "battle/BattleScene.h"
+
+#include "platform/Assets.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Templates.h"
+
+#include <string>
+
+namespace lw {
+namespace {
+
+void ShellPart(const char* name) {
+    const std::string part = std::string("shell/") + name;
+    if (!Assets::Exists("templates/" + part))
+        return;
+    if (!Templates::Instantiate(part))
+        LW_LOG_ERROR("the scene part " + part + " could not be built");
+}
+
+} // namespace
+
+GameObject* BattleScene::Build() {
+    if (!Camera::Find("main")) {
+        Camera* cam = CreateObject("Main Camera")->AddComponent<Camera>();
+        cam->id = "main";
+        cam->orthographicSize = 9;
+    }
+    if (!Camera::Find("ui")) {
+        Camera* cam = CreateObject("UI Camera")->AddComponent<Camera>();
+        cam->id = "ui";
+        cam->orthographicSize = 3.6f;
+        cam->depth = 1;
+    }
+    GameObject* root = Templates::Instantiate(kTemplate);
+    if (!root)
+        LW_LOG_ERROR(std::string("the battle root ") + kTemplate + " could not be built");
+    return root;
+}
+
+void BattleScene::Register() {
+    SceneManager::RegisterScene(kSceneName, [] {
+        ShellPart("Cameras");
+        Build();
+        ShellPart("Popups");
+        ShellPart("LoadingOverlay");
+    });
+}
+
+} // namespace lw

@@ -1,0 +1,84 @@
+#pragma once
+// The battle controller: pauses and resumes the battle, opens boards over a
+// paused battle, runs slow motion, and ends the battle exactly once.
+//
+// Contract
+// - Instance is the running battle's controller from its Awake until it is
+//   destroyed. It shares the battle root with GamePlay_State, GamePlay_UIs,
+//   GamePlay_Data and GamePlay_SpawnEnemies and takes them from there.
+// - Start (first frame) logs "play_game" for the stage and, in tournament
+//   mode, counts one more game of the selected tournament kind.
+// - CallEndGame: only the first call counts. The end routine fades the music
+//   out, waits 3 s of game time, hides the HUD, waits 2 s of game time (so a
+//   board opened meanwhile delays it and double speed halves it), pauses the
+//   battle and runs the ending of the mode: Victory or Defeat in normal mode,
+//   the result upload in tournament and arena mode, nothing in any other.
+// - The upload's result board opens from the upload's answer or, when none
+//   comes within kUploadTimeout seconds of real time, with success false; an
+//   answer after that is ignored.
+// - When the ending has run, "battle_end" is recorded (victory, stars, wave,
+//   time) and EndSequenceDone turns true.
+// - Stars: 1 when fewer lives are left than the two-star threshold, 2 when
+//   fewer than the starting lives, else 3.
+// Frame loop only.
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Routine.h"
+#include "platform/Templates.h"
+
+#include <string_view>
+
+namespace lw {
+
+class GameObject;
+class GamePlay_State;
+class GamePlay_UIs;
+
+class GamePlay_Controller final : public Component {
+public:
+    static constexpr float kUploadTimeout = 20;
+
+    static GamePlay_Controller* Instance();
+
+    // The ending has run to its board (the battle is over for good).
+    static bool EndSequenceDone();
+    static int Stars(int livesLeft, int healthyFor2Star, int startLives);
+
+    bool callEndGame = false;
+
+    void PauseGame();
+    void ResumeGame();
+    GameObject* OpenBoard(std::string_view boardName);
+    void CloseBoard(std::string_view boardName);
+    void SlowMotion(float time);
+    void CallEndGame(bool victory);
+    void PlayAgain();
+
+    void Victory();
+    void Defeat();
+    void UpdateTournament();
+    void UpdateArena();
+
+    bool endSequenceDone() const { return m_endSequenceDone; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Routine IESlowMotion(float time);
+    Routine IEEndGame(bool victory);
+    Routine IEUploadTimeout();
+    void OnUploaded(bool success);
+    void Finish(bool victory, int stars);
+
+    RoutineHandle m_slowMotion;
+    Handle<GamePlay_State> m_gamePlay_State;
+    Handle<GamePlay_UIs> m_gamePlay_UIs;
+    bool m_victory = false;
+    bool m_uploadAnswered = false;
+    bool m_endSequenceDone = false;
+};
+
+} // namespace lw

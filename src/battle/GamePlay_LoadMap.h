@@ -1,0 +1,36 @@
+#pragma once
+// Puts the stage's map into the battle scene when the battle root is made.
+//
+// Contract
+// - The stage is GameSetup.stageSelect among the normal stages in normal
+//   mode and among the tournament stages in tournament and arena mode.
+// - The map definition's template (mapSource) is copied into the scene at
+//   the origin. A template that brings no Map of its own is given one, with
+//   its roads ("Paths", one path object per road of the definition's
+//   geometry, its waypoints as children at depth z = y) and hero points, so
+//   the content's maps need only their art.
+// - A stage without a map definition is logged, the player is told
+//   ("comingSoon") and the battle leaves for the menu; nothing else loads.
+// Frame loop only.
+
+#include "platform/Component.h"
+#include "platform/Templates.h"
+
+namespace lw {
+
+class GameObject;
+class MapDatabase;
+
+class GamePlay_LoadMap final : public Component {
+public:
+    // The map object made, or null.
+    GameObject* LoadMap();
+    // Makes the map object of a definition (what LoadMap does once the
+    // definition is found).
+    static GameObject* BuildMap(const MapDatabase& map);
+    static const MapDatabase* FindMapDatabase();
+
+    void Awake() override;
+};
+
+} // namespace lw

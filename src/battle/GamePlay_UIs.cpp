@@ -1,0 +1,50 @@
+#include "battle/GamePlay_UIs.h"
+
+#include "battle/IBattleServices.h"
+#include "platform/GameObject.h"
+#include "platform/anim/Animator.h"
+
+namespace lw {
+namespace {
+Handle<GamePlay_UIs> g_instance;
+} // namespace
+
+GamePlay_UIs* GamePlay_UIs::Instance() {
+    return g_instance.Get();
+}
+
+void GamePlay_UIs::Awake() {
+    g_instance = Handle<GamePlay_UIs>(this);
+}
+
+void GamePlay_UIs::OnDestroy() {
+    // The handle reads null by now; clearing it keeps it from aliasing a
+    // slot of a later engine.
+    if (!g_instance)
+        g_instance.Reset();
+}
+
+void GamePlay_UIs::SetActiveUI(bool value) {
+    if (Animator* a = uiAnim.Get())
+        a->Play(value ? "show" : "hide");
+    m_activeUI = value;
+}
+
+void GamePlay_UIs::OpenBoardSettings(bool open) {
+    if (open)
+        BattleServices().OpenAndReturnBoard("BoardSettings");
+    else
+        BattleServices().CloseBoard("BoardSettings");
+}
+
+void GamePlay_UIs::ActiveWave() {
+    if (GameObject* o = waveObj.Get())
+        o->SetActive(true);
+}
+
+void GamePlay_UIs::ActiveNotifyKillBoss() {
+    if (GameObject* o = notifyKillBoss.Get())
+        o->SetActive(true);
+}
+
+} // namespace lw
