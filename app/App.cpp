@@ -16,7 +16,11 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/testing/ScriptPlayer.h"
 
+#include "battle/BattleComponents.h"
+#include "battle/BattleScene.h"
+#include "battle/GamePlay_Controller.h"
 #include "data/ContentCheck.h"
+#include "data/GameSetup.h"
 #include "data/ResourcesData.h"
 #include "data/StoreTool.h"
 #include "shell/GameScenes.h"
@@ -112,6 +116,18 @@ int RunApp(int argc, char** argv) {
         return 1;
     }
 
+    if (opt.battle) {
+        const bool normal = opt.battleMode == GameMode::normal;
+        const MapDatabase* map =
+            normal ? ResourcesData::GetMapDatabases(*opt.battle) : ResourcesData::GetMapTournamentDatabase(*opt.battle);
+        if (!map)
+            return Fail("--battle: the content has no " + std::string(normal ? "normal" : "tournament") + " stage " +
+                        std::to_string(*opt.battle));
+        GameSetup::gameMode = opt.battleMode;
+        GameSetup::gameLevel = opt.battleLevel;
+        GameSetup::stageSelect = *opt.battle;
+    }
+
     // A window when there is a display; the headless backend otherwise (and
     // always with --headless), which rasterises only for a screenshot.
     bool windowed = !opt.headless && SdlWindow::Open("Lanewarden", kWidth, kHeight);
@@ -128,11 +144,14 @@ int RunApp(int argc, char** argv) {
     {
         Engine engine;
         RegisterGameScenes();
-        SceneManager::LoadScene("GameStart", true);
+        RegisterBattleComponents();
+        BattleScene::Register();
+        SceneManager::LoadScene(opt.battle ? BattleScene::kSceneName : "GameStart", true);
 
         // Headless runs step 1/60 s per frame as fast as they can; a window
         // steps by the real frame time. Without --frames a headless run ends
-        // when its script is done, or else when the process is stopped.
+        // when its script is done (a battle: when the battle has ended and
+        // its end sequence has run), or else when the process is stopped.
         const uint64_t frames = opt.frames.value_or(0);
         for (uint64_t f = 1; frames == 0 || f <= frames; ++f) {
             if (windowed && !SdlWindow::PumpEvents())
@@ -141,9 +160,11 @@ int RunApp(int argc, char** argv) {
             engine.Tick(windowed ? SdlWindow::frameSeconds() : kStep);
             if (windowed)
                 SdlWindow::Present();
-            if (frames == 0 && !opt.script.empty() && script.Finished() && f > script.LastFrame())
+            if (opt.battle && !windowed && GamePlay_Controller::EndSequenceDone())
                 break;
-            if (!windowed && frames == 0 && opt.script.empty())
+            if (!opt.battle && frames == 0 && !opt.script.empty() && script.Finished() && f > script.LastFrame())
+                break;
+            if (!windowed && frames == 0 && opt.script.empty() && !opt.battle)
                 std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
         }
         if (!opt.screenshot.empty() && !Renderer::SaveScreenshot(opt.screenshot)) {

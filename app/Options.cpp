@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <climits>
 
 namespace lw {
 
@@ -14,6 +15,10 @@ const char* UsageText() {
            "  --events           print the event log on stdout, one JSON object per line\n"
            "  --script FILE      apply timed inputs from FILE (JSON lines)\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
+           "  --battle N         start in the battle of stage N; a headless run ends when the battle has\n"
+           "                     ended and its end sequence has run\n"
+           "  --mode M           the battle's mode: normal, tournament or arena (with --battle)\n"
+           "  --level L          the battle's difficulty: normal, hard or veryHard (with --battle)\n"
            "  --help             show this text\n"
            "\n"
            "maintenance:\n"
@@ -28,11 +33,24 @@ bool ParseU64(const std::string& s, uint64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
+
+// The value named `s` among the battle's modes or levels (the game's own
+// value names), except none: a battle has a mode.
+template <class E> bool ParseName(const std::string& s, E& out) {
+    for (const auto& e : EnumNames<E>::entries)
+        if (e.name == s && e.name != "none") {
+            out = e.value;
+            return true;
+        }
+    return false;
+}
 } // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    bool modeGiven = false;
+    bool levelGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -87,6 +105,34 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v)
                 return r;
             o.screenshot = *v;
+        } else if (a == "--battle") {
+            const std::string* v = value("a stage number");
+            if (!v)
+                return r;
+            uint64_t n;
+            if (!ParseU64(*v, n) || n == 0 || n > uint64_t(INT_MAX)) {
+                r.error = "--battle needs a stage number from 1, not '" + *v + "'";
+                return r;
+            }
+            o.battle = int(n);
+        } else if (a == "--mode") {
+            const std::string* v = value("normal, tournament or arena");
+            if (!v)
+                return r;
+            if (!ParseName(*v, o.battleMode)) {
+                r.error = "--mode is normal, tournament or arena, not '" + *v + "'";
+                return r;
+            }
+            modeGiven = true;
+        } else if (a == "--level") {
+            const std::string* v = value("normal, hard or veryHard");
+            if (!v)
+                return r;
+            if (!ParseName(*v, o.battleLevel)) {
+                r.error = "--level is normal, hard or veryHard, not '" + *v + "'";
+                return r;
+            }
+            levelGiven = true;
         } else if (a == "store" || a == "content-check") {
             o.command = a;
             o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
@@ -96,6 +142,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if ((modeGiven || levelGiven) && !o.battle)
+        r.error = std::string(modeGiven ? "--mode" : "--level") + " goes with --battle";
     return r;
 }
 

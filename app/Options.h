@@ -1,6 +1,9 @@
 #pragma once
 // The lanewarden command line.
 
+#include "data/GameLevel.h"
+#include "data/GameMode.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +22,11 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool help = false;
+    // --battle N: straight into the battle of stage N of `battleMode` at
+    // `battleLevel`, instead of the start scene.
+    std::optional<int> battle;
+    GameMode battleMode = GameMode::normal;
+    GameLevel battleLevel = GameLevel::normal;
     // A maintenance command ("store", "content-check") and its own words;
     // options before the command still apply (--data-dir, --assets).
     std::string command;
