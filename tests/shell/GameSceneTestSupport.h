@@ -23,6 +23,7 @@
 #include "shell/Badges.h"
 #include "shell/Board_UIs.h"
 #include "shell/Crystal.h"
+#include "shell/EventDispatcher.h"
 #include "shell/GameMenu_Popup.h"
 #include "shell/GameScenes.h"
 #include "shell/Gem.h"
@@ -81,10 +82,13 @@ protected:
         Gem::active = Crystal::active = Badges::active = true;
         StartConfig::loaded = false;
         TestBoard::calls.clear();
+        // Listeners of an earlier test's engine must not meet this one's objects.
+        EventDispatcher::Clear();
         RegisterGameScenes();
         ComponentRegistry::Register<TestBoard>("TestBoard");
     }
     ~GameSceneTest() override {
+        EventDispatcher::Clear();
         SetHttp(nullptr);
         SetWallClock(nullptr);
         ResetHostedServices();
