@@ -141,12 +141,7 @@ float AudioManager::VolumeSound() {
 }
 
 void AudioManager::SetVolumeSound(float value) {
-    value = ClampVolume(value);
-    if (AudioManager* m = Instance())
-        for (const Handle<AudioSource>& h : m->listAudioSourceSound)
-            if (AudioSource* s = h.Get())
-                s->volume = value;
-    ShellStore().SetFloat(kPrefVolumeSound, value);
+    SetVolume(&AudioManager::listAudioSourceSound, kPrefVolumeSound, value);
 }
 
 float AudioManager::VolumeMusic() {
@@ -154,12 +149,16 @@ float AudioManager::VolumeMusic() {
 }
 
 void AudioManager::SetVolumeMusic(float value) {
+    SetVolume(&AudioManager::listAudioSourceMusic, kPrefVolumeMusic, value);
+}
+
+void AudioManager::SetVolume(std::vector<Handle<AudioSource>> AudioManager::*sources, const char* key, float value) {
     value = ClampVolume(value);
     if (AudioManager* m = Instance())
-        for (const Handle<AudioSource>& h : m->listAudioSourceMusic)
+        for (const Handle<AudioSource>& h : m->*sources)
             if (AudioSource* s = h.Get())
                 s->volume = value;
-    ShellStore().SetFloat(kPrefVolumeMusic, value);
+    ShellStore().SetFloat(key, value);
 }
 
 bool AudioManager::IsSoundPlaying(std::string_view keyName) const {

@@ -104,6 +104,7 @@ private:
     };
 
     AudioSource* PlayClip(const AudioClip* clip, bool loop, float volumeScale, std::string_view key);
+    static void SetVolume(std::vector<Handle<AudioSource>> AudioManager::*sources, const char* key, float value);
     static AudioSource* GetAudioFree(std::vector<Handle<AudioSource>>& list, GameObject* holder);
     void OpenWindow(std::string_view keyName, float seconds);
     void OnSceneLoaded();

@@ -2,17 +2,15 @@
 // of plays is what a player would hear. The clips are the generated ones
 // under assets/sounds/: click 0.04 s, coin 0.25 s, hit 0.14 s, music_loop 4 s.
 #include "ShellTestSupport.h"
+#include "UiScreen.h"
 
-#include "platform/Camera.h"
 #include "platform/PrefStore.h"
 #include "platform/SceneManager.h"
-#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -482,12 +480,8 @@ TEST_F(AudioManagerTest, SounderPlaysAfterItsDelayOfGameTimeOncePerEnable) {
 
 TEST_F(AudioManagerTest, ButtonSoundsPlayOnClicksAndOnEveryToggleChange) {
     MakeStandardManager();
-    Screen::SetSize(1280, 720);
-    auto* cam = CreateObject("UICamera")->AddComponent<Camera>();
-    cam->id = "ui";
-    cam->orthographicSize = 3.6f;
-    GameObject* canvas = CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
+    MakeUiScreen();
+    GameObject* canvas = MakeUiCanvas();
     auto widget = [&](const char* name, float x) {
         GameObject* o = CreateObject(name, canvas);
         o->AddComponent<Image>();

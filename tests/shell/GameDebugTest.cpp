@@ -1,10 +1,9 @@
 // The log console on a 1280x720 screen, driven by taps as a developer would
 // use it.
 #include "ShellTestSupport.h"
+#include "UiScreen.h"
 
-#include "platform/Camera.h"
 #include "platform/SceneManager.h"
-#include "platform/Screen.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIQuery.h"
@@ -19,10 +18,7 @@ class GameDebugTest : public ShellTest {
 protected:
     GameDebugTest() : m_wasAvailable(GameDebug::Available()) {
         GameDebug::SetAvailable(true);
-        Screen::SetSize(1280, 720);
-        auto* cam = CreateObject("UICamera")->AddComponent<Camera>();
-        cam->id = "ui";
-        cam->orthographicSize = 3.6f;
+        MakeUiScreen();
     }
     ~GameDebugTest() override { GameDebug::SetAvailable(m_wasAvailable); }
 

@@ -2,10 +2,8 @@
 // canvas unit on one pixel (100 to a world unit): a view of 400 x 300 at the
 // centre of the screen.
 #include "ShellTestSupport.h"
+#include "UiScreen.h"
 
-#include "platform/Camera.h"
-#include "platform/Screen.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -22,12 +20,8 @@ namespace {
 class ScrollViewTest : public ShellTest {
 protected:
     ScrollViewTest() {
-        Screen::SetSize(1280, 720);
-        auto* cam = CreateObject("UICamera")->AddComponent<Camera>();
-        cam->id = "ui";
-        cam->orthographicSize = 3.6f;
-        canvas = CreateObject("Canvas");
-        canvas->AddComponent<Canvas>();
+        MakeUiScreen();
+        canvas = MakeUiCanvas();
     }
 
     // A vertical list whose content (3000 high) starts with its top at the view's top.

@@ -1,9 +1,8 @@
 // The small UI widgets on a 1280x720 screen whose "ui" camera puts one canvas
 // unit on one pixel, so sizes read as pixels.
 #include "ShellTestSupport.h"
+#include "UiScreen.h"
 
-#include "platform/Camera.h"
-#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
@@ -36,12 +35,8 @@ namespace {
 class WidgetsTest : public ShellTest {
 protected:
     WidgetsTest() {
-        Screen::SetSize(1280, 720);
-        auto* cam = CreateObject("UICamera")->AddComponent<Camera>();
-        cam->id = "ui";
-        cam->orthographicSize = 3.6f;
-        canvas = CreateObject("Canvas");
-        canvas->AddComponent<Canvas>();
+        MakeUiScreen();
+        canvas = MakeUiCanvas();
         driver.Step();
     }
 
