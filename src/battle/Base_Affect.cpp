@@ -53,8 +53,8 @@ void Base_Affect::Awake() {
     if (GameObject* b = boxBurnObj.Get())
         boxBurn = Handle<BoxCollider2D>(b->GetComponent<BoxCollider2D>());
     electricShockValues.reserve(4);
-    for (std::vector<double>& ends : m_ends)
-        ends.reserve(4);
+    // A unit in reach of a few attackers carries a few slows at once.
+    m_ends.reserve(16);
     m_shocks.reserve(4);
     m_dots.reserve(4);
 }
@@ -204,7 +204,7 @@ void Base_Affect::ApplyCounted(Counted kind, float time) {
         ShowVisual(kind);
     ++count;
     RefreshAnimation();
-    m_ends[kind].push_back(Time::time() + double(time));
+    m_ends.push_back({kind, Time::time() + double(time)});
 }
 
 void Base_Affect::EndCounted(Counted kind) {
@@ -267,7 +267,7 @@ void Base_Affect::Rope(float time, std::string_view effectName) {
     }
     ++countRope;
     RefreshAnimation();
-    m_ends[kRope].push_back(Time::time() + double(time));
+    m_ends.push_back({kRope, Time::time() + double(time)});
 }
 
 void Base_Affect::ElectricShock(float time, float value) {
@@ -462,18 +462,15 @@ void Base_Affect::RefreshAnimation() {
 
 void Base_Affect::CleanAffects() {
     ++m_cleanSerial;
-    m_ends[kSlow].clear();
+    m_ends.clear();
     countSlow = 0;
     RefreshAnimation();
     for (Counted kind : {kSpeedUp, kFreeze, kRope, kStun}) {
-        m_ends[kind].clear();
         Counter(kind) = 1;
         EndCounted(kind);
     }
-    m_ends[kPause].clear();
     countPause = 0;
     RefreshAnimation();
-    m_ends[kShield].clear();
     countShield = 1;
     EndCounted(kShield);
     m_shocks.clear();
@@ -490,8 +487,7 @@ void Base_Affect::CleanAffects() {
 
 void Base_Affect::Forget() {
     ++m_cleanSerial;
-    for (std::vector<double>& ends : m_ends)
-        ends.clear();
+    m_ends.clear();
     m_shocks.clear();
     for (Dot& d : m_dots)
         d.live = false;
@@ -509,9 +505,7 @@ void Base_Affect::OnDisable() {
 }
 
 void Base_Affect::Update() {
-    bool pending = !m_shocks.empty();
-    for (const std::vector<double>& ends : m_ends)
-        pending = pending || !ends.empty();
+    bool pending = !m_shocks.empty() || !m_ends.empty();
     for (const Dot& d : m_dots)
         pending = pending || d.live;
     if (!pending)
@@ -519,19 +513,17 @@ void Base_Affect::Update() {
 
     double now = Time::time();
     uint32_t serial = m_cleanSerial;
-    for (int k = 0; k < kCountedKinds; ++k) {
-        std::vector<double>& ends = m_ends[size_t(k)];
-        for (size_t i = 0; i < ends.size();) {
-            if (ends[i] > now) {
-                ++i;
-                continue;
-            }
-            ends[i] = ends.back();
-            ends.pop_back();
-            EndCounted(Counted(k));
-            if (serial != m_cleanSerial)
-                return;
+    for (size_t i = 0; i < m_ends.size();) {
+        if (m_ends[i].due > now) {
+            ++i;
+            continue;
         }
+        Counted kind = m_ends[i].kind;
+        m_ends[i] = m_ends.back();
+        m_ends.pop_back();
+        EndCounted(kind);
+        if (serial != m_cleanSerial)
+            return;
     }
     for (size_t i = 0; i < m_shocks.size();) {
         if (m_shocks[i].due > now) {

@@ -56,7 +56,6 @@
 #include "platform/Math.h"
 #include "platform/Templates.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -232,7 +231,12 @@ private:
     void RefreshAnimation();
     void Forget();
 
-    std::array<std::vector<double>, kCountedKinds> m_ends;
+    // The scheduled ends of the counted effects, of every kind in one list.
+    struct End {
+        Counted kind;
+        double due;
+    };
+    std::vector<End> m_ends;
     std::vector<Shock> m_shocks;
     std::vector<Dot> m_dots;
     // Bumped by CleanAffects, so a step that ended everything is noticed by its caller.

@@ -18,15 +18,20 @@ bool FieldCodec<std::shared_ptr<const BaseData>>::Read(const nlohmann::json& j, 
     }
     if (!j.is_object())
         return false;
+    // Content is read in the content's own JSON kind; the reader keeps a
+    // reference, so the converted tree must outlive it.
+    const Json record = Json::parse(j.dump(), nullptr, false);
+    if (record.is_discarded())
+        return false;
     std::vector<ContentFault> faults;
-    ContentReader reader(j, "template", faults);
-    std::unique_ptr<BaseData> record = DataFactory::ReadObject(reader, "");
-    if (!record || !faults.empty()) {
+    ContentReader reader(record, "template", faults);
+    std::unique_ptr<BaseData> stats = DataFactory::ReadObject(reader, "");
+    if (!stats || !faults.empty()) {
         for (const ContentFault& f : faults)
             LW_LOG_ERROR(f.Text());
         return false;
     }
-    out = std::shared_ptr<const BaseData>(std::move(record));
+    out = std::shared_ptr<const BaseData>(std::move(stats));
     return true;
 }
 

@@ -26,7 +26,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/testing/TestDriver.h"
+#include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
@@ -140,6 +142,8 @@ struct UnitSpec {
     bool withMotor = false;
     // An IVisible on the unit's own object reporting false (listed when the unit wakes).
     bool hidden = false;
+    // A skeleton with the animation wrapper, whose speed and tint follow the effects.
+    bool withAnimation = false;
 };
 
 class CombatTest : public ::testing::Test {
@@ -196,6 +200,10 @@ protected:
             o->AddComponent<TestMovement>();
         if (spec.withMotor)
             o->AddComponent<TestMotor>();
+        if (spec.withAnimation) {
+            o->AddComponent<SkeletonAnimation>();
+            o->AddComponent<BaseAnimate>();
+        }
         if (spec.hidden)
             o->AddComponent<TestVisible>()->visible = false;
         if (spec.withAttack) {
