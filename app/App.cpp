@@ -22,6 +22,7 @@
 #include "data/ContentCheck.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
+#include "data/SavePrefsShellStore.h"
 #include "data/StoreTool.h"
 #include "shell/GameScenes.h"
 
@@ -143,6 +144,7 @@ int RunApp(int argc, char** argv) {
     int rc = 0;
     {
         Engine engine;
+        InstallSavePrefsShellStore();
         RegisterGameScenes();
         RegisterBattleComponents();
         BattleScene::Register();
