@@ -60,6 +60,12 @@ void GamePlay_SpawnEnemies::OnDestroy() {
 
 void GamePlay_SpawnEnemies::Start() {
     Init();
+    if (!Map::Instance()) {
+        // The map loader has already sent the player back to the menu; an
+        // empty map must not run waves (nor win the battle).
+        LW_LOG_ERROR("the battle has no map; no wave runs");
+        return;
+    }
     EventDispatcher::AddEvent(
         EventID::EnemyEndRoad,
         [this](const std::any& argument) {

@@ -3,7 +3,8 @@
 //
 // Contract
 // - Instance is the battle's spawner from its Awake until it is destroyed.
-// - Start (first frame) runs Init and starts the wave routine; every wait of
+// - Start (first frame) runs Init and starts the wave routine (not without a
+//   map: the battle is then being left for the menu); every wait of
 //   the routine is in game time. For each wave: prepare the packs (road and
 //   lane of every enemy, with its delay), announce the wave with the
 //   indicators (or call it at once at the very hard level of normal mode

@@ -17,6 +17,7 @@
 #include "battle/GamePlay_Data.h"
 #include "battle/GamePlay_SpawnEnemies.h"
 #include "battle/GamePlay_State.h"
+#include "battle/GamePlay_UIs.h"
 #include "battle/IBattleServices.h"
 #include "battle/IObjectInit.h"
 #include "battle/ObjectInit.h"
@@ -117,6 +118,14 @@ public:
     std::vector<ArenaRoomPlayerData> arenaUploads;
     int pauses = 0;
     int winCounts = 0;
+    int menuLoads = 0;
+    std::vector<std::string> notices;
+    // Rewarded videos: loaded or not; a shown one is watched to its reward.
+    bool videoLoaded = false;
+    int videosShown = 0;
+    // The confirm popup's answer.
+    bool confirmOk = false;
+    int confirms = 0;
 
     GameObject* OpenAndReturnBoard(std::string_view boardName) override {
         boardsOpened.emplace_back(boardName);
@@ -132,13 +141,21 @@ public:
     void SetupBoardUpdateTournament(bool success, int wave, double durationSeconds) override {
         tournamentBoards.push_back({success, wave, durationSeconds});
     }
-    void PushConfirm(const std::string&, std::function<void()>, std::function<void()> cancel) override {
-        if (cancel)
-            cancel();
+    void PushConfirm(const std::string&, std::function<void()> ok, std::function<void()> cancel) override {
+        ++confirms;
+        std::function<void()>& answer = confirmOk ? ok : cancel;
+        if (answer)
+            answer();
     }
-    void PushNotice(std::string_view) override {}
+    void PushNotice(std::string_view key) override { notices.emplace_back(key); }
     void ReloadScene() override {}
-    void LoadMenu() override {}
+    void LoadMenu() override { ++menuLoads; }
+    bool IsLoadedVideoRewarded() override { return videoLoaded; }
+    void WatchRewardedVideo(std::function<void()> onComplete) override {
+        ++videosShown;
+        if (onComplete)
+            onComplete();
+    }
     float PlayMusicStatic(std::string_view) override { return 60; }
     void PlaySound(std::string_view key) override { sounds.emplace_back(key); }
     void PauseAudio() override { ++pauses; }
