@@ -64,19 +64,12 @@ namespace lw::test {
 
 // A test enemy's death: on knock-down it leaves the count and play, as the
 // enemies' own death handling does; with dieOnSpawn it falls one frame
-// after it is spawned. Standing first on its template, it also gives the
-// unit its stats (maxHp), so the template needs no stats record.
+// after it is spawned.
 class TestEnemyDeath final : public Component, public IObjectInit {
 public:
     bool dieOnSpawn = false;
-    float maxHp = 10;
 
     void Awake() override {
-        if (Base_Data* d = gameObject()->GetComponent<Base_Data>(); d && !d->data) {
-            auto stats = std::make_shared<EnemyData>();
-            stats->maxHp = maxHp;
-            d->data = stats;
-        }
         if (Base_Healthy* h = gameObject()->GetComponent<Base_Healthy>())
             h->onKnockedDown.Add([this] {
                 GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
@@ -92,9 +85,7 @@ public:
         if (Base_Healthy* h = gameObject()->GetComponent<Base_Healthy>())
             h->KnockedDown();
     }
-    static void Reflect(Fields<TestEnemyDeath>& f) {
-        f.Field("dieOnSpawn", &TestEnemyDeath::dieOnSpawn).Field("maxHp", &TestEnemyDeath::maxHp);
-    }
+    static void Reflect(Fields<TestEnemyDeath>& f) { f.Field("dieOnSpawn", &TestEnemyDeath::dieOnSpawn); }
 };
 
 class FakeBattleServices : public IBattleServices {
@@ -359,8 +350,9 @@ private:
             std::filesystem::create_directory_symlink(real / folder, m_root / folder);
         Write("test/Walker", R"({"name": "Walker"})");
         const char* unit = R"({"name": "%s", "components": [
-            {"type": "TestEnemyDeath", "dieOnSpawn": %s}, {"type": "ObjectInit"}, {"type": "Base_Data"},
-            {"type": "Body"}, {"type": "Base_Healthy"}, {"type": "Base_Affect"}]})";
+            {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 10, "timeAttack": 1}},
+            {"type": "Body"}, {"type": "Base_Healthy"}, {"type": "Base_Affect"},
+            {"type": "TestEnemyDeath", "dieOnSpawn": %s}]})";
         char buf[1024];
         std::snprintf(buf, sizeof buf, unit, "Popper", "true");
         Write("test/Popper", buf);
