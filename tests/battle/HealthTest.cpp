@@ -84,6 +84,14 @@ TEST_F(HealthTest, HitsAreIgnoredOffScreenInactiveOrDead) {
     EXPECT_TRUE(counter->victims.empty());
     EXPECT_EQ(ActiveCopies(pool, "Hit"), 0u) << "off screen: nothing shows";
 
+    // A delayed strike that lands after its target went back to its pool.
+    GameObject* pooled = Unit("pooled");
+    pooled->GetComponent<ObjectInit>()->DestroyObject();
+    pooled->GetComponent<Base_Healthy>()->hp = 1000;
+    pooled->GetComponent<Base_Healthy>()->TakeDamage(counter, hit);
+    EXPECT_EQ(pooled->GetComponent<Base_Healthy>()->hp, 1000);
+    EXPECT_TRUE(counter->victims.empty()) << "inactive: ignored";
+
     GameObject* dead = Unit("dead");
     dead->GetComponent<Base_Healthy>()->KnockedDown();
     dead->GetComponent<Base_Healthy>()->TakeDamage(counter, hit);
