@@ -5,6 +5,8 @@
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/EventLog.h"
+#include "platform/HeadlessHttpClient.h"
+#include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
@@ -140,6 +142,9 @@ int RunApp(int argc, char** argv) {
     } else if (auto device = SdlAudioBackend::Open()) {
         Audio::SetBackend(std::move(device));
     }
+
+    if (opt.headless && !opt.network)
+        SetHttp(std::make_unique<HeadlessHttpClient>());
 
     int rc = 0;
     {

@@ -8,6 +8,7 @@ namespace lw {
 const char* UsageText() {
     return "usage: lanewarden [options]\n"
            "  --headless         run without a window or audio device, at a fixed step of 1/60 s\n"
+           "  --network          let a headless run use the network (it answers \"no network\" otherwise)\n"
            "  --frames N         stop after N frames\n"
            "  --seed N           seed of the game's random source\n"
            "  --data-dir DIR     where the player's store and caches live\n"
@@ -62,6 +63,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--network") {
+            o.network = true;
         } else if (a == "--events") {
             o.events = true;
         } else if (a == "--help" || a == "-h") {

@@ -13,6 +13,9 @@ namespace lw {
 
 struct Options {
     bool headless = false;
+    // Headless runs keep off the network unless asked, so that they are
+    // deterministic and make no outside connections.
+    bool network = false;
     std::optional<uint64_t> frames;
     uint64_t seed = 0;
     bool seedGiven = false;

@@ -26,10 +26,11 @@ std::string RunCommand(const std::string& cmd, int* status) {
 }
 
 TEST(Options, GoodCommandLines) {
-    ParseResult r = ParseOptions({"--headless", "--frames", "120", "--seed", "7", "--events", "--data-dir", "/tmp/x",
-                                  "--script", "s.jsonl", "--screenshot", "out.png"});
+    ParseResult r = ParseOptions({"--headless", "--network", "--frames", "120", "--seed", "7", "--events", "--data-dir",
+                                  "/tmp/x", "--script", "s.jsonl", "--screenshot", "out.png"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.network);
     EXPECT_EQ(r.options.frames, 120u);
     EXPECT_EQ(r.options.seed, 7u);
     EXPECT_TRUE(r.options.seedGiven);
