@@ -182,9 +182,11 @@ void Base_Affect::ReleaseVisual(Counted kind) {
     *held = nullptr;
     visual->SetParent(nullptr, true);
     if (kind == kRope) {
-        if (IVines* vines = visual->GetComponent<IVines>())
+        if (IVines* vines = visual->GetComponent<IVines>()) {
             vines->Remove();
-        return;
+            return;
+        }
+        // A rope visual without vines is released like any other.
     }
     if (kind == kShield) {
         Animator* fade = visual->activeInHierarchy() ? visual->GetComponentInChildren<Animator>() : nullptr;
