@@ -29,7 +29,15 @@ struct World {
     float cell = 2.0f;
     float originX = 0, originY = 0;
     int cols = 0, rows = 0;
-    std::vector<std::vector<Collider2D*>> cells;
+    // The grid is one flat list of entries bucketed by cell (cellStart[i] ..
+    // cellStart[i + 1]), rebuilt in two passes, so that a steady battle reuses
+    // the same memory however its colliders spread over the cells.
+    std::vector<uint32_t> cellStart;
+    std::vector<Collider2D*> entries;
+    struct Span {
+        int x0, y0, x1, y1; // x0 < 0: a collider spanning too many cells
+    };
+    std::vector<Span> spans;
     std::vector<Collider2D*> big; // colliders spanning too many cells
     std::vector<Collider2D*> candidates;
     std::vector<Vector2> polyA, polyB;
@@ -76,8 +84,6 @@ void RebuildGrid() {
         maxX = std::max(maxX, r.x + r.width);
         maxY = std::max(maxY, r.y + r.height);
     }
-    for (auto& cell : w.cells)
-        cell.clear();
     w.big.clear();
     if (w.colliders.empty()) {
         w.cols = w.rows = 0;
@@ -89,22 +95,46 @@ void RebuildGrid() {
     w.originY = minY;
     w.cols = std::min(kMaxCells, int((maxX - minX) / w.cell) + 1);
     w.rows = std::min(kMaxCells, int((maxY - minY) / w.cell) + 1);
-    size_t need = size_t(w.cols) * size_t(w.rows);
-    if (w.cells.size() < need)
-        w.cells.resize(need);
-    for (Collider2D* c : w.colliders) {
-        Rect r = c->WorldBounds();
+    const size_t cellCount = size_t(w.cols) * size_t(w.rows);
+    if (w.cellStart.capacity() < size_t(kMaxCells) * kMaxCells + 1)
+        w.cellStart.reserve(size_t(kMaxCells) * kMaxCells + 1);
+    w.cellStart.assign(cellCount + 1, 0);
+    w.spans.resize(w.colliders.size());
+    // Pass 1: each collider's cells, and how many entries each cell takes.
+    size_t total = 0;
+    for (size_t i = 0; i < w.colliders.size(); ++i) {
+        Rect r = w.colliders[i]->WorldBounds();
         int x0 = std::clamp(int((r.x - w.originX) / w.cell), 0, w.cols - 1);
         int y0 = std::clamp(int((r.y - w.originY) / w.cell), 0, w.rows - 1);
         int x1 = std::clamp(int((r.x + r.width - w.originX) / w.cell), 0, w.cols - 1);
         int y1 = std::clamp(int((r.y + r.height - w.originY) / w.cell), 0, w.rows - 1);
         if ((x1 - x0 + 1) * (y1 - y0 + 1) > kBigSpan * kBigSpan) {
-            w.big.push_back(c);
+            w.spans[i] = {-1, 0, 0, 0};
+            w.big.push_back(w.colliders[i]);
             continue;
         }
+        w.spans[i] = {x0, y0, x1, y1};
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
-                w.cells[size_t(y) * size_t(w.cols) + size_t(x)].push_back(c);
+                ++w.cellStart[size_t(y) * size_t(w.cols) + size_t(x) + 1];
+        total += size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1);
+    }
+    for (size_t c = 0; c < cellCount; ++c)
+        w.cellStart[c + 1] += w.cellStart[c];
+    // Pass 2: fill each cell's bucket in enable order; spans (reused) keeps a
+    // write cursor per cell in its place, so the cursors need no memory.
+    // Headroom, so that colliders spreading over more cells rarely grow it.
+    if (w.entries.size() < total)
+        w.entries.resize(total + total / 2);
+    thread_local std::vector<uint32_t> cursor;
+    cursor.assign(w.cellStart.begin(), w.cellStart.end() - 1);
+    for (size_t i = 0; i < w.colliders.size(); ++i) {
+        const World::Span& sp = w.spans[i];
+        if (sp.x0 < 0)
+            continue;
+        for (int y = sp.y0; y <= sp.y1; ++y)
+            for (int x = sp.x0; x <= sp.x1; ++x)
+                w.entries[cursor[size_t(y) * size_t(w.cols) + size_t(x)]++] = w.colliders[i];
     }
 }
 
@@ -130,8 +160,10 @@ void Candidates(const Rect& r, uint32_t mask) {
     int y0 = std::clamp(int(std::floor(gy0)), 0, w.rows - 1), y1 = std::clamp(int(std::floor(gy1)), 0, w.rows - 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            for (Collider2D* c : w.cells[size_t(y) * size_t(w.cols) + size_t(x)])
-                take(c);
+            for (uint32_t k = w.cellStart[size_t(y) * size_t(w.cols) + size_t(x)],
+                          end = w.cellStart[size_t(y) * size_t(w.cols) + size_t(x) + 1];
+                 k < end; ++k)
+                take(w.entries[k]);
     for (Collider2D* c : w.big)
         take(c);
     std::sort(w.candidates.begin(), w.candidates.end(),
