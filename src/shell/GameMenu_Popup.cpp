@@ -10,6 +10,9 @@
 #include "platform/Log.h"
 #include "platform/services/RemoteConfig.h"
 #include "shell/Board_UIs.h"
+#include "shell/ButtonBeginerActivate.h"
+#include "shell/IBoardSale.h"
+#include "shell/INotice.h"
 #include "shell/ShellContent.h"
 #include "shell/TimeOnline.h"
 
@@ -43,11 +46,31 @@ GameObject* GameMenu_Popup::Open(std::string_view boardName) {
     return boards->OpenAndReturnBoard(boardName);
 }
 
+GameObject* GameMenu_Popup::BoardNamed(std::string_view boardName) const {
+    GameObject* parent = boardParent.Get();
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (GameObject* child = parent->GetChild(i); child->name == boardName)
+            return child;
+    return nullptr;
+}
+
+void GameMenu_Popup::Awake() {
+    boardSales.clear();
+    GameObject* parent = boardParent.Get();
+    if (!parent)
+        return;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (GameObject* child = parent->GetChild(i); child->GetComponent<IBoardSale>())
+            boardSales.emplace_back(child);
+}
+
 void GameMenu_Popup::Start() {
     NoticeFirstReward();
     IntroEquipmentPop();
     ThankYouPop();
     ActionPop();
+    SalePop();
+    DailyGiftPop();
     RemoveAdsPop();
     WatchVideoPop();
     RatePop();
@@ -110,10 +133,44 @@ void GameMenu_Popup::ActionPop() {
             LW_LOG_WARN("view_hero: the hero left by the battle has no definition; skipped");
         }
     }
-    // The beginner offer opens only when the offer says it is on, and this
-    // menu holds no offer that could say so.
-    if (actions.count("show_beginer"))
-        LW_LOG_INFO("show_beginer: no beginner offer in this menu");
+    if (actions.count("show_beginer")) {
+        GameObject* board = BoardNamed("BoardBeginer");
+        if (!board) {
+            LW_LOG_INFO("show_beginer: this menu holds no beginner offer");
+        } else if (ButtonBeginerActivate::OfferOn(board)) {
+            Step("beginer", "BoardBeginer");
+            Open("BoardBeginer");
+        }
+    }
+}
+
+void GameMenu_Popup::SalePop() {
+    for (const ObjectHandle& h : boardSales) {
+        GameObject* o = h.Get();
+        IBoardSale* sale = o ? o->GetComponent<IBoardSale>() : nullptr;
+        if (sale && sale->CanPop()) {
+            Step("sale", o->name.c_str());
+            sale->Pop();
+            return;
+        }
+    }
+}
+
+// A menu without the board has no gift to report. The board's notice says
+// whether a gift waits; a board without one is asked through the stored
+// claim time.
+void GameMenu_Popup::DailyGiftPop() {
+    if (GameDatas::StageCurrent() <= 5)
+        return;
+    GameObject* board = BoardNamed("BoardDailyGift");
+    if (!board)
+        return;
+    INotice* notice = board->GetComponent<INotice>();
+    bool due = notice ? notice->NoticeActivate() : !Earlier(DateTime::Now(), GameDatas::timeClaimDailyGift());
+    if (!due)
+        return;
+    Step("dailyGift", "BoardDailyGift");
+    Open("BoardDailyGift");
 }
 
 void GameMenu_Popup::RemoveAdsPop() {

@@ -10,7 +10,13 @@
 //                       (network time, bounded by its time-out) ("BoardThankYou")
 //   ActionPop           what the last battle left: "new_pet" (a PetID),
 //                       "view_hero" (a HeroID), "show_beginer"; an argument
-//                       naming no definition is skipped; all are consumed
+//                       naming no definition is skipped; "show_beginer"
+//                       opens "BoardBeginer" while its offer is on
+//                       (ButtonBeginerActivate::OfferOn); all are consumed
+//   SalePop             the first of `boardSales` that may pop, pops
+//                       (at most one per start)
+//   DailyGiftPop        the daily gift from stage 6, while the board reports
+//                       a gift to claim ("BoardDailyGift")
 //   RemoveAdsPop        the remove-ads offer each time the watched
 //                       interstitials pass the next of 10, 20, 40, 60
 //                       (from 60 on, at every start) ("BoardRemoveAds")
@@ -22,7 +28,9 @@
 //                       a match of that mode
 // The current time is the device clock unless said otherwise. Boards are
 // pushed on the stack, so the last one opened is on top. A board the scene
-// does not hold shows the registry's "comingSoon" notice.
+// does not hold shows the registry's "comingSoon" notice, except in the
+// steps that ask their board first (sale, daily gift, beginner offer):
+// without the board they go on.
 // Frame loop only.
 
 #include "platform/Component.h"
@@ -33,6 +41,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lw {
 
@@ -41,6 +50,9 @@ public:
     static constexpr int kRemoveAdsThresholds[] = {10, 20, 40, 60};
 
     ObjectHandle boardParent;
+    // The sale boards among boardParent's direct children, in child order,
+    // collected when the component wakes.
+    std::vector<ObjectHandle> boardSales;
 
     // Actions for the next menu start, by key; survive scene changes.
     static inline std::map<std::string, std::any> popActions;
@@ -51,18 +63,24 @@ public:
     void IntroEquipmentPop();
     void ThankYouPop();
     void ActionPop();
+    void SalePop();
+    void DailyGiftPop();
     void RemoveAdsPop();
     void WatchVideoPop();
     void RatePop();
     void TournamentPop();
     void ArenaPop();
 
+    void Awake() override;
     void Start() override;
 
     static void Reflect(Fields<GameMenu_Popup>& f) { f.Field("boardParent", &GameMenu_Popup::boardParent); }
 
 private:
     static GameObject* Open(std::string_view boardName);
+    // The direct child of boardParent of that name, or null (not logged:
+    // a menu without the board goes on).
+    GameObject* BoardNamed(std::string_view boardName) const;
 };
 
 } // namespace lw

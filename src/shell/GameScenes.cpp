@@ -17,6 +17,8 @@
 #include "shell/Board_UIs.h"
 #include "shell/BonusEffect.h"
 #include "shell/ButtonArena.h"
+#include "shell/ButtonBeginerActivate.h"
+#include "shell/ButtonPromotionActivate.h"
 #include "shell/ButtonQuestActivate.h"
 #include "shell/ButtonStageActivate.h"
 #include "shell/ButtonTournament.h"
@@ -39,11 +41,14 @@
 #include "shell/HintBoard.h"
 #include "shell/InfoPopup.h"
 #include "shell/LoadingManager.h"
+#include "shell/MusicVolumeCatcher.h"
 #include "shell/NoticeNode.h"
 #include "shell/PopupConfirm.h"
 #include "shell/PopupManager.h"
 #include "shell/PopupNotice.h"
 #include "shell/ShellComponents.h"
+#include "shell/SortProfile.h"
+#include "shell/SoundVolumeCatcher.h"
 #include "shell/StageMapView.h"
 #include "shell/Star.h"
 #include "shell/StartConfig.h"
@@ -102,6 +107,11 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<ButtonQuestActivate>("ButtonQuestActivate");
     ComponentRegistry::Register<ButtonStageActivate>("ButtonStageActivate");
     ComponentRegistry::Register<BoardRemoveAdsActivate>("BoardRemoveAdsActivate");
+    ComponentRegistry::Register<ButtonBeginerActivate>("ButtonBeginerActivate");
+    ComponentRegistry::Register<ButtonPromotionActivate>("ButtonPromotionActivate");
+    ComponentRegistry::Register<SortProfile>("SortProfile");
+    ComponentRegistry::Register<SoundVolumeCatcher>("SoundVolumeCatcher");
+    ComponentRegistry::Register<MusicVolumeCatcher>("MusicVolumeCatcher");
     ComponentRegistry::Register<ButtonArena>("ButtonArena");
     ComponentRegistry::Register<ButtonTournament>("ButtonTournament");
     ComponentRegistry::Register<NoticeNode>("NoticeNode");

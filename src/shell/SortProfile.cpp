@@ -1,0 +1,40 @@
+#include "shell/SortProfile.h"
+
+#include "data/GameDatas.h"
+#include "shell/EventDispatcher.h"
+#include "shell/EventID.h"
+
+#include <string>
+
+namespace lw {
+
+void SortProfile::Setup() {
+    int level = GameDatas::playerLevel();
+    if (Text* t = nameText.Get())
+        t->text = GameDatas::playerName();
+    if (Text* t = levelText.Get())
+        t->text = "VIP " + std::to_string(level);
+    if (Slider* s = process.Get()) {
+        int need = GameDatas::ExpPlayerForLevel(level);
+        s->SetValue(need > 0 ? float(GameDatas::playerExpCurrent()) / float(need) : 1.f);
+    }
+}
+
+void SortProfile::OnProfileChanged(const std::any&) {
+    Setup();
+}
+
+void SortProfile::Start() {
+    Setup();
+    Handle<SortProfile> self(this);
+    for (EventID id : {EventID::PlayerNameChanged, EventID::VIPLevelChanged, EventID::PlayerExpCurrentChanged})
+        EventDispatcher::AddEvent(
+            id,
+            [self](const std::any& argument) {
+                if (SortProfile* p = self.Get())
+                    p->OnProfileChanged(argument);
+            },
+            this);
+}
+
+} // namespace lw

@@ -1,0 +1,20 @@
+#pragma once
+// On a volume slider: every change of the slider stores value / maximum as
+// the sound volume (AudioManager::SetVolumeSound). The slider is the one on
+// the same object; its maximum is read when the object wakes. A maximum of
+// 0 or less stores nothing (logged).
+
+#include "platform/Component.h"
+
+namespace lw {
+
+class SoundVolumeCatcher final : public Component {
+public:
+    float max = 1;
+
+    void OnValueChanged(float value);
+
+    void Awake() override;
+};
+
+} // namespace lw
