@@ -90,8 +90,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
 // The binary itself: a headless run prints its scene events and a bad option exits 2.
 TEST(Binary, HeadlessRunAndBadOption) {
     const char* bin = LANEWARDEN_BIN;
-    std::string dir =
-        std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") + "/binary-run";
+    std::string dir = std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") +
+                      "/binary-run-" + std::to_string(::getpid());
     std::string cmd = std::string(bin) + " --headless --frames 120 --seed 3 --events --data-dir " + dir;
     int status = -1;
     std::string out = RunCommand(cmd, &status);

@@ -84,13 +84,19 @@ class CacheTest : public GameSceneTest {
 protected:
     CacheTest() {
         const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-        dir = (std::filesystem::path(base ? base : "/tmp") / "shell-cache").string();
-        std::filesystem::remove_all(dir);
+        // Tests run as parallel processes: each has a folder of its own.
+        dir = (std::filesystem::path(base ? base : "/tmp") /
+               ("shell-cache-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                  .string();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
         Assets::SetDataDir(dir);
     }
     ~CacheTest() override {
         Assets::SetDataDir("");
-        std::filesystem::remove_all(dir);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     std::string dir;
 };
