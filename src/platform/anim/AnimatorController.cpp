@@ -11,13 +11,8 @@
 namespace lw {
 namespace {
 
-struct Cache {
-    std::mutex mutex;
-    std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
-};
-
-Cache& TheCache() {
-    static Cache c;
+animjson::NamedAssetCache<AnimatorController>& TheCache() {
+    static animjson::NamedAssetCache<AnimatorController> c;
     return c;
 }
 
@@ -219,48 +214,23 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view controllerName) {
-    Cache& cache = TheCache();
-    {
-        std::lock_guard lock(cache.mutex);
-        if (auto it = cache.loaded.find(controllerName); it != cache.loaded.end())
-            return it->second;
-    }
-    std::string asset = "animators/" + std::string(controllerName);
-    std::optional<nlohmann::json> j = Assets::LoadJson(asset);
-    if (!j)
-        return nullptr;
-    if (j->is_object() && !j->contains("name"))
-        (*j)["name"] = std::string(controllerName);
-    std::string error;
-    std::shared_ptr<const AnimatorController> c = FromJson(*j, asset, &error);
-    if (!c) {
-        LW_LOG_ERROR(error);
-        return nullptr;
-    }
-    std::lock_guard lock(cache.mutex);
-    cache.loaded.emplace(std::string(controllerName), c);
-    return c;
+    return TheCache().Load("animators", controllerName,
+                           [](const nlohmann::json& j, const std::string& asset, std::string* error) {
+                               return FromJson(j, asset, error);
+                           });
 }
 
 void AnimatorController::ClearCache() {
-    std::lock_guard lock(TheCache().mutex);
-    TheCache().loaded.clear();
+    TheCache().Clear();
 }
 
 bool FieldCodec<AnimatorControllerRef>::Read(const nlohmann::json& j, AnimatorControllerRef& out, const RefMap&) {
-    if (j.is_null()) {
-        out.data = nullptr;
-        return true;
-    }
-    if (j.is_string()) {
-        out.data = AnimatorController::Load(j.get<std::string>());
-        return out.data != nullptr;
-    }
-    std::string error;
-    out.data = AnimatorController::FromJson(j, "inline controller", &error);
-    if (!out.data)
-        LW_LOG_ERROR(error);
-    return out.data != nullptr;
+    return animjson::ReadAssetField(
+        j, out.data, [](const std::string& name) { return AnimatorController::Load(name); },
+        [](const nlohmann::json& tree, const char* origin, std::string* error) {
+            return AnimatorController::FromJson(tree, origin, error);
+        },
+        "inline controller");
 }
 
 } // namespace lw

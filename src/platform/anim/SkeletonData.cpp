@@ -12,13 +12,8 @@
 namespace lw {
 namespace {
 
-struct Cache {
-    std::mutex mutex;
-    std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
-};
-
-Cache& TheCache() {
-    static Cache c;
+animjson::NamedAssetCache<SkeletonData>& TheCache() {
+    static animjson::NamedAssetCache<SkeletonData> c;
     return c;
 }
 
@@ -192,49 +187,23 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view skeletonName) {
-    Cache& cache = TheCache();
-    {
-        std::lock_guard lock(cache.mutex);
-        if (auto it = cache.loaded.find(skeletonName); it != cache.loaded.end())
-            return it->second;
-    }
-    std::string asset = "skeletons/" + std::string(skeletonName);
-    std::optional<nlohmann::json> j = Assets::LoadJson(asset);
-    if (!j)
-        return nullptr; // Assets has logged it
-    nlohmann::json tree = std::move(*j);
-    if (tree.is_object() && !tree.contains("name"))
-        tree["name"] = std::string(skeletonName);
-    std::string error;
-    std::shared_ptr<const SkeletonData> data = FromJson(tree, asset, &error);
-    if (!data) {
-        LW_LOG_ERROR(error);
-        return nullptr;
-    }
-    std::lock_guard lock(cache.mutex);
-    cache.loaded.emplace(std::string(skeletonName), data);
-    return data;
+    return TheCache().Load("skeletons", skeletonName,
+                           [](const nlohmann::json& j, const std::string& asset, std::string* error) {
+                               return FromJson(j, asset, error);
+                           });
 }
 
 void SkeletonData::ClearCache() {
-    std::lock_guard lock(TheCache().mutex);
-    TheCache().loaded.clear();
+    TheCache().Clear();
 }
 
 bool FieldCodec<SkeletonDataRef>::Read(const nlohmann::json& j, SkeletonDataRef& out, const RefMap&) {
-    if (j.is_null()) {
-        out.data = nullptr;
-        return true;
-    }
-    if (j.is_string()) {
-        out.data = SkeletonData::Load(j.get<std::string>());
-        return out.data != nullptr;
-    }
-    std::string error;
-    out.data = SkeletonData::FromJson(j, "inline skeleton", &error);
-    if (!out.data)
-        LW_LOG_ERROR(error);
-    return out.data != nullptr;
+    return animjson::ReadAssetField(
+        j, out.data, [](const std::string& name) { return SkeletonData::Load(name); },
+        [](const nlohmann::json& tree, const char* origin, std::string* error) {
+            return SkeletonData::FromJson(tree, origin, error);
+        },
+        "inline skeleton");
 }
 
 } // namespace lw
