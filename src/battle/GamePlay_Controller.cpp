@@ -227,8 +227,9 @@ void GamePlay_Controller::Defeat() {
     Finish(false, 0);
 }
 
-void GamePlay_Controller::UpdateTournament() {
-    PlayerRankStruct record;
+// The player and the battle's result, common to the tournament and arena records.
+namespace {
+template <class Record> void FillUploadRecord(Record& record) {
     record.heroesRankUsed = HeroesWithSkins();
     record.id = GameDatas::playerID().value_or(std::string());
     record.playerName = GameDatas::playerName();
@@ -236,6 +237,12 @@ void GamePlay_Controller::UpdateTournament() {
     record.countryCode = GameDatas::national();
     record.wave = GamePlay_Data::WaveCurrent();
     record.time = GamePlay_Data::DurationPlay();
+}
+} // namespace
+
+void GamePlay_Controller::UpdateTournament() {
+    PlayerRankStruct record;
+    FillUploadRecord(record);
     record.gem = GameDatas::Gem();
     record.crystal = GameDatas::Crystal();
     m_uploadAnswered = false;
@@ -249,13 +256,7 @@ void GamePlay_Controller::UpdateTournament() {
 
 void GamePlay_Controller::UpdateArena() {
     ArenaRoomPlayerData record;
-    record.heroesRankUsed = HeroesWithSkins();
-    record.id = GameDatas::playerID().value_or(std::string());
-    record.playerName = GameDatas::playerName();
-    record.vipLevel = GameDatas::playerLevel();
-    record.countryCode = GameDatas::national();
-    record.wave = GamePlay_Data::WaveCurrent();
-    record.time = GamePlay_Data::DurationPlay();
+    FillUploadRecord(record);
     m_uploadAnswered = false;
     StartCoroutine(IEUploadTimeout());
     Handle<GamePlay_Controller> self(this);
