@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/testing/ScriptPlayer.h"
 
+#include "allies/AllyComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/BattleScene.h"
 #include "battle/GamePlay_Controller.h"
@@ -26,7 +27,10 @@
 #include "data/ResourcesData.h"
 #include "data/SavePrefsShellStore.h"
 #include "data/StoreTool.h"
+#include "enemies/EnemyComponents.h"
+#include "online/OnlineInstall.h"
 #include "shell/GameScenes.h"
+#include "towers/TowerComponents.h"
 
 #include <chrono>
 #include <cstdio>
@@ -152,7 +156,11 @@ int RunApp(int argc, char** argv) {
         InstallSavePrefsShellStore();
         RegisterGameScenes();
         RegisterBattleComponents();
+        RegisterTowerComponents();
+        RegisterEnemyComponents();
+        RegisterAllyComponents();
         BattleScene::Register();
+        InstallOnlineServices();
         SceneManager::LoadScene(opt.battle ? BattleScene::kSceneName : "GameStart", true);
 
         // Headless runs step 1/60 s per frame as fast as they can; a window
@@ -178,6 +186,7 @@ int RunApp(int argc, char** argv) {
             std::fprintf(stderr, "lanewarden: could not save the screenshot to '%s'\n", opt.screenshot.c_str());
             rc = 1;
         }
+        UninstallOnlineServices();
     }
     Audio::SetBackend(nullptr);
     if (windowed)

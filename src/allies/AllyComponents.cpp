@@ -1,0 +1,7 @@
+#include "allies/AllyComponents.h"
+
+namespace lw {
+
+void RegisterAllyComponents() {}
+
+} // namespace lw

@@ -1,0 +1,7 @@
+#include "enemies/EnemyComponents.h"
+
+namespace lw {
+
+void RegisterEnemyComponents() {}
+
+} // namespace lw

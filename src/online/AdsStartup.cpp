@@ -1,0 +1,8 @@
+#include "online/OnlineInstall.h"
+
+namespace lw {
+
+void InstallAdsServices() {}
+void UninstallAdsServices() {}
+
+} // namespace lw

@@ -1,0 +1,8 @@
+#include "online/OnlineInstall.h"
+
+namespace lw {
+
+void InstallCloudServices() {}
+void UninstallCloudServices() {}
+
+} // namespace lw

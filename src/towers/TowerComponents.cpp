@@ -1,0 +1,7 @@
+#include "towers/TowerComponents.h"
+
+namespace lw {
+
+void RegisterTowerComponents() {}
+
+} // namespace lw
