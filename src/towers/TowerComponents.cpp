@@ -1,7 +1,11 @@
 #include "towers/TowerComponents.h"
 
+#include "towers/projectiles/ProjectileComponents.h"
+
 namespace lw {
 
-void RegisterTowerComponents() {}
+void RegisterTowerComponents() {
+    RegisterProjectileComponents();
+}
 
 } // namespace lw

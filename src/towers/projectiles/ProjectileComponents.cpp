@@ -1,0 +1,7 @@
+#include "towers/projectiles/ProjectileComponents.h"
+
+namespace lw {
+
+void RegisterProjectileComponents() {}
+
+} // namespace lw
