@@ -1,7 +1,20 @@
 #include "towers/projectiles/ProjectileComponents.h"
 
+#include "platform/Templates.h"
+#include "towers/projectiles/Arrow.h"
+#include "towers/projectiles/ArrowFariosArcherSkill.h"
+#include "towers/projectiles/ArrowPointer.h"
+#include "towers/projectiles/ArrowPointerStraight.h"
+#include "towers/projectiles/ProjectileSources.h"
+
 namespace lw {
 
-void RegisterProjectileComponents() {}
+void RegisterProjectileComponents() {
+    ComponentRegistry::Register<ProjectileSources>("ProjectileSources");
+    ComponentRegistry::Register<Arrow>("Arrow");
+    ComponentRegistry::Register<ArrowPointer>("ArrowPointer");
+    ComponentRegistry::Register<ArrowPointerStraight>("ArrowPointerStraight");
+    ComponentRegistry::Register<ArrowFariosArcherSkill>("ArrowFariosArcherSkill");
+}
 
 } // namespace lw

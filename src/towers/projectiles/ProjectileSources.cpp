@@ -1,0 +1,76 @@
+#include "towers/projectiles/ProjectileSources.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+#include "shell/PoolingManager.h"
+
+namespace lw {
+namespace {
+
+Handle<ProjectileSources> g_instance;
+
+} // namespace
+
+ProjectileSources* ProjectileSources::Instance() {
+    if (ProjectileSources* s = g_instance.Get())
+        return s;
+    GameObject* holder = CreateObject("ProjectileSources");
+    return holder ? holder->AddComponent<ProjectileSources>() : nullptr;
+}
+
+void ProjectileSources::Awake() {
+    g_instance = Handle<ProjectileSources>(this);
+    // The template copies wait under an inactive child, so they never wake.
+    m_holder = ObjectHandle(CreateObject("Sources", gameObject(), false));
+}
+
+void ProjectileSources::OnDestroy() {
+    // Keeps the handle from aliasing a slot of a later engine.
+    if (!g_instance)
+        g_instance.Reset();
+}
+
+GameObject* ProjectileSources::Find(std::string_view templateName) {
+    if (PoolingManager* pool = PoolingManager::Instance())
+        if (GameObject* registered = pool->FindSource(templateName))
+            return registered;
+    auto it = m_sources.find(templateName);
+    if (it != m_sources.end()) {
+        if (GameObject* o = it->second.Get())
+            return o;
+        if (it->second.index() == 0 && it->second.generation() == 0)
+            return nullptr;
+    }
+    GameObject* holder = m_holder.Get();
+    GameObject* source = holder ? Templates::Instantiate(templateName, holder) : nullptr;
+    if (!source)
+        LW_LOG_ERROR("no shot template " + std::string(templateName));
+    m_sources[std::string(templateName)] = ObjectHandle(source);
+    return source;
+}
+
+GameObject* ProjectileSources::Get(std::string_view templateName) {
+    if (templateName.empty() || !PoolingManager::Instance())
+        return nullptr;
+    ProjectileSources* sources = Instance();
+    return sources ? sources->Find(templateName) : nullptr;
+}
+
+GameObject* ProjectileSources::Spawn(std::string_view templateName) {
+    GameObject* source = Get(templateName);
+    return source ? PoolingManager::GetObjectPooled(source) : nullptr;
+}
+
+GameObject* ProjectileSources::Spawn(std::string_view templateName, Vector3 position) {
+    GameObject* source = Get(templateName);
+    return source ? PoolingManager::GetObjectPooled(source, position) : nullptr;
+}
+
+GameObject* ProjectileSources::Spawn(std::string_view templateName, GameObject* parent, Vector3 localPosition) {
+    GameObject* source = Get(templateName);
+    return source ? PoolingManager::GetObjectPooled(source, parent, localPosition) : nullptr;
+}
+
+} // namespace lw
