@@ -1,0 +1,21 @@
+#include "towers/BuildProcess.h"
+
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+namespace lw {
+
+void BuildProcess::SetValue(float value) {
+    m_value = std::clamp(value, 0.f, 1.f);
+    if (GameObject* bar = processBar.Get()) {
+        Vector3& s = bar->transform().localScale;
+        s.x = m_value;
+    }
+}
+
+void BuildProcess::Active(bool value) {
+    gameObject()->SetActive(value);
+}
+
+} // namespace lw

@@ -1,0 +1,11 @@
+#include "towers/TowerDeactive.h"
+
+#include "platform/GameObject.h"
+
+namespace lw {
+
+void TowerDeactive::Off() {
+    gameObject()->SetActive(false);
+}
+
+} // namespace lw

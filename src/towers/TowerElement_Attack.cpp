@@ -1,0 +1,33 @@
+#include "towers/TowerElement_Attack.h"
+
+#include "platform/GameObject.h"
+#include "towers/Tower_Attack.h"
+
+namespace lw {
+
+void TowerElement_Attack::Awake() {
+    if (!tower_Attack.Get())
+        tower_Attack = Handle<Tower_Attack>(gameObject()->GetComponentInParent<Tower_Attack>(true));
+}
+
+Damager TowerElement_Attack::damager() const {
+    const Tower_Attack* a = tower_Attack.Get();
+    return a ? a->damager() : Damager{};
+}
+
+float TowerElement_Attack::timeAttack() const {
+    const Tower_Attack* a = tower_Attack.Get();
+    return a ? a->timeAttack() : 0;
+}
+
+uint32_t TowerElement_Attack::layerTarget() const {
+    const Tower_Attack* a = tower_Attack.Get();
+    return a ? a->LayerOpponent() : 0;
+}
+
+const std::vector<MovementType>* TowerElement_Attack::typeTargets() const {
+    const Tower_Attack* a = tower_Attack.Get();
+    return a ? a->typeTargets() : nullptr;
+}
+
+} // namespace lw

@@ -1,0 +1,76 @@
+#pragma once
+// The registry of the map's tower points by object name, the bulk
+// operations of tutorials and battle items, and the templates of the tower
+// kinds that the points build from.
+//
+// Contract
+// - When it wakes it becomes Instance() and registers, in hierarchy order,
+//   the active TowerPoints of the loaded map and of its own subtree. When
+//   neither has any, it makes one point per tower point of the stage's
+//   geometry (template "TowerPoint", named as the geometry names it) under
+//   its child "TowerPoints", so a script taps "<manager path>/TowerPoints/
+//   <name>". A name met twice is logged; the first point keeps it.
+// - GetTowerPoint of a name that is not registered gives none.
+// - GetTowerSource(database) is the kind's template object, made once per
+//   battle (inactive, under the manager's "TowerSources") and handed to the
+//   pool as the source of the kind's towers; none when the template does
+//   not load.
+// - ShowAll reveals the points one by one, 0.2 s of game time apart.
+// Frame loop only.
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Routine.h"
+#include "platform/Templates.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+class MapGeometry;
+class TowerDatabase;
+class TowerPoint;
+
+class TowerPointManager final : public Component {
+public:
+    static constexpr const char* kPointTemplate = "TowerPoint";
+    static constexpr const char* kPointsName = "TowerPoints";
+    static constexpr const char* kSourcesName = "TowerSources";
+    static constexpr float kShowStep = 0.2f;
+
+    static TowerPointManager* Instance();
+
+    TowerPoint* GetTowerPoint(std::string_view name) const;
+    // Registered points in registry order.
+    const std::vector<Handle<TowerPoint>>& points() const { return m_order; }
+    void LockAll();
+    void OpenAll();
+    void Open(TowerPoint* point);
+    void TurnOffAll();
+    void ShowAll();
+    void HintHellFire(bool value);
+
+    static GameObject* GetTowerSource(const TowerDatabase& database);
+
+    // Makes one point per geometry tower point under `parent`; the points made.
+    static std::vector<TowerPoint*> BuildPoints(const MapGeometry& geometry, GameObject* parent);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void Reflect(Fields<TowerPointManager>&) {}
+
+private:
+    void Register(TowerPoint* point);
+    Routine IEShowAll();
+
+    std::map<std::string, Handle<TowerPoint>, std::less<>> m_towerPoints;
+    std::vector<Handle<TowerPoint>> m_order;
+    std::map<std::string, ObjectHandle, std::less<>> m_sources;
+    ObjectHandle m_sourcesHolder;
+};
+
+} // namespace lw
