@@ -5,7 +5,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/services/AppOpenAds.h"
-#include "platform/services/RemoteConfig.h"
 #include "shell/LanguageManager.h"
 #include "shell/StartConfig.h"
 
@@ -48,11 +47,11 @@ Routine AppOpenManager::IEAppOpen() {
     if (!StartConfig::loaded)
         LW_LOG_WARN("the remote configuration did not load in time; the start screen goes on with its defaults");
     SetShown(body, true);
-    if (!RemoteConfig().GetBool("enable_open_app_ads", false)) {
+    if (!StartConfig::EnableOpenAppAds()) {
         ShowButton();
         co_return;
     }
-    float timeLoad = float(RemoteConfig().GetNumber("time_load_open_app_ads", 6));
+    float timeLoad = float(StartConfig::Value(RemoteConfigID::time_load_open_app_ads));
     float t = timeLoad;
     while (t > 0) {
         SetTime(t, timeLoad);

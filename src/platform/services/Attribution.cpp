@@ -12,6 +12,13 @@ std::unique_ptr<IAttribution>& Installed() {
 
 } // namespace
 
+void IAttribution::TrackAdRevenue(const AttributionAdRevenue& revenue) {
+    EventLog::Record("service_call", {{"service", "Attribution"},
+                                      {"call", "TrackAdRevenue"},
+                                      {"source", revenue.source},
+                                      {"revenue", revenue.revenue}});
+}
+
 void StandInAttribution::LogEvent(std::string_view token) {
     EventLog::Record("service_call", {{"service", "Attribution"}, {"call", "LogEvent"}, {"token", std::string(token)}});
     if (m_queued.size() >= kStandInQueue)

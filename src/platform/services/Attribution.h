@@ -19,10 +19,23 @@
 
 namespace lw {
 
+// One paid ad impression as the attribution service takes it.
+struct AttributionAdRevenue {
+    std::string source;
+    double revenue = 0;
+    std::string currency;
+    std::string network;
+    std::string unit;
+    std::string placement;
+};
+
 class IAttribution {
 public:
     virtual ~IAttribution() = default;
     virtual void LogEvent(std::string_view token) = 0;
+    // Reports ad revenue; a client without revenue reporting records the
+    // call in the event log ("service_call") and drops it.
+    virtual void TrackAdRevenue(const AttributionAdRevenue& revenue);
 };
 
 class StandInAttribution final : public IAttribution {

@@ -1,5 +1,6 @@
 #include "platform/services/HostedServices.h"
 
+#include "platform/services/AdsFacade.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/AppOpenAds.h"
 #include "platform/services/Attribution.h"
@@ -14,6 +15,7 @@ namespace lw {
 void ResetHostedServices() {
     SetRemoteConfig(std::make_unique<StandInRemoteConfig>());
     SetAppOpenAds(std::make_unique<StandInAppOpenAds>());
+    SetAdsFacade(std::make_unique<StandInAdsFacade>());
     SetVersionRecord(std::make_unique<StandInVersionRecord>());
     SetSignInService(std::make_unique<StandInSignIn>());
     // A stand-in replacing a stand-in keeps nothing: nobody is there to take it.

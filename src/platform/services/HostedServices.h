@@ -1,6 +1,7 @@
 #pragma once
-// All hosted services at once: remote configuration, app-open ads, the
-// version record, sign-in, analytics and attribution (see their headers).
+// All hosted services at once: remote configuration, app-open ads, the ads
+// facade, the version record, sign-in, analytics and attribution (see their
+// headers).
 
 namespace lw {
 

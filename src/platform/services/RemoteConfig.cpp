@@ -23,6 +23,36 @@ void Put(std::vector<std::pair<std::string, RemoteValue>>& list, std::string key
 
 } // namespace
 
+bool RemoteValueAsBool(const RemoteValue* v, bool fallback) {
+    if (!v || std::holds_alternative<std::string>(*v))
+        return fallback;
+    if (const bool* b = std::get_if<bool>(v))
+        return *b;
+    return std::get<double>(*v) != 0;
+}
+
+double RemoteValueAsNumber(const RemoteValue* v, double fallback) {
+    if (!v || std::holds_alternative<std::string>(*v))
+        return fallback;
+    if (const bool* b = std::get_if<bool>(v))
+        return *b ? 1 : 0;
+    return std::get<double>(*v);
+}
+
+std::string RemoteValueAsString(const RemoteValue* v, std::string_view fallback) {
+    if (!v)
+        return std::string(fallback);
+    if (const std::string* s = std::get_if<std::string>(v))
+        return *s;
+    if (const bool* b = std::get_if<bool>(v))
+        return *b ? "true" : "false";
+    std::string text = std::to_string(std::get<double>(*v));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 void StandInRemoteConfig::SetDefaults(std::vector<std::pair<std::string, RemoteValue>> defaults) {
     EventLog::Record("service_call",
                      {{"service", "RemoteConfig"}, {"call", "SetDefaults"}, {"count", defaults.size()}});
@@ -52,36 +82,15 @@ const RemoteValue* StandInRemoteConfig::Find(std::string_view key) const {
 }
 
 bool StandInRemoteConfig::GetBool(std::string_view key, bool fallback) const {
-    const RemoteValue* v = Find(key);
-    if (!v || std::holds_alternative<std::string>(*v))
-        return fallback;
-    if (const bool* b = std::get_if<bool>(v))
-        return *b;
-    return std::get<double>(*v) != 0;
+    return RemoteValueAsBool(Find(key), fallback);
 }
 
 double StandInRemoteConfig::GetNumber(std::string_view key, double fallback) const {
-    const RemoteValue* v = Find(key);
-    if (!v || std::holds_alternative<std::string>(*v))
-        return fallback;
-    if (const bool* b = std::get_if<bool>(v))
-        return *b ? 1 : 0;
-    return std::get<double>(*v);
+    return RemoteValueAsNumber(Find(key), fallback);
 }
 
 std::string StandInRemoteConfig::GetString(std::string_view key, std::string_view fallback) const {
-    const RemoteValue* v = Find(key);
-    if (!v)
-        return std::string(fallback);
-    if (const std::string* s = std::get_if<std::string>(v))
-        return *s;
-    if (const bool* b = std::get_if<bool>(v))
-        return *b ? "true" : "false";
-    std::string text = std::to_string(std::get<double>(*v));
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
+    return RemoteValueAsString(Find(key), fallback);
 }
 
 std::vector<std::string> StandInRemoteConfig::Keys() const {

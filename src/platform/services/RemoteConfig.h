@@ -28,6 +28,12 @@ namespace lw {
 
 using RemoteValue = std::variant<bool, double, std::string>;
 
+// A value read as the asked kind, as the contract below says (null: none,
+// the fallback).
+bool RemoteValueAsBool(const RemoteValue* value, bool fallback);
+double RemoteValueAsNumber(const RemoteValue* value, double fallback);
+std::string RemoteValueAsString(const RemoteValue* value, std::string_view fallback);
+
 class IRemoteConfig {
 public:
     virtual ~IRemoteConfig() = default;

@@ -1,0 +1,218 @@
+#include "platform/services/DesktopNotifications.h"
+
+#include "platform/EventLog.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace lw {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string FindOnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    if (!path)
+        return "";
+    std::stringstream dirs(path);
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        if (dir.empty())
+            continue;
+        std::filesystem::path candidate = std::filesystem::path(dir) / program;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return "";
+}
+
+const char* Urgency(NotificationImportance importance) {
+    switch (importance) {
+    case NotificationImportance::low:
+        return "low";
+    case NotificationImportance::normal:
+        return "normal";
+    case NotificationImportance::high:
+        return "critical";
+    }
+    return "normal";
+}
+
+} // namespace
+
+DesktopNotifications::DesktopNotifications(std::string file, std::optional<std::string> notifier)
+    : m_file(std::move(file)), m_notifier(notifier ? *notifier : FindOnPath("notify-send")) {
+    Load();
+}
+
+DesktopNotifications::~DesktopNotifications() {
+    Reap();
+}
+
+void DesktopNotifications::Load() {
+    if (m_file.empty() || !std::filesystem::exists(m_file))
+        return;
+    std::ifstream in(m_file, std::ios::binary);
+    Json doc = Json::parse(in, nullptr, false);
+    bool sound = doc.is_object() && doc.value("channels", Json()).is_array() && doc.value("pending", Json()).is_array();
+    if (sound) {
+        for (const Json& c : doc["channels"]) {
+            if (!c.is_object() || !c.value("id", Json()).is_string())
+                continue;
+            NotificationChannel channel;
+            channel.id = c["id"].get<std::string>();
+            channel.name = c.value("name", "");
+            channel.description = c.value("description", "");
+            channel.importance = NotificationImportance(std::clamp(c.value("importance", 1), 0, 2));
+            m_channels.push_back(std::move(channel));
+        }
+        for (const Json& p : doc["pending"]) {
+            if (!p.is_object() || !p.value("id", Json()).is_number_integer() ||
+                !p.value("fireUtcMillis", Json()).is_number_integer())
+                continue;
+            Pending pending;
+            pending.id = p["id"].get<int>();
+            pending.notification.channelId = p.value("channel", "");
+            pending.notification.title = p.value("title", "");
+            pending.notification.text = p.value("text", "");
+            pending.notification.fireUtcMillis = p["fireUtcMillis"].get<int64_t>();
+            m_nextId = std::max(m_nextId, pending.id + 1);
+            m_pending.push_back(std::move(pending));
+        }
+        return;
+    }
+    LW_LOG_WARN("notifications: the kept schedule at " + m_file + " is unreadable; it starts empty");
+    std::error_code ec;
+    std::filesystem::rename(m_file, m_file + ".unreadable", ec);
+}
+
+void DesktopNotifications::Keep() const {
+    if (m_file.empty())
+        return;
+    Json doc = {{"channels", Json::array()}, {"pending", Json::array()}};
+    for (const NotificationChannel& c : m_channels)
+        doc["channels"].push_back(
+            {{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", int(c.importance)}});
+    for (const Pending& p : m_pending)
+        doc["pending"].push_back({{"id", p.id},
+                                  {"channel", p.notification.channelId},
+                                  {"title", p.notification.title},
+                                  {"text", p.notification.text},
+                                  {"fireUtcMillis", p.notification.fireUtcMillis}});
+    std::error_code ec;
+    std::filesystem::path target(m_file);
+    if (target.has_parent_path())
+        std::filesystem::create_directories(target.parent_path(), ec);
+    std::string temp = m_file + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << doc.dump();
+        if (!out.flush()) {
+            LW_LOG_WARN("notifications: the schedule could not be kept at " + m_file);
+            return;
+        }
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec)
+        LW_LOG_WARN("notifications: the schedule could not be kept at " + m_file);
+}
+
+void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
+    std::erase_if(m_channels, [&](const NotificationChannel& c) { return c.id == channel.id; });
+    m_channels.push_back(channel);
+    Keep();
+}
+
+void DesktopNotifications::DeleteChannel(std::string_view channelId) {
+    std::erase_if(m_channels, [&](const NotificationChannel& c) { return c.id == channelId; });
+    std::erase_if(m_pending, [&](const Pending& p) { return p.notification.channelId == channelId; });
+    Keep();
+}
+
+int DesktopNotifications::SendNotification(const LocalNotification& notification) {
+    bool known = false;
+    for (const NotificationChannel& c : m_channels)
+        known = known || c.id == notification.channelId;
+    if (!known) {
+        LW_LOG_ERROR("notifications: no channel '" + notification.channelId + "'; the notification is dropped");
+        return 0;
+    }
+    int id = m_nextId++;
+    m_pending.push_back({id, notification});
+    Keep();
+    EventLog::Record("notification_scheduled", {{"id", id},
+                                                {"channel", notification.channelId},
+                                                {"title", notification.title},
+                                                {"fireUtcMillis", notification.fireUtcMillis}});
+    return id;
+}
+
+void DesktopNotifications::CancelAllDisplayedNotifications() {
+    m_pending.clear();
+    Keep();
+}
+
+void DesktopNotifications::Pump() {
+    Reap();
+    if (Time::realtime() < m_nextPump)
+        return;
+    m_nextPump = Time::realtime() + kPumpSeconds;
+    int64_t now = WallClock().NowUtcMillis();
+    std::vector<Pending> due;
+    std::erase_if(m_pending, [&](const Pending& p) {
+        if (p.notification.fireUtcMillis > now)
+            return false;
+        due.push_back(p);
+        return true;
+    });
+    if (due.empty())
+        return;
+    Keep();
+    for (const Pending& p : due) {
+        NotificationImportance importance = NotificationImportance::normal;
+        for (const NotificationChannel& c : m_channels)
+            if (c.id == p.notification.channelId)
+                importance = c.importance;
+        Show(p.notification, importance);
+    }
+}
+
+void DesktopNotifications::Show(const LocalNotification& n, NotificationImportance importance) {
+    bool spawned = false;
+    if (!m_notifier.empty()) {
+        std::string urgency = Urgency(importance);
+        std::vector<std::string> args = {m_notifier, "--app-name=Lanewarden", "--urgency=" + urgency, "--", n.title,
+                                         n.text};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        spawned = posix_spawn(&pid, m_notifier.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+        if (spawned)
+            m_children.push_back(pid);
+        else
+            LW_LOG_WARN("notifications: " + m_notifier + " could not be started");
+    }
+    if (!spawned)
+        LW_LOG_INFO("notification: " + n.title + " - " + n.text);
+    EventLog::Record("notification_shown",
+                     {{"channel", n.channelId}, {"title", n.title}, {"text", n.text}, {"desktop", spawned}});
+}
+
+void DesktopNotifications::Reap() {
+    std::erase_if(m_children, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+} // namespace lw
