@@ -1,0 +1,110 @@
+#include "platform/cloud/CloudPath.h"
+
+namespace lw {
+
+bool CloudPath::IsValidKey(std::string_view key) {
+    if (key.empty() || key.size() > kMaxKeyBytes)
+        return false;
+    for (char c : key) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127)
+            return false;
+        switch (c) {
+        case '/':
+        case '.':
+        case '#':
+        case '$':
+        case '[':
+        case ']':
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+void CloudPath::Fail(std::string why) {
+    if (m_error.empty())
+        m_error = std::move(why);
+    m_keys.clear();
+}
+
+CloudPath CloudPath::Literal(std::string_view text) {
+    CloudPath path;
+    if (text.empty()) {
+        path.Fail("empty path");
+        return path;
+    }
+    if (text.back() == '/')
+        text.remove_suffix(1);
+    if (text.empty()) {
+        path.Fail("path \"/\"");
+        return path;
+    }
+    size_t start = 0;
+    for (;;) {
+        size_t slash = text.find('/', start);
+        std::string_view key =
+            text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        path = path.Child(key);
+        if (!path.Valid() || slash == std::string_view::npos)
+            return path;
+        start = slash + 1;
+    }
+}
+
+CloudPath CloudPath::Child(std::string_view key) const {
+    CloudPath path = *this;
+    if (!path.Valid())
+        return path;
+    if (!IsValidKey(key)) {
+        path.Fail(key.empty() ? "empty key" : "bad key \"" + std::string(key.substr(0, 64)) + "\"");
+        return path;
+    }
+    if (path.m_keys.size() >= kMaxDepth) {
+        path.Fail("path too deep");
+        return path;
+    }
+    path.m_keys.emplace_back(key);
+    return path;
+}
+
+CloudPath CloudPath::Join(const CloudPath& relative) const {
+    CloudPath path = *this;
+    if (!relative.Valid()) {
+        path.Fail(relative.Error());
+        return path;
+    }
+    for (const auto& key : relative.Keys())
+        path = path.Child(key);
+    return path;
+}
+
+std::string CloudPath::String() const {
+    std::string out;
+    for (const auto& key : m_keys) {
+        if (!out.empty())
+            out += '/';
+        out += key;
+    }
+    return out;
+}
+
+CloudPath CloudPath::Parent() const {
+    CloudPath path = *this;
+    if (!path.m_keys.empty())
+        path.m_keys.pop_back();
+    return path;
+}
+
+bool CloudPath::Contains(const CloudPath& other) const {
+    if (!Valid() || !other.Valid() || other.m_keys.size() < m_keys.size())
+        return false;
+    for (size_t i = 0; i < m_keys.size(); ++i)
+        if (m_keys[i] != other.m_keys[i])
+            return false;
+    return true;
+}
+
+} // namespace lw

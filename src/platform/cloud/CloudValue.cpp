@@ -1,0 +1,134 @@
+#include "platform/cloud/CloudValue.h"
+
+#include "platform/cloud/CloudPath.h"
+
+#include <cmath>
+#include <limits>
+
+namespace lw {
+namespace {
+
+using json = nlohmann::json;
+
+// A key that names an array index: "0", or digits without a leading zero.
+bool IndexOf(const std::string& key, size_t& index) {
+    if (key.empty() || key.size() > 9 || (key.size() > 1 && key[0] == '0'))
+        return false;
+    size_t n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + size_t(c - '0');
+    }
+    index = n;
+    return true;
+}
+
+} // namespace
+
+bool CloudValue::ToStored(json& value, std::string& error) {
+    switch (value.type()) {
+    case json::value_t::null:
+    case json::value_t::boolean:
+    case json::value_t::string:
+    case json::value_t::number_integer:
+        return true;
+    case json::value_t::number_unsigned: {
+        uint64_t u = value.get<uint64_t>();
+        if (u <= uint64_t(std::numeric_limits<int64_t>::max()))
+            value = int64_t(u);
+        else
+            value = double(u);
+        return true;
+    }
+    case json::value_t::number_float: {
+        double d = value.get<double>();
+        if (!std::isfinite(d)) {
+            error = "number is not finite";
+            return false;
+        }
+        // 2^63 itself is out of range; everything below it converts exactly.
+        if (std::floor(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            value = int64_t(d);
+        return true;
+    }
+    case json::value_t::array: {
+        json object = json::object();
+        for (size_t i = 0; i < value.size(); ++i) {
+            json child = std::move(value[i]);
+            if (!ToStored(child, error))
+                return false;
+            if (!child.is_null())
+                object[std::to_string(i)] = std::move(child);
+        }
+        value = object.empty() ? json() : std::move(object);
+        return true;
+    }
+    case json::value_t::object: {
+        json object = json::object();
+        for (auto& [key, child] : value.items()) {
+            if (!CloudPath::IsValidKey(key)) {
+                error = "bad key \"" + key.substr(0, 64) + "\"";
+                return false;
+            }
+            json stored = std::move(child);
+            if (!ToStored(stored, error))
+                return false;
+            if (!stored.is_null())
+                object[key] = std::move(stored);
+        }
+        value = object.empty() ? json() : std::move(object);
+        return true;
+    }
+    default:
+        error = "unsupported value";
+        return false;
+    }
+}
+
+json CloudValue::ToRead(const json& stored) {
+    if (!stored.is_object())
+        return stored;
+    json object = json::object();
+    size_t maxIndex = 0;
+    bool indexed = !stored.empty();
+    for (const auto& [key, child] : stored.items()) {
+        size_t index = 0;
+        if (indexed && IndexOf(key, index))
+            maxIndex = std::max(maxIndex, index);
+        else
+            indexed = false;
+        object[key] = ToRead(child);
+    }
+    if (!indexed || stored.size() * 2 <= maxIndex + 1)
+        return object;
+    json array = json::array();
+    for (size_t i = 0; i <= maxIndex; ++i) {
+        auto it = object.find(std::to_string(i));
+        array.push_back(it == object.end() ? json() : std::move(*it));
+    }
+    return array;
+}
+
+json CloudValue::Parse(std::string_view text) {
+    return json::parse(text.begin(), text.end(), nullptr, false);
+}
+
+std::string CloudValue::Dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string CloudValue::Digest(const json& stored) {
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : Dump(stored)) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    static const char* hex = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4)
+        out[size_t(i)] = hex[h & 15];
+    return out;
+}
+
+} // namespace lw

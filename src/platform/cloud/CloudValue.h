@@ -1,0 +1,77 @@
+#pragma once
+// The value rules shared by the local store, the REST client and the
+// loopback server (see ICloudDatabase.h, "Values").
+//
+// Stored form: objects only (arrays become objects keyed by index), no null
+// inside objects, no empty objects, integers as int64 (whole doubles and
+// unsigned values that fit are turned into int64), every key valid. Read
+// form: the stored form with index-keyed objects turned back into arrays.
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lw {
+
+class CloudValue {
+public:
+    // Turns `value` into stored form in place; false (with `error` set) when
+    // it holds a bad key or a number that is not finite.
+    static bool ToStored(nlohmann::json& value, std::string& error);
+    // Turns a stored value into read form.
+    static nlohmann::json ToRead(const nlohmann::json& stored);
+    // Parses JSON text without throwing; a discarded value on failure.
+    static nlohmann::json Parse(std::string_view text);
+    // Compact JSON text; invalid UTF-8 in strings is replaced, never thrown on.
+    static std::string Dump(const nlohmann::json& value);
+    // A digest of the stored value's text, for ETags.
+    static std::string Digest(const nlohmann::json& stored);
+
+    // The node at `keys` below `root`, or null when absent.
+    template <class Keys> static const nlohmann::json* Find(const nlohmann::json& root, const Keys& keys) {
+        const nlohmann::json* node = &root;
+        for (const auto& key : keys) {
+            if (!node->is_object())
+                return nullptr;
+            auto it = node->find(key);
+            if (it == node->end())
+                return nullptr;
+            node = &*it;
+        }
+        return node->is_null() ? nullptr : node;
+    }
+
+    // Puts a stored value at `keys` below `root` (null removes it, and parents
+    // left empty are removed too; a scalar in the way is replaced by an object).
+    template <class Keys> static void Put(nlohmann::json& root, const Keys& keys, nlohmann::json value) {
+        PutAt(root, keys.begin(), keys.end(), std::move(value));
+    }
+
+private:
+    template <class It> static void PutAt(nlohmann::json& node, It begin, It end, nlohmann::json&& value) {
+        if (begin == end) {
+            node = std::move(value);
+            return;
+        }
+        if (!node.is_object()) {
+            if (value.is_null())
+                return;
+            node = nlohmann::json::object();
+        }
+        auto it = node.find(*begin);
+        if (it == node.end()) {
+            if (value.is_null())
+                return;
+            it = node.emplace(*begin, nlohmann::json()).first;
+        }
+        PutAt(*it, std::next(begin), end, std::move(value));
+        if (it->is_null() || (it->is_object() && it->empty()))
+            node.erase(it);
+        if (node.empty())
+            node = nullptr;
+    }
+};
+
+} // namespace lw

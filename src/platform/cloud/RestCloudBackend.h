@@ -1,0 +1,53 @@
+#pragma once
+// The REST protocol of the hosted service (and of tools/cloud-server) as a
+// client's backend, over libcurl.
+//
+// - A node is "<url>/<keys, percent-encoded>.json"; GET reads, PUT sets,
+//   PATCH updates named children, DELETE removes. The token goes as the
+//   `auth` parameter (never logged); every request asks for no cache.
+// - Queries: orderBy="<child>" (or "$key", "$value"), limitToFirst,
+//   limitToLast, startAt, endAt, equalTo as JSON; the unordered answer is
+//   put back in the query's order here.
+// - Transactions: a GET asking for the node's ETag, the update function, a
+//   PUT with if-match; on 412 the answer's value and ETag start the next
+//   attempt, at most kMaxAttempts in all.
+// - Failures: an "error" member of the answer becomes the message; 401 and
+//   403 are Denied; a transfer that outlives the call's deadline is Timeout.
+// - Plain http is refused except to loopback addresses (or with
+//   allowInsecure); https always checks the certificate.
+
+#include "platform/CurlHttpClient.h"
+#include "platform/cloud/ICloudBackend.h"
+
+#include <string>
+
+namespace lw {
+
+class RestCloudBackend final : public ICloudBackend {
+public:
+    static constexpr int kMaxAttempts = 25;
+
+    // Why `url` cannot be used, or empty when it can.
+    static std::string CheckUrl(const std::string& url, bool allowInsecure);
+
+    // `url` must pass CheckUrl.
+    explicit RestCloudBackend(std::string url);
+
+    CloudReply Run(const CloudRequest& request) override;
+    void Abort() override { m_http.Shutdown(); }
+
+    // The request URL of a node with its parameters (exposed for tests).
+    std::string NodeUrl(const CloudPath& path, const CloudAuth& auth, const std::string& parameters = {}) const;
+    static std::string QueryParameters(const CloudQuery& query);
+    static std::string PercentEncode(std::string_view text);
+
+private:
+    HttpResponse Send(const std::string& method, const std::string& url, const std::string& body,
+                      const CloudRequest& request, std::vector<std::pair<std::string, std::string>> headers = {});
+    CloudReply Transact(const CloudRequest& request);
+
+    std::string m_url;
+    CurlHttpClient m_http;
+};
+
+} // namespace lw
