@@ -1,0 +1,134 @@
+#include "online/AdsServicesSettings.h"
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/services/JournalAttribution.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace lw {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Text(const Json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key))
+        return "";
+    if (!object[key].is_string()) {
+        LW_LOG_ERROR(std::string("services settings: '") + key + "' is not a text");
+        return "";
+    }
+    return object[key].get<std::string>();
+}
+
+std::string Checked(std::string value, bool ok, const char* what) {
+    if (value.empty() || ok)
+        return value;
+    LW_LOG_ERROR(std::string("services settings: ") + what + " is malformed; it is left unset");
+    return "";
+}
+
+bool IsLoopback(std::string_view address) {
+    for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"})
+        if (address.starts_with(host) &&
+            (address.size() == host.size() || address[host.size()] == ':' || address[host.size()] == '/'))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool AdsServicesSettings::IsSdkKey(std::string_view key) {
+    if (key.size() != 86)
+        return false;
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+bool AdsServicesSettings::IsUnitId(std::string_view id) {
+    if (id.size() != 16)
+        return false;
+    for (char c : id)
+        if (!((c >= 'a' && c <= 'f') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+bool AdsServicesSettings::IsServiceAddress(std::string_view address) {
+    return address.starts_with("https://") || IsLoopback(address);
+}
+
+AdsServicesSettings AdsServicesSettings::FromJson(const Json& json) {
+    AdsServicesSettings s;
+    if (!json.is_object())
+        return s;
+    Json remote = json.value("remoteConfig", Json::object());
+    s.remoteConfigSource = Text(remote, "source");
+    if (s.remoteConfigSource.starts_with("http://") && !IsLoopback(s.remoteConfigSource)) {
+        LW_LOG_ERROR("services settings: the remote configuration must be fetched over HTTPS; it is left unset");
+        s.remoteConfigSource.clear();
+    }
+
+    Json ads = json.value("ads", Json::object());
+    s.ads.sdkKey = Checked(Text(ads, "sdkKey"), IsSdkKey(Text(ads, "sdkKey")), "the ads SDK key");
+    s.ads.rewardID = Checked(Text(ads, "rewardID"), IsUnitId(Text(ads, "rewardID")), "rewardID");
+    s.ads.interstitialID =
+        Checked(Text(ads, "interstitialID"), IsUnitId(Text(ads, "interstitialID")), "interstitialID");
+    s.ads.appOpenID = Checked(Text(ads, "appOpenID"), IsUnitId(Text(ads, "appOpenID")), "appOpenID");
+    std::string network = Text(ads, "network");
+    if (network == "scripted")
+        s.adNetwork = AdNetworkChoice::scripted;
+    else if (network == "standIn")
+        s.adNetwork = AdNetworkChoice::standIn;
+    else if (!network.empty() && network != "automatic")
+        LW_LOG_ERROR("services settings: unknown ad network '" + network + "'");
+    if (ads.is_object() && ads.contains("script"))
+        s.adScript = ads["script"];
+    if (ads.is_object() && ads.value("standInSeconds", Json()).is_number())
+        s.standInSeconds = std::max(0.f, ads["standInSeconds"].get<float>());
+
+    Json analytics = json.value("analytics", Json::object());
+    s.analyticsCollector = Text(analytics, "collector");
+    if (!s.analyticsCollector.empty() && !IsServiceAddress(s.analyticsCollector)) {
+        LW_LOG_ERROR("services settings: the analytics collector must be an HTTPS address; it is left unset");
+        s.analyticsCollector.clear();
+    }
+
+    Json attribution = json.value("attribution", Json::object());
+    s.tokenFirstOpen = Checked(Text(attribution, "tokenFirstOpen"),
+                               JournalAttribution::IsToken(Text(attribution, "tokenFirstOpen")), "tokenFirstOpen");
+    s.tokenStageRaised =
+        Checked(Text(attribution, "tokenStageRaised"),
+                JournalAttribution::IsToken(Text(attribution, "tokenStageRaised")), "tokenStageRaised");
+
+    Json notifications = json.value("notifications", Json::object());
+    if (notifications.is_object() && notifications.contains("notifier"))
+        s.notifier = Text(notifications, "notifier");
+    return s;
+}
+
+AdsServicesSettings AdsServicesSettings::Load() {
+    if (const char* path = std::getenv("LANEWARDEN_SERVICES"); path && *path) {
+        std::ifstream in(path, std::ios::binary);
+        Json json = in ? Json::parse(in, nullptr, false) : Json();
+        if (!json.is_object())
+            LW_LOG_ERROR(std::string("services settings: ") + path + " is missing or not a JSON object");
+        return FromJson(json);
+    }
+    if (!Assets::Exists(kAsset)) {
+        LW_LOG_INFO("services settings: no settings/Services.json; the local services run with their defaults");
+        return {};
+    }
+    std::optional<Json> json = Assets::LoadJson(kAsset);
+    if (!json || !json->is_object()) {
+        LW_LOG_ERROR("services settings: settings/Services.json is not a JSON object");
+        return {};
+    }
+    return FromJson(*json);
+}
+
+} // namespace lw
