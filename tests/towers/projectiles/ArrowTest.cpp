@@ -162,9 +162,10 @@ TEST_F(ArrowTest, AnArrowFiredAtNothingSwitchesOffAtOnce) {
     arrow->Fire(nullptr);
     EXPECT_FALSE(arrow->gameObject()->activeSelf());
     GameObject* gone = Spawn({.name = "gone", .position = At(2, 0)});
+    ObjectHandle target(gone);
     Destroy(gone);
     Arrow* again = Take<Arrow>(source, At(0, 1));
-    again->Fire(gone);
+    again->Fire(target.Get());
     EXPECT_FALSE(again->gameObject()->activeSelf());
     EXPECT_FALSE(again->parabolMove->isMove);
 }
