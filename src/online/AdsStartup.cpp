@@ -63,6 +63,15 @@ public:
 class ServicesPump final : public Component {
 public:
     static constexpr const char* kObjectName = "Services-System";
+    static ServicesPump*& Instance() {
+        static ServicesPump* instance = nullptr;
+        return instance;
+    }
+    void Awake() override { Instance() = this; }
+    void OnDestroy() override {
+        if (Instance() == this)
+            Instance() = nullptr;
+    }
     void Update() override {
         if (journal)
             journal->Pump();
@@ -73,7 +82,6 @@ public:
 struct AdsInstall {
     std::shared_ptr<EventJournal> journal;
     std::shared_ptr<IAdNetwork> network;
-    Handle<ServicesPump> pump;
     bool installed = false;
 };
 
@@ -110,13 +118,12 @@ std::shared_ptr<IAdNetwork> MakeNetwork(const AdsServicesSettings& s) {
 }
 
 void CreatePump() {
-    if (R().pump.Get() || !R().journal)
+    if (ServicesPump::Instance() || !R().journal)
         return;
     GameObject* o = CreateObject(ServicesPump::kObjectName);
     DontDestroyOnLoad(o);
     auto* pump = o->AddComponent<ServicesPump>();
     pump->journal = R().journal;
-    R().pump = Handle<ServicesPump>(pump);
 }
 
 // The build's tokens come from the uncommitted settings file; the bundled
@@ -176,9 +183,8 @@ void UninstallAdsServices() {
         m->ReleaseNetwork();
     MediationAds::SetNetwork(nullptr, {});
     r.network.reset();
-    if (ServicesPump* pump = r.pump.Get())
+    if (ServicesPump* pump = ServicesPump::Instance())
         pump->journal.reset();
-    r.pump = Handle<ServicesPump>();
     r.journal.reset();
     GameOnlineServices::instance().attributionLogEvent = nullptr;
     GameOnlineServices::instance().reducePriceUnlockHero = nullptr;

@@ -13,7 +13,9 @@ namespace {
 struct Installed {
     std::shared_ptr<IAdNetwork> network;
     AdUnitIds ids;
-    Handle<MediationAds> instance;
+    // A plain pointer, cleared when the instance goes: a handle could name
+    // an object of a later engine.
+    MediationAds* instance = nullptr;
 };
 
 Installed& R() {
@@ -28,7 +30,7 @@ constexpr size_t kKeptShows = 8;
 } // namespace
 
 MediationAds* MediationAds::Instance() {
-    return R().instance.Get();
+    return R().instance;
 }
 
 void MediationAds::CreateInstance() {
@@ -52,16 +54,17 @@ void MediationAds::Awake() {
         Destroy(gameObject());
         return;
     }
-    R().instance = Handle<MediationAds>(this);
+    R().instance = this;
     DontDestroyOnLoad(gameObject());
     m_network = R().network;
     m_ids = R().ids;
 }
 
 void MediationAds::OnDestroy() {
-    if (R().instance.Get() == this || !R().instance)
-        R().instance = Handle<MediationAds>();
-    if (m_network && Instance() == nullptr)
+    if (R().instance != this)
+        return;
+    R().instance = nullptr;
+    if (m_network)
         m_network->SetListener({});
 }
 

@@ -10,15 +10,17 @@
 namespace lw {
 namespace {
 
-Handle<NotificationBehavior>& Held() {
-    static Handle<NotificationBehavior> h;
-    return h;
+// A plain pointer, cleared when the instance goes: a handle could name an
+// object of a later engine.
+NotificationBehavior*& Held() {
+    static NotificationBehavior* instance = nullptr;
+    return instance;
 }
 
 } // namespace
 
 NotificationBehavior* NotificationBehavior::Instance() {
-    return Held().Get();
+    return Held();
 }
 
 void NotificationBehavior::CreateInstance() {
@@ -36,8 +38,13 @@ void NotificationBehavior::Awake() {
         Destroy(gameObject());
         return;
     }
-    Held() = Handle<NotificationBehavior>(this);
+    Held() = this;
     DontDestroyOnLoad(gameObject());
+}
+
+void NotificationBehavior::OnDestroy() {
+    if (Held() == this)
+        Held() = nullptr;
 }
 
 void NotificationBehavior::Start() {

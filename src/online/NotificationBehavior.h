@@ -38,6 +38,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 };
 
 } // namespace lw

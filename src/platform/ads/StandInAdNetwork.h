@@ -5,7 +5,6 @@
 // pays a rewarded video's reward; closing it earlier pays nothing. A view
 // still open when the network goes is closed without a notice.
 
-#include "platform/Handle.h"
 #include "platform/ads/LocalAdNetwork.h"
 
 namespace lw {
@@ -25,7 +24,7 @@ protected:
 private:
     float m_seconds;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    Handle<StandInAdView> m_view;
+    std::shared_ptr<StandInAdView*> m_view = std::make_shared<StandInAdView*>(nullptr);
 };
 
 } // namespace lw

@@ -40,13 +40,17 @@ Text* Label(GameObject* parent, const char* name, std::string text, float size) 
 
 } // namespace
 
-StandInAdView* StandInAdView::Open(AdKind kind, float seconds, std::function<void(bool ranToEnd)> ended) {
+StandInAdView* StandInAdView::Open(AdKind kind, float seconds, std::function<void(bool ranToEnd)> ended,
+                                   std::shared_ptr<StandInAdView*> slot) {
     GameObject* o = CreateObject(kObjectName);
     DontDestroyOnLoad(o);
     auto* view = o->AddComponent<StandInAdView>();
     view->m_kind = kind;
     view->m_remaining = seconds;
     view->m_ended = std::move(ended);
+    view->m_slot = std::move(slot);
+    if (view->m_slot)
+        *view->m_slot = view;
     view->Build();
     EventLog::Record("stand_in_ad", {{"call", "Open"}, {"kind", AdKindName(kind)}, {"seconds", seconds}});
     return view;
@@ -111,6 +115,11 @@ void StandInAdView::Update() {
     if (m_remaining > 0)
         m_remaining -= Time::unscaledDeltaTime();
     ShowRemaining();
+}
+
+void StandInAdView::OnDestroy() {
+    if (m_slot && *m_slot == this)
+        *m_slot = nullptr;
 }
 
 void StandInAdView::Close() {

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 
 #include <functional>
+#include <memory>
 
 namespace lw {
 
@@ -21,12 +22,16 @@ public:
     static constexpr int kSortingOrder = 32000;
 
     // Makes the persistent ad object with its view, counting `seconds`.
-    static StandInAdView* Open(AdKind kind, float seconds, std::function<void(bool ranToEnd)> ended);
+    // `slot` names the view while it lives and is cleared when it goes (a
+    // handle could name an object of a later engine).
+    static StandInAdView* Open(AdKind kind, float seconds, std::function<void(bool ranToEnd)> ended,
+                               std::shared_ptr<StandInAdView*> slot = nullptr);
 
     void Close();
     bool finished() const { return m_remaining <= 0; }
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Build();
@@ -38,6 +43,7 @@ private:
     bool m_closed = false;
     Handle<Text> m_countdown;
     std::function<void(bool)> m_ended;
+    std::shared_ptr<StandInAdView*> m_slot;
 };
 
 } // namespace lw
