@@ -1,4 +1,4 @@
-#include "OnlineTestSupport.h"
+#include "CloudTestSupport.h"
 
 #include "online/ISocialNetwork.h"
 #include "online/SocialAPI.h"
@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kFlagUrl = "https://flags.example/vn.png";
 
-class DownloaderTest : public OnlineTest {
+class DownloaderTest : public CloudServicesTest {
 protected:
     // A PNG of that size, through the game's own image writer.
     std::string Png(int w, int h) {

@@ -1,4 +1,4 @@
-#include "OnlineTestSupport.h"
+#include "CloudTestSupport.h"
 
 #include "data/GameDatas.h"
 #include "online/GameService.h"
@@ -12,7 +12,7 @@
 namespace lw {
 namespace {
 
-class SignInTest : public OnlineTest {
+class SignInTest : public CloudServicesTest {
 protected:
     size_t Attempts() const { return CountService("GameServices", "Authenticate"); }
     std::string SigninText() { return Text(std::string(kSignin) + "/Panel/Text"); }
