@@ -1,7 +1,45 @@
 #include "enemies/EnemyComponents.h"
 
+#include "enemies/BuffVermando.h"
+#include "enemies/EnemyDecoy.h"
+#include "enemies/Enemy_Activate.h"
+#include "enemies/Enemy_BloodBar.h"
+#include "enemies/Enemy_Chicken.h"
+#include "enemies/Enemy_Data.h"
+#include "enemies/Enemy_Destroy.h"
+#include "enemies/Enemy_EndRoad.h"
+#include "enemies/Enemy_HellFire.h"
+#include "enemies/Enemy_Hypnosis.h"
+#include "enemies/Enemy_MeleeAttack.h"
+#include "enemies/Enemy_Motor.h"
+#include "enemies/Enemy_Revival.h"
+#include "enemies/Enemy_SelectTarget.h"
+#include "enemies/Enemy_SpiderWeb.h"
+#include "enemies/Enemy_TakeAway.h"
+#include "enemies/Enemy_Waiting.h"
+#include "platform/Templates.h"
+
 namespace lw {
 
-void RegisterEnemyComponents() {}
+void RegisterEnemyComponents() {
+    ComponentRegistry::Register<Enemy_Data>("Enemy_Data");
+    ComponentRegistry::Register<Enemy_Motor>("Enemy_Motor");
+    ComponentRegistry::Register<Enemy_Attack>("Enemy_Attack");
+    ComponentRegistry::Register<Enemy_MeleeAttack>("Enemy_MeleeAttack");
+    ComponentRegistry::Register<Enemy_Activate>("Enemy_Activate");
+    ComponentRegistry::Register<Enemy_Waiting>("Enemy_Waiting");
+    ComponentRegistry::Register<Enemy_SelectTarget>("Enemy_SelectTarget");
+    ComponentRegistry::Register<Enemy_Destroy>("Enemy_Destroy");
+    ComponentRegistry::Register<Enemy_EndRoad>("Enemy_EndRoad");
+    ComponentRegistry::Register<Enemy_Revival>("Enemy_Revival");
+    ComponentRegistry::Register<Enemy_Hypnosis>("Enemy_Hypnosis");
+    ComponentRegistry::Register<Enemy_TakeAway>("Enemy_TakeAway");
+    ComponentRegistry::Register<Enemy_HellFire>("Enemy_HellFire");
+    ComponentRegistry::Register<BuffVermando>("BuffVermando");
+    ComponentRegistry::Register<Enemy_BloodBar>("Enemy_BloodBar");
+    ComponentRegistry::Register<Enemy_Chicken>("Enemy_Chicken");
+    ComponentRegistry::Register<Enemy_SpiderWeb>("Enemy_SpiderWeb");
+    ComponentRegistry::Register<EnemyDecoy>("EnemyDecoy");
+}
 
 } // namespace lw

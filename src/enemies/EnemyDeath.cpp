@@ -1,0 +1,34 @@
+#include "enemies/EnemyDeath.h"
+
+#include "battle/IBattleServices.h"
+#include "platform/Random.h"
+#include "shell/BaseAnimate.h"
+
+namespace lw {
+
+namespace {
+const std::string* OneOf(const std::vector<std::string>& names) {
+    if (names.empty())
+        return nullptr;
+    const std::string& name = names[size_t(Random::Cosmetic().Range(0, int(names.size())))];
+    return name.empty() ? nullptr : &name;
+}
+} // namespace
+
+float EnemyDeath::PlayDeath(BaseAnimate* animate, const std::vector<std::string>& states, int track) {
+    if (!animate)
+        return 0;
+    animate->ClearTracks();
+    const std::string* state = OneOf(states);
+    if (!state)
+        return 0;
+    const TrackEntry* entry = animate->SetAnimation(*state, track, false);
+    return entry ? entry->animationDuration() : 0;
+}
+
+void EnemyDeath::PlayOneOf(const std::vector<std::string>& sounds) {
+    if (const std::string* sound = OneOf(sounds))
+        BattleServices().PlaySound(*sound);
+}
+
+} // namespace lw

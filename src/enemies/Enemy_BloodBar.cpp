@@ -1,0 +1,15 @@
+#include "enemies/Enemy_BloodBar.h"
+
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+namespace lw {
+
+void Enemy_BloodBar::OnHpChanged(float currentHp, float maxHp) {
+    BloodBar::OnHpChanged(currentHp, maxHp);
+    if (GameObject* f = fill.Get())
+        f->transform().localScale.x = maxHp > 0 ? std::clamp(currentHp / maxHp, 0.f, 1.f) : 0.f;
+}
+
+} // namespace lw

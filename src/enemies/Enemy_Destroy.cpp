@@ -1,0 +1,113 @@
+#include "enemies/Enemy_Destroy.h"
+
+#include "battle/Base_Data.h"
+#include "battle/Base_Healthy.h"
+#include "battle/GamePlay_Data.h"
+#include "battle/IBattleServices.h"
+#include "battle/IHeroGoldBonus.h"
+#include "battle/ITaker.h"
+#include "battle/ObjectInit.h"
+#include "data/EnemyData.h"
+#include "data/GameSetup.h"
+#include "enemies/EnemyDeath.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "shell/BaseAnimate.h"
+#include "shell/PoolingManager.h"
+
+namespace lw {
+
+void Enemy_Destroy::Awake() {
+    GameObject* o = gameObject();
+    base_Healthy = Handle<Base_Healthy>(o->GetComponent<Base_Healthy>());
+    base_Data = Handle<Base_Data>(o->GetComponent<Base_Data>());
+    animate = Handle<BaseAnimate>(o->GetComponentInChildren<BaseAnimate>(true));
+    Subscribe();
+}
+
+void Enemy_Destroy::Subscribe() {
+    Base_Healthy* h = base_Healthy.Get();
+    if (!h || m_subscribed)
+        return;
+    m_subscribed = true;
+    Handle<Enemy_Destroy> self(this);
+    h->onKnockedDown.Add([self] {
+        if (Enemy_Destroy* d = self.Get())
+            d->OnKnockedDown();
+    });
+    h->onKnockedDownByTaker.Add([self](Component* taker) {
+        if (Enemy_Destroy* d = self.Get())
+            d->OnKnockDownByTaker(taker);
+    });
+}
+
+Component* Enemy_Destroy::ResolveTaker(Component* taker) {
+    if (!taker)
+        return nullptr;
+    if (const ITaker* shot = dynamic_cast<const ITaker*>(taker))
+        return shot->taker();
+    return taker;
+}
+
+int Enemy_Destroy::HeroBonus(Component* taker, int price) {
+    Component* killer = ResolveTaker(taker);
+    if (!killer)
+        return 0;
+    const IHeroGoldBonus* hero = killer->gameObject()->GetComponent<IHeroGoldBonus>();
+    return hero ? int(hero->increasePecentageGoldFromKillEnemies() * float(price)) : 0;
+}
+
+void Enemy_Destroy::OnKnockedDown() {
+    const EnemyData* d = base_Data.Get() ? base_Data.Get()->current<EnemyData>() : nullptr;
+    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+    GamePlay_Data::SetMoney(GamePlay_Data::Money() + (d ? d->price : 0));
+    if (GameSetup::gameMode == GameMode::normal && GameSetup::stageSelect <= 5)
+        PoolingManager::GetObjectPooled("GoldPop", transform().position());
+    const float length = EnemyDeath::PlayDeath(animate.Get(), stateDies, 2);
+    EnemyDeath::PlayOneOf(sounds);
+    m_phase = Phase::dying;
+    m_wait = length + kWaitAfterDeath;
+    m_alpha = 1;
+}
+
+void Enemy_Destroy::OnKnockDownByTaker(Component* taker) {
+    const EnemyData* d = base_Data.Get() ? base_Data.Get()->current<EnemyData>() : nullptr;
+    if (const int bonus = d ? HeroBonus(taker, d->price) : 0; bonus > 0)
+        GamePlay_Data::SetMoney(GamePlay_Data::Money() + bonus);
+}
+
+void Enemy_Destroy::Update() {
+    switch (m_phase) {
+    case Phase::dying:
+        m_wait -= Time::deltaTime();
+        if (m_wait <= 0)
+            m_phase = Phase::fading;
+        break;
+    case Phase::fading:
+        m_alpha -= kFadePerSecond * Time::deltaTime();
+        if (BaseAnimate* a = animate.Get())
+            a->SetAlpha(m_alpha > 0 ? m_alpha : 0);
+        if (m_alpha <= 0) {
+            if (BaseAnimate* a = animate.Get())
+                a->ClearTracks();
+            m_phase = Phase::despawn;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Enemy_Destroy::LateUpdate() {
+    if (m_phase != Phase::despawn)
+        return;
+    m_phase = Phase::none;
+    if (BaseAnimate* a = animate.Get())
+        a->SetAlpha(1);
+    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        gameObject()->SetActive(false);
+}
+
+} // namespace lw

@@ -1,0 +1,71 @@
+#pragma once
+// The ordinary death of an enemy: one less enemy to wait for, the kill gold
+// and the hero bonus, the death animation and sound, a fade and the despawn.
+//
+// Contract
+// - On knock-down (subscribed once, when the object first wakes, so that a
+//   kill in the enemy's first frame counts), in this order: CountEnemies - 1; Money + currentData.price; in normal mode
+//   on stages 1 to 5 the pooled "GoldPop" at the enemy; all tracks cleared and one of stateDies (at random) played once
+//   on track 2; one of `sounds` (at random) played. Empty lists and empty names are skipped.
+// - Then, timed in Update: the death animation's length plus 1.5 s, a fade
+//   of the skeleton's alpha from 1 to 0 by 4 per second, the tracks cleared,
+//   and after that frame the alpha back to 1 and the despawn.
+// - Hero bonus, after the gold: the taker of the killing hit, or the shooter
+//   that a shot carries (ITaker; nothing when it is gone), pays on top the
+//   whole part of its IHeroGoldBonus share times the price. Other killers
+//   add nothing.
+// - A respawn of the object before the despawn (Init) cancels the sequence.
+
+#include "battle/IObjectInit.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Templates.h"
+
+#include <string>
+#include <vector>
+
+namespace lw {
+
+class BaseAnimate;
+class Base_Data;
+class Base_Healthy;
+
+class Enemy_Destroy : public Component, public IObjectInit {
+public:
+    static constexpr float kWaitAfterDeath = 1.5f;
+    static constexpr float kFadePerSecond = 4;
+
+    std::vector<std::string> sounds;
+    std::vector<std::string> stateDies;
+    Handle<Base_Healthy> base_Healthy;
+    Handle<Base_Data> base_Data;
+    Handle<BaseAnimate> animate;
+
+    void OnKnockedDown();
+    void OnKnockDownByTaker(Component* taker);
+    void Init() override { m_phase = Phase::none; }
+
+    // The hero's share of a kill's gold (0 for any other killer).
+    static int HeroBonus(Component* taker, int price);
+    // The unit credited with a hit: the taker itself, or the shooter a shot carries.
+    static Component* ResolveTaker(Component* taker);
+
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    static void Reflect(Fields<Enemy_Destroy>& f) {
+        f.Field("sounds", &Enemy_Destroy::sounds).Field("stateDies", &Enemy_Destroy::stateDies);
+    }
+
+private:
+    void Subscribe();
+
+    enum class Phase { none, dying, fading, despawn };
+    Phase m_phase = Phase::none;
+    float m_wait = 0;
+    float m_alpha = 1;
+    bool m_subscribed = false;
+};
+
+} // namespace lw

@@ -1,0 +1,45 @@
+#pragma once
+// The plain melee blow: after the hesitation, while it may still attack, one
+// of stateAttacks (chosen at random) plays once on track 1 at AttackSpeed();
+// on the animation event `eventAttack` the target, when one is set and has
+// an IDamageable, takes a hit of the enemy's damage, and one of `sounds` (at
+// random) plays, with or without a victim. The attack ends when the
+// animation has played out. Without a skeleton or an attack animation the
+// blow lands at once.
+
+#include "enemies/Enemy_Attack.h"
+
+#include <string>
+#include <vector>
+
+namespace lw {
+
+class Enemy_MeleeAttack : public Enemy_Attack {
+public:
+    std::vector<std::string> stateAttacks;
+    std::string eventAttack = "attack";
+    std::vector<std::string> sounds;
+
+    void Start() override;
+    void Update() override;
+
+    // The blow itself (the animation event's handler).
+    void Hit();
+
+    static void Reflect(Fields<Enemy_MeleeAttack>& f) {
+        ReflectBase(f);
+        f.Field("stateAttacks", &Enemy_MeleeAttack::stateAttacks)
+            .Field("eventAttack", &Enemy_MeleeAttack::eventAttack)
+            .Field("sounds", &Enemy_MeleeAttack::sounds);
+    }
+
+protected:
+    void Attack(GameObject* target) override;
+    void CancelAttack() override { m_playing = false; }
+
+private:
+    bool m_playing = false;
+    float m_left = 0;
+};
+
+} // namespace lw

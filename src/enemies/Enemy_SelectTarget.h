@@ -1,0 +1,28 @@
+#pragma once
+// The player's tap on an enemy makes it the preferred target of every
+// attacker (TargetManager); `selectObj` marks the chosen enemy. A despawned
+// enemy that was chosen clears the choice.
+
+#include "battle/IObjectDestroy.h"
+#include "battle/ITarget.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Input.h"
+#include "platform/Templates.h"
+
+namespace lw {
+
+class Enemy_SelectTarget : public Component, public ITarget, public IObjectDestroy, public IPointerClickHandler {
+public:
+    ObjectHandle selectObj;
+
+    void Select(bool value) override;
+    void OnDestroyObject() override;
+    void OnPointerClick(PointerEventData& e) override;
+
+    void Awake() override { Select(false); }
+
+    static void Reflect(Fields<Enemy_SelectTarget>& f) { f.Field("selectObj", &Enemy_SelectTarget::selectObj); }
+};
+
+} // namespace lw

@@ -1,0 +1,185 @@
+#pragma once
+// A real battle scene with the game's own enemy templates: the battle flow
+// fixture, the enemies' components, and a registry whose enemy definitions
+// point at the Enemy_* templates (plus a reviving kind written for the
+// tests). The battle waits for a call that never comes, so the tests bring
+// enemies onto the road themselves, the way the wave spawner does.
+
+#include "battle/BattleFlowTestSupport.h"
+
+#include "battle/IEnemyWaiting.h"
+#include "battle/IHeroGoldBonus.h"
+#include "battle/ITaker.h"
+#include "battle/Map.h"
+#include "battle/PathMovement.h"
+#include "enemies/EnemyComponents.h"
+#include "enemies/EnemyLayers.h"
+#include "enemies/Enemy_Data.h"
+#include "enemies/Enemy_Motor.h"
+#include "shell/Extensions.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace lw::test {
+
+// A hero's data as the enemies read it: its kill-gold share.
+class FakeHeroGold final : public Component, public IHeroGoldBonus {
+public:
+    float share = 0;
+    float increasePecentageGoldFromKillEnemies() const override { return share; }
+};
+
+// A shot that carries its shooter.
+class FakeShot final : public Component, public ITaker {
+public:
+    Handle<Component> shooter;
+    Component* taker() const override { return shooter.Get(); }
+    void taker(Component* value) override { shooter = Handle<Component>(value); }
+};
+
+struct EnemySpec {
+    EnemyID id;
+    const char* source;
+    float maxHp = 1000;
+    float speed = 1;
+    float damage = 100;
+    int price = 25;
+    int countLife = 1;
+    float range = 0.8f;
+    float timeAttack = 1;
+    MovementType movement = MovementType::road;
+};
+
+inline constexpr EnemyID kFoot = EnemyID::enemy0;    // Enemy_walker
+inline constexpr EnemyID kRunner = EnemyID::enemy1;  // Enemy_runner
+inline constexpr EnemyID kReviver = EnemyID::enemy7; // comes back as a runner
+inline constexpr EnemyID kBig = EnemyID::enemy2;     // Enemy_brute, 3 lives
+
+class EnemyBattleTest : public BattleFlowTest {
+protected:
+    EnemyBattleTest() {
+        RegisterEnemyComponents();
+        ComponentRegistry::Register<FakeHeroGold>("FakeHeroGold");
+        ComponentRegistry::Register<FakeShot>("FakeShot");
+        Enemy_Data::arenaRankCurrent = 1;
+        const std::filesystem::path root = Assets::Root();
+        const std::filesystem::path real = std::filesystem::path(LW_ASSET_DIR) / "templates";
+        for (const char* name :
+             {"Enemy_walker", "Enemy_runner", "Enemy_brute", "Enemy_bat", "Enemy_Chicken", "Enemy_SpiderWeb"})
+            std::filesystem::create_symlink(real / (std::string(name) + ".json"),
+                                            root / "templates" / (std::string(name) + ".json"));
+        // The walker, dying into a runner.
+        std::ifstream in(real / "Enemy_walker.json");
+        nlohmann::json reviver = nlohmann::json::parse(in);
+        reviver["name"] = "test/Reviver";
+        for (auto& c : reviver["components"])
+            if (c["type"] == "Enemy_Destroy")
+                c = {{"type", "Enemy_Revival"}, {"stateDies", {"die"}}, {"sounds", {""}}, {"dataRevival", "enemy1"}};
+        std::filesystem::create_directories(root / "templates" / "test");
+        std::ofstream(root / "templates" / "test" / "Reviver.json") << reviver.dump();
+        Templates::ClearCache();
+    }
+    ~EnemyBattleTest() override { Enemy_Data::arenaRankCurrent = 1; }
+
+    // The registry: the given enemies, stage 1 on one straight road of 3
+    // lanes along y = 0 from x = -10 to 10, and one wave that is never called.
+    void InstallEnemies(std::vector<EnemySpec> specs, std::vector<RoadDefinition> roads = {Road(0)}) {
+        auto res = std::make_unique<ResourcesData>();
+        for (const EnemySpec& s : specs) {
+            auto d = std::make_unique<EnemyDatabase>();
+            d->enemyID = s.id;
+            d->source = s.source;
+            d->movementType = s.movement;
+            d->roadType = s.movement;
+            d->countLife = s.countLife;
+            d->smallIcon = "icon";
+            auto data = std::make_unique<EnemyData>();
+            data->maxHp = s.maxHp;
+            data->speedMovement = s.speed;
+            data->damage = s.damage;
+            data->price = s.price;
+            data->range = s.range;
+            data->timeAttack = s.timeAttack;
+            d->data = std::move(data);
+            res->enemyDatabases.push_back(std::move(d));
+        }
+        res->heroDatabases.push_back(HeroDatabase::Make(HeroID::andor));
+        MapDatabase map;
+        map.stage = 1;
+        map.geometry.roads = std::move(roads);
+        res->mapDatabases.push_back(map);
+        res->mapTournamentDatabases.push_back(map);
+        DataSpawnEnemy table;
+        DataSpawnEnemy::Wave wave;
+        DataSpawnEnemy::Wave::Group group;
+        group.enemyID = specs.front().id;
+        group.count = 1;
+        wave.groups.push_back(group);
+        table.waves.push_back(wave);
+        res->dataSpawnEnemiesNormal.push_back(table);
+        res->dataSpawnEnemiesTournament.push_back(table);
+        m_gem = std::make_unique<GemGift>();
+        m_gem->name = "GiftGem";
+        m_gem->count = 1;
+        RewardsVictory rewards;
+        for (int level = 0; level < 3; ++level) {
+            RewardsVictory::GiftForLevel l;
+            l.giftVictories.push_back(GiftPack{m_gem.get(), 30});
+            rewards.giftForLevels.push_back(l);
+        }
+        res->rewardsVictories.push_back(rewards);
+        res->countStage = 1;
+        ResourcesData::Install(std::move(res));
+    }
+
+    static const lw::Road& RoadOf(MovementType type = MovementType::road, int index = 0) {
+        return (*Map::GetWays(WayType::normal, type))[size_t(index)];
+    }
+
+    // An enemy brought onto lane `lane` of the first road at `distance`, as the spawner does.
+    GameObject* Spawn(EnemyID id, int lane = 0, float distance = 0, MovementType type = MovementType::road) {
+        GameObject* e = spawner()->GetEnemy(id);
+        if (!e)
+            return nullptr;
+        GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() + 1);
+        const lw::Road& road = RoadOf(type);
+        e->transform().SetPosition(Extensions::GetPositionAtDistance(road[size_t(lane)], distance));
+        e->GetComponent<ObjectInit>()->Init();
+        e->GetComponent<Enemy_Motor>()->SetPath(road, lane, distance);
+        return e;
+    }
+
+    // A plain unit of the player's side standing at `at`, with hp and a box.
+    GameObject* Ally(Vector3 at, float hp = 1e6f) {
+        GameObject* o = CreateObject("Ally", nullptr, false);
+        o->SetLayer(EnemyLayers::kAlly);
+        o->transform().SetPosition(at);
+        o->AddComponent<ObjectInit>();
+        auto stats = std::make_shared<EnemyData>();
+        stats->maxHp = hp;
+        o->AddComponent<Base_Data>()->data = stats;
+        o->AddComponent<Body>();
+        o->AddComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
+        o->AddComponent<Base_Healthy>();
+        o->SetActive(true);
+        o->GetComponent<ObjectInit>()->Init();
+        return o;
+    }
+
+    static float Distance(GameObject* e) { return e->GetComponent<PathMovement>()->currentDistance; }
+    static Base_Healthy* Health(GameObject* e) { return e->GetComponent<Base_Healthy>(); }
+    static EnemyData* Stats(GameObject* e) { return e->GetComponent<Enemy_Data>()->enemyData(); }
+
+    // A battle on stage 1 at the normal level, ready for enemies.
+    void Begin(std::vector<EnemySpec> specs) {
+        InstallEnemies(std::move(specs));
+        StartBattle();
+        driver.Step(2);
+    }
+
+private:
+    std::unique_ptr<GemGift> m_gem;
+};
+
+} // namespace lw::test
