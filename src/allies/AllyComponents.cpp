@@ -1,7 +1,51 @@
 #include "allies/AllyComponents.h"
 
+#include "allies/Ally_Attack.h"
+#include "allies/Ally_AutoHeal.h"
+#include "allies/Ally_BloodBar.h"
+#include "allies/Ally_Destroy.h"
+#include "allies/Ally_Healthy.h"
+#include "allies/Ally_Motor.h"
+#include "allies/Character_Apear.h"
+#include "allies/Character_Life.h"
+#include "allies/heroes/Hero_ActiveSkill.h"
+#include "allies/heroes/Hero_Affect.h"
+#include "allies/heroes/Hero_Attack.h"
+#include "allies/heroes/Hero_AutoHeal.h"
+#include "allies/heroes/Hero_BuffDamage.h"
+#include "allies/heroes/Hero_Data.h"
+#include "allies/heroes/Hero_Healthy.h"
+#include "allies/heroes/Hero_Motor.h"
+#include "allies/heroes/Hero_Pet.h"
+#include "allies/heroes/andor/Andor_ActiveSkill.h"
+#include "allies/heroes/andor/Andor_ActiveSkill_FindTarget.h"
+#include "allies/heroes/andor/Andor_Attack.h"
+#include "allies/heroes/andor/Andor_Intrinsic1.h"
+#include "battle/HeroHudComponents.h"
+#include "platform/Templates.h"
+
 namespace lw {
 
-void RegisterAllyComponents() {}
+void RegisterAllyComponents() {
+    RegisterHeroHudComponents();
+    ComponentRegistry::Register<Ally_Motor>("Ally_Motor");
+    ComponentRegistry::Register<Ally_AutoHeal>("Ally_AutoHeal");
+    ComponentRegistry::Register<Ally_BloodBar>("Ally_BloodBar");
+    ComponentRegistry::Register<Ally_Healthy>("Ally_Healthy");
+    ComponentRegistry::Register<Ally_Destroy>("Ally_Destroy");
+    ComponentRegistry::Register<Character_Apear>("Character_Apear");
+    ComponentRegistry::Register<Character_Life>("Character_Life");
+    ComponentRegistry::Register<Hero_Data>("Hero_Data");
+    ComponentRegistry::Register<Hero_Motor>("Hero_Motor");
+    ComponentRegistry::Register<Hero_Healthy>("Hero_Healthy");
+    ComponentRegistry::Register<Hero_Affect>("Hero_Affect");
+    ComponentRegistry::Register<Hero_AutoHeal>("Hero_AutoHeal");
+    ComponentRegistry::Register<Hero_BuffDamage>("Hero_BuffDamage");
+    ComponentRegistry::Register<Hero_Pet>("Hero_Pet");
+    ComponentRegistry::Register<Andor_ActiveSkill>("Andor_ActiveSkill");
+    ComponentRegistry::Register<Andor_ActiveSkill_FindTarget>("Andor_ActiveSkill_FindTarget");
+    ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
+    ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
+}
 
 } // namespace lw

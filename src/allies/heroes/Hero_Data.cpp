@@ -1,0 +1,45 @@
+#include "allies/heroes/Hero_Data.h"
+
+#include "battle/Base_Healthy.h"
+#include "data/HeroData.h"
+#include "data/HeroDatabase.h"
+#include "data/SourceLinks.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+
+namespace lw {
+
+void Hero_Data::Awake() {
+    if (!database)
+        database = SourceLinks<HeroDatabase>::Find(gameObject()->name);
+    if (!database)
+        LW_LOG_ERROR("the hero object '" + gameObject()->name + "' was handed out by no hero definition");
+    if (!data && database && database->data)
+        // The registry outlives every battle, so the record is shared without ownership.
+        data = std::shared_ptr<const BaseData>(std::shared_ptr<const BaseData>(), database->data.get());
+    Base_Data::Awake();
+    base_Healthy = Handle<Base_Healthy>(gameObject()->GetComponent<Base_Healthy>());
+    if (database)
+        abilities = database->GetEquipmentAbilities();
+}
+
+void Hero_Data::Init() {
+    if (database && data)
+        if (std::unique_ptr<HeroData> fresh = database->GetData(data.get()))
+            currentData = std::move(fresh);
+    if (HeroData* h = hero())
+        h->timeReborn -= abilities.decreaseTimeRevivalHero;
+    if (Base_Healthy* health = base_Healthy.Get())
+        health->Init();
+    KitInit();
+}
+
+HeroData* Hero_Data::hero() const {
+    return current<HeroData>();
+}
+
+bool Hero_Data::IsUnlockedIntrinsic(int index) const {
+    return database && database->IsUnlockedIntrinsic(index);
+}
+
+} // namespace lw

@@ -1,0 +1,345 @@
+#pragma once
+// A real hero scene on a small fixture: a store in memory, a content
+// registry with Andor's definition (values set by the test), a stage map
+// with hero points, the shipped hero HUD under an interface canvas and the
+// shipped Andor template, and test enemies that walk left along their row,
+// stop while an ally holds them and strike the holder.
+
+#include "allies/AllyComponents.h"
+#include "allies/Ally_Attack.h"
+#include "allies/Ally_Motor.h"
+#include "allies/heroes/Hero_ActiveSkill.h"
+#include "allies/heroes/Hero_Data.h"
+#include "battle/Base_Affect.h"
+#include "battle/Base_Data.h"
+#include "battle/Base_Healthy.h"
+#include "battle/BattleComponents.h"
+#include "battle/GamePlay_LoadMap.h"
+#include "battle/HeroSkillUI_SkillManager.h"
+#include "battle/HeroTable.h"
+#include "battle/HeroUI.h"
+#include "battle/HeroUI_Reborn.h"
+#include "battle/IDamageable.h"
+#include "battle/IEnemyWaiting.h"
+#include "battle/IMovement.h"
+#include "battle/IMovementData.h"
+#include "battle/ObjectInit.h"
+#include "battle/TargetManager.h"
+#include "data/AndorDatabase.h"
+#include "data/EnemyData.h"
+#include "data/GameDatas.h"
+#include "data/GameSetup.h"
+#include "data/MapDatabase.h"
+#include "data/ResourcesData.h"
+#include "platform/Assets.h"
+#include "platform/Camera.h"
+#include "platform/EventLog.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Templates.h"
+#include "platform/Time.h"
+#include "platform/nav/NavMeshArea.h"
+#include "platform/testing/TestDriver.h"
+#include "platform/ui/Canvas.h"
+#include "shell/EventDispatcher.h"
+#include "shell/PoolingManager.h"
+#include "shell/ShellComponents.h"
+#include "shell/TimeGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace lw::test {
+
+inline constexpr int kFoeLayer = 8;
+inline constexpr int kHeroLayer = 9;
+
+// A test enemy: walks left at `speed` while nobody holds it, strikes its
+// first live holder for `damage` every `period` seconds, and leaves play
+// when knocked down.
+class TestFoe final : public Component, public IEnemyWaiting, public IMovementData, public IObjectInit {
+public:
+    float speed = 0;
+    float damage = 0;
+    float period = 1;
+    bool holdable = true;
+    std::vector<ObjectHandle> holders;
+    int strikes = 0;
+
+    void AddTarget(GameObject* ally) override {
+        if (!holdable)
+            return;
+        for (const ObjectHandle& h : holders)
+            if (h.Get() == ally)
+                return;
+        holders.push_back(ObjectHandle(ally));
+    }
+    void RemoveTarget(GameObject* ally) override {
+        if (!holdable)
+            return;
+        holders.erase(
+            std::remove_if(holders.begin(), holders.end(), [ally](const ObjectHandle& h) { return h.Get() == ally; }),
+            holders.end());
+    }
+    bool isWating() const override { return FirstHolder() != nullptr; }
+    bool canBeHeld() const override { return holdable; }
+    MovementType movementType() const override { return MovementType::road; }
+
+    void Init() override {
+        holders.clear();
+        m_clock = 0;
+    }
+    void Awake() override {
+        holders.reserve(8);
+        if (Base_Healthy* h = gameObject()->GetComponent<Base_Healthy>())
+            h->onKnockedDown.Add([this] { gameObject()->GetComponent<ObjectInit>()->DestroyObject(); });
+    }
+    void Update() override {
+        Base_Healthy* h = gameObject()->GetComponent<Base_Healthy>();
+        if (!h || h->currentHp() <= 0)
+            return;
+        GameObject* holder = FirstHolder();
+        if (!holder) {
+            Vector3 p = transform().position();
+            p.x -= speed * Time::deltaTime();
+            transform().SetPosition(p);
+            return;
+        }
+        m_clock += Time::deltaTime();
+        if (damage <= 0 || m_clock < period)
+            return;
+        m_clock -= period;
+        ++strikes;
+        if (IDamageable* d = holder->GetComponent<IDamageable>())
+            d->TakeDamage(this, Damager(damage));
+    }
+
+    static void Reflect(Fields<TestFoe>& f) {
+        f.Field("speed", &TestFoe::speed).Field("damage", &TestFoe::damage).Field("period", &TestFoe::period);
+    }
+
+private:
+    GameObject* FirstHolder() const {
+        for (const ObjectHandle& h : holders)
+            if (GameObject* o = h.Get())
+                if (o->activeInHierarchy())
+                    return o;
+        return nullptr;
+    }
+    float m_clock = 0;
+};
+
+struct AndorSpec {
+    float maxHp = 1000;
+    float speed = 2;
+    float damage = 100;
+    float range = 0.6f;
+    float rangeExtent = 0.4f;
+    float timeAttack = 1;
+    float timeReborn = 10;
+    float timeMainSkill = 2;
+    float timeLoadMainSkill = 5;
+    float damageMainSkill = 500;
+    float percentageIntrinsic2 = 0;
+    float percentageIntrinsic3 = 0;
+    Vector2 timeIntrinsic1{8, 30};
+    int maxSkill = 2;
+};
+
+class HeroTest : public ::testing::Test {
+protected:
+    static constexpr const char* kScene = "HeroTest";
+
+    HeroTest() {
+        RegisterShellComponents();
+        RegisterBattleComponents();
+        RegisterAllyComponents();
+        ComponentRegistry::Register<TestFoe>("TestFoe");
+        SetPrefs(MakeMemoryPrefStore());
+        EventDispatcher::Clear();
+        TimeGame::SetTimeScaleAds(1);
+        TimeGame::SetTimeScale(1);
+        TargetManager::Clear();
+        GameSetup::gameMode = GameMode::normal;
+        GameSetup::gameLevel = GameLevel::normal;
+        GameSetup::stageSelect = 2;
+        GameSetup::heroesUsedLegendTournament.reset();
+        EventLog::SetCapture(true);
+        EventLog::ClearCaptured();
+        Random::SeedAll(7);
+        MakeAssets();
+        m_log = Log::AddListener([this](const LogMessage& m) {
+            if (m.level == LogLevel::Error)
+                errors.push_back(std::string(m.text));
+        });
+    }
+    ~HeroTest() override {
+        Log::RemoveListener(m_log);
+        TimeGame::SetTimeScale(1);
+        Assets::SetRoot("");
+        Templates::ClearCache();
+        ResourcesData::Unload();
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+
+    // Installs Andor and stage 2's map: hero points, the hero start, no roads.
+    void Install(const AndorSpec& spec = {}, std::vector<Vector2> heroPoints = {{0, 0}, {2, -3}},
+                 Vector2 heroStart = {-6, 0}) {
+        auto res = std::make_unique<ResourcesData>();
+        std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::andor);
+        hero->sources = {"Hero_andor"};
+        hero->avatars = {"hero_andor_avatar0"};
+        hero->iconMainSkill = "hero_andor_main";
+        hero->voices = {"voice_andor_1"};
+        hero->maxSkill = spec.maxSkill;
+        hero->levelToUnlockIntrinsic = {3, 8, 15};
+        auto data = std::make_unique<AndorData>();
+        data->maxHp = spec.maxHp;
+        data->speedMovement = spec.speed;
+        data->damage = spec.damage;
+        data->range = spec.range;
+        data->rangeExtent = spec.rangeExtent;
+        data->timeAttack = spec.timeAttack;
+        data->timeReborn = spec.timeReborn;
+        data->timeMainSkill = spec.timeMainSkill;
+        data->timeLoadMainSkill = spec.timeLoadMainSkill;
+        data->damageMainSkill = spec.damageMainSkill;
+        data->percentageIntrinsic2 = spec.percentageIntrinsic2;
+        data->percentageIntrinsic3 = spec.percentageIntrinsic3;
+        data->timeIntrinsic1 = spec.timeIntrinsic1;
+        hero->data = std::move(data);
+        res->heroDatabases.push_back(std::move(hero));
+        MapDatabase map;
+        map.stage = 2;
+        map.geometry.heroPoints = std::move(heroPoints);
+        map.geometry.heroStartPoint = heroStart;
+        res->mapDatabases.push_back(MapDatabase{});
+        res->mapDatabases.back().stage = 1;
+        res->mapDatabases.push_back(map);
+        res->countStage = 2;
+        ResourcesData::Install(std::move(res));
+    }
+
+    const HeroDatabase* Andor() const { return ResourcesData::GetHeroDatabase(HeroID::andor); }
+
+    // The scene: cameras, a pool of the hit and heal visuals, the stage map
+    // (with `walkable` as its walkable area when given) and the HUD canvas
+    // with the shipped hero column.
+    void StartScene(std::vector<std::vector<Vector2>> holes = {}, std::vector<std::vector<Vector2>> outlines = {}) {
+        SceneManager::RegisterScene(kScene, [holes, outlines] {
+            Camera* main = CreateObject("Main Camera")->AddComponent<Camera>();
+            main->id = "main";
+            main->orthographicSize = 9;
+            Camera* ui = CreateObject("UI Camera")->AddComponent<Camera>();
+            ui->id = "ui";
+            ui->orthographicSize = 3.6f;
+            ui->depth = 1;
+            GameObject* sources = CreateObject("Sources", nullptr, false);
+            GameObject* poolObject = CreateObject("Pool", nullptr, false);
+            auto* pool = poolObject->AddComponent<PoolingManager>();
+            for (const char* n : {"Hit", "CritPop", "Heal", "Shield", "Stun", "Immunity", "Reborn", "RipDie"})
+                pool->sources.push_back(ObjectHandle(CreateObject(n, sources)));
+            poolObject->SetActive(true);
+            const MapDatabase* map = GamePlay_LoadMap::FindMapDatabase();
+            GameObject* mapObject = GamePlay_LoadMap::BuildMap(*map);
+            if (!holes.empty() || !outlines.empty()) {
+                GameObject* areaObject = CreateObject("Walkable", mapObject, false);
+                auto* area = areaObject->AddComponent<NavMeshArea>();
+                area->holes = holes;
+                area->outlines = outlines;
+                areaObject->SetActive(true);
+            }
+            GameObject* hud = CreateObject("HUD");
+            hud->AddComponent<Canvas>()->cameraId = "ui";
+            Templates::Instantiate("battle/HeroHud", hud);
+        });
+        driver.LoadScene(kScene);
+        driver.Step();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+
+    HeroUI* Slot(int index = 1) const { return HeroTable::GetHeroUI(index); }
+    GameObject* Hero(int index = 1) const {
+        HeroUI* s = Slot(index);
+        return s ? s->hero.Get() : nullptr;
+    }
+    template <class T> T* HeroPart(int index = 1) const {
+        GameObject* h = Hero(index);
+        return h ? h->GetComponent<T>() : nullptr;
+    }
+    HeroSkillUI_SkillManager* Charges(int index = 1) const {
+        HeroUI* s = Slot(index);
+        return s ? s->skillManager.Get() : nullptr;
+    }
+    Vector3 HeroPos(int index = 1) const { return Hero(index)->transform().position(); }
+
+    // Steps until the hero stands at its hero point (its first walk is over).
+    bool WalkIn(int index = 1) {
+        return driver.RunUntil([this, index] {
+            Ally_Motor* m = HeroPart<Ally_Motor>(index);
+            return m && !m->forceMoving;
+        });
+    }
+
+    GameObject* Foe(Vector3 at, float maxHp = 1000, float speed = 0, float damage = 0, float period = 1) {
+        GameObject* o = Templates::Instantiate("test/Foe");
+        o->transform().SetPosition({at.x, at.y, at.y});
+        TestFoe* foe = o->GetComponent<TestFoe>();
+        foe->speed = speed;
+        foe->damage = damage;
+        foe->period = period;
+        auto stats = std::make_shared<EnemyData>();
+        stats->maxHp = maxHp;
+        Base_Data* d = o->GetComponent<Base_Data>();
+        d->data = stats;
+        d->currentData = stats->Clone();
+        o->GetComponent<ObjectInit>()->Init();
+        return o;
+    }
+    static float Hp(GameObject* o) { return o->GetComponent<Base_Healthy>()->currentHp(); }
+    static bool Held(GameObject* foe) { return foe->GetComponent<TestFoe>()->isWating(); }
+
+    std::vector<nlohmann::json> Events(std::string_view type) const { return EventLog::OfType(type); }
+
+    TestDriver driver;
+    std::vector<std::string> errors;
+
+private:
+    void MakeAssets() {
+        const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
+        m_root = std::filesystem::path(tmp ? tmp : "/tmp") /
+                 ("allies-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root / "templates" / "test");
+        const std::filesystem::path real(LW_ASSET_DIR);
+        std::filesystem::create_directory_symlink(real / "templates" / "battle", m_root / "templates" / "battle");
+        std::filesystem::create_symlink(real / "templates" / "Hero_andor.json",
+                                        m_root / "templates" / "Hero_andor.json");
+        for (const char* folder : {"localization", "settings"})
+            std::filesystem::create_directory_symlink(real / folder, m_root / folder);
+        std::ofstream(m_root / "templates" / "test" / "Foe.json") << R"({"name": "Foe", "layer": 8, "components": [
+            {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000, "timeAttack": 1}},
+            {"type": "Body"}, {"type": "BoxCollider2D", "size": [0.4, 0.6]},
+            {"type": "Base_Healthy"}, {"type": "Base_Affect"}, {"type": "TestFoe"}]})";
+        Assets::SetRoot(m_root.string());
+        Templates::ClearCache();
+    }
+
+    std::filesystem::path m_root;
+    int m_log = 0;
+    static inline int s_counter = 0;
+};
+
+} // namespace lw::test
