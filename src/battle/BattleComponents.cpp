@@ -3,6 +3,7 @@
 #include "battle/Base_Affect.h"
 #include "battle/Base_Data.h"
 #include "battle/Base_Healthy.h"
+#include "battle/BattleControlComponents.h"
 #include "battle/BattleFlowComponents.h"
 #include "battle/BloodBar.h"
 #include "battle/BloodBarTarget.h"
@@ -39,6 +40,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<MapInviromentElement>("MapInviromentElement");
     ComponentRegistry::Register<EndRoadEffect>("EndRoadEffect");
     RegisterBattleFlowComponents();
+    RegisterBattleControlComponents();
 }
 
 } // namespace lw

@@ -1,5 +1,8 @@
 #include "battle/BattleScene.h"
 
+#include "battle/CameraFit.h"
+#include "battle/CameraManager.h"
+#include "battle/Camera_Movement.h"
 #include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -12,6 +15,23 @@
 
 namespace lw {
 namespace {
+
+// The map camera goes under the battle camera's rig, which pans, zooms and
+// shakes it; both cameras are registered by id for the controls.
+void SetUpCameras() {
+    for (const char* id : {"main", "ui"})
+        if (Camera* cam = Camera::Find(id))
+            if (!cam->gameObject()->GetComponent<CameraManager>())
+                cam->gameObject()->AddComponent<CameraManager>()->id = id;
+    Camera* map = Camera::Find("main");
+    Camera_Movement* rig = Camera_Movement::Instance();
+    if (!map || !rig || map->gameObject()->IsChildOf(rig->gameObject()))
+        return;
+    if (!map->gameObject()->GetComponent<CameraFit>())
+        map->gameObject()->AddComponent<CameraFit>();
+    map->gameObject()->SetParent(rig->gameObject(), false);
+    map->transform().localPosition = {0, 0, 0};
+}
 
 void ShellPart(const char* name) {
     const std::string part = std::string("shell/") + name;
@@ -38,6 +58,7 @@ GameObject* BattleScene::Build() {
     GameObject* root = Templates::Instantiate(kTemplate);
     if (!root)
         LW_LOG_ERROR(std::string("the battle root ") + kTemplate + " could not be built");
+    SetUpCameras();
     return root;
 }
 

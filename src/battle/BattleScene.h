@@ -6,7 +6,9 @@
 // the template "battle/GamePlay" (state, HUD root, controller, counters,
 // spawner, map loader, music, pool, board registry, the HUD placeholder
 // with the wave-call indicators); the root's map loader puts the stage map
-// of GameSetup into the scene.
+// of GameSetup into the scene. The map camera is then put under the battle
+// camera's rig (Camera_Movement) and fitted to the screen (CameraFit), and
+// both cameras are registered by id (CameraManager).
 //
 // Register makes "GamePlay" the battle: the shell's cameras, the battle
 // root, the shell's popups and loading overlay, in that order (a shell part

@@ -2,6 +2,7 @@
 
 #include "battle/IBattleServices.h"
 #include "battle/Map.h"
+#include "battle/MapBackdrop.h"
 #include "battle/Path.h"
 #include "data/GameSetup.h"
 #include "data/MapDatabase.h"
@@ -10,9 +11,45 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
+#include "platform/render/LineRenderer.h"
 
 namespace lw {
 namespace {
+
+// The last map built: its camera bounds, for the battle camera.
+struct LoadedBounds {
+    bool set = false;
+    Vector2 center;
+    Vector2 extents;
+};
+LoadedBounds g_bounds;
+
+// Roads are drawn under the units (depth above the field's |y| <= 9).
+constexpr float kRoadDepth = 50;
+constexpr float kRoadVerge = 0.35f;
+
+// Path objects take their children as waypoints, so the drawn road sits
+// apart from them.
+void DrawRoad(GameObject* art, const RoadDefinition& road) {
+    if (road.points.size() < 2)
+        return;
+    std::vector<Vector3> points;
+    points.reserve(road.points.size());
+    for (Vector2 p : road.points)
+        points.push_back({p.x, p.y, p.y});
+    auto line = [&](const std::string& name, float width, Color color, float depth) {
+        GameObject* o = CreateObject(road.name + name, art);
+        o->transform().SetPosition({0, 0, depth});
+        LineRenderer* r = o->AddComponent<LineRenderer>();
+        r->SetPositions(points);
+        r->width = width;
+        r->SetColor(color);
+        r->sortingLayer = -50;
+    };
+    const float width = 2 * road.radius + kRoadVerge;
+    line("Verge", width + 0.3f, Color{0.45f, 0.36f, 0.22f, 1}, kRoadDepth + 1);
+    line("Bed", width, Color{0.78f, 0.66f, 0.45f, 1}, kRoadDepth);
+}
 
 Vector3 OnField(Vector2 p) {
     return {p.x, p.y, p.y};
@@ -20,6 +57,7 @@ Vector3 OnField(Vector2 p) {
 
 void BuildPaths(GameObject* mapObject, const MapGeometry& geometry) {
     GameObject* paths = CreateObject("Paths", mapObject);
+    GameObject* art = CreateObject("RoadArt", mapObject);
     for (const RoadDefinition& road : geometry.roads) {
         GameObject* pathObject = CreateObject(road.name, paths);
         Path* path = pathObject->AddComponent<Path>();
@@ -31,6 +69,7 @@ void BuildPaths(GameObject* mapObject, const MapGeometry& geometry) {
             GameObject* point = CreateObject("Point" + std::to_string(i), pathObject);
             point->transform().SetPosition(OnField(road.points[i]));
         }
+        DrawRoad(art, road);
     }
 }
 
@@ -58,7 +97,20 @@ GameObject* GamePlay_LoadMap::LoadMap() {
     return BuildMap(*map);
 }
 
+bool GamePlay_LoadMap::LoadedCameraBounds(Vector2& center, Vector2& extents) {
+    if (!g_bounds.set)
+        return false;
+    center = g_bounds.center;
+    extents = g_bounds.extents;
+    return true;
+}
+
+void GamePlay_LoadMap::OnDestroy() {
+    g_bounds = {};
+}
+
 GameObject* GamePlay_LoadMap::BuildMap(const MapDatabase& map) {
+    g_bounds = {true, map.geometry.boundsCenter, map.geometry.boundsExtents};
     GameObject* mapObject = nullptr;
     if (!map.mapSource.empty())
         mapObject = Templates::Instantiate(map.mapSource);
@@ -71,6 +123,9 @@ GameObject* GamePlay_LoadMap::BuildMap(const MapDatabase& map) {
     if (mapObject->GetComponent<Map>())
         return mapObject;
 
+    MapBackdrop* backdrop = mapObject->AddComponent<MapBackdrop>();
+    backdrop->center = map.geometry.boundsCenter;
+    backdrop->extents = map.geometry.boundsExtents;
     BuildPaths(mapObject, map.geometry);
     GameObject* heroPoints = CreateObject("HeroPoints", mapObject);
     for (size_t i = 0; i < map.geometry.heroPoints.size(); ++i)

@@ -7,13 +7,17 @@
 // - The map definition's template (mapSource) is copied into the scene at
 //   the origin. A template that brings no Map of its own is given one, with
 //   its roads ("Paths", one path object per road of the definition's
-//   geometry, its waypoints as children at depth z = y) and hero points, so
+//   geometry, its waypoints as children at depth z = y, the road drawn
+//   under the units), hero points and a ground over the camera bounds, so
 //   the content's maps need only their art.
+// - LoadedCameraBounds gives the camera bounds of the map last built in
+//   this battle (false before one is built and after the loader is gone).
 // - A stage without a map definition is logged, the player is told
 //   ("comingSoon") and the battle leaves for the menu; nothing else loads.
 // Frame loop only.
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -29,8 +33,10 @@ public:
     // definition is found).
     static GameObject* BuildMap(const MapDatabase& map);
     static const MapDatabase* FindMapDatabase();
+    static bool LoadedCameraBounds(Vector2& center, Vector2& extents);
 
     void Awake() override;
+    void OnDestroy() override;
 };
 
 } // namespace lw

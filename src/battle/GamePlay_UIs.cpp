@@ -1,6 +1,8 @@
 #include "battle/GamePlay_UIs.h"
 
+#include "battle/GamePlay_Data.h"
 #include "battle/IBattleServices.h"
+#include "battle/WaveObject.h"
 #include "platform/GameObject.h"
 #include "platform/anim/Animator.h"
 
@@ -38,8 +40,13 @@ void GamePlay_UIs::OpenBoardSettings(bool open) {
 }
 
 void GamePlay_UIs::ActiveWave() {
-    if (GameObject* o = waveObj.Get())
-        o->SetActive(true);
+    GameObject* o = waveObj.Get();
+    if (!o)
+        return;
+    if (o->activeSelf())
+        if (WaveObject* banner = o->GetComponent<WaveObject>())
+            banner->SetWave(GamePlay_Data::WaveCurrent(), GamePlay_Data::MaxWave());
+    o->SetActive(true);
 }
 
 void GamePlay_UIs::ActiveNotifyKillBoss() {

@@ -6,8 +6,9 @@
 // - Instance is the battle's HUD root from its Awake until it is destroyed.
 // - ActiveUI plays "show" or "hide" on uiAnim (when set) and remembers the
 //   value; the HUD starts shown.
-// - ActiveWave switches the wave banner on for the wave just called; the
-//   banner reads the wave and the number of waves from GamePlay_Data.
+// - ActiveWave switches the wave banner on for the wave just called (a
+//   banner already shown is rewritten); the banner (WaveObject) reads the
+//   wave and the number of waves from GamePlay_Data.
 // - Missing scene parts (no banner, notice or animator) are skipped.
 // Frame loop only.
 

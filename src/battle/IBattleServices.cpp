@@ -1,8 +1,11 @@
 #include "battle/IBattleServices.h"
 
+#include "battle/BoardUpdateTournament.h"
+#include "battle/BoardVictory.h"
 #include "data/Gift.h"
 #include "data/IShellServices.h"
 #include "platform/EventLog.h"
+#include "platform/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "shell/AudioManager.h"
 #include "shell/Board_UIs.h"
@@ -60,10 +63,22 @@ void IBattleServices::SetupBoardVictory(int stars, const std::vector<std::unique
                                         const std::vector<std::unique_ptr<Gift>>& giftsOneTime) {
     Record("BoardVictory", "Setup",
            {{"stars", stars}, {"gifts", GiftList(gifts)}, {"oneTime", GiftList(giftsOneTime)}});
+    if (Board_UIs* boards = Board_UIs::Instance())
+        if (GameObject* board = boards->GetBoard("BoardVictory"))
+            if (BoardVictory* b = board->GetComponent<BoardVictory>())
+                b->Setup(stars, gifts, giftsOneTime);
 }
 
 void IBattleServices::SetupBoardUpdateTournament(bool success, int wave, double durationSeconds) {
     Record("BoardUpdateTournament", "Setup", {{"success", success}, {"wave", wave}, {"time", durationSeconds}});
+    if (Board_UIs* boards = Board_UIs::Instance())
+        if (GameObject* board = boards->GetBoard("BoardUpdateTournament"))
+            if (BoardUpdateTournament* b = board->GetComponent<BoardUpdateTournament>())
+                b->Setup(success, wave, durationSeconds);
+}
+
+void IBattleServices::ShowInterstitial() {
+    Record("InterstitialAds", "Show");
 }
 
 void IBattleServices::PushConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) {

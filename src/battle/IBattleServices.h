@@ -10,7 +10,8 @@
 // sounds through AudioManager, analytics events through Analytics(). For
 // the rest, until their subsystems install the real services, a stand-in
 // records each call in the event log as a "service_call" event ({"service",
-// "call", ...}): the end boards' Setup, the quest counter; it has no
+// "call", ...}): the end boards' Setup (which also fills the board when the
+// scene's registry holds it), the interstitial, the quest counter; it has no
 // rewarded video loaded, answers a confirm popup with its cancel action at
 // once when the scene has no confirm popup (none can be waited for), and
 // stores no upload: both upload calls answer false at once, so the battle
@@ -97,6 +98,9 @@ public:
     virtual void LogEventWinGame(int stage);
     virtual void LogEventDefeatGame(int stage, int wave);
     virtual void LogEventWatchVideo(std::string_view videoID);
+
+    // The paced interstitial ad between battles (end boards, replay, quit).
+    virtual void ShowInterstitial();
 
     virtual bool IsLoadedVideoRewarded();
     // Shows a rewarded video; onComplete runs once the reward is earned, and
