@@ -254,10 +254,12 @@ private:
     void Refuse(const Keys& at) {
         if (!m_refused.empty())
             return;
-        for (const auto& key : at)
-            m_refused += (m_refused.empty() ? "" : "/") + key;
-        if (m_refused.empty())
-            m_refused = "/";
+        std::string text;
+        for (const auto& key : at) {
+            text += '/';
+            text += key;
+        }
+        m_refused = text.empty() ? std::string(1, '/') : text.substr(1);
     }
 
     const CloudRuleContext& m_who;

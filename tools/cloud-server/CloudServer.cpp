@@ -1,0 +1,294 @@
+#include "CloudServer.h"
+
+#include "platform/cloud/CloudValue.h"
+
+#include <httplib.h>
+
+#include <cstdio>
+
+namespace lw {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr const char* kEtagRequestHeader = "X-Firebase-ETag";
+
+void Answer(httplib::Response& res, int status, const json& body) {
+    res.status = status;
+    res.set_header("Cache-Control", "no-cache");
+    res.set_content(CloudValue::Dump(body), "application/json; charset=utf-8");
+}
+
+void AnswerError(httplib::Response& res, int status, const std::string& message) {
+    Answer(res, status, json{{"error", message}});
+}
+
+int StatusOf(CloudError error) {
+    switch (error) {
+    case CloudError::Denied:
+        return 401;
+    case CloudError::InvalidPath:
+    case CloudError::InvalidQuery:
+    case CloudError::InvalidData:
+        return 400;
+    case CloudError::Timeout:
+    case CloudError::Offline:
+    case CloudError::ShutDown:
+        return 503;
+    default:
+        return 500;
+    }
+}
+
+void AnswerFailure(httplib::Response& res, const CloudReply& reply) {
+    AnswerError(res, StatusOf(reply.error), reply.error == CloudError::Denied ? "Permission denied" : reply.message);
+}
+
+// "a/b/c.json" (decoded) to a path; the root is "/.json".
+CloudPath PathOf(const std::string& matched) {
+    if (matched.empty())
+        return CloudPath();
+    return CloudPath::Literal(matched);
+}
+
+bool ParseQuery(const httplib::Request& req, CloudQuery& query, std::string& error) {
+    json order = CloudValue::Parse(req.get_param_value("orderBy"));
+    if (!order.is_string()) {
+        error = "orderBy must be a JSON string";
+        return false;
+    }
+    const std::string& by = order.get_ref<const std::string&>();
+    if (by == "$key")
+        query.orderBy = CloudOrderBy::Key;
+    else if (by == "$value")
+        query.orderBy = CloudOrderBy::Value;
+    else {
+        query.orderBy = CloudOrderBy::Child;
+        query.child = CloudPath::Literal(by);
+    }
+    for (auto [name, slot] : {std::pair{"limitToFirst", &query.limitToFirst}, {"limitToLast", &query.limitToLast}}) {
+        if (!req.has_param(name))
+            continue;
+        json n = CloudValue::Parse(req.get_param_value(name));
+        if (!n.is_number_integer() || n.get<int64_t>() < 0 || n.get<int64_t>() > 1000000) {
+            error = std::string(name) + " must be a whole number";
+            return false;
+        }
+        *slot = uint32_t(n.get<int64_t>());
+    }
+    for (auto [name, slot] :
+         {std::pair{"startAt", &query.startAt}, {"endAt", &query.endAt}, {"equalTo", &query.equalTo}}) {
+        if (!req.has_param(name))
+            continue;
+        json v = CloudValue::Parse(req.get_param_value(name));
+        if (v.is_discarded()) {
+            error = std::string(name) + " must be JSON";
+            return false;
+        }
+        *slot = std::move(v);
+    }
+    error = query.Check();
+    return error.empty();
+}
+
+} // namespace
+
+CloudServer::CloudServer(CloudServerOptions options) : m_options(std::move(options)) {}
+
+CloudServer::~CloudServer() {
+    Stop();
+}
+
+std::string CloudServer::Url() const {
+    bool tls = !m_options.certFile.empty() && !m_options.keyFile.empty();
+    std::string host = m_options.host == "0.0.0.0" ? "127.0.0.1" : m_options.host;
+    return std::string(tls ? "https://" : "http://") + host + ":" + std::to_string(m_port);
+}
+
+bool CloudServer::Start(std::string& error) {
+    if (m_server) {
+        error = "already started";
+        return false;
+    }
+    m_store = LocalCloudStore::Open(m_options.dataDir + "/cloud.db");
+    if (!m_store) {
+        error = "cannot open the store in " + m_options.dataDir;
+        return false;
+    }
+    m_store->SetOperators(m_options.operators);
+    m_accounts = CloudAccounts::Open(m_options.dataDir + "/accounts.db", error);
+    if (!m_accounts) {
+        m_store.reset();
+        error = "cannot open the accounts: " + error;
+        return false;
+    }
+    if (!m_options.certFile.empty() && !m_options.keyFile.empty())
+        m_server = std::make_unique<httplib::SSLServer>(m_options.certFile.c_str(), m_options.keyFile.c_str());
+    else
+        m_server = std::make_unique<httplib::Server>();
+    if (!m_server->is_valid()) {
+        error = "cannot start the server (certificate or key unreadable?)";
+        Stop();
+        return false;
+    }
+    Routes();
+    if (m_options.port == 0) {
+        m_port = m_server->bind_to_any_port(m_options.host);
+    } else if (m_server->bind_to_port(m_options.host, m_options.port)) {
+        m_port = m_options.port;
+    } else {
+        m_port = -1;
+    }
+    if (m_port <= 0) {
+        error = "cannot listen on " + m_options.host + ":" + std::to_string(m_options.port);
+        Stop();
+        return false;
+    }
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    return true;
+}
+
+void CloudServer::Stop() {
+    if (m_server)
+        m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_server.reset();
+    m_accounts.reset();
+    m_store.reset();
+}
+
+void CloudServer::Wait() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CloudServer::Routes() {
+    auto node = [this](const httplib::Request& req, httplib::Response& res) { HandleNode(req, res); };
+    const char* pattern = R"(/(.*)\.json)";
+    m_server->Get(pattern, node);
+    m_server->Put(pattern, node);
+    m_server->Patch(pattern, node);
+    m_server->Delete(pattern, node);
+    m_server->Post("/signin", [this](const httplib::Request& req, httplib::Response& res) { HandleSignIn(req, res); });
+    m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+        if (m_options.verbose)
+            std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);
+    });
+    m_server->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        AnswerError(res, 500, "internal error");
+    });
+}
+
+void CloudServer::HandleSignIn(const httplib::Request& req, httplib::Response& res) {
+    json body = CloudValue::Parse(req.body);
+    if (!body.is_object() || !body.contains("key") || !body["key"].is_string()) {
+        AnswerError(res, 400, "expected {\"key\": ..., \"name\": ...}");
+        return;
+    }
+    std::string name = body.contains("name") && body["name"].is_string() ? body["name"].get<std::string>() : "";
+    auto account = m_accounts->SignIn(body["key"].get<std::string>(), name);
+    if (!account) {
+        AnswerError(res, 400, "bad device key");
+        return;
+    }
+    Answer(res, 200, json{{"id", account->id}, {"token", account->token}, {"name", account->name}});
+}
+
+void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res) {
+    CloudRequest request;
+    request.path = PathOf(req.matches.size() > 1 ? std::string(req.matches[1]) : std::string());
+    request.deadline = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(int64_t(double(m_options.storeTimeoutSeconds) * 1000));
+    if (!request.path.Valid()) {
+        AnswerError(res, 400, "Invalid path: " + request.path.Error());
+        return;
+    }
+    if (req.has_param("auth")) {
+        auto id = m_accounts->IdOfToken(req.get_param_value("auth"));
+        if (!id) {
+            AnswerError(res, 401, "Unauthorized request.");
+            return;
+        }
+        request.auth.uid = *id;
+    }
+    const bool wantsEtag = req.get_header_value(kEtagRequestHeader) == "true";
+    const std::string ifMatch = req.get_header_value("if-match");
+
+    if (req.method == "GET") {
+        if (req.has_param("orderBy")) {
+            request.op = CloudOp::Query;
+            request.query.path = request.path;
+            std::string error;
+            if (!ParseQuery(req, request.query, error)) {
+                AnswerError(res, 400, error);
+                return;
+            }
+        } else if (req.has_param("limitToFirst") || req.has_param("limitToLast") || req.has_param("startAt") ||
+                   req.has_param("endAt") || req.has_param("equalTo")) {
+            AnswerError(res, 400, "orderBy must be defined when other query parameters are defined");
+            return;
+        }
+        std::string etag;
+        CloudReply reply =
+            wantsEtag && request.op == CloudOp::Get ? m_store->GetTagged(request, etag) : m_store->Run(request);
+        if (!reply.ok) {
+            AnswerFailure(res, reply);
+            return;
+        }
+        if (wantsEtag)
+            res.set_header("ETag", etag);
+        Answer(res, 200, reply.value);
+        return;
+    }
+
+    json body;
+    if (req.method == "PUT" || req.method == "PATCH") {
+        body = CloudValue::Parse(req.body);
+        std::string error;
+        if (req.method == "PATCH" && body.is_object()) {
+            // Each named child is stored on its own, so that a null child still removes it.
+            for (auto it = body.begin(); it != body.end() && error.empty(); ++it)
+                if (!CloudPath::IsValidKey(it.key()))
+                    error = "bad key";
+                else
+                    CloudValue::ToStored(*it, error);
+        } else if (req.method == "PATCH" || body.is_discarded() || !CloudValue::ToStored(body, error)) {
+            error = error.empty() ? "expected JSON (an object for an update)" : error;
+        }
+        if (!error.empty()) {
+            AnswerError(res, 400, "Invalid data; " + error);
+            return;
+        }
+    }
+    if (req.method == "PATCH") {
+        request.op = CloudOp::Update;
+        request.value = body;
+    } else {
+        request.op = CloudOp::Set;
+        request.value = req.method == "DELETE" ? json() : body;
+    }
+
+    CloudReply reply;
+    std::string etag;
+    if (!ifMatch.empty() && request.op == CloudOp::Set) {
+        bool mismatch = false;
+        reply = m_store->SetIfMatch(request, ifMatch, mismatch, etag);
+        if (reply.ok && mismatch) {
+            res.set_header("ETag", etag);
+            Answer(res, 412, reply.value);
+            return;
+        }
+    } else {
+        reply = m_store->Run(request);
+    }
+    if (!reply.ok) {
+        AnswerFailure(res, reply);
+        return;
+    }
+    if (!etag.empty())
+        res.set_header("ETag", etag);
+    Answer(res, 200, request.op == CloudOp::Set ? CloudValue::ToRead(request.value) : CloudValue::ToRead(body));
+}
+
+} // namespace lw
