@@ -9,7 +9,8 @@
 //   and Load and Show are refused (logged).
 // - Load(kind) ends in one `loaded` or one `loadFailed` notice for that
 //   kind. A unit holds at most one ad; loading a ready unit changes nothing
-//   and reports `loaded` again.
+//   and reports `loaded` again; a load asked for while one is under way
+//   joins it (its one notice answers both).
 // - Show(kind, showId) takes the ready ad (the unit is unready afterwards)
 //   and reports every later notice of that show with its showId, so that
 //   a late notice can never be taken for another show's. A show of an

@@ -107,6 +107,8 @@ void LocalAdNetwork::Load(AdKind kind) {
         }});
         return;
     }
+    if (m_loading[k])
+        return;
     AdLoadOutcome outcome = AdLoadOutcome::ready;
     if (!m_loadScript[k].empty()) {
         outcome = m_loadScript[k].front();
