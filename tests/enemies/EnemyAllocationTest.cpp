@@ -1,0 +1,143 @@
+// A battle frame with real enemies allocates nothing once warm: enemies
+// walking, held in melee and hitting the allies that hold them, slowed,
+// burnt and hit by attackers, hypnotised and carried away in turns.
+#include "EnemyTestSupport.h"
+
+#include "battle/Base_Affect.h"
+#include "battle/Character_Attack.h"
+#include "enemies/Enemy_Attack.h"
+#include "enemies/Enemy_Hypnosis.h"
+#include "enemies/Enemy_TakeAway.h"
+#include "enemies/Enemy_Waiting.h"
+
+#include "shell/PoolingManager.h"
+#include "support/AllocationCounter.h"
+
+namespace lw::test {
+namespace {
+
+// Hits the nearest enemy in reach, slows it and sets it burning.
+class TestTower final : public Character_Attack {
+public:
+    int hits = 0;
+    void DiscoveredTarget(GameObject* t) override {
+        if (IDamageable* d = t->GetComponent<IDamageable>())
+            d->TakeDamage(this, damager());
+        if (Base_Affect* a = t->GetComponent<Base_Affect>()) {
+            a->Slow(0.5f, 1);
+            a->Burn("tower", 1, 2);
+        }
+        ++hits;
+        EndAttack();
+    }
+    void IgnoreTarget() override {}
+};
+
+// A pop-up that switches itself off after a while (and so goes back to its pool).
+class TestPop final : public Component {
+public:
+    float life = 0.3f;
+    void OnEnable() override { m_left = life; }
+    void Update() override {
+        m_left -= Time::deltaTime();
+        if (m_left <= 0)
+            gameObject()->SetActive(false);
+    }
+
+private:
+    float m_left = 0;
+};
+
+using EnemyAllocationTest = EnemyBattleTest;
+
+// The battle's pool with the pop-ups and visuals the combat model shows.
+void PoolEffects() {
+    ComponentRegistry::Register<TestPop>("TestPop");
+    GameObject* templates = CreateObject("EffectTemplates", nullptr, false);
+    GameObject* poolObject = CreateObject("EffectPool", nullptr, false);
+    auto* pool = poolObject->AddComponent<PoolingManager>();
+    for (const char* name : {"Hit", "Burn", "Immunity", "GoldPop"}) {
+        GameObject* t = CreateObject(name, templates);
+        t->AddComponent<TestPop>()->life = std::string(name) == "Burn" ? 1e9f : 0.3f;
+        pool->sources.push_back(ObjectHandle(t));
+    }
+    poolObject->SetActive(true);
+}
+
+TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm) {
+    Begin({{kFoot, "Enemy_walker", 1e9f, 4, 10, 25, 1, 0.8f, 0.5f}});
+    PoolEffects();
+    // The stage's one wave joins the crowd at once rather than on its countdown.
+    spawner()->CallNextWave();
+    std::vector<GameObject*> enemies;
+    for (int i = 0; i < 60; ++i)
+        enemies.push_back(Spawn(kFoot, i % 3, 0.3f * float(i / 3)));
+    // A wall of allies near the exit holds the lanes' heads; towers beside the road.
+    std::vector<GameObject*> allies;
+    for (float y : {0.f, 0.5f, -0.5f})
+        allies.push_back(Ally({6, y, y}, 1e7f));
+    std::vector<TestTower*> towers;
+    for (int i = 0; i < 8; ++i) {
+        float x = -8 + 2.0f * float(i);
+        GameObject* t = Ally({x, 1.5f, 1.5f});
+        auto stats = std::make_shared<EnemyData>();
+        stats->maxHp = 100;
+        stats->damage = 1;
+        stats->range = 2.5f;
+        stats->timeAttack = 0.3f;
+        t->GetComponent<Base_Data>()->data = stats;
+        t->GetComponent<Base_Data>()->currentData = stats->Clone();
+        auto* tower = t->AddComponent<TestTower>();
+        tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
+        tower->Init();
+        towers.push_back(tower);
+    }
+    int turn = 0;
+    auto play = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            GameObject* e = enemies[size_t(turn++ % int(enemies.size()))];
+            if (turn % 7 == 0)
+                e->GetComponent<Enemy_Hypnosis>()->Hypnosis(0.5f);
+            if (turn % 11 == 0)
+                e->GetComponent<Enemy_TakeAway>()->TakeAway(0.5f, 0.3f);
+            if (turn % 13 == 0) {
+                e->GetComponent<Enemy_Waiting>()->AddTarget(allies[0]);
+                enemies[size_t((turn + 5) % int(enemies.size()))]->GetComponent<Enemy_Waiting>()->RemoveTarget(
+                    allies[0]);
+            }
+            driver.Step(1);
+        }
+    };
+    // Long enough for every enemy to have been hypnotised in the crowd a few
+    // times, so that every finder's buffers have grown to the crowd.
+    play(60 * 90);
+    // A finder's buffers grow to the largest crowd it has seen; let every
+    // enemy's finder see the whole crowd once.
+    for (GameObject* e : enemies) {
+        auto* attack = e->GetComponent<Enemy_Attack>();
+        const uint32_t layers = attack->layerOpponent;
+        attack->layerOpponent = ~0u;
+        attack->FindTargets();
+        attack->layerOpponent = layers;
+    }
+    const float allyHp = Health(allies[0])->currentHp();
+    int hits = 0;
+    for (TestTower* t : towers)
+        hits += t->hits;
+
+    AllocationCounter::Begin();
+    play(240);
+    const long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0);
+
+    int hitsAfter = 0;
+    for (TestTower* t : towers)
+        hitsAfter += t->hits;
+    EXPECT_GT(hitsAfter - hits, 20) << "the towers were busy";
+    EXPECT_LT(Health(allies[0])->currentHp(), allyHp) << "the enemies fought the wall";
+    for (GameObject* e : enemies)
+        EXPECT_TRUE(e->activeInHierarchy()) << "nobody leaked";
+}
+
+} // namespace
+} // namespace lw::test
