@@ -1,20 +1,37 @@
 #include "towers/TowerComponents.h"
 
 #include "platform/Templates.h"
+#include "platform/ui/UIMethods.h"
 #include "towers/BuildProcess.h"
+#include "towers/SellUpgraderItem.h"
 #include "towers/Tower.h"
+#include "towers/TowerBranchUpgradeItem.h"
+#include "towers/TowerBuilderItem.h"
+#include "towers/TowerBuilderTable.h"
 #include "towers/TowerDeactive.h"
+#include "towers/TowerEffectTimer.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
 #include "towers/TowerPointRange.h"
 #include "towers/TowerPointRangeScaler.h"
 #include "towers/TowerPointState.h"
 #include "towers/TowerPoint_HellFire.h"
+#include "towers/TowerUpgradeInfomation.h"
+#include "towers/TowerUpgraderItem.h"
+#include "towers/TowerUpgraderTable.h"
 #include "towers/Tower_Attack.h"
 #include "towers/Tower_Data.h"
+#include "towers/TrooperUpgradeInfomation.h"
 #include "towers/projectiles/ProjectileComponents.h"
 
 namespace lw {
+
+namespace {
+template <class T> void RegisterTap() {
+    using Tap = void (UpgraderItem::*)();
+    UIMethods::Register<T>("Select", static_cast<void (T::*)()>(static_cast<Tap>(&UpgraderItem::Select)));
+}
+} // namespace
 
 void RegisterTowerComponents() {
     ComponentRegistry::Register<Tower>("Tower");
@@ -27,7 +44,22 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerPointRangeScaler>("TowerPointRangeScaler");
     ComponentRegistry::Register<TowerPoint_HellFire>("TowerPoint_HellFire");
     ComponentRegistry::Register<TowerDeactive>("TowerDeactive");
+    ComponentRegistry::Register<TowerEffectTimer>("TowerEffectTimer");
     ComponentRegistry::Register<TowerPointManager>("TowerPointManager");
+    ComponentRegistry::Register<TowerBuilderTable>("TowerBuilderTable");
+    ComponentRegistry::Register<TowerBuilderItem>("TowerBuilderItem");
+    ComponentRegistry::Register<TowerUpgraderTable>("TowerUpgraderTable");
+    ComponentRegistry::Register<TowerUpgraderItem>("TowerUpgraderItem");
+    ComponentRegistry::Register<TowerBranchUpgradeItem>("TowerBranchUpgradeItem");
+    ComponentRegistry::Register<SellUpgraderItem>("SellUpgraderItem");
+    ComponentRegistry::Register<TowerUpgradeInfomation>("TowerUpgradeInfomation");
+    ComponentRegistry::Register<TrooperUpgradeInfomation>("TrooperUpgradeInfomation");
+    UIMethods::Register<TowerBuilderItem>("Select",
+                                          static_cast<void (TowerBuilderItem::*)()>(&TowerBuilderItem::Select));
+    RegisterTap<TowerUpgraderItem>();
+    RegisterTap<TowerBranchUpgradeItem>();
+    RegisterTap<SellUpgraderItem>();
+    UIMethods::Register<TowerUpgraderTable>("OpenBuilderTable", &TowerUpgraderTable::OpenBuilderTable);
     RegisterProjectileComponents();
 }
 

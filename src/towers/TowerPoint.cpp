@@ -13,13 +13,14 @@
 #include "shell/RangeDrawer.h"
 #include "towers/BuildProcess.h"
 #include "towers/Tower.h"
+#include "towers/TowerBuilderTable.h"
 #include "towers/TowerDeactive.h"
 #include "towers/TowerPointManager.h"
 #include "towers/TowerPointRange.h"
 #include "towers/TowerPointRangeScaler.h"
 #include "towers/TowerPointState.h"
 #include "towers/TowerPoint_HellFire.h"
-#include "towers/TowerRings.h"
+#include "towers/TowerUpgraderTable.h"
 #include "towers/Tower_Ability.h"
 #include "towers/Tower_Data.h"
 
@@ -68,7 +69,10 @@ void TowerPoint::Start() {
 }
 
 void TowerPoint::OnDestroy() {
-    TowerRings::Forget(this);
+    if (TowerBuilderTable::IsSelecting(this))
+        TowerBuilderTable::SetTowerPoint(nullptr);
+    if (TowerUpgraderTable::IsSelecting(this))
+        TowerUpgraderTable::SetTowerPoint(nullptr);
 }
 
 void TowerPoint::Update() {
@@ -192,7 +196,7 @@ Routine TowerPoint::IEBuild(Handle<Tower> held, float time) {
     tower->transform().localPosition = RestPosition(index);
     Vector3 p = tower->transform().position();
     m_buildPosition = {p.x, p.y + kBuildEffectRise, p.z};
-    GameObject* eff = PoolingManager::GetObjectPooled("Building", gameObject());
+    GameObject* eff = TowerPointManager::GetPooled("Building", gameObject());
     if (eff)
         eff->transform().SetPosition(m_buildPosition);
     m_buildingEff = ObjectHandle(eff);
@@ -220,7 +224,7 @@ Routine TowerPoint::IEBuild(Handle<Tower> held, float time) {
 void TowerPoint::CompleteBuild(Tower* tower) {
     if (GameObject* eff = m_buildingEff.Get())
         eff->SetActive(false);
-    if (GameObject* done = PoolingManager::GetObjectPooled("BuildComplete", gameObject()))
+    if (GameObject* done = TowerPointManager::GetPooled("BuildComplete", gameObject()))
         done->transform().SetPosition(m_buildPosition);
     if (AudioSource* s = m_buildSound.Get())
         s->Stop();
@@ -254,7 +258,7 @@ void TowerPoint::Clear() {
     if (TowerPoint_HellFire* hf = towerPoint_HellFire.Get())
         hf->Clean();
     ForceHintUpgrade();
-    PoolingManager::GetObjectPooled("BuildComplete", gameObject(), Vector3{0, kBuildEffectRise, 0});
+    TowerPointManager::GetPooled("BuildComplete", gameObject(), Vector3{0, kBuildEffectRise, 0});
 }
 
 Tower* TowerPoint::towerTry() const {
@@ -297,12 +301,12 @@ void TowerPoint::SetState(TowerState state) {
 void TowerPoint::Deactivate(float time, std::string effectName) {
     if (countTowers() == 0 || !gameObject()->activeInHierarchy())
         return;
-    if (TowerRings::IsBuilderOpenOn(this))
-        TowerRings::CloseBuilder();
-    if (TowerRings::IsUpgraderOpenOn(this))
-        TowerRings::CloseUpgrader();
+    if (TowerBuilderTable::IsSelecting(this))
+        TowerBuilderTable::SetTowerPoint(nullptr);
+    if (TowerUpgraderTable::IsSelecting(this))
+        TowerUpgraderTable::SetTowerPoint(nullptr);
     Vector3 p = transform().position();
-    GameObject* effect = PoolingManager::GetObjectPooled(effectName, Vector3{p.x, p.y, p.z - 0.1f});
+    GameObject* effect = TowerPointManager::GetPooled(effectName, Vector3{p.x, p.y, p.z - 0.1f});
     if (effect)
         effect->SetParent(gameObject());
     StartCoroutine(IEDeactivate(time, ObjectHandle(effect)));
@@ -385,14 +389,14 @@ void TowerPoint::Tap() {
         BattleServices().PushNotice("disabled");
         return;
     }
-    TowerRings::CloseBuilder();
-    TowerRings::CloseUpgrader();
+    TowerBuilderTable::SetTowerPoint(nullptr);
+    TowerUpgraderTable::SetTowerPoint(nullptr);
     if (m_building)
         return;
     if (countTowers() > 0)
-        TowerRings::OpenUpgrader(this);
+        TowerUpgraderTable::SetTowerPoint(this);
     else
-        TowerRings::OpenBuilder(this);
+        TowerBuilderTable::SetTowerPoint(this);
     BattleServices().PlaySound("click_ui");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "shell/PoolingManager.h"
 #include "towers/TowerPoint.h"
 
 namespace lw {
@@ -132,6 +133,31 @@ GameObject* TowerPointManager::GetTowerSource(const TowerDatabase& database) {
     GameObject* source = holder ? Templates::Instantiate(name, holder) : nullptr;
     m->m_sources.emplace(name, ObjectHandle(source));
     return source;
+}
+
+} // namespace lw
+
+namespace lw {
+
+GameObject* TowerPointManager::FindEffect(std::string_view name) const {
+    for (const ObjectHandle& h : sources)
+        if (GameObject* o = h.Get(); o && o->name == name)
+            return o;
+    return nullptr;
+}
+
+GameObject* TowerPointManager::GetPooled(std::string_view name, GameObject* parent, Vector3 localPosition) {
+    TowerPointManager* m = Instance();
+    if (GameObject* source = m ? m->FindEffect(name) : nullptr)
+        return PoolingManager::GetObjectPooled(source, parent, localPosition);
+    return PoolingManager::GetObjectPooled(name, parent, localPosition);
+}
+
+GameObject* TowerPointManager::GetPooled(std::string_view name, Vector3 position) {
+    TowerPointManager* m = Instance();
+    if (GameObject* source = m ? m->FindEffect(name) : nullptr)
+        return PoolingManager::GetObjectPooled(source, position);
+    return PoolingManager::GetObjectPooled(name, position);
 }
 
 } // namespace lw

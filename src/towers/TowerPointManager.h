@@ -20,6 +20,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Templates.h"
 
@@ -41,7 +42,15 @@ public:
     static constexpr const char* kSourcesName = "TowerSources";
     static constexpr float kShowStep = 0.2f;
 
+    // The towers' pooled effects and pop-ups, registered by object name.
+    std::vector<ObjectHandle> sources;
+
     static TowerPointManager* Instance();
+
+    // A pooled copy of the towers' source of that name, placed as the pool's
+    // forms place it; a name the towers do not hold goes to the scene's pool.
+    static GameObject* GetPooled(std::string_view name, GameObject* parent, Vector3 localPosition = {});
+    static GameObject* GetPooled(std::string_view name, Vector3 position);
 
     TowerPoint* GetTowerPoint(std::string_view name) const;
     // Registered points in registry order.
@@ -61,10 +70,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Reflect(Fields<TowerPointManager>&) {}
+    static void Reflect(Fields<TowerPointManager>& f) { f.Field("sources", &TowerPointManager::sources); }
 
 private:
     void Register(TowerPoint* point);
+    GameObject* FindEffect(std::string_view name) const;
     Routine IEShowAll();
 
     std::map<std::string, Handle<TowerPoint>, std::less<>> m_towerPoints;

@@ -8,6 +8,7 @@
 #include "shell/PoolingManager.h"
 #include "towers/Tower.h"
 #include "towers/TowerPoint.h"
+#include "towers/TowerPointManager.h"
 
 namespace lw {
 
@@ -32,7 +33,7 @@ void TowerPoint_HellFire::HellFire(float timeAction) {
 void TowerPoint_HellFire::StartHellFire() {
     if (m_count > 0)
         return;
-    m_hellFireEffect = ObjectHandle(PoolingManager::GetObjectPooled("TowerHellFire", gameObject(), {0, 0, -0.1f}));
+    m_hellFireEffect = ObjectHandle(TowerPointManager::GetPooled("TowerHellFire", gameObject(), {0, 0, -0.1f}));
     BattleServices().PlaySound("hell_fire");
     m_hellFireSound = Handle<AudioSource>(AudioManager::PlaySoundStatic("hell_fire_loop"));
 }

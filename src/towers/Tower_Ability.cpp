@@ -1,13 +1,13 @@
 #include "towers/Tower_Ability.h"
 
 #include "platform/GameObject.h"
-#include "shell/PoolingManager.h"
+#include "towers/TowerPointManager.h"
 
 namespace lw {
 
 void Tower_Ability::ShowPop(std::string_view popName) {
     Vector3 p = transform().position();
-    PoolingManager::GetObjectPooled(popName, Vector3{p.x, p.y + 1, p.z});
+    TowerPointManager::GetPooled(popName, Vector3{p.x, p.y + 1, p.z});
 }
 
 } // namespace lw

@@ -1,0 +1,146 @@
+#include "towers/TowerUpgraderTable.h"
+
+#include "battle/IBattleServices.h"
+#include "platform/GameObject.h"
+#include "shell/PhaseInput.h"
+#include "towers/SellUpgraderItem.h"
+#include "towers/Tower.h"
+#include "towers/TowerBuilderTable.h"
+#include "towers/TowerPoint.h"
+#include "towers/TowerRingPlacement.h"
+#include "towers/TowerUpgraderItem.h"
+
+namespace lw {
+
+namespace {
+Handle<TowerUpgraderTable> s_instance;
+} // namespace
+
+TowerUpgraderTable* TowerUpgraderTable::Instance() {
+    return s_instance.Get();
+}
+
+void TowerUpgraderTable::Awake() {
+    s_instance = Handle<TowerUpgraderTable>(this);
+    if (GameObject* r = ringObj.Get(); r && r != gameObject())
+        r->SetActive(false);
+}
+
+void TowerUpgraderTable::OnDestroy() {
+    if (s_instance.Get() == this)
+        s_instance = nullptr;
+}
+
+GameObject* TowerUpgraderTable::ring() const {
+    GameObject* r = ringObj.Get();
+    return r ? r : gameObject();
+}
+
+void TowerUpgraderTable::SetTowerPoint(TowerPoint* point) {
+    if (TowerUpgraderTable* t = Instance())
+        t->Open(point);
+}
+
+bool TowerUpgraderTable::IsSelecting(const TowerPoint* point) {
+    TowerUpgraderTable* t = Instance();
+    return t && point && t->m_towerPoint.Get() == point;
+}
+
+void TowerUpgraderTable::Open(TowerPoint* point) {
+    if (lockPoint)
+        return;
+    if (TowerPoint* old = m_towerPoint.Get())
+        old->ActiveRange(false);
+    if (point)
+        point->ActiveRange(true);
+    if (GameObject* r = ring(); r != gameObject())
+        r->SetActive(point != nullptr);
+    m_towerPoint = Handle<TowerPoint>(point);
+    SelectUpgradeItem(nullptr);
+    if (point) {
+        Place();
+        Setup();
+    }
+}
+
+void TowerUpgraderTable::Place() {
+    if (TowerPoint* p = m_towerPoint.Get())
+        transform().SetPosition(TowerRingPlacement::ChangePositionToUI(p->center()));
+}
+
+TowerUpgraderItem* TowerUpgraderTable::GetTowerUpgraderItem(int towerIndex) const {
+    if (towerIndex < 1 || towerIndex > int(towerUpgraderItems.size()))
+        return nullptr;
+    return towerUpgraderItems[size_t(towerIndex - 1)].Get();
+}
+
+void TowerUpgraderTable::Setup() {
+    TowerPoint* point = m_towerPoint.Get();
+    if (!point)
+        return;
+    for (size_t i = 0; i < towerUpgraderItems.size(); ++i)
+        if (TowerUpgraderItem* item = towerUpgraderItems[i].Get())
+            item->Setup(point->GetTower(int(i)), point);
+    const bool room = point->countTowers() < TowerPoint::kMaxTowers;
+    const Tower* bottom = point->GetTower(0);
+    const bool combines = bottom && bottom->database() && bottom->database()->combine;
+    if (GameObject* add = buttonAdd.Get())
+        add->SetActive(room);
+    if (GameObject* lock = lockedAdd.Get())
+        lock->SetActive(room && !combines);
+    if (SellUpgraderItem* sell = sellUpgraderItem.Get())
+        sell->Setup(point);
+    if (GameObject* soldier = buttonControlSoldier.Get())
+        soldier->SetActive(false);
+}
+
+void TowerUpgraderTable::OpenBuilderTable() {
+    if (lockItem && upgraderItemLocked.Get() != buttonAdd.Get())
+        return;
+    TowerPoint* point = m_towerPoint.Get();
+    const Tower* bottom = point ? point->GetTower(0) : nullptr;
+    if (!point || !bottom || !bottom->database() || !bottom->database()->combine ||
+        point->countTowers() >= TowerPoint::kMaxTowers) {
+        BattleServices().PlaySound("click_fail");
+        return;
+    }
+    SetTowerPoint(nullptr);
+    TowerBuilderTable::SetTowerPoint(point);
+}
+
+void TowerUpgraderTable::SelectUpgradeItem(UpgraderItem* item) {
+    if (lockItem && (!item || item->gameObject() != upgraderItemLocked.Get()))
+        return;
+    UpgraderItem* selected = m_upgradeItem.Get();
+    if (selected && (!item || item->dependent.Get() != selected)) {
+        selected->Select(false);
+        UpgraderItem* dep = selected->dependent.Get();
+        if (dep && (!item || item->dependent.Get() != dep))
+            dep->Select(false);
+    }
+    if (item && item == selected) {
+        item->Select(false);
+        m_upgradeItem = item->dependent;
+        item->Action();
+        return;
+    }
+    if (item) {
+        item->Select(true);
+        m_upgradeItem = Handle<UpgraderItem>(item);
+        return;
+    }
+    m_upgradeItem = nullptr;
+}
+
+void TowerUpgraderTable::Update() {
+    if (!m_towerPoint.Get() || lockPoint)
+        return;
+    if (PhaseInput::IsTouchDown() && !PhaseInput::IsPointerOverGameObject(ring()))
+        SetTowerPoint(nullptr);
+}
+
+void TowerUpgraderTable::LateUpdate() {
+    Place();
+}
+
+} // namespace lw
