@@ -10,17 +10,6 @@ CancelScope& SceneScope() {
 
 } // namespace
 
-CancelScope::CancelScope() : m_flag(std::make_shared<std::atomic<bool>>(false)) {}
-
-CancelScope::~CancelScope() {
-    m_flag->store(true);
-}
-
-void CancelScope::Cancel() {
-    m_flag->store(true);
-    m_flag = std::make_shared<std::atomic<bool>>(false);
-}
-
 CancelToken CancelScope::Scene() {
     return SceneScope().Token();
 }

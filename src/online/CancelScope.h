@@ -1,56 +1,28 @@
 #pragma once
 // Cancellation of the callbacks of online operations (cloud database calls,
 // sign-in, downloads), so that none reaches a board that has closed or a
-// scene that has gone.
+// scene that has gone: the cloud layer's cancel source and token
+// (CloudCancelToken.h), with the scene's own scope beside them.
 //
-// A CancelScope belongs to whoever starts operations (a board keeps one and
-// calls Cancel in its OnClose; its destructor cancels too). Operations take
-// a CancelToken from it; once the scope is cancelled, every token taken
-// before reads as cancelled and the operation drops its callback. Tokens
-// taken after a Cancel belong to a fresh generation, so a board that opens
-// again can start new operations.
+// A board keeps a CancelScope, passes its Token() to what it starts and
+// calls Cancel in its OnClose (its destructor cancels too); tokens taken
+// after a Cancel are live again, for the next opening.
 //
 // CancelScope::Scene() is the token of the active scene, cancelled when a
-// scene unloads: the default of every operation. A default-made CancelToken
-// is never cancelled (operations that must outlive scenes).
-//
-// Cancelling only silences callbacks; a task already handed to a service
-// (a database write) may still take effect there. Frame loop only for
-// Cancel; Cancelled may be read from any thread.
+// scene unloads (the online layer calls CancelScene then): the default of
+// every operation. A default-made CancelToken is never cancelled
+// (operations that must outlive scenes).
 
-#include <atomic>
-#include <memory>
+#include "platform/cloud/CloudCancelToken.h"
 
 namespace lw {
 
-class CancelToken {
+using CancelToken = CloudCancelToken;
+
+class CancelScope final : public CloudCancelSource {
 public:
-    CancelToken() = default;
-    bool Cancelled() const { return m_flag && m_flag->load(); }
-
-private:
-    friend class CancelScope;
-    explicit CancelToken(std::shared_ptr<const std::atomic<bool>> flag) : m_flag(std::move(flag)) {}
-    std::shared_ptr<const std::atomic<bool>> m_flag;
-};
-
-class CancelScope {
-public:
-    CancelScope();
-    ~CancelScope();
-    CancelScope(const CancelScope&) = delete;
-    CancelScope& operator=(const CancelScope&) = delete;
-
-    CancelToken Token() const { return CancelToken(m_flag); }
-    void Cancel();
-
-    // The active scene's token (see above).
     static CancelToken Scene();
-    // Cancels the scene's scope; the online layer calls it on every scene unload.
     static void CancelScene();
-
-private:
-    std::shared_ptr<std::atomic<bool>> m_flag;
 };
 
 } // namespace lw

@@ -8,6 +8,7 @@
 
 #include "data/GameDatas.h"
 #include "online/CancelScope.h"
+#include "online/CloudDatabaseManager.h"
 #include "online/Downloader.h"
 #include "online/LocalGameServices.h"
 #include "online/OnlineInstall.h"
@@ -15,6 +16,7 @@
 #include "online/ServiceManager.h"
 #include "online/SocialManager.h"
 #include "platform/Assets.h"
+#include "platform/cloud/CloudSettings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -40,6 +42,7 @@ protected:
         InstallCloudServices();
         Templates::Instantiate("shell/Cameras");
         Templates::Instantiate("shell/Popups");
+        CloudDatabaseManager::Init();
         ServiceManager::CreateInstance();
         Downloader::CreateInstance();
         driver.Step();
@@ -56,6 +59,47 @@ protected:
     void GoOffline(bool offline = true) {
         Reachability::SetSource(offline ? std::function<bool()>([] { return false; }) : nullptr);
     }
+    // The game's client on the local store of the test's data folder, with
+    // these operators.
+    ICloudDatabase& UseStore(std::vector<std::string> operators = {}) {
+        storeOperators = std::move(operators);
+        std::unique_ptr<ICloudDatabase> db = MakeCloudDatabase(StoreSettings());
+        EXPECT_TRUE(db);
+        ICloudDatabase& ref = *db;
+        db->SetReachability(&Reachability::IsReachable);
+        if (std::optional<GameServicesUser> user = ServiceManager::GetUser())
+            db->SetAuth(CloudAuth{user->id, user->token});
+        CloudDatabaseManager::SetDatabase(std::move(db));
+        return ref;
+    }
+    CloudSettings StoreSettings() const {
+        CloudSettings s;
+        s.storePath = (std::filesystem::path(dataDir) / "cloud" / "cloud.db").string();
+        s.operators = storeOperators;
+        return s;
+    }
+    // Another device on the same store, signed in as `uid`.
+    std::unique_ptr<ICloudDatabase> Device(std::string uid) {
+        std::unique_ptr<ICloudDatabase> db = MakeCloudDatabase(StoreSettings());
+        db->SetAuth(CloudAuth{std::move(uid), ""});
+        return db;
+    }
+    // Writes as an operator ("operator-1", who must be among the operators).
+    bool Seed(const CloudPath& path, nlohmann::json value) {
+        std::unique_ptr<ICloudDatabase> op = Device("operator-1");
+        bool done = false, ok = false;
+        op->Set(path, std::move(value), [&](const CloudResult& r) { done = true, ok = r.ok; });
+        Wait([&] { return done; });
+        return ok;
+    }
+    // Signs in through the manager; the player's id.
+    std::string SignIn() {
+        bool done = false;
+        ServiceManager::SignInService([&](bool) { done = true; });
+        Wait([&] { return done; });
+        return GameDatas::playerID().value_or("");
+    }
+
     // Steps frames until pred holds. The cloud clients answer from worker
     // threads, so this waits real time too: at most kWaitSeconds.
     static constexpr double kWaitSeconds = 10;
@@ -77,6 +121,7 @@ protected:
     }
 
     std::string dataDir;
+    std::vector<std::string> storeOperators;
 };
 
 } // namespace lw

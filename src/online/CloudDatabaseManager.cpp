@@ -1,0 +1,223 @@
+#include "online/CloudDatabaseManager.h"
+
+#include "online/Reachability.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/MainThread.h"
+
+namespace lw {
+namespace {
+
+CloudDatabaseManager*& InstanceSlot() {
+    static CloudDatabaseManager* instance = nullptr;
+    return instance;
+}
+
+std::unique_ptr<ICloudDatabase>& DatabaseSlot() {
+    static std::unique_ptr<ICloudDatabase> database;
+    return database;
+}
+
+// One started operation: its handle (whose stop the client sees as its
+// cancel token) and the caller's token, both asked before the callback.
+struct Started {
+    CloudOperation handle = CloudOperation::Start();
+    CancelToken caller;
+
+    bool Silenced() const { return handle.Stopped() || caller.Cancelled(); }
+};
+
+ICloudDatabase* Client() {
+    CloudDatabaseManager* manager = CloudDatabaseManager::Instance();
+    return manager ? manager->cloudDatabase : nullptr;
+}
+
+// Fails an operation that could not start, on the next frame.
+template <class Fn> CloudOperation FailNextFrame(Fn fail, CancelToken token) {
+    MainThread::Post([fail = std::move(fail), token] {
+        if (!token.Cancelled())
+            fail();
+    });
+    return {};
+}
+
+} // namespace
+
+CloudDatabaseManager* CloudDatabaseManager::Instance() {
+    return InstanceSlot();
+}
+
+void CloudDatabaseManager::Init() {
+    if (Instance())
+        return;
+    CreateObject(kObjectName)->AddComponent<CloudDatabaseManager>();
+}
+
+void CloudDatabaseManager::SetDatabase(std::unique_ptr<ICloudDatabase> database) {
+    if (CloudDatabaseManager* manager = Instance())
+        manager->cloudDatabase = database.get();
+    if (DatabaseSlot())
+        DatabaseSlot()->Shutdown();
+    DatabaseSlot() = std::move(database);
+}
+
+ICloudDatabase* CloudDatabaseManager::Database() {
+    return DatabaseSlot().get();
+}
+
+void CloudDatabaseManager::Awake() {
+    if (CloudDatabaseManager* other = Instance(); other && other != this) {
+        m_duplicate = true;
+        Destroy(gameObject());
+        return;
+    }
+    InstanceSlot() = this;
+    DontDestroyOnLoad(gameObject());
+    cloudDatabase = Database();
+    if (cloudDatabase)
+        cloudDatabase->GoOnline();
+}
+
+void CloudDatabaseManager::OnDestroy() {
+    if (!m_duplicate && Instance() == this)
+        InstanceSlot() = nullptr;
+}
+
+CloudOperation CloudDatabaseManager::UploadDatabaseJson(const CloudPath& path, std::string_view json, DoneFn callback,
+                                                        CancelToken token) {
+    ICloudDatabase* db = Client();
+    if (!db)
+        return FailNextFrame(
+            [callback] {
+                if (callback)
+                    callback(false);
+            },
+            token);
+    Started s{CloudOperation::Start(), token};
+    db->SetJson(
+        path, json,
+        [s, callback = std::move(callback)](const CloudResult& r) {
+            if (callback && !s.Silenced())
+                callback(r.ok);
+        },
+        s.handle.Token());
+    return s.handle;
+}
+
+CloudOperation CloudDatabaseManager::UploadDatabase(const CloudPath& path, nlohmann::json value, DoneFn callback,
+                                                    CancelToken token) {
+    ICloudDatabase* db = Client();
+    if (!db)
+        return FailNextFrame(
+            [callback] {
+                if (callback)
+                    callback(false);
+            },
+            token);
+    Started s{CloudOperation::Start(), token};
+    db->Set(
+        path, std::move(value),
+        [s, callback = std::move(callback)](const CloudResult& r) {
+            if (callback && !s.Silenced())
+                callback(r.ok);
+        },
+        s.handle.Token());
+    return s.handle;
+}
+
+CloudOperation CloudDatabaseManager::DeleteDatabase(const CloudPath& path, DoneFn callback, CancelToken token) {
+    ICloudDatabase* db = Client();
+    if (!db)
+        return FailNextFrame(
+            [callback] {
+                if (callback)
+                    callback(false);
+            },
+            token);
+    Started s{CloudOperation::Start(), token};
+    db->Remove(
+        path,
+        [s, callback = std::move(callback)](const CloudResult& r) {
+            if (callback && !s.Silenced())
+                callback(r.ok);
+        },
+        s.handle.Token());
+    return s.handle;
+}
+
+CloudOperation CloudDatabaseManager::DownloadDatabase(const CloudPath& path, ReadFn callback, CancelToken token) {
+    ICloudDatabase* db = Client();
+    if (!db)
+        return FailNextFrame(
+            [callback] {
+                if (callback)
+                    callback(nullptr);
+            },
+            token);
+    Started s{CloudOperation::Start(), token};
+    if (!Reachability::IsReachable()) {
+        if (callback && !token.Cancelled())
+            callback(nullptr);
+        return s.handle;
+    }
+    db->Get(
+        path,
+        [s, callback = std::move(callback)](const CloudSnapshot& snapshot) {
+            if (callback && !s.Silenced())
+                callback(snapshot.ok ? &snapshot : nullptr);
+        },
+        s.handle.Token());
+    return s.handle;
+}
+
+CloudOperation CloudDatabaseManager::DownloadQuery(const CloudQuery& query, ReadFn callback, CancelToken token) {
+    ICloudDatabase* db = Client();
+    if (!db)
+        return FailNextFrame(
+            [callback] {
+                if (callback)
+                    callback(nullptr);
+            },
+            token);
+    Started s{CloudOperation::Start(), token};
+    if (!Reachability::IsReachable()) {
+        if (callback && !token.Cancelled())
+            callback(nullptr);
+        return s.handle;
+    }
+    db->Query(
+        query,
+        [s, callback = std::move(callback)](const CloudSnapshot& snapshot) {
+            if (callback && !s.Silenced())
+                callback(snapshot.ok ? &snapshot : nullptr);
+        },
+        s.handle.Token());
+    return s.handle;
+}
+
+CloudOperation CloudDatabaseManager::RunTransaction(const CloudPath& path, UpdateFn update, TransactionFn callback,
+                                                    CancelToken token) {
+    ICloudDatabase* db = Client();
+    if (!db)
+        return FailNextFrame(
+            [callback] {
+                if (callback)
+                    callback(false, false);
+            },
+            token);
+    Started s{CloudOperation::Start(), token};
+    db->RunTransaction(
+        path, std::move(update),
+        [s, callback = std::move(callback)](const CloudTransactionResult& r) {
+            if (callback && !s.Silenced())
+                callback(r.Success(), r.ok && r.committed);
+        },
+        s.handle.Token());
+    return s.handle;
+}
+
+void CloudDatabaseManager::StopProcess(const CloudOperation& handle) {
+    handle.Stop();
+}
+
+} // namespace lw
