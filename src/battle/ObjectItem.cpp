@@ -34,6 +34,7 @@ Camera* ObjectItem::PressCamera() const {
 }
 
 void ObjectItem::OnPointerDown(PointerEventData& e) {
+    m_pressed = true;
     PointerDown(e);
 }
 
@@ -45,8 +46,10 @@ void ObjectItem::PointerDown(PointerEventData&) {
         g->SelectItem(this);
 }
 
+// A lifted finger leaves its objects after its release; only a finger that
+// is still down drags the marker out.
 void ObjectItem::OnPointerExit(PointerEventData& e) {
-    if (!e.pointerDrag.Get() || !e.dragging)
+    if (!m_pressed || !e.pointerDrag.Get())
         return;
     if (GetObject* g = getObject())
         g->ForceAction(e);
@@ -59,6 +62,7 @@ void ObjectItem::OnDrag(PointerEventData& e) {
 }
 
 void ObjectItem::OnPointerUp(PointerEventData& e) {
+    m_pressed = false;
     GetObject* g = getObject();
     if (!g)
         return;

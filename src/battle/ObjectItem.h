@@ -7,7 +7,7 @@
 // Contract
 // - Press: camView = the camera the press came through ("ui" for objects
 //   on a canvas, else "main"); the manager selects this source.
-// - Pointer exit while pressed and dragging off: the drag starts.
+// - The pressed pointer leaving the source starts the drag.
 // - Drag and release events go to the manager; with onlyDrag the release
 //   selects this source again first.
 // - interactable false: the source receives no pointer events.
@@ -71,6 +71,7 @@ private:
     Handle<Camera> m_camView;
     Handle<GetObject> m_getObject;
     std::optional<PointerEventData> m_eventData;
+    bool m_pressed = false;
 };
 
 } // namespace lw

@@ -1,0 +1,134 @@
+#pragma once
+// The real battle scene with its HUD, boards and camera rig, for the tests
+// of the controls: the flow fixture's map and units, services that open the
+// scene's own boards, and a test unit that records its move orders.
+
+#include "BattleFlowTestSupport.h"
+
+#include "battle/Camera_Movement.h"
+#include "battle/Camera_ViewStart.h"
+#include "battle/Camera_Zoom.h"
+#include "battle/GetObject.h"
+#include "battle/HeroHudComponents.h"
+#include "battle/IMovement.h"
+#include "battle/ObjectsManager.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "shell/Board_UIs.h"
+
+namespace lw::test {
+
+// A unit that can be walked: it records each order and moves nowhere.
+class TestWalker final : public Component, public IMovement {
+public:
+    bool canMove = true;
+    std::vector<Vector3> destinations;
+
+    void SetDestination(Vector3 goal, MoveCallback, float) override { destinations.push_back(goal); }
+    bool CanMove() override { return canMove; }
+};
+
+// Opens and fills the scene's own boards, records the rest.
+class SceneBoardServices : public FakeBattleServices {
+public:
+    int interstitials = 0;
+    std::vector<std::string> confirmTexts;
+
+    GameObject* OpenAndReturnBoard(std::string_view boardName) override {
+        FakeBattleServices::OpenAndReturnBoard(boardName);
+        return IBattleServices::OpenAndReturnBoard(boardName);
+    }
+    void CloseBoard(std::string_view boardName) override { IBattleServices::CloseBoard(boardName); }
+    void SetupBoardVictory(int stars, const std::vector<std::unique_ptr<Gift>>& gifts,
+                           const std::vector<std::unique_ptr<Gift>>& oneTime) override {
+        FakeBattleServices::SetupBoardVictory(stars, gifts, oneTime);
+        IBattleServices::SetupBoardVictory(stars, gifts, oneTime);
+    }
+    void SetupBoardUpdateTournament(bool success, int wave, double durationSeconds) override {
+        FakeBattleServices::SetupBoardUpdateTournament(success, wave, durationSeconds);
+        IBattleServices::SetupBoardUpdateTournament(success, wave, durationSeconds);
+    }
+    void PushConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) override {
+        confirmTexts.push_back(text);
+        FakeBattleServices::PushConfirm(text, std::move(ok), std::move(cancel));
+    }
+    void WatchRewardedVideo(std::function<void()> onComplete) override {
+        if (!videoLoaded)
+            return;
+        FakeBattleServices::WatchRewardedVideo(std::move(onComplete));
+    }
+    void ShowInterstitial() override { ++interstitials; }
+};
+
+// The battle root nests the towers', allies' and item bar's slots, whose
+// components live in libraries above the battle core; here they are empty
+// objects, so the root loads with the battle core's components alone.
+class ControlsTest : public BattleFlowTest {
+protected:
+    ControlsTest() {
+        RegisterHeroHudComponents();
+        ComponentRegistry::Register<TestWalker>("TestWalker");
+        SetBattleServices(&boards);
+        StubOuterSlots();
+    }
+    ~ControlsTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(m_stubRoot, ec);
+    }
+
+    // The battle on one long road, its opening move played out.
+    void StartPlayable(std::vector<WaveSpec> waves = {{{kSitter, 1}}}) {
+        Install(waves);
+        StartBattle();
+        ASSERT_TRUE(driver.RunUntil([] { return Camera_ViewStart::Instance()->complete; }, 300));
+    }
+
+    Camera* mapCamera() const { return Camera_Movement::Instance()->cameraView(); }
+    Vector3 rig() const { return Camera_Movement::Instance()->transform().position(); }
+    Vector2 ScreenOf(Vector3 world) const { return mapCamera()->WorldToScreenPoint(world); }
+    Vector3 WorldOf(Vector2 screen) const { return mapCamera()->ScreenToWorldPoint(screen); }
+
+    // A walkable test unit on the map with a source of its own.
+    template <class Source> GameObject* Unit(Vector3 at, float radius = 0.5f) {
+        GameObject* o = CreateObject("TestUnit");
+        o->transform().SetPosition(at);
+        o->AddComponent<CircleCollider2D>()->radius = radius;
+        o->AddComponent<TestWalker>();
+        o->AddComponent<Source>();
+        driver.Step();
+        return o;
+    }
+
+    SceneBoardServices boards;
+
+private:
+    void StubOuterSlots() {
+        namespace fs = std::filesystem;
+        const fs::path base = Assets::Root();
+        m_stubRoot = base.string() + "-controls";
+        fs::remove_all(m_stubRoot);
+        fs::create_directories(m_stubRoot / "templates" / "battle");
+        for (const auto& entry : fs::directory_iterator(base))
+            if (entry.path().filename() != "templates")
+                fs::create_directory_symlink(fs::canonical(entry.path()), m_stubRoot / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(base / "templates"))
+            if (entry.path().filename() != "battle")
+                fs::create_directory_symlink(fs::canonical(entry.path()),
+                                             m_stubRoot / "templates" / entry.path().filename());
+        const fs::path real = fs::canonical(base / "templates" / "battle");
+        for (const auto& entry : fs::directory_iterator(real)) {
+            const std::string stem = entry.path().stem().string();
+            const fs::path to = m_stubRoot / "templates" / "battle" / entry.path().filename();
+            if (stem == "Towers" || stem == "Allies" || stem == "ItemBar" || stem == "HeroHud")
+                std::ofstream(to) << "{\"name\": \"" << stem << "\"}";
+            else
+                fs::create_symlink(entry.path(), to);
+        }
+        Assets::SetRoot(m_stubRoot.string());
+        Templates::ClearCache();
+    }
+
+    std::filesystem::path m_stubRoot;
+};
+
+} // namespace lw::test
