@@ -6,6 +6,8 @@
 #include "online/OnlineInstall.h"
 #include "online/WatchAds.h"
 #include "platform/Assets.h"
+#include "platform/services/AdsFacade.h"
+#include "shell/TimeGame.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +110,23 @@ TEST_F(StartupServicesTest, WithAppOpenAdsOffTheButtonShowsAtOnceAndNoAdIsAskedF
     EXPECT_LE(StartAndCountCountdownFrames(), 1);
     driver.Step(10);
     EXPECT_EQ(AppOpenShows(), 0u);
+}
+
+TEST_F(StartupServicesTest, TheShellAndBattleReachTheFacadeThroughThePlatformSeam) {
+    Write("remote.json", "{}");
+    InstallAdsServices();
+    driver.LoadScene("GameStart");
+    ASSERT_TRUE(driver.RunUntil([] { return AdsFacade().IsLoadedVideoRewarded(); }, 30));
+    int paid = 0, notLoaded = 0;
+    AdsFacade().WatchRewardedVideo([&] { ++paid; }, [&] { ++notLoaded; });
+    EXPECT_EQ(TimeGame::TimeScaleAds(), 0);
+    driver.Step(10);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(TimeGame::TimeScaleAds(), 1);
+    EXPECT_EQ(notLoaded, 0);
+    AdsFacade().ShowInterstitial(); // the first opening was just now: the gate holds it back
+    driver.Step(3);
+    EXPECT_EQ(GameDatas::countWatchInterstitial(), 0);
 }
 
 } // namespace
