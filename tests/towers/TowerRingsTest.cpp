@@ -1,0 +1,258 @@
+#include "TowerTestSupport.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "towers/SellUpgraderItem.h"
+#include "towers/TowerBranchUpgradeItem.h"
+#include "towers/TowerBuilderItem.h"
+#include "towers/TowerBuilderTable.h"
+#include "towers/TowerUpgraderItem.h"
+#include "towers/TowerUpgraderTable.h"
+
+namespace lw::test {
+
+namespace {
+
+constexpr const char* kPointPath = "GamePlay/Towers/TowerPoints/TowerPoint1";
+constexpr const char* kBuildRing = "GamePlay/Towers/Rings/BuildRing/Ring";
+constexpr const char* kUpgradeRing = "GamePlay/Towers/Rings/UpgradeRing/Ring";
+
+std::string ButtonPath(int i) {
+    return std::string(kBuildRing) + "/Button" + std::to_string(i);
+}
+std::string UpgradePath(int i) {
+    return std::string(kUpgradeRing) + "/Upgrade" + std::to_string(i);
+}
+std::string BranchPath(int tower, int branch) {
+    return UpgradePath(tower) + "/Branch/Branch" + std::to_string(branch);
+}
+
+} // namespace
+
+class TowerRingsTest : public TowerBattleTest {
+protected:
+    void TapOk(const std::string& path) {
+        DriveResult r = driver.Tap(path);
+        ASSERT_TRUE(r) << path << ": " << r.message;
+        driver.Step();
+    }
+    // Opens the build ring on the first point and confirms button i.
+    void BuildWithRing(int button) {
+        TapOk(kPointPath);
+        TapOk(ButtonPath(button));
+        TapOk(ButtonPath(button));
+    }
+    std::string TextOf(const std::string& path) {
+        Text* t = driver.FindComponent<Text>(path);
+        return t ? t->text : "<no text>";
+    }
+    float EffectOf(const std::string& path) {
+        Image* i = driver.FindComponent<Image>(path + "/Icon");
+        return i ? i->GetMaterialFloat("_EffectAmount") : -1;
+    }
+};
+
+TEST_F(TowerRingsTest, TheBuildRingBuildsOnTheSecondTapAndTakesThePriceOnce) {
+    Install();
+    StartBattle(500);
+    TapOk(kPointPath);
+    ASSERT_TRUE(TowerBuilderTable::IsSelecting(Point(kPoint1)));
+    EXPECT_EQ(TextOf(ButtonPath(1) + "/Price"), "70");
+
+    TapOk(ButtonPath(1));
+    TowerPoint* p = Point(kPoint1);
+    ASSERT_NE(p->towerTry(), nullptr) << "the first tap shows the preview";
+    EXPECT_EQ(p->countTowers(), 0);
+    EXPECT_EQ(GamePlay_Data::Money(), 500);
+    EXPECT_TRUE(driver.Find("GamePlay/Towers/Rings/TowerInformation")->activeSelf());
+
+    TapOk(ButtonPath(1));
+    EXPECT_EQ(p->countTowers(), 1);
+    EXPECT_EQ(p->towerTry(), nullptr);
+    EXPECT_FALSE(TowerBuilderTable::Instance()->opening());
+    EXPECT_EQ(GamePlay_Data::Money(), 430);
+    EXPECT_EQ(services.Count("shovel"), 1);
+
+    driver.Step(10);
+    EXPECT_EQ(GamePlay_Data::Money(), 430) << "the price is paid once";
+    auto built = Events("tower_built");
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0]["point"], kPoint1);
+    EXPECT_EQ(built[0]["kind"], "archer");
+    EXPECT_EQ(built[0]["level"], "(1,0,0)");
+    EXPECT_EQ(built[0]["gold"], 70);
+}
+
+TEST_F(TowerRingsTest, ButtonsShowTheKindsInBattleWithLockedAndGreyedStates) {
+    Install();
+    StartBattle(75);
+    TapOk(kPointPath);
+    auto* archer = driver.FindComponent<TowerBuilderItem>(ButtonPath(1));
+    auto* turret = driver.FindComponent<TowerBuilderItem>(ButtonPath(2));
+    auto* wizard = driver.FindComponent<TowerBuilderItem>(ButtonPath(3));
+    ASSERT_TRUE(archer && turret && wizard);
+    EXPECT_FALSE(driver.Find(ButtonPath(4))->activeSelf()) << "three kinds in battle, four buttons";
+
+    struct Case {
+        TowerBuilderItem* item;
+        const char* path;
+        bool open;
+        bool canBuild;
+    };
+    std::string p1 = ButtonPath(1), p2 = ButtonPath(2), p3 = ButtonPath(3);
+    for (const Case& c : {Case{archer, p1.c_str(), true, true}, Case{turret, p2.c_str(), true, false},
+                          Case{wizard, p3.c_str(), false, false}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(c.item->open, c.open);
+        EXPECT_EQ(c.item->canBuild(), c.canBuild);
+        EXPECT_EQ(driver.Find(std::string(c.path) + "/Lock")->activeSelf(), !c.open);
+        EXPECT_EQ(EffectOf(c.path), c.canBuild ? 0.f : 1.f);
+    }
+
+    GamePlay_Data::SetMoney(200);
+    EXPECT_EQ(EffectOf(p2), 0.f) << "the look follows the gold";
+    EXPECT_EQ(EffectOf(p3), 1.f) << "a kind whose attack is not made yet stays greyed";
+
+    // Confirming the unavailable kind is refused without a crash or a charge.
+    TapOk(p3);
+    TapOk(p3);
+    EXPECT_EQ(Point(kPoint1)->countTowers(), 0);
+    EXPECT_EQ(GamePlay_Data::Money(), 200);
+    EXPECT_GE(services.Count("click_fail"), 1);
+    EXPECT_TRUE(Events("tower_built").empty());
+}
+
+TEST_F(TowerRingsTest, APreviewIsWithdrawnWhenTheRingClosesEvenAfterTheGoldFell) {
+    Install();
+    StartBattle(100);
+    TapOk(kPointPath);
+    TapOk(ButtonPath(1));
+    TowerPoint* p = Point(kPoint1);
+    ASSERT_NE(p->towerTry(), nullptr);
+    GamePlay_Data::SetMoney(10);
+    int fails = services.Count("click_fail");
+    TowerBuilderTable::SetTowerPoint(nullptr);
+    EXPECT_EQ(p->towerTry(), nullptr);
+    EXPECT_EQ(services.Count("click_fail"), fails) << "closing plays no failure sound";
+}
+
+TEST_F(TowerRingsTest, ATouchElsewhereClosesTheRing) {
+    Install();
+    StartBattle();
+    TapOk(kPointPath);
+    ASSERT_TRUE(TowerBuilderTable::Instance()->opening());
+    driver.TapScreen({5, 5});
+    driver.Step(2);
+    EXPECT_FALSE(TowerBuilderTable::Instance()->opening());
+}
+
+TEST_F(TowerRingsTest, UpgradesFollowTheGoldThroughTheLevelsAndABranch) {
+    Install();
+    StartBattle(70);
+    BuildWithRing(1);
+    TowerPoint* p = Point(kPoint1);
+    Tower* t = p->GetTower(0);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(GamePlay_Data::Money(), 0);
+
+    TapOk(kPointPath);
+    ASSERT_TRUE(TowerUpgraderTable::IsSelecting(p));
+    EXPECT_EQ(TextOf(UpgradePath(1) + "/Price"), "105");
+    EXPECT_EQ(EffectOf(UpgradePath(1)), 1.f) << "greyed without the gold";
+    TapOk(UpgradePath(1));
+    TapOk(UpgradePath(1));
+    EXPECT_EQ(t->Level(), (TowerLevel{1, 0, 0})) << "no gold, no upgrade";
+    EXPECT_GE(services.Count("click_fail"), 1);
+
+    GamePlay_Data::SetMoney(105 + 150 + 200 + 250);
+    EXPECT_EQ(EffectOf(UpgradePath(1)), 0.f);
+    TapOk(UpgradePath(1));
+    TapOk(UpgradePath(1));
+    EXPECT_EQ(t->Level(), (TowerLevel{2, 0, 0}));
+    EXPECT_EQ(GamePlay_Data::Money(), 150 + 200 + 250);
+    EXPECT_EQ(TextOf(std::string(kUpgradeRing) + "/Sell/Cost"), "87") << "the sell value follows the upgrade";
+
+    TapOk(UpgradePath(1));
+    TapOk(UpgradePath(1));
+    EXPECT_EQ(t->Level(), (TowerLevel{3, 0, 0}));
+    EXPECT_EQ(TextOf(UpgradePath(1) + "/Price"), "Extra");
+    EXPECT_TRUE(driver.Find(UpgradePath(1) + "/Branch")->activeSelf()) << "the branch panel opens by itself";
+    EXPECT_EQ(TextOf(BranchPath(1, 1) + "/Price"), "200");
+    EXPECT_EQ(TextOf(BranchPath(1, 2) + "/Price"), "300");
+
+    TapOk(BranchPath(1, 1));
+    TapOk(BranchPath(1, 1));
+    EXPECT_EQ(t->Level(), (TowerLevel{4, 1, 1}));
+    EXPECT_EQ(GamePlay_Data::Money(), 250);
+    EXPECT_EQ(services.Count("branch1_sound"), 1);
+    EXPECT_TRUE(driver.Find(BranchPath(1, 2) + "/Deactivate")->activeSelf());
+    EXPECT_EQ(TextOf(BranchPath(1, 2) + "/Price"), "") << "the other branch shows no price";
+
+    TapOk(BranchPath(1, 1));
+    TapOk(BranchPath(1, 1));
+    EXPECT_EQ(t->Level(), (TowerLevel{4, 1, 2}));
+    EXPECT_EQ(GamePlay_Data::Money(), 0);
+    EXPECT_EQ(services.Count("tower_last_upgrade"), 1);
+    EXPECT_EQ(TextOf(BranchPath(1, 1) + "/Price"), "Max");
+
+    GamePlay_Data::SetMoney(1000);
+    TapOk(BranchPath(1, 1));
+    TapOk(BranchPath(1, 1));
+    EXPECT_EQ(t->Level(), (TowerLevel{4, 1, 2})) << "the last node cannot rise";
+    EXPECT_EQ(GamePlay_Data::Money(), 1000);
+
+    auto upgraded = Events("tower_upgraded");
+    ASSERT_EQ(upgraded.size(), 4u);
+    EXPECT_EQ(upgraded[0]["level"], "(2,0,0)");
+    EXPECT_EQ(upgraded[0]["gold"], 105);
+    EXPECT_EQ(upgraded[3]["level"], "(4,1,2)");
+    EXPECT_EQ(upgraded[3]["gold"], 250);
+    EXPECT_EQ(t->cost(), 70 + 105 + 150 + 200 + 250);
+}
+
+TEST_F(TowerRingsTest, SellingPaysHalfTheCostAndFreesThePoint) {
+    Install();
+    StartBattle(175);
+    BuildWithRing(1);
+    TapOk(kPointPath);
+    TapOk(UpgradePath(1));
+    TapOk(UpgradePath(1));
+    ASSERT_EQ(Point(kPoint1)->cost(), 175);
+    ASSERT_EQ(GamePlay_Data::Money(), 0);
+    std::string sell = std::string(kUpgradeRing) + "/Sell";
+    EXPECT_EQ(TextOf(sell + "/Cost"), "87");
+    TapOk(sell);
+    TapOk(sell);
+    EXPECT_EQ(GamePlay_Data::Money(), 87);
+    EXPECT_EQ(Point(kPoint1)->countTowers(), 0);
+    EXPECT_EQ(Point(kPoint1)->state(), TowerState::free);
+    EXPECT_FALSE(TowerUpgraderTable::Instance()->opening());
+    auto sold = Events("tower_sold");
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0]["gold"], 87);
+    EXPECT_EQ(sold[0]["level"], "(2,0,0)");
+}
+
+TEST_F(TowerRingsTest, TheAddButtonOpensTheBuildRingForTheUpperTower) {
+    Install();
+    StartBattle(1000);
+    BuildWithRing(1);
+    TapOk(kPointPath);
+    std::string add = std::string(kUpgradeRing) + "/Add";
+    ASSERT_TRUE(driver.Find(add)->activeSelf());
+    EXPECT_FALSE(driver.Find(add + "/Lock")->activeSelf());
+    TapOk(add);
+    ASSERT_TRUE(TowerBuilderTable::IsSelecting(Point(kPoint1)));
+    EXPECT_TRUE(driver.FindComponent<TowerBuilderItem>(ButtonPath(1))->open);
+    EXPECT_FALSE(driver.FindComponent<TowerBuilderItem>(ButtonPath(2))->open) << "the turret does not combine";
+    TapOk(ButtonPath(1));
+    TapOk(ButtonPath(1));
+    EXPECT_EQ(Point(kPoint1)->countTowers(), 2);
+    EXPECT_EQ(GamePlay_Data::Money(), 860);
+
+    TapOk(kPointPath);
+    EXPECT_FALSE(driver.Find(add)->activeSelf()) << "a full stack offers no third tower";
+    EXPECT_TRUE(driver.Find(UpgradePath(2))->activeSelf());
+}
+
+} // namespace lw::test
