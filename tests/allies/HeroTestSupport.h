@@ -229,6 +229,10 @@ protected:
         res->mapDatabases.back().stage = 1;
         res->mapDatabases.push_back(map);
         res->countStage = 2;
+        for (int level = 0; level <= 10; ++level) {
+            res->vipDatabases.emplace_back();
+            res->vipDatabases.back().level = level;
+        }
         ResourcesData::Install(std::move(res));
     }
 
