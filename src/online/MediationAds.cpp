@@ -185,7 +185,7 @@ void MediationAds::Listen() {
             EventDispatcher::PostEvent(EventID::AdsChanged);
         });
     };
-    l.revenuePaid = [](AdKind, uint64_t, const AdInfo& info) { GameAnalytics::TrackAdRevenue(info); };
+    l.revenuePaid = [](AdKind, uint64_t, const AdInfo& info) { TrackAdRevenue(info); };
     m_network->SetListener(std::move(l));
 }
 
@@ -237,6 +237,10 @@ uint64_t MediationAds::ShowAppOpenVideo() {
     if (m_network)
         m_network->Show(AdKind::appOpen, id);
     return id;
+}
+
+void MediationAds::TrackAdRevenue(const AdInfo& adInfo) {
+    GameAnalytics::TrackAdRevenue(adInfo);
 }
 
 void MediationAds::LoadRewardedAd() {

@@ -73,6 +73,9 @@ public:
     uint64_t ShowInterstitialVideo();
     uint64_t ShowAppOpenVideo();
 
+    // Reports a paid impression as the network's revenue notice does.
+    static void TrackAdRevenue(const AdInfo& adInfo);
+
     void LoadRewardedAd();
     void LoadInterstitialAd();
     void LoadAppOpenAd();

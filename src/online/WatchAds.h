@@ -39,7 +39,8 @@ public:
     // True from the start of an ads pause until its end.
     static bool InAdsPause();
 
-private:
+    // The halves behind the calls above: readiness at the mediation, and the
+    // shows after the entitlement and readiness tests (connection, then show).
     static bool IsLoadedVideoRewardedMediation();
     static bool IsLoadedVideoInterstitialMediation();
     static void ShowVideoRewardedMediation(std::function<void()> onComplete);
