@@ -251,8 +251,10 @@ void CloudClient::TimerLoop() {
             continue;
         }
         auto first = m_deadlines.begin();
-        if (SteadyClock::now() < first->first) {
-            m_wakeTimer.wait_until(lock, first->first);
+        // A copy: the entry may go while the lock is released.
+        const CloudRequest::Deadline next = first->first;
+        if (SteadyClock::now() < next) {
+            m_wakeTimer.wait_until(lock, next);
             continue;
         }
         auto call = first->second.lock();

@@ -30,8 +30,9 @@ enum class Rule {
 };
 
 // A node of the rule tree. A node without children governs its whole subtree
-// by `self`. A node with children applies `self` (if any) to a write that
-// covers it whole, and otherwise judges each child that changes.
+// by `self`. A node with children allows any write that changes it when
+// `self` allows the change of the whole node; otherwise it judges each child
+// that changes.
 struct Node {
     Rule self = Rule::None;
     std::map<std::string, Node> named;
@@ -88,7 +89,7 @@ Node BuildTree() {
     Node& kind = tournament.Wildcard("kind");
     kind.Named("setup", Rule::Player);
     kind.Named("playerDatas", Rule::PlayerRemove).Wildcard("id", Rule::Owner);
-    kind.Named("playerTops", Rule::Player).Wildcard("id", Rule::OwnerRemove);
+    kind.Named("playerTops", Rule::Player);
     kind.Other(Rule::Operator);
 
     root.Other(Rule::Operator);
@@ -122,7 +123,15 @@ public:
 
     bool Check(const Node& node, Keys& at) {
         if (node.HasChildren() && IsPrefix(at, m_write) && at.size() < m_write.size()) {
-            // Above the write: only the child on the write's path changes.
+            // A node's own rule covers every write below it too, as in the hosted service's rules.
+            if (node.self != Rule::None) {
+                json storage;
+                const json* before = Before(at);
+                const json* after = After(at, storage);
+                if (SameValue(before, after) || Evaluate(node.self, at, before, after))
+                    return true;
+            }
+            // Otherwise only the child on the write's path changes.
             return Descend(node, at, m_write[at.size()]);
         }
         json storage;
@@ -132,7 +141,7 @@ public:
             return true;
         if (!node.HasChildren())
             return Allows(node.self, at, before, after);
-        if (node.self != Rule::None && IsPrefix(m_write, at) && Allows(node.self, at, before, after))
+        if (node.self != Rule::None && Evaluate(node.self, at, before, after))
             return true;
         std::set<std::string> keys;
         for (const json* side : {before, after})

@@ -18,8 +18,10 @@
 //   after the room was settled (activate false); a member removes only their
 //   own result.
 // - Tournament rotation (by any player, as the game's clients still rotate):
-//   "setup" and the whole "playerTops" are written, the whole "playerDatas"
-//   only removed; a top "playerTops/<id>" is removed only by its owner.
+//   "setup" and "playerTops" are written, the whole "playerDatas" only
+//   removed. Tops so stay open to every player until a trusted job rotates.
+// - A node's own rule covers the writes below it (as in the hosted service's
+//   rules): a write that a node allows as a change of the whole node passes.
 // - Everything else ("PlayerBanned", "Version", gift-code definitions, the
 //   "activate" switches, a rank's info but lastRoom, unknown roots):
 //   operators only.

@@ -13,8 +13,20 @@ using SteadyClock = std::chrono::steady_clock;
 // The request header by which the service is asked for a node's ETag.
 constexpr const char* kEtagRequestHeader = "X-Firebase-ETag";
 
+// "localhost", "[::1]" or a dotted address 127.x.y.z (not a name that merely starts with "127.").
 bool IsLoopbackHost(std::string_view host) {
-    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+    if (host == "localhost" || host == "[::1]")
+        return true;
+    if (!host.starts_with("127."))
+        return false;
+    int dots = 0;
+    for (char c : host) {
+        if (c == '.')
+            ++dots;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return dots == 3;
 }
 
 std::string ErrorText(const HttpResponse& response) {
