@@ -34,11 +34,12 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Assets::SetDataDir(dir);
-        Write("services.json", nlohmann::json{{"remoteConfig", {{"source", dir + "/remote.json"}}},
-                                              {"ads", {{"network", "scripted"}}},
-                                              {"attribution", {{"tokenFirstOpen", "fo12ab"}}},
-                                              {"notifications", {{"notifier", ""}}}}
-                                   .dump());
+        Write("services.json",
+              nlohmann::json{{"remoteConfig", {{"source", dir + "/remote.json"}}},
+                             {"ads", {{"network", "scripted"}}},
+                             {"attribution", {{"tokenFirstOpen", "fo12ab"}, {"tokenStageRaised", "st34cd"}}},
+                             {"notifications", {{"notifier", ""}}}}
+                  .dump());
         setenv("LANEWARDEN_SERVICES", (dir + "/services.json").c_str(), 1);
         GameOnlineServices::Install();
     }
@@ -82,10 +83,13 @@ TEST_F(StartupServicesTest, StartUpFetchesTheConfigurationCountsDownAndShowsTheA
     EXPECT_EQ(AppOpenShows(), 1u);
     EXPECT_EQ(OnlineServices().percentageReducePriceUnlockHero(), 100.f) << "the discount reaches the data, clamped";
     ASSERT_NE(MediationAds::Instance(), nullptr);
-    // The first opening is attributed with the build's token, into the data folder's journal.
+    // The first opening and a rise of the current stage are attributed with the
+    // build's tokens, into the data folder's journal.
+    GameDatas::SetStageCurrent(GameDatas::StageCurrent() + 1);
     std::ifstream in(dir + "/Analytics/events.jsonl");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find(R"("kind":"attribution","token":"fo12ab")"), std::string::npos);
+    EXPECT_NE(text.find(R"("kind":"attribution","token":"st34cd")"), std::string::npos);
     EXPECT_EQ(GameDatas::countNoticeFirstReward(), 1) << "the first reminder is scheduled";
     EXPECT_TRUE(std::filesystem::exists(dir + "/Notifications/schedule.json"));
 }
