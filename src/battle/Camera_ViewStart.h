@@ -11,6 +11,8 @@
 //   sets complete itself.
 // - When it wakes it hands the wave spawner its completion as the opening
 //   move to wait for.
+// - It sits after the rig's pan, zoom and scripted mover, which read the
+//   full size when they start.
 // Frame loop only.
 
 #include "platform/Component.h"

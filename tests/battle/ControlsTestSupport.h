@@ -80,6 +80,8 @@ protected:
     void StartPlayable(std::vector<WaveSpec> waves = {{{kSitter, 1}}}) {
         Install(waves);
         StartBattle();
+        driver.Step();
+        ASSERT_FALSE(Camera_ViewStart::Instance()->complete);
         ASSERT_TRUE(driver.RunUntil([] { return Camera_ViewStart::Instance()->complete; }, 300));
     }
 
