@@ -83,6 +83,8 @@ protected:
         driver.Step();
         ASSERT_FALSE(Camera_ViewStart::Instance()->complete);
         ASSERT_TRUE(driver.RunUntil([] { return Camera_ViewStart::Instance()->complete; }, 300));
+        // The spawner reads the wave table once it sees the move complete.
+        driver.Step(2);
     }
 
     Camera* mapCamera() const { return Camera_Movement::Instance()->cameraView(); }
