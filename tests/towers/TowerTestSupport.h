@@ -228,7 +228,7 @@ protected:
         enemy->source = "test/Target";
         enemy->smallIcon = "target_icon";
         auto data = std::make_unique<EnemyData>();
-        data->maxHp = 1e9f;
+        data->maxHp = 1e6f;
         enemy->data = std::move(data);
         res->enemyDatabases.push_back(std::move(enemy));
 
@@ -279,6 +279,7 @@ protected:
     // A standing target on the targets' layer with (nearly) endless hp.
     GameObject* Target(Vector2 at) {
         GameObject* o = Templates::Instantiate("test/Target", Vector3{at.x, at.y, at.y});
+        EXPECT_NE(o, nullptr);
         if (o)
             if (ObjectInit* init = o->GetComponent<ObjectInit>())
                 init->Init();
@@ -328,7 +329,7 @@ private:
         Write("test/TowerTurret", TowerTemplate("TowerTurret", false));
         Write("test/TowerWizard", R"({"name": "TowerWizard"})");
         Write("test/Target", R"({"name": "Target", "layer": 8, "components": [
-            {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000000000}},
+            {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000000, "timeAttack": 1}},
             {"type": "Body"}, {"type": "Base_Healthy"}, {"type": "BoxCollider2D", "size": [0.4, 0.4]}]})");
         Assets::SetRoot(m_root.string());
         Templates::ClearCache();
