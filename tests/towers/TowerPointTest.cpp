@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "shell/GameDebug.h"
 #include "towers/BuildProcess.h"
+#include "towers/TowerBuilderTable.h"
 #include "towers/TowerPoint_HellFire.h"
 #include "towers/TowerUpgraderTable.h"
 
@@ -386,6 +387,27 @@ TEST_F(TowerBattleTest, TheSpaceKeyDeactivatesPointsOnlyInDeveloperBuilds) {
         driver.AdvanceSeconds(5.2);
     }
     GameDebug::SetAvailable(was);
+}
+
+} // namespace lw::test
+
+namespace lw::test {
+
+TEST_F(TowerBattleTest, ADisabledPointShowsItsNoticeAndOpensNoRing) {
+    Install();
+    GameSetup::gameLevel = GameLevel::hard;
+    StartBattle();
+    TowerPoint* p = Point(kPoint1);
+    p->disableOnHellMode = true;
+    ASSERT_TRUE(p->disable());
+    p->Tap();
+    EXPECT_EQ(services.notices, std::vector<std::string>{"disabled"});
+    EXPECT_FALSE(TowerBuilderTable::IsSelecting(p));
+    GameSetup::gameLevel = GameLevel::normal;
+    EXPECT_FALSE(p->disable());
+    p->Tap();
+    EXPECT_TRUE(TowerBuilderTable::IsSelecting(p));
+    EXPECT_EQ(services.Count("click_ui"), 1);
 }
 
 } // namespace lw::test
