@@ -86,7 +86,7 @@ void CloudDatabaseManager::OnDestroy() {
 CloudOperation CloudDatabaseManager::UploadDatabaseJson(const CloudPath& path, std::string_view json, DoneFn callback,
                                                         CancelToken token) {
     ICloudDatabase* db = Client();
-    if (!db)
+    if (!db || !Reachability::IsReachable())
         return FailNextFrame(
             [callback] {
                 if (callback)
@@ -107,7 +107,7 @@ CloudOperation CloudDatabaseManager::UploadDatabaseJson(const CloudPath& path, s
 CloudOperation CloudDatabaseManager::UploadDatabase(const CloudPath& path, nlohmann::json value, DoneFn callback,
                                                     CancelToken token) {
     ICloudDatabase* db = Client();
-    if (!db)
+    if (!db || !Reachability::IsReachable())
         return FailNextFrame(
             [callback] {
                 if (callback)
@@ -127,7 +127,7 @@ CloudOperation CloudDatabaseManager::UploadDatabase(const CloudPath& path, nlohm
 
 CloudOperation CloudDatabaseManager::DeleteDatabase(const CloudPath& path, DoneFn callback, CancelToken token) {
     ICloudDatabase* db = Client();
-    if (!db)
+    if (!db || !Reachability::IsReachable())
         return FailNextFrame(
             [callback] {
                 if (callback)
@@ -198,7 +198,7 @@ CloudOperation CloudDatabaseManager::DownloadQuery(const CloudQuery& query, Read
 CloudOperation CloudDatabaseManager::RunTransaction(const CloudPath& path, UpdateFn update, TransactionFn callback,
                                                     CancelToken token) {
     ICloudDatabase* db = Client();
-    if (!db)
+    if (!db || !Reachability::IsReachable())
         return FailNextFrame(
             [callback] {
                 if (callback)

@@ -78,12 +78,23 @@ TEST_F(CloudDatabaseManagerTest, OfflineReadsAnswerInsideTheCallAndOfflineWrites
                                         });
     EXPECT_EQ(reads, 2) << "before the handle is returned";
 
-    bool done = false, ok = true;
-    CloudDatabaseManager::UploadDatabase(Mine(), nlohmann::json{{"vipLevel", 7}}, [&](bool r) { done = true, ok = r; });
-    EXPECT_FALSE(done);
+    std::vector<bool> answers;
+    bool updated = false;
+    CloudDatabaseManager::UploadDatabase(Mine(), nlohmann::json{{"vipLevel", 7}},
+                                         [&](bool r) { answers.push_back(r); });
+    CloudDatabaseManager::UploadDatabaseJson(Mine(), R"({"vipLevel": 8})", [&](bool r) { answers.push_back(r); });
+    CloudDatabaseManager::DeleteDatabase(Mine(), [&](bool r) { answers.push_back(r); });
+    CloudDatabaseManager::RunTransaction(
+        Mine(),
+        [&updated](nlohmann::json&) {
+            updated = true;
+            return CloudUpdate::Commit;
+        },
+        [&](bool success, bool committed) { answers.push_back(success || committed); });
+    EXPECT_TRUE(answers.empty()) << "writes answer on a later frame";
     driver.Step(2);
-    EXPECT_TRUE(done);
-    EXPECT_FALSE(ok);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false, false}));
+    EXPECT_FALSE(updated);
     GoOffline(false);
     EXPECT_TRUE(Read(Mine())->is_null()) << "the offline write was not queued";
 }
