@@ -25,7 +25,8 @@
 //   pointer is valid during the callback only.
 // - Writes (UploadDatabaseJson, UploadDatabase, DeleteDatabase): true when
 //   the write finished without failure. A value of null removes the node.
-//   While unreachable they fail (on the next frame) without being queued.
+//   While unreachable, writes and transactions fail on the next frame
+//   without being queued.
 // - RunTransaction: `update` runs on a worker of the client, maybe several
 //   times, first perhaps with a stale or null value; it must touch only its
 //   argument and what it captured by value, and may answer Abort. The
