@@ -7,6 +7,7 @@
 #include "allies/Ally_Healthy.h"
 #include "allies/Ally_Motor.h"
 #include "allies/Character_Apear.h"
+#include "allies/Character_Infomation.h"
 #include "allies/Character_Life.h"
 #include "allies/heroes/Hero_ActiveSkill.h"
 #include "allies/heroes/Hero_Affect.h"
@@ -15,6 +16,7 @@
 #include "allies/heroes/Hero_BuffDamage.h"
 #include "allies/heroes/Hero_Data.h"
 #include "allies/heroes/Hero_Healthy.h"
+#include "allies/heroes/Hero_Infomation.h"
 #include "allies/heroes/Hero_Motor.h"
 #include "allies/heroes/Hero_Pet.h"
 #include "allies/heroes/andor/Andor_ActiveSkill.h"
@@ -34,6 +36,7 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Ally_Healthy>("Ally_Healthy");
     ComponentRegistry::Register<Ally_Destroy>("Ally_Destroy");
     ComponentRegistry::Register<Character_Apear>("Character_Apear");
+    ComponentRegistry::Register<Character_Infomation>("Character_Infomation");
     ComponentRegistry::Register<Character_Life>("Character_Life");
     ComponentRegistry::Register<Hero_Data>("Hero_Data");
     ComponentRegistry::Register<Hero_Motor>("Hero_Motor");
@@ -42,6 +45,7 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Hero_AutoHeal>("Hero_AutoHeal");
     ComponentRegistry::Register<Hero_BuffDamage>("Hero_BuffDamage");
     ComponentRegistry::Register<Hero_Pet>("Hero_Pet");
+    ComponentRegistry::Register<Hero_Infomation>("Hero_Infomation");
     ComponentRegistry::Register<Andor_ActiveSkill>("Andor_ActiveSkill");
     ComponentRegistry::Register<Andor_ActiveSkill_FindTarget>("Andor_ActiveSkill_FindTarget");
     ComponentRegistry::Register<Andor_Attack>("Andor_Attack");

@@ -4,6 +4,8 @@
 #include "battle/HeroSkillUI_SkillManager.h"
 #include "battle/HeroTable.h"
 #include "battle/HeroUI.h"
+#include "battle/HeroUIGetMovement.h"
+#include "battle/HeroUIGetSkill.h"
 #include "battle/HeroUI_Blood.h"
 #include "battle/HeroUI_Reborn.h"
 #include "platform/Templates.h"
@@ -17,6 +19,8 @@ void RegisterHeroHudComponents() {
     ComponentRegistry::Register<HeroSkillUI_SkillManager>("HeroSkillUI_SkillManager");
     ComponentRegistry::Register<HeroUI_Blood>("HeroUI_Blood");
     ComponentRegistry::Register<HeroUI_Reborn>("HeroUI_Reborn");
+    ComponentRegistry::Register<HeroUIGetMovement>("HeroUIGetMovement");
+    ComponentRegistry::Register<HeroUIGetSkill>("HeroUIGetSkill");
 }
 
 } // namespace lw

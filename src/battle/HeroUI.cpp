@@ -3,9 +3,11 @@
 #include "battle/Base_Data.h"
 #include "battle/Base_Healthy.h"
 #include "battle/Body.h"
+#include "battle/HeroGetMovement.h"
 #include "battle/HeroSkillUI.h"
 #include "battle/HeroSkillUI_SkillManager.h"
 #include "battle/HeroTable.h"
+#include "battle/HeroUIGetMovement.h"
 #include "battle/HeroUI_Blood.h"
 #include "battle/HeroUI_Reborn.h"
 #include "battle/IAllyDestroy.h"
@@ -184,6 +186,10 @@ void HeroUI::ReplaceHero(std::string_view source, Vector3 position) {
     h->SetActive(true);
     if (HeroUI_Blood* bar = blood.Get())
         bar->Init();
+    // Selecting the hero on the map marks its portrait too.
+    if (HeroGetMovement* source = h->GetComponent<HeroGetMovement>())
+        if (HeroUIGetMovement* portrait = gameObject()->GetComponentInChildren<HeroUIGetMovement>(true))
+            source->portraitSelectObj = portrait->selectObj;
     Hook(h);
     if (IHeroData* d = h->GetComponent<IHeroData>())
         d->heroUI(this);

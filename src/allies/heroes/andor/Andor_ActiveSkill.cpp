@@ -3,6 +3,7 @@
 #include "allies/Ally_Motor.h"
 #include "allies/heroes/Hero_Data.h"
 #include "allies/heroes/andor/Andor_ActiveSkill_FindTarget.h"
+#include "battle/Camera_Vibrate.h"
 #include "battle/IDamageable.h"
 #include "data/AndorDatabase.h"
 #include "platform/GameObject.h"
@@ -83,6 +84,7 @@ void Andor_ActiveSkill::OnEvent(std::string_view animation, std::string_view eve
     for (GameObject* t : m_targets)
         if (IDamageable* d = t->GetComponent<IDamageable>())
             d->TakeDamage(this, damager());
+    Camera_Vibrate::Vibrate(kShakeTime);
 }
 
 } // namespace lw

@@ -4,7 +4,7 @@
 // stand point); on arrival the use counts (one charge) and `stateSkill`
 // plays once on track 2. At its event `eventSkill` every acceptable target
 // within 1.5 of Andor takes a hit of damageMainSkill (no crit, buff, burn
-// or stun).
+// or stun), and the camera shakes for 0.5 s.
 //
 // Contract
 // - range 1.5. CanAction: alive and the motor's speed factor above 0 (a
@@ -33,6 +33,7 @@ class Andor_ActiveSkill : public Hero_ActiveSkill {
 public:
     static constexpr float kRange = 1.5f;
     static constexpr float kWalkMultiply = 2;
+    static constexpr float kShakeTime = 0.5f;
 
     std::string stateSkill;
     std::string eventSkill;
