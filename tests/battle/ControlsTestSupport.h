@@ -58,6 +58,8 @@ public:
         FakeBattleServices::WatchRewardedVideo(std::move(onComplete));
     }
     void ShowInterstitial() override { ++interstitials; }
+    void ReloadScene() override { ++reloads; }
+    int reloads = 0;
 };
 
 // The battle root nests the towers', allies' and item bar's slots, whose
