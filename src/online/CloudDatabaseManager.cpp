@@ -41,6 +41,56 @@ template <class Fn> CloudOperation FailNextFrame(Fn fail, CancelToken token) {
     return {};
 }
 
+// A write: fails on the next frame without a client or a network; else
+// `start(db, done, stop)` hands it to the client.
+template <class Start>
+CloudOperation StartWrite(CloudDatabaseManager::DoneFn callback, CancelToken token, Start start) {
+    ICloudDatabase* db = Client();
+    if (!db || !Reachability::IsReachable())
+        return FailNextFrame(
+            [callback] {
+                if (callback)
+                    callback(false);
+            },
+            token);
+    Started s{CloudOperation::Start(), token};
+    start(
+        *db,
+        [s, callback = std::move(callback)](const CloudResult& r) {
+            if (callback && !s.Silenced())
+                callback(r.ok);
+        },
+        s.handle.Token());
+    return s.handle;
+}
+
+// A read: fails on the next frame without a client, at once without a
+// network; a failed read reaches the caller as null.
+template <class Start> CloudOperation StartRead(CloudDatabaseManager::ReadFn callback, CancelToken token, Start start) {
+    ICloudDatabase* db = Client();
+    if (!db)
+        return FailNextFrame(
+            [callback] {
+                if (callback)
+                    callback(nullptr);
+            },
+            token);
+    Started s{CloudOperation::Start(), token};
+    if (!Reachability::IsReachable()) {
+        if (callback && !token.Cancelled())
+            callback(nullptr);
+        return s.handle;
+    }
+    start(
+        *db,
+        [s, callback = std::move(callback)](const CloudSnapshot& snapshot) {
+            if (callback && !s.Silenced())
+                callback(snapshot.ok ? &snapshot : nullptr);
+        },
+        s.handle.Token());
+    return s.handle;
+}
+
 } // namespace
 
 CloudDatabaseManager* CloudDatabaseManager::Instance() {
@@ -85,114 +135,39 @@ void CloudDatabaseManager::OnDestroy() {
 
 CloudOperation CloudDatabaseManager::UploadDatabaseJson(const CloudPath& path, std::string_view json, DoneFn callback,
                                                         CancelToken token) {
-    ICloudDatabase* db = Client();
-    if (!db || !Reachability::IsReachable())
-        return FailNextFrame(
-            [callback] {
-                if (callback)
-                    callback(false);
-            },
-            token);
-    Started s{CloudOperation::Start(), token};
-    db->SetJson(
-        path, json,
-        [s, callback = std::move(callback)](const CloudResult& r) {
-            if (callback && !s.Silenced())
-                callback(r.ok);
-        },
-        s.handle.Token());
-    return s.handle;
+    return StartWrite(std::move(callback), std::move(token),
+                      [&](ICloudDatabase& db, ICloudDatabase::DoneFn done, CloudCancelToken stop) {
+                          db.SetJson(path, json, std::move(done), std::move(stop));
+                      });
 }
 
 CloudOperation CloudDatabaseManager::UploadDatabase(const CloudPath& path, nlohmann::json value, DoneFn callback,
                                                     CancelToken token) {
-    ICloudDatabase* db = Client();
-    if (!db || !Reachability::IsReachable())
-        return FailNextFrame(
-            [callback] {
-                if (callback)
-                    callback(false);
-            },
-            token);
-    Started s{CloudOperation::Start(), token};
-    db->Set(
-        path, std::move(value),
-        [s, callback = std::move(callback)](const CloudResult& r) {
-            if (callback && !s.Silenced())
-                callback(r.ok);
-        },
-        s.handle.Token());
-    return s.handle;
+    return StartWrite(std::move(callback), std::move(token),
+                      [&](ICloudDatabase& db, ICloudDatabase::DoneFn done, CloudCancelToken stop) {
+                          db.Set(path, std::move(value), std::move(done), std::move(stop));
+                      });
 }
 
 CloudOperation CloudDatabaseManager::DeleteDatabase(const CloudPath& path, DoneFn callback, CancelToken token) {
-    ICloudDatabase* db = Client();
-    if (!db || !Reachability::IsReachable())
-        return FailNextFrame(
-            [callback] {
-                if (callback)
-                    callback(false);
-            },
-            token);
-    Started s{CloudOperation::Start(), token};
-    db->Remove(
-        path,
-        [s, callback = std::move(callback)](const CloudResult& r) {
-            if (callback && !s.Silenced())
-                callback(r.ok);
-        },
-        s.handle.Token());
-    return s.handle;
+    return StartWrite(std::move(callback), std::move(token),
+                      [&](ICloudDatabase& db, ICloudDatabase::DoneFn done, CloudCancelToken stop) {
+                          db.Remove(path, std::move(done), std::move(stop));
+                      });
 }
 
 CloudOperation CloudDatabaseManager::DownloadDatabase(const CloudPath& path, ReadFn callback, CancelToken token) {
-    ICloudDatabase* db = Client();
-    if (!db)
-        return FailNextFrame(
-            [callback] {
-                if (callback)
-                    callback(nullptr);
-            },
-            token);
-    Started s{CloudOperation::Start(), token};
-    if (!Reachability::IsReachable()) {
-        if (callback && !token.Cancelled())
-            callback(nullptr);
-        return s.handle;
-    }
-    db->Get(
-        path,
-        [s, callback = std::move(callback)](const CloudSnapshot& snapshot) {
-            if (callback && !s.Silenced())
-                callback(snapshot.ok ? &snapshot : nullptr);
-        },
-        s.handle.Token());
-    return s.handle;
+    return StartRead(std::move(callback), std::move(token),
+                     [&](ICloudDatabase& db, ICloudDatabase::ReadFn done, CloudCancelToken stop) {
+                         db.Get(path, std::move(done), std::move(stop));
+                     });
 }
 
 CloudOperation CloudDatabaseManager::DownloadQuery(const CloudQuery& query, ReadFn callback, CancelToken token) {
-    ICloudDatabase* db = Client();
-    if (!db)
-        return FailNextFrame(
-            [callback] {
-                if (callback)
-                    callback(nullptr);
-            },
-            token);
-    Started s{CloudOperation::Start(), token};
-    if (!Reachability::IsReachable()) {
-        if (callback && !token.Cancelled())
-            callback(nullptr);
-        return s.handle;
-    }
-    db->Query(
-        query,
-        [s, callback = std::move(callback)](const CloudSnapshot& snapshot) {
-            if (callback && !s.Silenced())
-                callback(snapshot.ok ? &snapshot : nullptr);
-        },
-        s.handle.Token());
-    return s.handle;
+    return StartRead(std::move(callback), std::move(token),
+                     [&](ICloudDatabase& db, ICloudDatabase::ReadFn done, CloudCancelToken stop) {
+                         db.Query(query, std::move(done), std::move(stop));
+                     });
 }
 
 CloudOperation CloudDatabaseManager::RunTransaction(const CloudPath& path, UpdateFn update, TransactionFn callback,

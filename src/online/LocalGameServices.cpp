@@ -3,6 +3,7 @@
 #include "platform/EventLog.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
+#include "platform/cloud/CloudPath.h"
 #include "shell/StreamingAssets.h"
 
 #include <nlohmann/json.hpp>
@@ -24,14 +25,7 @@ std::string NewId() {
 } // namespace
 
 bool LocalGameServices::IsPlainId(std::string_view id) {
-    if (id.empty() || id.size() > 64)
-        return false;
-    for (char c : id) {
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-        if (!ok)
-            return false;
-    }
-    return true;
+    return id.size() <= 64 && CloudPath::IsValidKey(id);
 }
 
 GameServicesUser LocalGameServices::Identity() {

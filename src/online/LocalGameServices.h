@@ -7,8 +7,8 @@
 //
 // How a sign-in answers is a setting (`answer`): succeed (the default),
 // fail, or never answer (for the time-out paths). A kept file that is
-// unreadable, or whose identifier is not a plain key of letters, digits,
-// '-' and '_' (1 to 64 characters), is replaced by a new identity (logged).
+// unreadable, or whose identifier is not a database key (CloudPath.h) of at
+// most 64 bytes, is replaced by a new identity (logged).
 // Every attempt is recorded in the event log ("service_call").
 
 #include "online/IGameServices.h"
