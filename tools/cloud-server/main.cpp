@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     if (options.certFile.empty() != options.keyFile.empty())
         return Usage();
 
+    // A client that hangs up mid-answer must not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
     // Blocked before any thread starts, so that every thread leaves them to sigwait below.
     sigset_t signals;
     sigemptyset(&signals);

@@ -1,0 +1,130 @@
+// The server program itself, run as a child: it prints where it serves,
+// stops cleanly on SIGTERM, and keeps every answered write through a kill.
+#include "CloudTestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+namespace lw {
+namespace {
+
+using json = nlohmann::json;
+
+// The program on a free port; stopped (killed at worst) when destroyed.
+class ServerProcess {
+public:
+    bool Start(const std::string& dataDir, const std::string& operators) {
+        int out[2];
+        if (pipe(out) != 0)
+            return false;
+        m_pid = fork();
+        if (m_pid < 0)
+            return false;
+        if (m_pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execl(LW_CLOUD_SERVER_BIN, LW_CLOUD_SERVER_BIN, "--data-dir", dataDir.c_str(), "--port", "0", "--operators",
+                  operators.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        // The first line names the url.
+        std::string line;
+        char c;
+        while (line.size() < 512 && read(out[0], &c, 1) == 1 && c != '\n')
+            line += c;
+        close(out[0]);
+        std::smatch m;
+        if (!std::regex_search(line, m, std::regex(R"(on (http://127\.0\.0\.1:[0-9]+))")))
+            return false;
+        url = m[1];
+        return true;
+    }
+    // The exit status after the signal (-1 when it did not end in time).
+    int Stop(int sig) {
+        if (m_pid <= 0)
+            return -1;
+        kill(m_pid, sig);
+        int status = 0;
+        for (int i = 0; i < 500; ++i) {
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = 0;
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, &status, 0);
+        m_pid = 0;
+        return -1;
+    }
+    ~ServerProcess() { Stop(SIGKILL); }
+
+    std::string url;
+
+private:
+    pid_t m_pid = 0;
+};
+
+CloudSignInResult SignInTo(CloudSignIn& signIn, const std::string& url, const std::string& key) {
+    CloudSignInResult out;
+    bool done = false;
+    signIn.SignIn(url, key, "P", [&](const CloudSignInResult& r) {
+        out = r;
+        done = true;
+    });
+    EXPECT_TRUE(Pump([&] { return done; }));
+    return out;
+}
+
+TEST(CloudServerProgram, StopsCleanlyAndKeepsWritesThroughAKill) {
+    const std::string dir = CloudTestDir("cloud-program").string();
+    const std::string key(40, 'p');
+    CloudSignIn signIn;
+    std::string id;
+    {
+        // The first run: a player signs in, the operator id is learnt for the next run.
+        ServerProcess server;
+        ASSERT_TRUE(server.Start(dir, "nobody"));
+        CloudSignInResult who = SignInTo(signIn, server.url, key);
+        ASSERT_TRUE(who.ok) << who.message;
+        id = who.id;
+        int status = server.Stop(SIGTERM);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    {
+        ServerProcess server;
+        ASSERT_TRUE(server.Start(dir, id));
+        CloudSignInResult who = SignInTo(signIn, server.url, key);
+        ASSERT_EQ(who.id, id);
+        CloudSettings settings;
+        settings.url = server.url;
+        auto db = MakeCloudDatabase(settings);
+        db->SetAuth({{}, who.token});
+        ASSERT_TRUE(Write(*db, CloudPath::Literal("Version/Android/"), "2.0.1").ok) << "an operator by --operators";
+        ASSERT_TRUE(Write(*db, CloudPath::Literal("PlayerBanned/someone"), true).ok);
+        db.reset();
+        server.Stop(SIGKILL);
+    }
+    ServerProcess server;
+    ASSERT_TRUE(server.Start(dir, ""));
+    CloudSettings settings;
+    settings.url = server.url;
+    auto db = MakeCloudDatabase(settings);
+    EXPECT_EQ(Read(*db, CloudPath::Literal("Version/Android/")).value, "2.0.1");
+    EXPECT_EQ(Read(*db, CloudPath::Literal("PlayerBanned")).value, (json{{"someone", true}}));
+    // Without --operators the same player is an operator no more.
+    CloudSignInResult who = SignInTo(signIn, server.url, key);
+    db->SetAuth({{}, who.token});
+    EXPECT_EQ(Write(*db, CloudPath::Literal("Version/Android/"), "0.1").error, CloudError::Denied);
+    signIn.Shutdown();
+}
+
+} // namespace
+} // namespace lw
