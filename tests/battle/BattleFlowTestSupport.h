@@ -11,6 +11,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/BattleScene.h"
 #include "battle/Body.h"
+#include "battle/Camera_ViewStart.h"
 #include "battle/Direct.h"
 #include "battle/DirectManager.h"
 #include "battle/GamePlay_Controller.h"
@@ -304,6 +305,11 @@ protected:
     void StartBattle() {
         TimeGame::SetTimeScale(1);
         driver.LoadScene(BattleScene::kSceneName);
+        // As a stage script with its own opening does, the flow's tests let
+        // the first wave come without the opening camera move.
+        if (skipOpeningMove)
+            if (Camera_ViewStart* opening = Camera_ViewStart::Instance())
+                opening->SetEnabled(false);
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
 
@@ -330,6 +336,7 @@ protected:
 
     FakeBattleServices services;
     TestDriver driver;
+    bool skipOpeningMove = true;
     std::vector<std::string> errors;
 
 private:
@@ -345,7 +352,18 @@ private:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root / "templates");
         const std::filesystem::path real(LW_ASSET_DIR);
-        std::filesystem::create_directory_symlink(real / "templates" / "battle", m_root / "templates" / "battle");
+        // The battle root nests the towers', allies' and item bar's slots, whose
+        // components live in libraries above the battle core; here they are
+        // empty objects, so the root loads with the battle core's components.
+        std::filesystem::create_directories(m_root / "templates" / "battle");
+        for (const auto& entry : std::filesystem::directory_iterator(real / "templates" / "battle")) {
+            const std::string stem = entry.path().stem().string();
+            const auto to = m_root / "templates" / "battle" / entry.path().filename();
+            if (stem == "Towers" || stem == "Allies" || stem == "ItemBar" || stem == "HeroHud")
+                std::ofstream(to) << "{\"name\": \"" << stem << "\"}";
+            else
+                std::filesystem::create_symlink(entry.path(), to);
+        }
         for (const char* folder : {"localization", "settings"})
             std::filesystem::create_directory_symlink(real / folder, m_root / folder);
         Write("test/Walker", R"({"name": "Walker"})");

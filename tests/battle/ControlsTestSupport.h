@@ -62,20 +62,13 @@ public:
     int reloads = 0;
 };
 
-// The battle root nests the towers', allies' and item bar's slots, whose
-// components live in libraries above the battle core; here they are empty
-// objects, so the root loads with the battle core's components alone.
 class ControlsTest : public BattleFlowTest {
 protected:
     ControlsTest() {
         RegisterHeroHudComponents();
         ComponentRegistry::Register<TestWalker>("TestWalker");
         SetBattleServices(&boards);
-        StubOuterSlots();
-    }
-    ~ControlsTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_stubRoot, ec);
+        skipOpeningMove = false;
     }
 
     // The battle on one long road, its opening move played out.
@@ -106,35 +99,6 @@ protected:
     }
 
     SceneBoardServices boards;
-
-private:
-    void StubOuterSlots() {
-        namespace fs = std::filesystem;
-        const fs::path base = Assets::Root();
-        m_stubRoot = base.string() + "-controls";
-        fs::remove_all(m_stubRoot);
-        fs::create_directories(m_stubRoot / "templates" / "battle");
-        for (const auto& entry : fs::directory_iterator(base))
-            if (entry.path().filename() != "templates")
-                fs::create_directory_symlink(fs::canonical(entry.path()), m_stubRoot / entry.path().filename());
-        for (const auto& entry : fs::directory_iterator(base / "templates"))
-            if (entry.path().filename() != "battle")
-                fs::create_directory_symlink(fs::canonical(entry.path()),
-                                             m_stubRoot / "templates" / entry.path().filename());
-        const fs::path real = fs::canonical(base / "templates" / "battle");
-        for (const auto& entry : fs::directory_iterator(real)) {
-            const std::string stem = entry.path().stem().string();
-            const fs::path to = m_stubRoot / "templates" / "battle" / entry.path().filename();
-            if (stem == "Towers" || stem == "Allies" || stem == "ItemBar" || stem == "HeroHud")
-                std::ofstream(to) << "{\"name\": \"" << stem << "\"}";
-            else
-                fs::create_symlink(entry.path(), to);
-        }
-        Assets::SetRoot(m_stubRoot.string());
-        Templates::ClearCache();
-    }
-
-    std::filesystem::path m_stubRoot;
 };
 
 } // namespace lw::test
