@@ -81,6 +81,7 @@ TEST_F(CloudInstallTest, TheDataLayerGetsTheSignedInUserTheTournamentKindAndTheF
     EXPECT_FALSE(online.IsSignInService());
     EXPECT_EQ(online.GetUser(), std::nullopt);
     std::string id = SignIn();
+    EXPECT_EQ(CloudDatabaseManager::Database()->Auth().uid, id) << "the database speaks for the signed-in player";
     EXPECT_TRUE(online.IsSignInService());
     EXPECT_EQ(online.GetUser()->id, id);
 
