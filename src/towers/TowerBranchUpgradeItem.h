@@ -52,6 +52,7 @@ public:
 
     void Setup(Tower* value, TowerPoint* point);
     void SetState();
+    using UpgraderItem::Select;
     void Select(bool value) override;
     void Action() override;
 

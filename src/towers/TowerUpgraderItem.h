@@ -50,6 +50,7 @@ public:
     void Setup(Tower* value, TowerPoint* point);
     void ExtraSetup(Tower* value);
     void SetState();
+    using UpgraderItem::Select;
     void Select(bool value) override;
     void Action() override;
 
