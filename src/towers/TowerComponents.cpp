@@ -12,6 +12,7 @@
 #include "towers/TowerEffectTimer.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
+#include "towers/TowerPointMaxLevelDisplay.h"
 #include "towers/TowerPointRange.h"
 #include "towers/TowerPointRangeScaler.h"
 #include "towers/TowerPointState.h"
@@ -46,6 +47,7 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerDeactive>("TowerDeactive");
     ComponentRegistry::Register<TowerEffectTimer>("TowerEffectTimer");
     ComponentRegistry::Register<TowerPointManager>("TowerPointManager");
+    ComponentRegistry::Register<TowerPointMaxLevelDisplay>("TowerPointMaxLevelDisplay");
     ComponentRegistry::Register<TowerBuilderTable>("TowerBuilderTable");
     ComponentRegistry::Register<TowerBuilderItem>("TowerBuilderItem");
     ComponentRegistry::Register<TowerUpgraderTable>("TowerUpgraderTable");

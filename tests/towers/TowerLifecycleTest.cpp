@@ -121,3 +121,29 @@ TEST_F(TowerBattleTest, TheGrowingRingRestartsAtFullOpacity) {
 }
 
 } // namespace lw::test
+
+namespace lw::test {
+
+TEST_F(TowerBattleTest, LastLevelMarkersCountTheTowersAtTheEndOfABranch) {
+    Install();
+    StartBattle();
+    TowerPoint* p = Point(kPoint1);
+    GameObject* max1 = driver.Find("GamePlay/Towers/TowerPoints/TowerPoint1/MaxLevel/Max1");
+    GameObject* max2 = driver.Find("GamePlay/Towers/TowerPoints/TowerPoint1/MaxLevel/Max2");
+    ASSERT_TRUE(max1 && max2);
+    Tower* bottom = p->Build(Db(TowerID::archer));
+    Tower* upper = p->Build(Db(TowerID::archer));
+    ASSERT_TRUE(bottom->tower_Data.Get()->SetLevel({4, 1, 1}));
+    ASSERT_TRUE(upper->tower_Data.Get()->SetLevel({3, 0, 0}));
+    EXPECT_FALSE(max1->activeSelf());
+    ASSERT_TRUE(bottom->LevelUp());
+    EXPECT_TRUE(max1->activeSelf());
+    EXPECT_FALSE(max2->activeSelf());
+    ASSERT_TRUE(upper->UpgradeBranch(2));
+    EXPECT_TRUE(max2->activeSelf());
+    p->Clear();
+    EXPECT_FALSE(max1->activeSelf());
+    EXPECT_FALSE(max2->activeSelf());
+}
+
+} // namespace lw::test
