@@ -17,10 +17,12 @@ namespace lw {
 
 void TowerBranchUpgradeItem::Start() {
     Handle<TowerBranchUpgradeItem> self(this);
-    GamePlay_Data::AddMoneyChanged([self](int) {
-        if (TowerBranchUpgradeItem* i = self.Get())
-            i->SetState();
-    });
+    // Outside a battle there is no gold to follow.
+    if (GamePlay_Data::Instance())
+        GamePlay_Data::AddMoneyChanged([self](int) {
+            if (TowerBranchUpgradeItem* i = self.Get())
+                i->SetState();
+        });
     SetState();
 }
 

@@ -23,10 +23,12 @@ void TowerBuilderItem::Awake() {
 
 void TowerBuilderItem::Start() {
     Handle<TowerBuilderItem> self(this);
-    GamePlay_Data::AddMoneyChanged([self](int) {
-        if (TowerBuilderItem* i = self.Get())
-            i->SetState();
-    });
+    // Outside a battle there is no gold to follow.
+    if (GamePlay_Data::Instance())
+        GamePlay_Data::AddMoneyChanged([self](int) {
+            if (TowerBuilderItem* i = self.Get())
+                i->SetState();
+        });
     SetState();
 }
 

@@ -61,10 +61,12 @@ void TowerPoint::Start() {
         SetState(TowerState::deactivate);
     UpdateRange();
     Handle<TowerPoint> self(this);
-    GamePlay_Data::AddMoneyChanged([self](int money) {
-        if (TowerPoint* p = self.Get())
-            p->OnMoneyChanged(money);
-    });
+    // Outside a battle there is no gold to follow.
+    if (GamePlay_Data::Instance())
+        GamePlay_Data::AddMoneyChanged([self](int money) {
+            if (TowerPoint* p = self.Get())
+                p->OnMoneyChanged(money);
+        });
     ForceHintUpgrade();
 }
 

@@ -20,10 +20,12 @@ namespace lw {
 
 void TowerUpgraderItem::Start() {
     Handle<TowerUpgraderItem> self(this);
-    GamePlay_Data::AddMoneyChanged([self](int) {
-        if (TowerUpgraderItem* i = self.Get())
-            i->SetState();
-    });
+    // Outside a battle there is no gold to follow.
+    if (GamePlay_Data::Instance())
+        GamePlay_Data::AddMoneyChanged([self](int) {
+            if (TowerUpgraderItem* i = self.Get())
+                i->SetState();
+        });
     SetState();
 }
 
