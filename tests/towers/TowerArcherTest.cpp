@@ -1,0 +1,233 @@
+#include "towers/ArcherTestSupport.h"
+
+#include "battle/Base_Affect.h"
+#include "battle/IRope.h"
+#include "data/ArcherDatabase.h"
+#include "platform/Time.h"
+#include "shell/BaseAnimate.h"
+#include "shell/PoolingManager.h"
+#include "towers/SoldierArcher_Attack.h"
+#include "towers/TowerArcher_Attack.h"
+#include "towers/projectiles/Arrow.h"
+#include "towers/projectiles/ArrowPointer.h"
+#include "towers/projectiles/ArrowPointerStraight.h"
+#include "towers/projectiles/ProjectileSources.h"
+
+namespace lw::test {
+namespace {
+
+// Shots fired by hand (soldier->Fire) aim at targets out of the tower's own
+// reach, so that its attack loop adds no arrows of its own.
+using TowerArcherTest = ArcherTest;
+
+TEST_F(TowerArcherTest, ABuiltArcherTowerShootsArrowsOnArcsThatHitItsTarget) {
+    Tower* tower = BuildArcher();
+    ASSERT_NE(tower, nullptr);
+    GameObject* target = Target({-2, -1});
+    const float start = Hp(target);
+    bool sawArc = false, sawShooting = false;
+    ASSERT_TRUE(driver.RunUntil(
+        [&] {
+            for (Arrow* a : Shots<Arrow>("Arrow_archer"))
+                sawArc = sawArc || a->parabolMove->isMove;
+            BaseAnimate* animate = FirstSoldier(tower)->animate.Get();
+            sawShooting = sawShooting || animate->IsAnimation("attack", 1);
+            return Hp(target) < start;
+        },
+        300));
+    EXPECT_TRUE(sawArc);
+    EXPECT_TRUE(sawShooting) << "the arrow leaves at the shooting animation's event";
+    EXPECT_FLOAT_EQ(start - Hp(target), 100);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(TowerArcherTest, ShotsGoRoundTheGroupInUseWithOneIndexSharedByFrontAndBack) {
+    Tower* tower = BuildArcher({4, 1, 1});
+    ASSERT_NE(tower, nullptr);
+    TowerArcher_Attack* element = ElementOf(tower);
+    ASSERT_NE(element, nullptr);
+    ASSERT_EQ(element->soldiersFront.size(), 3u);
+    ASSERT_EQ(element->soldiersBehind.size(), 2u);
+    GameObject* front = Target({-3, -1});
+    GameObject* behind = Target({-3, 1});
+    for (int i = 0; i < 3; ++i) {
+        element->Attack(front);
+        EXPECT_EQ(element->soldiersFront[size_t(i)]->target.Get(), front);
+    }
+    EXPECT_EQ(element->soldierIndex, 3);
+    EXPECT_TRUE(element->frontObj->activeSelf());
+    element->Attack(behind);
+    EXPECT_EQ(element->soldiersBehind[0]->target.Get(), behind) << "past the back group's end: back to 0";
+    EXPECT_EQ(element->soldierIndex, 1);
+    EXPECT_FALSE(element->frontObj->activeSelf());
+    EXPECT_TRUE(element->behindObj->activeSelf());
+    EXPECT_FALSE(element->soldiersBehind[0]->transform().localFlipY) << "a target to the right: no turn";
+    GameObject* left = Target({-6, -1});
+    element->Attack(left);
+    EXPECT_EQ(element->soldiersFront[1]->target.Get(), left);
+    EXPECT_TRUE(element->soldiersFront[1]->transform().localFlipY) << "a target to the left: mirrored";
+}
+
+TEST_F(TowerArcherTest, TheLastNodeOfBranchOneShootsHeadshotsNineteenTimesInNinetyNine) {
+    Tower* tower = BuildArcher({4, 1, 2});
+    ASSERT_NE(tower, nullptr);
+    Archer().SetSkillLevel(4);
+    Archer().percentageAbility1 = 100;
+    GameObject* target = Target({3, -1});
+    SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    soldier->target = ObjectHandle(target);
+    const int shots = 990;
+    for (int i = 0; i < shots; ++i)
+        soldier->Fire();
+    std::vector<Arrow*> heads = Shots<Arrow>("Arrow_archerHeadShot");
+    EXPECT_GT(heads.size(), 150u);
+    EXPECT_LT(heads.size(), 235u) << "19 in 99 of 990 is about 190";
+    for (Arrow* a : heads) {
+        EXPECT_FLOAT_EQ(a->damager.damage, 200);
+        EXPECT_EQ(a->damager.action, DamageAction::headshot);
+    }
+    EXPECT_EQ(Flying("ArrowPointer_archer"), 9 * (size_t(shots) - heads.size()))
+        << "every other shot is the bought volley";
+    EXPECT_EQ(Flying("Arrow_archerRope"), 0u);
+}
+
+TEST_F(TowerArcherTest, TheLastNodeOfBranchTwoRootsNineShotsInNinetyNineForFiveSeconds) {
+    Tower* tower = BuildArcher({4, 2, 1});
+    ASSERT_NE(tower, nullptr);
+    GameObject* rooted = Target({3, -1}, true);
+    GameObject* plain = Target({3, -1.2f});
+    SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    int ropes = 0;
+    for (int i = 0; i < 990; ++i) {
+        soldier->target = ObjectHandle(i % 2 ? plain : rooted);
+        soldier->Fire();
+    }
+    std::vector<Arrow*> ropeArrows = Shots<Arrow>("Arrow_archerRope");
+    ropes = int(ropeArrows.size());
+    EXPECT_GT(ropes, 60);
+    EXPECT_LT(ropes, 125) << "9 in 99 of 990 is 90";
+    EXPECT_EQ(Flying("Arrow_archer") + size_t(ropes), 990u) << "the rest are plain arrows";
+    bool ropedAtRooted = false;
+    for (Arrow* a : ropeArrows)
+        ropedAtRooted = ropedAtRooted || a->target() == rooted;
+    ASSERT_TRUE(ropedAtRooted);
+    ASSERT_TRUE(driver.RunUntil([&] { return Flying("Arrow_archerRope") == 0; }, 300));
+    auto* affect = rooted->GetComponent<Base_Affect>();
+    EXPECT_TRUE(affect->IsRope());
+    EXPECT_LT(Hp(plain), 1e6f) << "a target without a rope receiver is only damaged";
+    // The last rope arrow landed within a second of the first shot; the root
+    // of each lasts 5 s from its own hit.
+    driver.AdvanceSeconds(5.2);
+    EXPECT_FALSE(affect->IsRope());
+}
+
+TEST_F(TowerArcherTest, SkillOneAtFullChanceLoosesAVolleyOfNineInsteadOfThePlainArrow) {
+    Tower* tower = BuildArcher();
+    ASSERT_NE(tower, nullptr);
+    Archer().SetSkillLevel(1);
+    Archer().percentageAbility1 = 100;
+    GameObject* target = Target({3, -1});
+    SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    soldier->target = ObjectHandle(target);
+    soldier->Fire();
+    std::vector<ArrowPointer*> volley = Shots<ArrowPointer>("ArrowPointer_archer");
+    ASSERT_EQ(volley.size(), 9u);
+    EXPECT_EQ(Flying("Arrow_archer"), 0u);
+    for (ArrowPointer* a : volley) {
+        EXPECT_EQ(a->layerOpponent, 256u) << "armed with the tower attack's opponents";
+        EXPECT_FLOAT_EQ(a->damager.damage, 100);
+    }
+    const float before = Hp(target);
+    ASSERT_TRUE(driver.RunUntil([&] { return Flying("ArrowPointer_archer") == 0; }, 600));
+    EXPECT_LT(Hp(target), before) << "arrows falling within reach of the target hit it";
+}
+
+TEST_F(TowerArcherTest, SkillFourRainsTwentyArrowsFromAboveAroundTheTarget) {
+    Tower* tower = BuildArcher();
+    ASSERT_NE(tower, nullptr);
+    Archer().SetSkillLevel(4);
+    Archer().percentageAbility1 = 0;
+    Archer().percentageAbility4 = 100;
+    GameObject* target = Target({3, -1});
+    SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    soldier->target = ObjectHandle(target);
+    soldier->Fire();
+    std::vector<ArrowPointerStraight*> rain = Shots<ArrowPointerStraight>("ArrowPointerStraight_archer");
+    ASSERT_EQ(rain.size(), 20u);
+    EXPECT_EQ(Flying("Arrow_archer"), 0u);
+    for (ArrowPointerStraight* a : rain) {
+        Vector3 off = a->transform().position() - target->transform().position() - Vector3{0.5f, 4, 0};
+        EXPECT_LE(std::fabs(off.x), 1.0f);
+        EXPECT_LE(std::fabs(off.y), 0.7f);
+        EXPECT_NEAR(off.z, off.y, 1e-5) << "depth moved with y";
+        EXPECT_TRUE(a->waiting());
+    }
+    driver.AdvanceSeconds(0.55);
+    for (ArrowPointerStraight* a : rain)
+        EXPECT_FALSE(a->waiting()) << "every delay lies within 0.5 s";
+}
+
+// The plain arrows come from one pool: the second shot of the same object
+// must not keep the first one's doubled headshot.
+TEST_F(TowerArcherTest, SkillTwoDoublesAPlainArrowAndTheNextShotOfThatArrowIsPlainAgain) {
+    Tower* tower = BuildArcher();
+    ASSERT_NE(tower, nullptr);
+    Archer().SetSkillLevel(2);
+    Archer().percentageAbility1 = 0;
+    Archer().percentageAbility2 = 100;
+    GameObject* target = Target({3, -1});
+    SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    soldier->target = ObjectHandle(target);
+    soldier->Fire();
+    std::vector<Arrow*> first = Shots<Arrow>("Arrow_archer");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_FLOAT_EQ(first[0]->damager.damage, 200);
+    EXPECT_EQ(first[0]->damager.action, DamageAction::headshot);
+    ASSERT_TRUE(driver.RunUntil([&] { return Flying("Arrow_archer") == 0; }, 300));
+    Archer().percentageAbility2 = 0;
+    soldier->Fire();
+    std::vector<Arrow*> second = Shots<Arrow>("Arrow_archer");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0], first[0]) << "the same pooled arrow";
+    EXPECT_FLOAT_EQ(second[0]->damager.damage, 100);
+    EXPECT_EQ(second[0]->damager.action, DamageAction::none);
+}
+
+TEST_F(TowerArcherTest, TheShootingAnimationRunsAtTheTowersPaceAndSkillThreeOnlyHastensIt) {
+    Tower* tower = BuildArcher();
+    ASSERT_NE(tower, nullptr);
+    SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    auto* stats = tower->tower_Data->current<TowerData>();
+    auto* attack = tower->gameObject()->GetComponent<Tower_Attack>();
+    struct Case {
+        float period;
+        int skills;
+        float ratio;
+        float speed;
+    };
+    for (Case c : {Case{0.5f, 0, 1, 2}, Case{2, 0, 1, 1}, Case{1.5f, 3, 0.5f, 1 / 0.75f}, Case{1.5f, 2, 0.5f, 1}}) {
+        SCOPED_TRACE(c.period);
+        stats->timeAttack = c.period;
+        Archer().SetSkillLevel(c.skills);
+        Archer().ratioXSpeedAbility3 = c.ratio;
+        EXPECT_NEAR(soldier->attackSpeed(), c.speed, 1e-5);
+        EXPECT_FLOAT_EQ(attack->timeAttack(), c.period) << "the tower's period is unchanged";
+    }
+}
+
+TEST_F(TowerArcherTest, AnArcherBuiltOnTopWidensTheRangeOfTheWholePoint) {
+    ASSERT_NE(point->Build(Archer()), nullptr);
+    EXPECT_FLOAT_EQ(point->range(), 3);
+    EXPECT_FLOAT_EQ(point->ability.xRange, 1) << "the bottom tower grants nothing";
+    ASSERT_NE(point->Build(Archer()), nullptr);
+    driver.Step();
+    EXPECT_NEAR(point->ability.xRange, 1.2f, 1e-6);
+    EXPECT_NEAR(point->range(), 3 * 1.2f, 1e-5) << "the shared range, widened";
+    PoolingManager* pool = PoolingManager::Instance();
+    EXPECT_EQ(pool->CountActive(pool->FindSource("RangeTowerPop")), 1u);
+    point->Clear();
+    EXPECT_FLOAT_EQ(point->ability.xRange, 1);
+}
+
+} // namespace
+} // namespace lw::test
