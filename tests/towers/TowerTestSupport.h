@@ -328,6 +328,10 @@ private:
         Write("test/TowerArcher", TowerTemplate("TowerArcher", true));
         Write("test/TowerTurret", TowerTemplate("TowerTurret", false));
         Write("test/TowerWizard", R"({"name": "TowerWizard"})");
+        Write("test/TowerBare", R"({"name": "TowerBare", "components": [
+            {"type": "ObjectInit"}, {"type": "Tower"}, {"type": "Tower_Data"},
+            {"type": "Tower_Attack", "layerOpponent": 256, "levelNormals": ["L1"]}],
+            "children": [{"name": "L1"}]})");
         Write("test/Target", R"({"name": "Target", "layer": 8, "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000000, "timeAttack": 1}},
             {"type": "Body"}, {"type": "Base_Healthy"}, {"type": "BoxCollider2D", "size": [0.4, 0.4]}]})");
