@@ -188,6 +188,21 @@ TEST_F(CloudServerTest, ATransactionGivesUpAfterTwentyFiveConflicts) {
     EXPECT_EQ(Read(*db, path).value, 1000 + RestCloudBackend::kMaxAttempts);
 }
 
+TEST_F(CloudServerTest, AServerThatIsGoneFailsCallsAtOnce) {
+    CloudSettings settings;
+    settings.url = url;
+    auto db = MakeCloudDatabase(settings);
+    world.Stop();
+    auto start = std::chrono::steady_clock::now();
+    CloudSnapshot snap = Read(*db, CloudPath::Literal("Version/Android/"));
+    CloudResult write = Write(*db, CloudPath::Literal("Profile/x"), 1);
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(snap.ok);
+    EXPECT_EQ(snap.error, CloudError::Failed);
+    EXPECT_FALSE(write.ok);
+    EXPECT_LT(took, 2.0) << "refused connections do not wait for the time-out";
+}
+
 TEST(CloudRestUrl, OnlyHttpsOrLoopbackHttpIsUsed) {
     struct Case {
         const char* url;

@@ -4,7 +4,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace lw {
 namespace {
@@ -145,6 +147,9 @@ bool CloudServer::Start(std::string& error) {
         return false;
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // Until the loop runs, a stop() would be missed and the thread would listen for good.
+    for (int i = 0; i < 5000 && !m_server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
