@@ -150,7 +150,7 @@ Tower* TowerPoint::Build(const TowerDatabase& database) {
             m_build = {};
             CompleteBuild(running);
         }
-    if (countTowers() >= kMaxTowers)
+    if (countTowers() >= kMaxTowers || !gameObject()->activeInHierarchy())
         return nullptr;
     GameObject* source = TowerPointManager::GetTowerSource(database);
     GameObject* made = source ? PoolingManager::GetObjectPooled(source, parentOfTowers()) : nullptr;

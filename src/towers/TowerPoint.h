@@ -10,7 +10,8 @@
 // - Build(database) takes a pooled tower of the kind's template under
 //   `towerParent`, adds it to the stack at once and starts its build; it
 //   takes no gold. It refuses (none, nothing changed) when the stack holds
-//   2 towers already or no tower object can be made. A build started while
+//   2 towers already, the point is switched off, or no tower object can be
+//   made. A build started while
 //   another runs first finishes the running one at once (the earlier tower
 //   gets its bonus and its attack), so no tower is left half built.
 // - Build time: 0 in normal mode on stage 1, else 1 s of game time.

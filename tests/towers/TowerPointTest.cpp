@@ -119,6 +119,11 @@ TEST_F(TowerBattleTest, RefusedBuildsChangeNothing) {
         return true;
     });
     EXPECT_EQ(after, made);
+
+    TowerPoint* hidden = Point(kPoint3);
+    hidden->gameObject()->SetActive(false);
+    EXPECT_EQ(hidden->Build(Db(TowerID::archer)), nullptr) << "a switched-off point";
+    EXPECT_EQ(hidden->countTowers(), 0);
 }
 
 TEST_F(TowerBattleTest, TheUpperTowerGivesItsBonusToTheBottomOneOnly) {
