@@ -255,4 +255,22 @@ TEST_F(TowerRingsTest, TheAddButtonOpensTheBuildRingForTheUpperTower) {
     EXPECT_TRUE(driver.Find(UpgradePath(2))->activeSelf());
 }
 
+TEST_F(TowerRingsTest, ABuildRingOpenedOnAFullStackTakesNoGold) {
+    Install();
+    StartBattle(500);
+    TowerPoint* p = Point(kPoint1);
+    ASSERT_TRUE(p->Build(Db(TowerID::archer)));
+    ASSERT_TRUE(p->Build(Db(TowerID::archer)));
+    TowerBuilderTable::SetTowerPoint(p); // as a tutorial may
+    TowerBuilderItem* item = driver.FindComponent<TowerBuilderItem>(ButtonPath(1));
+    ASSERT_NE(item, nullptr);
+    item->Select();
+    item->Select();
+    EXPECT_EQ(p->countTowers(), 2);
+    EXPECT_EQ(GamePlay_Data::Money(), 500);
+    EXPECT_EQ(services.Count("shovel"), 0);
+    EXPECT_GE(services.Count("click_fail"), 1);
+    EXPECT_TRUE(Events("tower_built").empty());
+}
+
 } // namespace lw::test
