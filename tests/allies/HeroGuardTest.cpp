@@ -1,5 +1,7 @@
 #include "HeroTestSupport.h"
 
+#include "support/AllocationCounter.h"
+
 namespace lw::test {
 namespace {
 
@@ -112,6 +114,37 @@ TEST_F(HeroGuardTest, AMoveOrderToWhereTheHeroStandsReportsAtOnce) {
         HeroPos(), [&](bool ok) { arrived = ok; }, 1);
     EXPECT_EQ(arrived, 1);
     EXPECT_FALSE(HeroPart<Ally_Motor>()->forceMoving);
+}
+
+} // namespace
+} // namespace lw::test
+
+namespace lw::test {
+namespace {
+
+class HeroSteadyTest : public HeroTest {};
+
+TEST_F(HeroSteadyTest, AHeroFightingHeldEnemiesAllocatesNothingOnceWarm) {
+    AndorSpec spec;
+    spec.percentageIntrinsic2 = 30;
+    spec.percentageIntrinsic3 = 30;
+    spec.timeIntrinsic1 = {1, 2};
+    Install(spec);
+    for (int i = 1; i <= 3; ++i)
+        Andor()->UnlockIntrinsic(i);
+    StartScene();
+    ASSERT_TRUE(WalkIn());
+    HeroPart<Hero_Data>()->abilities.increaseRatioCrit = 0.5f;
+    GameObject* a = Foe({1.0f, 0.3f, 0}, 1e9f, 0, 10, 0.5f);
+    GameObject* b = Foe({-1.0f, 0.2f, 0}, 1e9f, 0, 10, 0.5f);
+    // Warm: every attack kind, a buff, regeneration and the hp bars have run.
+    driver.AdvanceSeconds(12);
+    ASSERT_TRUE(Held(a) || Held(b));
+    AllocationCounter::Begin();
+    driver.Step(240);
+    long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_LT(Hp(a) + Hp(b), 2e9f);
 }
 
 } // namespace

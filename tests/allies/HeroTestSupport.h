@@ -140,6 +140,21 @@ private:
     float m_clock = 0;
 };
 
+// A pooled visual that goes back to its pool a moment after it shows, as
+// the content's effects do.
+class TestEffect final : public Component {
+public:
+    void OnEnable() override { m_left = 0.2f; }
+    void Update() override {
+        m_left -= Time::deltaTime();
+        if (m_left <= 0)
+            gameObject()->SetActive(false);
+    }
+
+private:
+    float m_left = 0;
+};
+
 struct AndorSpec {
     float maxHp = 1000;
     float speed = 2;
@@ -166,6 +181,7 @@ protected:
         RegisterBattleComponents();
         RegisterAllyComponents();
         ComponentRegistry::Register<TestFoe>("TestFoe");
+        ComponentRegistry::Register<TestEffect>("TestEffect");
         SetPrefs(MakeMemoryPrefStore());
         EventDispatcher::Clear();
         TimeGame::SetTimeScaleAds(1);
@@ -253,8 +269,12 @@ protected:
             GameObject* sources = CreateObject("Sources", nullptr, false);
             GameObject* poolObject = CreateObject("Pool", nullptr, false);
             auto* pool = poolObject->AddComponent<PoolingManager>();
-            for (const char* n : {"Hit", "CritPop", "Heal", "Shield", "Stun", "Immunity", "Reborn", "RipDie"})
-                pool->sources.push_back(ObjectHandle(CreateObject(n, sources)));
+            for (const char* n : {"Hit", "CritPop", "Heal", "Shield", "Stun", "Immunity", "Reborn", "RipDie"}) {
+                GameObject* source = CreateObject(n, sources);
+                if (std::string_view(n) != "RipDie")
+                    source->AddComponent<TestEffect>();
+                pool->sources.push_back(ObjectHandle(source));
+            }
             poolObject->SetActive(true);
             const MapDatabase* map = GamePlay_LoadMap::FindMapDatabase();
             GameObject* mapObject = GamePlay_LoadMap::BuildMap(*map);
@@ -265,9 +285,11 @@ protected:
                 area->outlines = outlines;
                 areaObject->SetActive(true);
             }
-            GameObject* hud = CreateObject("HUD");
-            hud->AddComponent<Canvas>()->cameraId = "ui";
-            Templates::Instantiate("battle/HeroHud", hud);
+            // The hero column sits in the battle root as HUD/HeroHud, its paths the root's.
+            Templates::FromJson(nlohmann::json::parse(R"({"name": "GamePlay", "children": [
+                {"name": "HUD", "components": [{"type": "Canvas", "cameraId": "ui", "referenceResolution": [1280, 720]}],
+                 "children": [{"template": "battle/HeroHud", "name": "HeroHud"}]}]})"),
+                                "hero test root");
         });
         driver.LoadScene(kScene);
         driver.Step();

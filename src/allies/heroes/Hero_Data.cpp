@@ -24,6 +24,7 @@ void Hero_Data::Awake() {
 }
 
 void Hero_Data::Init() {
+    ReadIntrinsics();
     if (database && data)
         if (std::unique_ptr<HeroData> fresh = database->GetData(data.get()))
             currentData = std::move(fresh);
@@ -38,8 +39,18 @@ HeroData* Hero_Data::hero() const {
     return current<HeroData>();
 }
 
+void Hero_Data::ReadIntrinsics() {
+    for (int i = 0; i < 3; ++i)
+        m_intrinsics[i] = database && database->IsUnlockedIntrinsic(i + 1);
+    m_intrinsicsRead = true;
+}
+
 bool Hero_Data::IsUnlockedIntrinsic(int index) const {
-    return database && database->IsUnlockedIntrinsic(index);
+    if (index < 1 || index > 3)
+        return false;
+    if (!m_intrinsicsRead)
+        return database && database->IsUnlockedIntrinsic(index);
+    return m_intrinsics[index - 1];
 }
 
 } // namespace lw

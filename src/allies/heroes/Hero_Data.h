@@ -50,12 +50,21 @@ public:
     }
 
     HeroData* hero() const;
-    // True when the hero's intrinsic skill `index` (1 to 3) is unlocked now.
+    // True when the hero's intrinsic skill `index` (1 to 3) is unlocked. The
+    // stored flags are read at every spawn: they cannot change during a
+    // battle (the hero screen sets them), and reading the store on every
+    // blow would allocate.
     bool IsUnlockedIntrinsic(int index) const;
 
     void Awake() override;
 
     static void Reflect(Fields<Hero_Data>& f) { ReflectBase(f); }
+
+private:
+    void ReadIntrinsics();
+
+    bool m_intrinsics[3] = {false, false, false};
+    bool m_intrinsicsRead = false;
 };
 
 } // namespace lw
