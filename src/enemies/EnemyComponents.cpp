@@ -7,6 +7,7 @@
 #include "enemies/Enemy_Chicken.h"
 #include "enemies/Enemy_Data.h"
 #include "enemies/Enemy_Destroy.h"
+#include "enemies/Enemy_DropEquipment.h"
 #include "enemies/Enemy_EndRoad.h"
 #include "enemies/Enemy_HellFire.h"
 #include "enemies/Enemy_Hypnosis.h"
@@ -31,6 +32,7 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Enemy_SelectTarget>("Enemy_SelectTarget");
     ComponentRegistry::Register<Enemy_Destroy>("Enemy_Destroy");
     ComponentRegistry::Register<Enemy_EndRoad>("Enemy_EndRoad");
+    ComponentRegistry::Register<Enemy_DropEquipment>("Enemy_DropEquipment");
     ComponentRegistry::Register<Enemy_Revival>("Enemy_Revival");
     ComponentRegistry::Register<Enemy_Hypnosis>("Enemy_Hypnosis");
     ComponentRegistry::Register<Enemy_TakeAway>("Enemy_TakeAway");

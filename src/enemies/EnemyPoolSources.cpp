@@ -2,31 +2,34 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Handle.h"
 #include "platform/Templates.h"
+#include "shell/PoolingManager.h"
 
-#include <map>
 #include <string>
 
 namespace lw {
 
+namespace {
+constexpr const char* kHolder = "EnemyPoolSources";
+} // namespace
+
 GameObject* EnemyPoolSources::Get(std::string_view templateName) {
-    // Handles read null once their scene is gone, so a new battle makes its own.
-    static ObjectHandle holder;
-    static std::map<std::string, ObjectHandle, std::less<>> sources;
-    auto it = sources.find(templateName);
-    if (it != sources.end())
-        if (GameObject* o = it->second.Get())
-            return o;
-    GameObject* h = holder.Get();
-    if (!h) {
-        h = CreateObject("EnemyPoolSources", nullptr, false);
-        holder = ObjectHandle(h);
-    }
-    GameObject* source = Templates::Instantiate(templateName, h);
-    if (!source)
+    // The sources live under the battle's pool, so they go with its scene.
+    PoolingManager* pool = PoolingManager::Instance();
+    if (!pool)
         return nullptr;
-    sources[std::string(templateName)] = ObjectHandle(source);
+    GameObject* holder = nullptr;
+    for (GameObject* child : pool->gameObject()->children())
+        if (!child->IsDestroyed() && child->name == kHolder)
+            holder = child;
+    if (!holder)
+        holder = CreateObject(kHolder, pool->gameObject(), false);
+    for (GameObject* source : holder->children())
+        if (!source->IsDestroyed() && source->name == templateName)
+            return source;
+    GameObject* source = Templates::Instantiate(templateName, holder);
+    if (source)
+        source->name = std::string(templateName);
     return source;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Pool templates that enemies name by their template file ("Enemy_Chicken"):
-// each is instantiated once per battle scene, inactive, as the source that
-// PoolingManager copies. Null (logged once by the template loader) for a
-// template that does not load.
+// each is instantiated once per battle, inactive, under the battle's pool
+// (PoolingManager), as the source that the pool copies. Null without a pool
+// or for a template that does not load (logged by the template loader).
 
 #include <string_view>
 

@@ -67,8 +67,6 @@ void PoolEffects() {
 TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm) {
     Begin({{kFoot, "Enemy_walker", 1e9f, 4, 10, 25, 1, 0.8f, 0.5f}});
     PoolEffects();
-    // The stage's one wave joins the crowd at once rather than on its countdown.
-    spawner()->CallNextWave();
     std::vector<GameObject*> enemies;
     for (int i = 0; i < 60; ++i)
         enemies.push_back(Spawn(kFoot, i % 3, 0.3f * float(i / 3)));
@@ -92,6 +90,10 @@ TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm)
         tower->Init();
         towers.push_back(tower);
     }
+    // The stage's one wave joins the crowd now rather than on its countdown.
+    ASSERT_TRUE(driver.RunUntil([this] { return !Events("wave_announced").empty(); }, 60 * 60));
+    spawner()->CallNextWave();
+    ASSERT_TRUE(driver.RunUntil([] { return GamePlay_Data::CountEnemies() > 60; }, 60 * 60));
     int turn = 0;
     auto play = [&](int frames) {
         for (int f = 0; f < frames; ++f) {

@@ -46,6 +46,25 @@ TEST_F(EnemyLifeTest, WalksItsLaneAtItsSpeedUnderTheStatusEffects) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A lane number past the road's lanes walks the nearest lane there is.
+TEST_F(EnemyLifeTest, LaneNumbersAreClampedToTheRoadsLanes) {
+    Begin({{kFoot, "Enemy_walker", 1000, 1}});
+    const lw::Road& road = RoadOf();
+    ASSERT_EQ(road.size(), 3u);
+    for (auto [asked, walked] : {std::pair{7, 2}, std::pair{-3, 0}, std::pair{1, 1}}) {
+        GameObject* e = spawner()->GetEnemy(kFoot);
+        GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() + 1);
+        e->transform().SetPosition(road[size_t(walked)].front());
+        e->GetComponent<ObjectInit>()->Init();
+        auto* motor = e->GetComponent<Enemy_Motor>();
+        motor->SetPath(road, asked, 0);
+        EXPECT_EQ(motor->lane, walked) << asked;
+        driver.AdvanceSeconds(1);
+        EXPECT_NEAR(e->transform().position().y, road[size_t(walked)].front().y, 1e-3f) << asked;
+        EXPECT_NEAR(motor->distanceExit(), 19, 0.1f) << asked;
+    }
+}
+
 TEST_F(EnemyLifeTest, AKillPaysItsPriceTakesItOffTheCountAndDespawnsItAfterItsDeath) {
     Begin({{kFoot, "Enemy_walker", 1000, 1, 100, 40}});
     const int gold = GamePlay_Data::Money();
@@ -58,7 +77,8 @@ TEST_F(EnemyLifeTest, AKillPaysItsPriceTakesItOffTheCountAndDespawnsItAfterItsDe
     EXPECT_FALSE(Health(e)->IsLife());
     EXPECT_EQ(GamePlay_Data::Money(), gold + 40);
     EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
-    EXPECT_TRUE(services.sounds.back() == "enemy_die1" || services.sounds.back() == "enemy_die2");
+    ASSERT_FALSE(boards.sounds.empty());
+    EXPECT_TRUE(boards.sounds.back() == "enemy_die1" || boards.sounds.back() == "enemy_die2");
 
     const float before = Distance(e);
     driver.AdvanceSeconds(1.0);
@@ -106,6 +126,7 @@ TEST_F(EnemyLifeTest, AHerosKillPaysItsGoldShareOnTop) {
         {"tower", [&](GameObject* e) { Health(e)->TakeDamage(tower->GetComponent<Base_Healthy>(), Damager(1000)); },
          25},
         {"burn", [&](GameObject* e) { e->GetComponent<Base_Affect>()->Burn("fire", 1000, 3); }, 25},
+        {"bleed", [&](GameObject* e) { e->GetComponent<Base_Affect>()->Bleed("cut", 1000, 3); }, 25},
     };
     for (const Case& c : cases) {
         GameObject* e = Spawn(kFoot, 0, 3);

@@ -1,11 +1,12 @@
 #pragma once
-// A real battle scene with the game's own enemy templates: the battle flow
-// fixture, the enemies' components, and a registry whose enemy definitions
+// A real battle scene with the game's own enemy templates: the battle
+// controls fixture (the battle root with its outer slots left empty), the
+// enemies' components, and a registry whose enemy definitions
 // point at the Enemy_* templates (plus a reviving kind written for the
 // tests). The battle waits for a call that never comes, so the tests bring
 // enemies onto the road themselves, the way the wave spawner does.
 
-#include "battle/BattleFlowTestSupport.h"
+#include "battle/ControlsTestSupport.h"
 
 #include "battle/IEnemyWaiting.h"
 #include "battle/IHeroGoldBonus.h"
@@ -56,7 +57,7 @@ inline constexpr EnemyID kRunner = EnemyID::enemy1;  // Enemy_runner
 inline constexpr EnemyID kReviver = EnemyID::enemy7; // comes back as a runner
 inline constexpr EnemyID kBig = EnemyID::enemy2;     // Enemy_brute, 3 lives
 
-class EnemyBattleTest : public BattleFlowTest {
+class EnemyBattleTest : public ControlsTest {
 protected:
     EnemyBattleTest() {
         RegisterEnemyComponents();
