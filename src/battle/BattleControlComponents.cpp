@@ -38,6 +38,7 @@
 #include "battle/StarsDisplay.h"
 #include "battle/SummaryCountdown.h"
 #include "battle/Timer.h"
+#include "battle/Vibrator.h"
 #include "battle/WaveDisplay.h"
 #include "battle/WaveObject.h"
 #include "platform/Templates.h"
@@ -63,6 +64,7 @@ void RegisterBattleControlComponents() {
     ComponentRegistry::Register<Camera_ViewStart>("Camera_ViewStart");
     ComponentRegistry::Register<Camera_View>("Camera_View");
     ComponentRegistry::Register<Camera_Vibrate>("Camera_Vibrate");
+    ComponentRegistry::Register<Vibrator>("Vibrator");
     ComponentRegistry::Register<CameraFit>("CameraFit");
     ComponentRegistry::Register<MapBackdrop>("MapBackdrop");
     ComponentRegistry::Register<GoldDisplay>("GoldDisplay");

@@ -173,6 +173,47 @@ TEST_F(BattleCameraTest, TheWheelZoomsWithinItsLimitsAndTheViewStaysInBounds) {
     EXPECT_LE(rig().y + size(), 9 + 1e-4);
 }
 
+// Spreading two fingers zooms in down to the limit; at the limit the
+// reference spread follows the fingers, so pinching back zooms out at once.
+TEST_F(BattleCameraTest, APinchZoomsToItsLimitAndTheReversePinchReactsAtOnce) {
+    StartPlayable();
+    Input::SetTouchSupported(true);
+    const float max = Camera_Zoom::Instance()->zoomSize().max;
+    const float min = Camera_Zoom::Instance()->zoomSize().min;
+    ASSERT_NEAR(size(), max, 1e-4);
+    const Vector2 c{640, 360};
+    driver.PointerDown(c, 0);
+    driver.PointerDown(c + Vector2{100, 0}, 1);
+    driver.Step();
+    for (int i = 1; i <= 20; ++i) {
+        driver.PointerMove(c + Vector2{100.0f + 10.0f * float(i), 0}, 1);
+        driver.Step();
+    }
+    // The spread is measured in the zooming camera's world, so the fingers'
+    // screen spread of 3 asks for a size of max / sqrt(3), below min; the
+    // size settles near the limit.
+    float lowest = size();
+    for (int i = 0; i < 150; ++i) {
+        driver.Step();
+        lowest = std::min(lowest, size());
+    }
+    EXPECT_GE(lowest, min - 1e-4);
+    EXPECT_LT(size(), 0.7f * max);
+    // Pinching back reacts within a frame or two.
+    const float atLimit = size();
+    driver.PointerMove(c + Vector2{250, 0}, 1);
+    driver.Step(2);
+    EXPECT_GT(size(), atLimit + 0.01f);
+    driver.Step(150);
+    EXPECT_LE(size(), max + 1e-4);
+    driver.PointerUp(c + Vector2{250, 0}, 1);
+    driver.PointerUp(c, 0);
+    driver.Step();
+    Input::SetTouchSupported(false);
+    EXPECT_LE(rig().x + halfWidth(), 12 + 1e-4);
+    EXPECT_GE(rig().x - halfWidth(), -12 - 1e-4);
+}
+
 // While a drag of the controls runs neither pan nor zoom reacts.
 TEST_F(BattleCameraTest, ADragOfTheControlsHoldsPanAndZoom) {
     StartPlayable();
