@@ -1,5 +1,6 @@
 #include "battle/HeroHudComponents.h"
 
+#include "battle/HeroLockedUI.h"
 #include "battle/HeroSkillUI.h"
 #include "battle/HeroSkillUI_SkillManager.h"
 #include "battle/HeroTable.h"
@@ -21,6 +22,7 @@ void RegisterHeroHudComponents() {
     ComponentRegistry::Register<HeroUI_Reborn>("HeroUI_Reborn");
     ComponentRegistry::Register<HeroUIGetMovement>("HeroUIGetMovement");
     ComponentRegistry::Register<HeroUIGetSkill>("HeroUIGetSkill");
+    ComponentRegistry::Register<HeroLockedUI>("HeroLockedUI");
 }
 
 } // namespace lw

@@ -1,6 +1,7 @@
 #include "HeroTestSupport.h"
 
 #include "allies/Ally_Destroy.h"
+#include "battle/HeroLockedUI.h"
 #include "battle/HeroUI_Blood.h"
 
 namespace lw::test {
@@ -153,6 +154,33 @@ TEST_F(HeroReviveTest, RegeneratesTwoPercentASecondFiveSecondsAfterItsLastHit) {
     EXPECT_FLOAT_EQ(health->currentHp(), 500);
     driver.AdvanceSeconds(0.3);
     EXPECT_FLOAT_EQ(health->currentHp(), 520);
+}
+
+} // namespace
+} // namespace lw::test
+
+namespace lw::test {
+namespace {
+
+class HeroLockedTest : public HeroTest {};
+
+TEST_F(HeroLockedTest, EachCoverShowsWhileTheStageOfItsOwnSlotIsAhead) {
+    const std::vector<int>& stages = GameDatas::stagesRequireUnlockHeroSlot();
+    ASSERT_EQ(stages.size(), 3u);
+    // Between the second and the third slot's stage: only the third is covered.
+    GameDatas::SetStageCurrent(stages[1]);
+    Install();
+    StartScene();
+    struct Case {
+        int slot;
+        bool covered;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, stages[2] > stages[1]}}) {
+        GameObject* cover = driver.Find("GamePlay/HUD/HeroHud/Locked" + std::to_string(c.slot));
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->activeSelf(), c.covered) << c.slot;
+        EXPECT_EQ(cover->GetComponent<HeroLockedUI>()->stageRequire, stages[size_t(c.slot - 1)]);
+    }
 }
 
 } // namespace
