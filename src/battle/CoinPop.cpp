@@ -1,6 +1,7 @@
 #include "battle/CoinPop.h"
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 
 #include <string>
 
@@ -9,6 +10,22 @@ namespace lw {
 void CoinPop::Awake() {
     if (!countText)
         countText = Handle<Text>(gameObject()->GetComponentInChildren<Text>());
+}
+
+void CoinPop::OnEnable() {
+    if (showTime > 0)
+        StartCoroutine(IEShow());
+}
+
+Routine CoinPop::IEShow() {
+    float t = 0;
+    while (t < showTime) {
+        co_await WaitNextFrame{};
+        const float dt = Time::unscaledDeltaTime();
+        t += dt;
+        transform().Translate({0, rise * dt / showTime, 0});
+    }
+    gameObject()->SetActive(false);
 }
 
 void CoinPop::SetValue(int value) {

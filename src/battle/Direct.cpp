@@ -1,5 +1,6 @@
 #include "battle/Direct.h"
 
+#include "battle/CoinPop.h"
 #include "battle/DirectManager.h"
 #include "battle/DirectShowEnemies.h"
 #include "battle/GamePlay_Data.h"
@@ -49,8 +50,11 @@ int Direct::CollectBonus() {
     GamePlay_Data::SetMoney(GamePlay_Data::Money() + bonus);
     if (PoolingManager* pool = PoolingManager::Instance())
         if (pool->FindSource("CoinPop"))
-            if (GameObject* pop = PoolingManager::GetObjectPooled("CoinPop", gameObject()->parent()))
+            if (GameObject* pop = PoolingManager::GetObjectPooled("CoinPop", gameObject()->parent())) {
                 pop->transform().SetPosition(transform().position());
+                if (CoinPop* coin = pop->GetComponent<CoinPop>())
+                    coin->SetValue(bonus);
+            }
     BattleServices().PlaySound("collect_coin");
     return bonus;
 }

@@ -1,6 +1,7 @@
 #include "ControlsTestSupport.h"
 
 #include "battle/CharacterInformation.h"
+#include "battle/CoinPop.h"
 #include "battle/EquipmentPop.h"
 #include "battle/Timer.h"
 #include "battle/WaveDisplay.h"
@@ -16,9 +17,7 @@ protected:
         Text* t = driver.FindComponent<Text>(path);
         return t ? t->text : "<no text at " + std::string(path) + ">";
     }
-    int Count(const char* sound) const {
-        return int(std::count(boards.sounds.begin(), boards.sounds.end(), sound));
-    }
+    int Count(const char* sound) const { return int(std::count(boards.sounds.begin(), boards.sounds.end(), sound)); }
 };
 
 TEST(WaveTexts, CounterAndBanner) {
@@ -126,6 +125,27 @@ TEST_F(BattleHudTest, TheInformationPanelShowsAUnitAndClosesOnTheNextTouch) {
     EXPECT_TRUE(panel->activeSelf());
     driver.TapScreen({100, 400});
     EXPECT_FALSE(panel->activeSelf());
+}
+
+// Calling a wave early pops the gold won at the indicator, which then goes
+// back to its pool.
+TEST_F(BattleHudTest, AnEarlyCallPopsItsGold) {
+    StartPlayable({{{kSitter, 1}}, {{kSitter, 1}}});
+    ASSERT_EQ(Indicators().size(), 1u);
+    driver.AdvanceSeconds(5);
+    const std::string path = Indicators()[0]->gameObject()->Path();
+    ASSERT_TRUE(driver.Tap(path));
+    ASSERT_TRUE(driver.Tap(path));
+    driver.Step();
+    ASSERT_EQ(Events("wave_called").size(), 1u);
+    const int bonus = Events("wave_called")[0]["bonus"];
+    std::vector<CoinPop*> pops;
+    driver.engine().FindObjectsOfType(pops);
+    ASSERT_EQ(pops.size(), 1u);
+    EXPECT_TRUE(pops[0]->gameObject()->activeInHierarchy());
+    EXPECT_EQ(pops[0]->countText.Get()->text, "+" + std::to_string(bonus));
+    driver.AdvanceRealSeconds(1.2);
+    EXPECT_FALSE(pops[0]->gameObject()->activeInHierarchy());
 }
 
 // An equipment drop is star 1 before stage 30 and star 3 a quarter of the
