@@ -9,7 +9,9 @@
 // - Authenticate asks the platform to sign the player in. `done` runs on
 //   the frame loop, never inside the call, at most once, with whether the
 //   player is signed in afterwards. A platform may never answer (its own
-//   screens left open, a lost connection): callers bound the wait.
+//   screens left open, a lost connection): callers bound the wait, unless
+//   the platform says it bounds it itself (BoundsItsOwnWait: it always
+//   answers, by the wall clock, within its own time-out).
 // - Frame loop only.
 
 #include <functional>
@@ -31,6 +33,7 @@ public:
     virtual ~IGameServices() = default;
     virtual std::optional<GameServicesUser> LocalUser() const = 0;
     virtual void Authenticate(std::function<void(bool signedIn)> done) = 0;
+    virtual bool BoundsItsOwnWait() const { return false; }
 };
 
 } // namespace lw

@@ -27,6 +27,8 @@ public:
 
     std::optional<GameServicesUser> LocalUser() const override;
     void Authenticate(std::function<void(bool signedIn)> done) override;
+    // The server's sign-in always answers within the settings' time-out.
+    bool BoundsItsOwnWait() const override { return true; }
 
     // The kept device key, made and kept on first use; empty when none can
     // be kept (then no sign-in is possible).

@@ -100,13 +100,14 @@ void ServiceManager::SignIn(std::function<void(bool)> onResult, CancelToken toke
                 if (const auto& listener = SignedInListener())
                     listener(*user);
     });
-    StartCoroutine(IESignIn(attempt, std::move(onResult), std::move(token)));
+    StartCoroutine(IESignIn(attempt, !platform->BoundsItsOwnWait(), std::move(onResult), std::move(token)));
 }
 
-Routine ServiceManager::IESignIn(std::shared_ptr<Attempt> attempt, std::function<void(bool)> onResult,
+Routine ServiceManager::IESignIn(std::shared_ptr<Attempt> attempt, bool bounded, std::function<void(bool)> onResult,
                                  CancelToken token) {
     double until = Time::realtime() + kSignInTimeoutSeconds;
-    co_await WaitUntil([&] { return attempt->answered || token.Cancelled() || Time::realtime() >= until; });
+    co_await WaitUntil(
+        [&] { return attempt->answered || token.Cancelled() || (bounded && Time::realtime() >= until); });
     if (attempt->answered)
         co_await WaitEndOfFrame{};
     else if (!token.Cancelled())

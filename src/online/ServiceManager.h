@@ -12,8 +12,10 @@
 //   unreachable and, logging "Not Setup", without a platform; otherwise it
 //   asks the platform to authenticate and calls onResult at the end of the
 //   frame of the answer, or with false when no answer came within
-//   kSignInTimeoutSeconds of real time (a late answer still signs the
-//   player in for later calls). Each attempt ends in at most one call of
+//   kSignInTimeoutSeconds of the frame's real time (a late answer still
+//   signs the player in for later calls); a platform that bounds its own
+//   wait by the wall clock is waited for (a headless run's frames go much
+//   faster than the wall clock). Each attempt ends in at most one call of
 //   onResult, none once its token is cancelled.
 // - A successful sign-in hands the user (with its token) to the listener
 //   set with SetOnSignedIn, before onResult: the cloud database takes the
@@ -64,7 +66,8 @@ private:
         bool answered = false;
         bool signedIn = false;
     };
-    Routine IESignIn(std::shared_ptr<Attempt> attempt, std::function<void(bool)> onResult, CancelToken token);
+    Routine IESignIn(std::shared_ptr<Attempt> attempt, bool bounded, std::function<void(bool)> onResult,
+                     CancelToken token);
 
     bool m_duplicate = false;
 };

@@ -132,6 +132,30 @@ TEST_F(SignInTest, APlatformThatNeverAnswersFailsAfterTheTimeOut) {
     EXPECT_TRUE(Logged("no answer in time"));
 }
 
+// A platform that answers when told to and bounds its own wait.
+class SelfBoundedServices final : public IGameServices {
+public:
+    std::function<void(bool)> pending;
+    std::optional<GameServicesUser> LocalUser() const override { return std::nullopt; }
+    void Authenticate(std::function<void(bool)> done) override { pending = std::move(done); }
+    bool BoundsItsOwnWait() const override { return true; }
+};
+
+TEST_F(SignInTest, APlatformThatBoundsItsOwnWaitIsWaitedFor) {
+    auto services = std::make_unique<SelfBoundedServices>();
+    SelfBoundedServices* platform = services.get();
+    ServiceManager::SetPlatform(std::move(services));
+    bool done = false, result = true;
+    ServiceManager::SignInService([&](bool r) { done = true, result = r; });
+    driver.AdvanceRealSeconds(ServiceManager::kSignInTimeoutSeconds * 3);
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(platform->pending);
+    MainThread::Post([platform] { platform->pending(false); });
+    driver.Step(3);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(result);
+}
+
 TEST_F(SignInTest, ACancelledTokenSilencesTheAnswer) {
     CancelScope board;
     int calls = 0;
