@@ -1,5 +1,6 @@
 #include "TowerTestSupport.h"
 
+#include "platform/testing/ScriptPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "towers/SellUpgraderItem.h"
@@ -271,6 +272,30 @@ TEST_F(TowerRingsTest, ABuildRingOpenedOnAFullStackTakesNoGold) {
     EXPECT_EQ(services.Count("shovel"), 0);
     EXPECT_GE(services.Count("click_fail"), 1);
     EXPECT_TRUE(Events("tower_built").empty());
+}
+
+} // namespace lw::test
+
+namespace lw::test {
+
+TEST_F(TowerRingsTest, AScriptBuildsAndUpgradesByObjectPaths) {
+    Install();
+    StartBattle(1000);
+    ScriptPlayer script;
+    std::string text;
+    for (const std::string& path : {std::string(kPointPath), ButtonPath(1), ButtonPath(1), std::string(kPointPath),
+                                    UpgradePath(1), UpgradePath(1)})
+        text += R"({"tap": ")" + path + "\"}\n";
+    ASSERT_FALSE(script.Load(text).has_value());
+    for (uint64_t f = 1; f <= script.LastFrame() + 4; ++f) {
+        script.BeforeFrame(f);
+        driver.Step();
+    }
+    EXPECT_TRUE(Events("script_failed").empty());
+    ASSERT_EQ(Events("tower_built").size(), 1u);
+    ASSERT_EQ(Events("tower_upgraded").size(), 1u);
+    EXPECT_EQ(Point(kPoint1)->GetTower(0)->Level(), (TowerLevel{2, 0, 0}));
+    EXPECT_EQ(GamePlay_Data::Money(), 1000 - 70 - 105);
 }
 
 } // namespace lw::test
