@@ -4,7 +4,6 @@
 #include "allies/Ally_Attack.h"
 #include "allies/Ally_Motor.h"
 #include "battle/Camera_Movement.h"
-#include "battle/Camera_ViewStart.h"
 #include "battle/GetObject.h"
 #include "battle/HeroSkillUI_SkillManager.h"
 #include "battle/HeroTable.h"
@@ -17,7 +16,7 @@ namespace {
 
 // The battle scene itself, with the hero column and Andor as shipped; the
 // towers' and item bar's slots, whose components live in other libraries,
-// load empty.
+// load empty, and the first wave comes without the opening camera move.
 class HeroBattleTest : public BattleFlowTest {
 protected:
     HeroBattleTest() {
@@ -57,7 +56,8 @@ protected:
         GameDatas::SetHeroesUsed({HeroID::andor});
         StartBattle();
         driver.Step();
-        ASSERT_TRUE(driver.RunUntil([] { return Camera_ViewStart::Instance()->complete; }, 300));
+        ASSERT_NE(HeroTable::GetHeroUI(1), nullptr);
+        ASSERT_NE(Hero(), nullptr);
     }
 
     HeroUI* Slot() const { return HeroTable::GetHeroUI(1); }
@@ -89,7 +89,9 @@ private:
         for (const auto& entry : fs::directory_iterator(real)) {
             const std::string stem = entry.path().stem().string();
             const fs::path to = m_stubRoot / "templates" / "battle" / entry.path().filename();
-            if (stem == "Towers" || stem == "ItemBar")
+            if (stem == "HeroHud" || stem == "Allies")
+                fs::create_symlink(fs::path(LW_ASSET_DIR) / "templates" / "battle" / entry.path().filename(), to);
+            else if (stem == "Towers" || stem == "ItemBar")
                 std::ofstream(to) << "{\"name\": \"" << stem << "\"}";
             else
                 fs::create_symlink(entry.path(), to);
@@ -104,8 +106,7 @@ private:
 };
 
 TEST_F(HeroBattleTest, TheLineupsHeroComesFromItsPortraitAndTheDragOfThePortraitMovesIt) {
-    StartWithAndor();
-    ASSERT_NE(Hero(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartWithAndor());
     EXPECT_EQ(Events("hero_spawned").size(), 1u);
     ASSERT_TRUE(driver.RunUntil([&] { return Standing(); }, 60 * 5));
     EXPECT_NEAR(HeroPos().x, -2, 1e-3);
@@ -127,7 +128,7 @@ TEST_F(HeroBattleTest, TheLineupsHeroComesFromItsPortraitAndTheDragOfThePortrait
 }
 
 TEST_F(HeroBattleTest, TheSkillButtonDraggedOntoTheMapChargesThereAndSpendsACharge) {
-    StartWithAndor();
+    ASSERT_NO_FATAL_FAILURE(StartWithAndor());
     ASSERT_TRUE(driver.RunUntil([&] { return Standing(); }, 60 * 5));
     HeroSkillUI_SkillManager* charges = Slot()->skillManager.Get();
     ASSERT_EQ(charges->count(), 2);
