@@ -3,6 +3,7 @@
 #include "EnemyTestSupport.h"
 
 #include "battle/Base_Affect.h"
+#include "battle/EnemyMotorStandIn.h"
 #include "enemies/Enemy_Revival.h"
 
 namespace lw::test {
@@ -44,6 +45,25 @@ TEST_F(EnemyLifeTest, WalksItsLaneAtItsSpeedUnderTheStatusEffects) {
         GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The wave spawner brings the stage's enemies onto their lanes with their
+// own motor (not the stand-in), scaled and walking.
+TEST_F(EnemyLifeTest, WavesOfTheSpawnerWalkWithTheEnemysOwnMotor) {
+    Begin({{kFoot, "Enemy_walker", 1000, 2}});
+    ASSERT_TRUE(driver.RunUntil([this] { return !Events("wave_announced").empty(); }, 60 * 60));
+    spawner()->CallNextWave();
+    ASSERT_TRUE(driver.RunUntil([this] { return !Events("enemy_spawned").empty(); }, 60 * 10));
+    std::vector<Enemy_Motor*> motors;
+    Engine::Current()->FindObjectsOfType(motors);
+    ASSERT_EQ(motors.size(), 1u);
+    GameObject* e = motors[0]->gameObject();
+    EXPECT_EQ(e->GetComponent<EnemyMotorStandIn>(), nullptr);
+    EXPECT_EQ(motors[0]->path, &RoadOf());
+    EXPECT_FLOAT_EQ(Health(e)->currentHp(), 1000 * kHp);
+    const float start = Distance(e);
+    driver.AdvanceSeconds(1);
+    EXPECT_NEAR(Distance(e) - start, 2, 0.1f);
 }
 
 // A lane number past the road's lanes walks the nearest lane there is.
