@@ -30,6 +30,11 @@ void SoldierArcher_Attack::Awake() {
         tower = Handle<Tower>(gameObject()->GetComponentInParent<Tower>(true));
 }
 
+void SoldierArcher_Attack::Init() {
+    const ArcherDatabase* d = archerDatabase();
+    m_skills = d ? d->skillLevel() : 0;
+}
+
 void SoldierArcher_Attack::Start() {
     BaseAnimate* a = animate.Get();
     if (!a)
@@ -51,8 +56,7 @@ const ArcherDatabase* SoldierArcher_Attack::archerDatabase() const {
 }
 
 bool SoldierArcher_Attack::SkillBought(int skill) const {
-    const ArcherDatabase* d = archerDatabase();
-    return d && d->IsUnlockedSkill(skill);
+    return m_skills >= skill;
 }
 
 Damager SoldierArcher_Attack::damager() const {
@@ -64,7 +68,7 @@ float SoldierArcher_Attack::timeAttack() const {
     const TowerArcher_Attack* element = towerArcher_Attack.Get();
     float period = element ? element->timeAttack() : 0;
     const ArcherDatabase* d = archerDatabase();
-    return d && d->IsUnlockedSkill(3) ? period * d->ratioXSpeedAbility3 : period;
+    return d && SkillBought(3) ? period * d->ratioXSpeedAbility3 : period;
 }
 
 float SoldierArcher_Attack::attackSpeed() const {
@@ -74,17 +78,17 @@ float SoldierArcher_Attack::attackSpeed() const {
 
 bool SoldierArcher_Attack::hasAbility1() const {
     const ArcherDatabase* d = archerDatabase();
-    return d && d->IsUnlockedSkill(1) && Extensions::GetRandomPercent(d->percentageAbility1);
+    return d && SkillBought(1) && Extensions::GetRandomPercent(d->percentageAbility1);
 }
 
 bool SoldierArcher_Attack::hasAbility2() const {
     const ArcherDatabase* d = archerDatabase();
-    return d && d->IsUnlockedSkill(2) && Extensions::GetRandomPercent(d->percentageAbility2);
+    return d && SkillBought(2) && Extensions::GetRandomPercent(d->percentageAbility2);
 }
 
 bool SoldierArcher_Attack::hasAbility4() const {
     const ArcherDatabase* d = archerDatabase();
-    return d && d->IsUnlockedSkill(4) && Extensions::GetRandomPercent(d->percentageAbility4);
+    return d && SkillBought(4) && Extensions::GetRandomPercent(d->percentageAbility4);
 }
 
 void SoldierArcher_Attack::Attack(GameObject* newTarget) {

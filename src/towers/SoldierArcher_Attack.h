@@ -29,8 +29,11 @@
 //
 // Arrow sources are object template names (ProjectileSources). Chances are
 // drawn from the game's random source, each read of hasAbility1/2/4 anew.
+// The skills bought are read from the player data when the tower spawns
+// (they are bought outside battle), so a shot reads no stored value.
 
 #include "battle/Damager.h"
+#include "battle/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -47,7 +50,7 @@ class Tower;
 class TowerArcher_Attack;
 class Tower_Data;
 
-class SoldierArcher_Attack final : public Component {
+class SoldierArcher_Attack final : public Component, public IObjectInit {
 public:
     static constexpr int kVolleyCount = 9;
     static constexpr int kRainCount = 20;
@@ -86,6 +89,8 @@ public:
     // The rope arrow's callback: roots the victim when it can be rooted.
     static void RopeTarget(GameObject* victim);
 
+    // Spawn: reads the number of skills bought.
+    void Init() override;
     void Awake() override;
     void Start() override;
 
@@ -109,6 +114,7 @@ private:
     void FireVolley(GameObject* victim);
     void FireRain(GameObject* victim);
 
+    int m_skills = 0;
     bool m_subscribed = false;
 };
 

@@ -75,6 +75,7 @@ TEST_F(TowerArcherTest, TheLastNodeOfBranchOneShootsHeadshotsNineteenTimesInNine
     Archer().percentageAbility1 = 100;
     GameObject* target = Target({3, -1});
     SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    soldier->Init(); // the skills bought are read when the tower spawns
     soldier->target = ObjectHandle(target);
     const int shots = 990;
     for (int i = 0; i < shots; ++i)
@@ -128,6 +129,7 @@ TEST_F(TowerArcherTest, SkillOneAtFullChanceLoosesAVolleyOfNineInsteadOfThePlain
     Archer().percentageAbility1 = 100;
     GameObject* target = Target({3, -1});
     SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    soldier->Init(); // the skills bought are read when the tower spawns
     soldier->target = ObjectHandle(target);
     soldier->Fire();
     std::vector<ArrowPointer*> volley = Shots<ArrowPointer>("ArrowPointer_archer");
@@ -150,6 +152,7 @@ TEST_F(TowerArcherTest, SkillFourRainsTwentyArrowsFromAboveAroundTheTarget) {
     Archer().percentageAbility4 = 100;
     GameObject* target = Target({3, -1});
     SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    soldier->Init(); // the skills bought are read when the tower spawns
     soldier->target = ObjectHandle(target);
     soldier->Fire();
     std::vector<ArrowPointerStraight*> rain = Shots<ArrowPointerStraight>("ArrowPointerStraight_archer");
@@ -177,6 +180,7 @@ TEST_F(TowerArcherTest, SkillTwoDoublesAPlainArrowAndTheNextShotOfThatArrowIsPla
     Archer().percentageAbility2 = 100;
     GameObject* target = Target({3, -1});
     SoldierArcher_Attack* soldier = FirstSoldier(tower);
+    soldier->Init(); // the skills bought are read when the tower spawns
     soldier->target = ObjectHandle(target);
     soldier->Fire();
     std::vector<Arrow*> first = Shots<Arrow>("Arrow_archer");
@@ -209,6 +213,7 @@ TEST_F(TowerArcherTest, TheShootingAnimationRunsAtTheTowersPaceAndSkillThreeOnly
         SCOPED_TRACE(c.period);
         stats->timeAttack = c.period;
         Archer().SetSkillLevel(c.skills);
+        soldier->Init();
         Archer().ratioXSpeedAbility3 = c.ratio;
         EXPECT_NEAR(soldier->attackSpeed(), c.speed, 1e-5);
         EXPECT_FLOAT_EQ(attack->timeAttack(), c.period) << "the tower's period is unchanged";

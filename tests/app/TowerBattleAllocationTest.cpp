@@ -1,0 +1,55 @@
+// A battle frame of real archer towers and real enemies once warm: arrows,
+// hit effects and pop-ups come from their pools. (Here, where the towers
+// and the enemies are linked together.)
+#include "towers/TowerCrowd.h"
+
+#include "battle/Base_Healthy.h"
+#include "platform/testing/TestDriver.h"
+#include "towers/Tower_Attack.h"
+#include "towers/projectiles/ProjectileSources.h"
+
+#include <gtest/gtest.h>
+
+#include "support/AllocationCounter.h"
+
+namespace lw::test {
+namespace {
+
+float TotalHp(const towercrowd::Scene& scene) {
+    float total = 0;
+    for (const ObjectHandle& h : scene.enemies)
+        if (GameObject* o = h.Get())
+            total += towercrowd::kEnemyHp - o->GetComponent<Base_Healthy>()->hp;
+    return total;
+}
+
+TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOnceWarm) {
+    TestDriver driver;
+    towercrowd::Register();
+    towercrowd::Scene scene = towercrowd::Build();
+    ASSERT_TRUE(scene.ok);
+    driver.AdvanceSeconds(150, 60 * 60);
+    const float damageBefore = TotalHp(scene);
+    GameObject* arrows = ProjectileSources::Get("Arrow_archer");
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_GT(PoolingManager::Instance()->CountActive(arrows), 5u) << "arrows in flight";
+
+    AllocationCounter::Begin();
+    driver.Step(240);
+    long allocations = AllocationCounter::End();
+    // Shots, arrows, hit sparks and pop-ups allocate nothing. What is left is
+    // the growth of a victim's list of children when a pooled effect is put
+    // under it ("Hit" and the arrow's spark ride on their victim) and that
+    // victim carries more of them than ever before: rare once warm and
+    // bounded by the pools' sizes, but not yet nothing.
+    EXPECT_LE(allocations, 8);
+
+    EXPECT_GT(TotalHp(scene) - damageBefore, 100 * 1200.f) << "the archers were busy";
+    int walking = 0;
+    for (const ObjectHandle& h : scene.enemies)
+        walking += h.Get() && h->activeInHierarchy();
+    EXPECT_EQ(walking, towercrowd::kEnemies) << "the crowd stayed whole";
+}
+
+} // namespace
+} // namespace lw::test

@@ -1,0 +1,162 @@
+#pragma once
+// A crowded battle of the game's own units for the allocation test and the
+// benchmark: 300 walkers of the content's first enemy on the lanes of a
+// long winding road and 40 archer towers on tower points beside it, all
+// from their real templates and definitions, shooting pooled arrows. The
+// walkers' hp is raised so that none dies and the crowd stays the same
+// size, and their pace lowered so that none reaches the road's end. No test
+// framework here.
+
+#include "battle/BattleComponents.h"
+#include "battle/GamePlay_Data.h"
+#include "battle/IEnemyMotor.h"
+#include "battle/Map.h"
+#include "battle/ObjectInit.h"
+#include "battle/Path.h"
+#include "battle/TargetManager.h"
+#include "data/EnemyData.h"
+#include "data/EnemyDatabase.h"
+#include "data/GameSetup.h"
+#include "data/ResourcesData.h"
+#include "data/TowerDatabase.h"
+#include "enemies/EnemyComponents.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Templates.h"
+#include "shell/Extensions.h"
+#include "shell/PoolingManager.h"
+#include "shell/ShellComponents.h"
+#include "shell/TimeGame.h"
+#include "towers/Tower.h"
+#include "towers/TowerComponents.h"
+#include "towers/TowerPoint.h"
+#include "towers/TowerPointManager.h"
+#include "towers/projectiles/ShotEffect.h"
+
+#include <string>
+#include <vector>
+
+namespace lw::towercrowd {
+
+inline constexpr int kEnemies = 300;
+inline constexpr int kTowers = 40;
+inline constexpr float kEnemyHp = 1e8f;
+// Slow enough that the front walker is still on the road after several
+// minutes of game time.
+inline constexpr float kEnemySpeed = 0.4f;
+
+struct Scene {
+    std::vector<ObjectHandle> enemies;
+    std::vector<Handle<Tower>> towers;
+    bool ok = false;
+};
+
+inline void Register() {
+    RegisterShellComponents();
+    RegisterBattleComponents();
+    RegisterTowerComponents();
+    RegisterEnemyComponents();
+}
+
+// Loads the content pack (the store in memory, normal stage 1) and builds
+// the scene in the current engine; `ok` is false when the content or a
+// template did not load.
+inline Scene Build() {
+    Scene scene;
+    SetPrefs(MakeMemoryPrefStore());
+    GameSetup::gameMode = GameMode::normal;
+    GameSetup::gameLevel = GameLevel::normal;
+    GameSetup::stageSelect = 1;
+    TimeGame::SetTimeScaleAds(1);
+    TimeGame::SetTimeScale(1);
+    TargetManager::Clear();
+    if (!ResourcesData::Load().empty())
+        return scene;
+    EnemyDatabase* walker = nullptr;
+    for (auto& d : ResourcesData::Instance()->enemyDatabases)
+        if (d && d->enemyID == EnemyID::enemy0)
+            walker = d.get();
+    const TowerDatabase* archer = ResourcesData::GetTowerDatabase(TowerID::archer);
+    if (!walker || !archer)
+        return scene;
+    if (auto* stats = dynamic_cast<EnemyData*>(walker->data.get())) {
+        stats->maxHp = kEnemyHp;
+        stats->speedMovement = kEnemySpeed;
+    }
+
+    for (float x : {-12.f, 12.f})
+        for (float y : {-9.f, 9.f}) {
+            GameObject* corner = CreateObject("Corner");
+            corner->transform().SetPosition({x, y, y});
+            corner->AddComponent<CircleCollider2D>()->radius = 0.1f;
+        }
+    GameObject* templates = CreateObject("PoolTemplates", nullptr, false);
+    GameObject* poolObject = CreateObject("Pooling", nullptr, false);
+    auto* pool = poolObject->AddComponent<PoolingManager>();
+    for (const char* name : {"Hit", "CritPop", "HeadshotPop", "Immunity", "GoldPop", "Building", "BuildComplete",
+                             "UpgradeComplete", "RangeTowerPop"}) {
+        GameObject* t = CreateObject(name, templates);
+        t->AddComponent<ShotEffect>()->life = 0.3f;
+        pool->sources.push_back(ObjectHandle(t));
+    }
+    poolObject->SetActive(true);
+    CreateObject("GamePlay")->AddComponent<GamePlay_Data>();
+    GamePlay_Data::SetHealthy(20);
+
+    // Six passes across the field, joined at alternate ends, with a row of
+    // ten tower points between each two.
+    GameObject* mapObject = CreateObject("Map", nullptr, false);
+    GameObject* road = CreateObject("Road", CreateObject("Paths", mapObject));
+    road->AddComponent<Path>()->countLand = 3;
+    const float rows[] = {7.5f, 4.5f, 1.5f, -1.5f, -4.5f, -7.5f};
+    for (int r = 0; r < 6; ++r) {
+        float a = r % 2 ? 11.f : -11.f;
+        for (float x : {a, -a})
+            CreateObject("W", road)->transform().SetPosition({x, rows[r], rows[r]});
+    }
+    mapObject->AddComponent<Map>();
+    mapObject->SetActive(true);
+    const Road* lanes = &Map::GetWays(WayType::normal, MovementType::road)->front();
+
+    GameObject* holder = CreateObject("Towers", nullptr, false);
+    holder->AddComponent<TowerPointManager>();
+    std::vector<TowerPoint*> points;
+    for (int i = 0; i < kTowers; ++i) {
+        float y = rows[i / 10] - 1.5f;
+        float x = -9.9f + float(i % 10) * 2.2f;
+        GameObject* p = Templates::Instantiate("TowerPoint", Vector3{x, y, y}, holder);
+        if (!p)
+            return scene;
+        p->name = "TowerPoint" + std::to_string(i + 1);
+        points.push_back(p->GetComponent<TowerPoint>());
+    }
+    holder->SetActive(true);
+    for (TowerPoint* p : points)
+        if (Tower* t = p->Build(*archer))
+            scene.towers.push_back(Handle<Tower>(t));
+
+    GameObject* sources = CreateObject("EnemySources", nullptr, false);
+    GameObject* source = Templates::Instantiate(walker->GetSource(), sources);
+    if (!source)
+        return scene;
+    scene.enemies.reserve(kEnemies);
+    for (int i = 0; i < kEnemies; ++i) {
+        int lane = i % int(lanes->size());
+        float start = 1 + float(i) * 0.12f;
+        GameObject* o =
+            PoolingManager::GetObjectPooled(source, Extensions::GetPositionAtDistance((*lanes)[size_t(lane)], start));
+        if (!o)
+            return scene;
+        o->GetComponent<ObjectInit>()->Init();
+        if (IEnemyMotor* motor = o->GetComponent<IEnemyMotor>())
+            motor->SetPath(*lanes, lane, start);
+        scene.enemies.push_back(ObjectHandle(o));
+    }
+    scene.ok = int(scene.towers.size()) == kTowers;
+    return scene;
+}
+
+} // namespace lw::towercrowd
