@@ -39,7 +39,7 @@ public:
     void taker(Component* value) override { shooter = Handle<Component>(value); }
 };
 
-struct EnemySpec {
+struct EnemyKind {
     EnemyID id;
     const char* source;
     float maxHp = 1000;
@@ -85,9 +85,9 @@ protected:
 
     // The registry: the given enemies, stage 1 on one straight road of 3
     // lanes along y = 0 from x = -10 to 10, and one wave that is never called.
-    void InstallEnemies(std::vector<EnemySpec> specs, std::vector<RoadDefinition> roads = {Road(0)}) {
+    void InstallEnemies(std::vector<EnemyKind> kinds, std::vector<RoadDefinition> roads = {Road(0)}) {
         auto res = std::make_unique<ResourcesData>();
-        for (const EnemySpec& s : specs) {
+        for (const EnemyKind& s : kinds) {
             auto d = std::make_unique<EnemyDatabase>();
             d->enemyID = s.id;
             d->source = s.source;
@@ -114,7 +114,7 @@ protected:
         DataSpawnEnemy table;
         DataSpawnEnemy::Wave wave;
         DataSpawnEnemy::Wave::Group group;
-        group.enemyID = specs.front().id;
+        group.enemyID = kinds.front().id;
         group.count = 1;
         wave.groups.push_back(group);
         table.waves.push_back(wave);
@@ -173,8 +173,8 @@ protected:
     static EnemyData* Stats(GameObject* e) { return e->GetComponent<Enemy_Data>()->enemyData(); }
 
     // A battle on stage 1 at the normal level, ready for enemies.
-    void Begin(std::vector<EnemySpec> specs) {
-        InstallEnemies(std::move(specs));
+    void Begin(std::vector<EnemyKind> kinds) {
+        InstallEnemies(std::move(kinds));
         StartBattle();
         driver.Step(2);
     }
