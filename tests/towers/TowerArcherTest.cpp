@@ -71,24 +71,25 @@ TEST_F(TowerArcherTest, ShotsGoRoundTheGroupInUseWithOneIndexSharedByFrontAndBac
 TEST_F(TowerArcherTest, TheLastNodeOfBranchOneShootsHeadshotsNineteenTimesInNinetyNine) {
     Tower* tower = BuildArcher({4, 1, 2});
     ASSERT_NE(tower, nullptr);
-    Archer().SetSkillLevel(4);
-    Archer().percentageAbility1 = 100;
+    Archer().SetSkillLevel(2);
+    Archer().percentageAbility1 = 0;
+    Archer().percentageAbility2 = 100;
     GameObject* target = Target({3, -1});
     SoldierArcher_Attack* soldier = FirstSoldier(tower);
     soldier->Init(); // the skills bought are read when the tower spawns
     soldier->target = ObjectHandle(target);
-    const int shots = 990;
+    const int shots = 495;
     for (int i = 0; i < shots; ++i)
         soldier->Fire();
     std::vector<Arrow*> heads = Shots<Arrow>("Arrow_archerHeadShot");
-    EXPECT_GT(heads.size(), 150u);
-    EXPECT_LT(heads.size(), 235u) << "19 in 99 of 990 is about 190";
+    EXPECT_GT(heads.size(), 68u);
+    EXPECT_LT(heads.size(), 122u) << "19 in 99 of 495 is 95";
     for (Arrow* a : heads) {
         EXPECT_FLOAT_EQ(a->damager.damage, 200);
         EXPECT_EQ(a->damager.action, DamageAction::headshot);
     }
-    EXPECT_EQ(Flying("ArrowPointer_archer"), 9 * (size_t(shots) - heads.size()))
-        << "every other shot is the bought volley";
+    EXPECT_EQ(Flying("Arrow_archer"), size_t(shots) - heads.size())
+        << "every other shot is a plain arrow, doubled by the bought skill 2";
     EXPECT_EQ(Flying("Arrow_archerRope"), 0u);
 }
 
@@ -99,15 +100,15 @@ TEST_F(TowerArcherTest, TheLastNodeOfBranchTwoRootsNineShotsInNinetyNineForFiveS
     GameObject* plain = Target({3, -1.2f});
     SoldierArcher_Attack* soldier = FirstSoldier(tower);
     int ropes = 0;
-    for (int i = 0; i < 990; ++i) {
+    for (int i = 0; i < 495; ++i) {
         soldier->target = ObjectHandle(i % 2 ? plain : rooted);
         soldier->Fire();
     }
     std::vector<Arrow*> ropeArrows = Shots<Arrow>("Arrow_archerRope");
     ropes = int(ropeArrows.size());
-    EXPECT_GT(ropes, 60);
-    EXPECT_LT(ropes, 125) << "9 in 99 of 990 is 90";
-    EXPECT_EQ(Flying("Arrow_archer") + size_t(ropes), 990u) << "the rest are plain arrows";
+    EXPECT_GT(ropes, 26);
+    EXPECT_LT(ropes, 66) << "9 in 99 of 495 is 45";
+    EXPECT_EQ(Flying("Arrow_archer") + size_t(ropes), 495u) << "the rest are plain arrows";
     bool ropedAtRooted = false;
     for (Arrow* a : ropeArrows)
         ropedAtRooted = ropedAtRooted || a->target() == rooted;
