@@ -117,10 +117,15 @@ std::string RestCloudBackend::NodeUrl(const CloudPath& path, const CloudAuth& au
     }
     url += ".json";
     std::string query = parameters;
-    if (!auth.token.empty())
-        query += (query.empty() ? "" : "&") + std::string("auth=") + PercentEncode(auth.token);
-    if (!query.empty())
-        url += "?" + query;
+    if (!auth.token.empty()) {
+        if (!query.empty())
+            query += '&';
+        query.append("auth=").append(PercentEncode(auth.token));
+    }
+    if (!query.empty()) {
+        url += '?';
+        url += query;
+    }
     return url;
 }
 
