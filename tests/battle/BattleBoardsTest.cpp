@@ -252,8 +252,9 @@ TEST_F(BattleBoardsTest, TheDefeatBoardsOffers) {
         EXPECT_EQ(board->heroObj.Get()->activeSelf(), c.offered);
         EXPECT_EQ(TextAt("GamePlay/HUD/Boards/BoardDefeat/Panel/Stage"),
                   "normal (Stage " + std::to_string(c.stage) + ")");
-        if (c.offered)
+        if (c.offered) {
             EXPECT_EQ(board->heroDatabase, hero);
+        }
         Board_UIs::Instance()->CloseBoard("BoardDefeat");
     }
 
