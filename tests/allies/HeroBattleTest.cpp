@@ -28,9 +28,8 @@ protected:
         std::filesystem::remove_all(m_stubRoot, ec);
     }
 
-    // A tournament battle with the saved lineup (Andor), its opening move played out.
-    void StartWithAndor() {
-        Install({{{kSitter, 1}}});
+    // Andor's definition and the stage's hero points in the fixture registry.
+    void FillAndor() {
         ResourcesData* res = ResourcesData::Instance();
         HeroDatabase& andor = *res->heroDatabases[0];
         andor.sources = {"Hero_andor"};
@@ -48,10 +47,20 @@ protected:
         data->timeLoadMainSkill = 5;
         data->damageMainSkill = 500;
         andor.data = std::move(data);
+        for (MapDatabase& map : res->mapDatabases) {
+            map.geometry.heroPoints = {{-2, -3}};
+            map.geometry.heroStartPoint = {-8, -3};
+        }
         for (MapDatabase& map : res->mapTournamentDatabases) {
             map.geometry.heroPoints = {{-2, -3}};
             map.geometry.heroStartPoint = {-8, -3};
         }
+    }
+
+    // A tournament battle with the saved lineup (Andor).
+    void StartWithAndor() {
+        Install({{{kSitter, 1}}});
+        FillAndor();
         GameSetup::gameMode = GameMode::tournament;
         GameDatas::SetHeroesUsed({HeroID::andor});
         StartBattle();
@@ -147,6 +156,28 @@ TEST_F(HeroBattleTest, TheSkillButtonDraggedOntoTheMapChargesThereAndSpendsAChar
     driver.Step();
     EXPECT_EQ(Events("hero_skill").size(), 1u);
     EXPECT_EQ(Events("hero_died").size(), 1u);
+}
+
+TEST_F(HeroBattleTest, AndorOpensHisIntroductionOnceAndOnlyOnTheFirstNormalStage) {
+    struct Case {
+        GameMode mode;
+        size_t boards;
+    };
+    for (const Case& c : {Case{GameMode::tournament, 0}, Case{GameMode::normal, 1}}) {
+        SCOPED_TRACE(int(c.mode));
+        services.boardsOpened.clear();
+        Install({{{kSitter, 1}}});
+        FillAndor();
+        GameSetup::gameMode = c.mode;
+        StartBattle();
+        driver.Step();
+        // Stage 1 takes no hero in; the intro is Andor's wherever he stands.
+        HeroTable::Instance()->Setup({HeroID::andor});
+        // The walk-in (3 s), then two idle loops, each with the preview event.
+        driver.AdvanceSeconds(5.5);
+        EXPECT_EQ(std::count(services.boardsOpened.begin(), services.boardsOpened.end(), "BoardIntroduceAndor"),
+                  long(c.boards));
+    }
 }
 
 } // namespace
