@@ -30,29 +30,28 @@
 namespace lw {
 
 void RegisterAllyComponents() {
-  RegisterHeroHudComponents();
-  ComponentRegistry::Register<Ally_Motor>("Ally_Motor");
-  ComponentRegistry::Register<Ally_AutoHeal>("Ally_AutoHeal");
-  ComponentRegistry::Register<Ally_BloodBar>("Ally_BloodBar");
-  ComponentRegistry::Register<Ally_Healthy>("Ally_Healthy");
-  ComponentRegistry::Register<Ally_Destroy>("Ally_Destroy");
-  ComponentRegistry::Register<Character_Apear>("Character_Apear");
-  ComponentRegistry::Register<Character_Infomation>("Character_Infomation");
-  ComponentRegistry::Register<Character_Life>("Character_Life");
-  ComponentRegistry::Register<Hero_Data>("Hero_Data");
-  ComponentRegistry::Register<Hero_Motor>("Hero_Motor");
-  ComponentRegistry::Register<Hero_Healthy>("Hero_Healthy");
-  ComponentRegistry::Register<Hero_Affect>("Hero_Affect");
-  ComponentRegistry::Register<Hero_AutoHeal>("Hero_AutoHeal");
-  ComponentRegistry::Register<Hero_BuffDamage>("Hero_BuffDamage");
-  ComponentRegistry::Register<Hero_Pet>("Hero_Pet");
-  ComponentRegistry::Register<Hero_Infomation>("Hero_Infomation");
-  ComponentRegistry::Register<Andor_ActiveSkill>("Andor_ActiveSkill");
-  ComponentRegistry::Register<Andor_ActiveSkill_FindTarget>(
-      "Andor_ActiveSkill_FindTarget");
-  ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
-  ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
-  ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
+    RegisterHeroHudComponents();
+    ComponentRegistry::Register<Ally_Motor>("Ally_Motor");
+    ComponentRegistry::Register<Ally_AutoHeal>("Ally_AutoHeal");
+    ComponentRegistry::Register<Ally_BloodBar>("Ally_BloodBar");
+    ComponentRegistry::Register<Ally_Healthy>("Ally_Healthy");
+    ComponentRegistry::Register<Ally_Destroy>("Ally_Destroy");
+    ComponentRegistry::Register<Character_Apear>("Character_Apear");
+    ComponentRegistry::Register<Character_Infomation>("Character_Infomation");
+    ComponentRegistry::Register<Character_Life>("Character_Life");
+    ComponentRegistry::Register<Hero_Data>("Hero_Data");
+    ComponentRegistry::Register<Hero_Motor>("Hero_Motor");
+    ComponentRegistry::Register<Hero_Healthy>("Hero_Healthy");
+    ComponentRegistry::Register<Hero_Affect>("Hero_Affect");
+    ComponentRegistry::Register<Hero_AutoHeal>("Hero_AutoHeal");
+    ComponentRegistry::Register<Hero_BuffDamage>("Hero_BuffDamage");
+    ComponentRegistry::Register<Hero_Pet>("Hero_Pet");
+    ComponentRegistry::Register<Hero_Infomation>("Hero_Infomation");
+    ComponentRegistry::Register<Andor_ActiveSkill>("Andor_ActiveSkill");
+    ComponentRegistry::Register<Andor_ActiveSkill_FindTarget>("Andor_ActiveSkill_FindTarget");
+    ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
+    ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
+    ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
 }
 
 } // namespace lw
