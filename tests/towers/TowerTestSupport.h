@@ -16,6 +16,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/BattleScene.h"
 #include "battle/Body.h"
+#include "battle/Camera_ViewStart.h"
 #include "battle/GamePlay_Controller.h"
 #include "battle/GamePlay_Data.h"
 #include "battle/IBattleServices.h"
@@ -261,6 +262,9 @@ protected:
     void StartBattle(int gold = 1000) {
         TimeGame::SetTimeScale(1);
         driver.LoadScene(BattleScene::kSceneName);
+        // The camera stays on the whole field, so that every point can be tapped.
+        if (Camera_ViewStart* opening = Camera_ViewStart::Instance())
+            opening->SetEnabled(false);
         driver.Step();
         GamePlay_Data::SetMoney(gold);
         EXPECT_TRUE(errors.empty()) << errors.front();
@@ -320,7 +324,19 @@ private:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root / "templates");
         const std::filesystem::path real(LW_ASSET_DIR);
-        std::filesystem::create_directory_symlink(real / "templates" / "battle", m_root / "templates" / "battle");
+        // The battle root nests the allies', hero HUD's and item bar's slots,
+        // whose components live in libraries beside the towers; here they are
+        // empty objects, so the root loads with the battle core's and the
+        // towers' components.
+        std::filesystem::create_directories(m_root / "templates" / "battle");
+        for (const auto& entry : std::filesystem::directory_iterator(real / "templates" / "battle")) {
+            const std::string stem = entry.path().stem().string();
+            const auto to = m_root / "templates" / "battle" / entry.path().filename();
+            if (stem == "Allies" || stem == "ItemBar" || stem == "HeroHud")
+                std::ofstream(to) << "{\"name\": \"" << stem << "\"}";
+            else
+                std::filesystem::create_symlink(entry.path(), to);
+        }
         std::filesystem::create_symlink(real / "templates" / "TowerPoint.json",
                                         m_root / "templates" / "TowerPoint.json");
         for (const char* folder : {"localization", "settings"})
