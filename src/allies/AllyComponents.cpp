@@ -24,6 +24,7 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/soldiers/SoldierComponents.h"
 #include "battle/HeroHudComponents.h"
 #include "platform/Templates.h"
 
@@ -31,6 +32,7 @@ namespace lw {
 
 void RegisterAllyComponents() {
     RegisterHeroHudComponents();
+    RegisterSoldierComponents();
     ComponentRegistry::Register<Ally_Motor>("Ally_Motor");
     ComponentRegistry::Register<Ally_AutoHeal>("Ally_AutoHeal");
     ComponentRegistry::Register<Ally_BloodBar>("Ally_BloodBar");

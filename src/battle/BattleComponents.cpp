@@ -5,6 +5,7 @@
 #include "battle/Base_Healthy.h"
 #include "battle/BattleControlComponents.h"
 #include "battle/BattleFlowComponents.h"
+#include "battle/BattleItemComponents.h"
 #include "battle/BloodBar.h"
 #include "battle/BloodBarTarget.h"
 #include "battle/Body.h"
@@ -41,6 +42,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<EndRoadEffect>("EndRoadEffect");
     RegisterBattleFlowComponents();
     RegisterBattleControlComponents();
+    RegisterBattleItemComponents();
 }
 
 } // namespace lw

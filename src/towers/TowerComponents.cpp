@@ -2,6 +2,7 @@
 
 #include "platform/Templates.h"
 #include "platform/ui/UIMethods.h"
+#include "towers/BarracksComponents.h"
 #include "towers/BuildProcess.h"
 #include "towers/SellUpgraderItem.h"
 #include "towers/Tower.h"
@@ -35,6 +36,7 @@ template <class T> void RegisterTap() {
 } // namespace
 
 void RegisterTowerComponents() {
+    RegisterBarracksComponents();
     ComponentRegistry::Register<Tower>("Tower");
     ComponentRegistry::Register<Tower_Data>("Tower_Data");
     ComponentRegistry::Register<Tower_Attack>("Tower_Attack");

@@ -1,0 +1,34 @@
+#pragma once
+// What a barracks soldier asks of the tower that made it. The barracks
+// tower implements it; the soldier's data and attack read it through
+// Soldier_Data::tower.
+//
+// Contract
+// - SoldierStats() is a fresh copy of the authored stats of the soldiers of
+//   the tower's current level (null when the level names none); the soldier
+//   rebuilds its stats from it at every spawn and never rescales them.
+// - soldierHealthRatio() multiplies the soldiers' maxHp (1 without the
+//   tower's health skill).
+// - xDamage, xSpeed, critRatio: the point's stack multipliers when this
+//   tower is the bottom tower of its point, else 1, 1 and 0.
+// - hasHellFire(): the tower's point is under hell fire.
+// Frame loop only.
+
+#include "data/BaseData.h"
+
+#include <memory>
+
+namespace lw {
+
+class ISoldierTower {
+public:
+    virtual ~ISoldierTower() = default;
+    virtual std::unique_ptr<BaseData> SoldierStats() const = 0;
+    virtual float soldierHealthRatio() const = 0;
+    virtual float xDamage() const = 0;
+    virtual float xSpeed() const = 0;
+    virtual float critRatio() const = 0;
+    virtual bool hasHellFire() const = 0;
+};
+
+} // namespace lw
