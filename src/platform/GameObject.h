@@ -51,6 +51,10 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     const std::vector<GameObject*>& children() const { return m_children; }
     int childCount() const { return int(m_children.size()); }
+    // Makes room for `extra` more children than the object has, so that
+    // parenting that many later allocates nothing (pooled units that carry
+    // effects under them in a battle's steady state).
+    void ReserveChildren(int extra) { m_children.reserve(m_children.size() + size_t(extra > 0 ? extra : 0)); }
     GameObject* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace lw {
+namespace {
+
+constexpr int kRootChildRoom = 8;
+constexpr int kChildRoom = 4;
+
+} // namespace
 
 GameObject* PoolingObject::GetFromPool(const std::shared_ptr<PoolList>& list, GameObject* source, bool* made) {
     if (made)
@@ -22,6 +28,13 @@ GameObject* PoolingObject::GetFromPool(const std::shared_ptr<PoolList>& list, Ga
         if (!object)
             return nullptr;
         object->transform().SetEulerAngles(source->transform().eulerAngles());
+        // Hits, sparks and status marks ride on their victims (or a point of
+        // their body) for a while; room made now keeps the battle's steady
+        // frames from growing the child lists of pooled units.
+        object->Walk([object](GameObject* o) {
+            o->ReserveChildren(o == object ? kRootChildRoom : kChildRoom);
+            return true;
+        });
         ObjectPooled* pooled = object->GetComponent<ObjectPooled>();
         if (!pooled)
             pooled = object->AddComponent<ObjectPooled>();

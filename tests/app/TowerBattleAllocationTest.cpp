@@ -37,12 +37,10 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
     AllocationCounter::Begin();
     driver.Step(240);
     long allocations = AllocationCounter::End();
-    // Shots, arrows, hit sparks and pop-ups allocate nothing. What is left is
-    // the growth of a victim's list of children when a pooled effect is put
-    // under it ("Hit" and the arrow's spark ride on their victim) and that
-    // victim carries more of them than ever before: rare once warm and
-    // bounded by the pools' sizes, but not yet nothing.
-    EXPECT_LE(allocations, 8);
+    // Shots, arrows, hit sparks and pop-ups allocate nothing, and neither do
+    // the effects that ride on their victims: pooled units are made with room
+    // for them under them.
+    EXPECT_EQ(allocations, 0);
 
     EXPECT_GT(TotalHp(scene) - damageBefore, 100 * 1200.f) << "the archers were busy";
     int walking = 0;
