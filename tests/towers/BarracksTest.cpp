@@ -12,6 +12,7 @@
 #include "battle/ISoldierUnit.h"
 #include "data/AttackData.h"
 #include "data/TrooperDatabase.h"
+#include "platform/Camera.h"
 #include "towers/TowerPoint_SoldierManager.h"
 #include "towers/TowerTrooper_SoldierManager.h"
 
@@ -97,7 +98,9 @@ protected:
                    {"type": "ObjectInit"}, {"type": "Body"},
                    {"type": "Base_Data", "data": {"kind": "AttackData", "maxHp": 100, "timeAttack": 1}},
                    {"type": "Base_Healthy"}, {"type": "BoxCollider2D", "size": [0.4, 0.4]},
-                   {"type": "TestSoldierAttack"}, {"type": "TestSoldier"}]})";
+                   {"type": "TestSoldierAttack"}, {"type": "TestSoldier"},
+                   {"type": "SoldierGetMovement", "selectObj": "Select"}],
+                   "children": [{"name": "Select", "active": false}]})";
         Templates::ClearCache();
     }
 
@@ -230,6 +233,27 @@ TEST_F(BarracksTest, TheRallyFlagKeepsWithinThePointsRangeThroughTheRallyInterfa
     EXPECT_EQ(rally->rallyCenter(), p->transform().position());
     EXPECT_FLOAT_EQ(rally->rallyRange(), p->range());
     EXPECT_GT(rally->rallyRange(), 0);
+}
+
+TEST_F(BarracksTest, DraggingASoldierMovesTheFlagWithinThePointsRange) {
+    StartBattle();
+    TowerTrooper_SoldierManager* m = BuildBarracks();
+    Run(2);
+    ASSERT_EQ(Living(m->listSoldiers).size(), 2u);
+    GameObject* soldier = m->listSoldiers[0].Get();
+    Camera* camera = Camera::Find("main");
+    ASSERT_NE(camera, nullptr);
+    Vector3 center = Squad()->rallyCenter();
+    float range = Squad()->rallyRange();
+    int before = soldier->GetComponent<TestSoldier>()->orders;
+    driver.DragScreen(camera->WorldToScreenPoint(soldier->transform().position()),
+                      camera->WorldToScreenPoint(center + Vector3{10, 0, 0}), 8);
+    driver.Step();
+    Vector3 flag = Squad()->pointSoldierFlag;
+    EXPECT_GT(flag.x, center.x + range * 0.9f) << "the flag went as far as the range allows";
+    EXPECT_LE((flag.XY() - center.XY()).Magnitude(), range + 1e-3f);
+    EXPECT_FLOAT_EQ(flag.z, flag.y);
+    EXPECT_GT(soldier->GetComponent<TestSoldier>()->orders, before) << "the squad was sent there";
 }
 
 TEST_F(BarracksTest, AnUpgradeReplacesEverySoldierInPlaceAndFillsTheSquad) {
