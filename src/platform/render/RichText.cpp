@@ -171,8 +171,13 @@ bool ParseNumber(std::string_view s, float& out) {
 
 class Parser {
 public:
-    Parser(std::vector<RichTextRun>& out, float baseSize, float tagScale)
-        : m_out(out), m_baseSize(baseSize), m_tagScale(tagScale) {}
+    // `colors` and `sizes` are scratch for the open tags; they are cleared.
+    Parser(std::vector<RichTextRun>& out, float baseSize, float tagScale, std::vector<Color>& colors,
+           std::vector<float>& sizes)
+        : m_out(out), m_baseSize(baseSize), m_tagScale(tagScale), m_colors(colors), m_sizes(sizes) {
+        m_colors.clear();
+        m_sizes.clear();
+    }
 
     void Run(std::string_view text, bool rich) {
         size_t i = 0;
@@ -349,8 +354,8 @@ private:
     std::vector<RichTextRun>& m_out;
     float m_baseSize;
     float m_tagScale;
-    std::vector<Color> m_colors;
-    std::vector<float> m_sizes;
+    std::vector<Color>& m_colors;
+    std::vector<float>& m_sizes;
     int m_bold = 0;
     int m_italic = 0;
 };
@@ -391,9 +396,18 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
 
 std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, float tagScale, bool rich) {
     std::vector<RichTextRun> out;
-    Parser p(out, baseSize, tagScale);
-    p.Run(text, rich);
+    ParseInto(out, text, baseSize, tagScale, rich);
     return out;
+}
+
+void RichText::ParseInto(std::vector<RichTextRun>& out, std::string_view text, float baseSize, float tagScale,
+                         bool rich) {
+    // Kept per thread so that parsing tagged texts does not allocate once warm.
+    thread_local std::vector<Color> colors;
+    thread_local std::vector<float> sizes;
+    out.clear();
+    Parser p(out, baseSize, tagScale, colors, sizes);
+    p.Run(text, rich);
 }
 
 std::string RichText::Strip(std::string_view text) {

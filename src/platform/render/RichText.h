@@ -43,6 +43,10 @@ public:
     // every line break is a run of its own. With `rich` false only '\n'
     // is special.
     static std::vector<RichTextRun> Parse(std::string_view text, float baseSize, float tagScale = 1, bool rich = true);
+    // As Parse, into `out` (cleared first). A caller that keeps `out` between
+    // calls parses short texts without allocating once its capacity has grown.
+    static void ParseInto(std::vector<RichTextRun>& out, std::string_view text, float baseSize, float tagScale = 1,
+                          bool rich = true);
     // The text a player reads: tags removed, <br> as '\n', sprites dropped.
     static std::string Strip(std::string_view text);
     // Makes outside text (a player's name) show exactly as typed when put

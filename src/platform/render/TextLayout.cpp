@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <deque>
 
 namespace lw {
 namespace {
@@ -24,7 +24,11 @@ size_t NextCodePoint(std::string_view s, size_t i) {
 
 class Builder {
 public:
-    Builder(TextLayout& out, float wrapWidth) : m_out(out), m_wrap(wrapWidth) {}
+    // `line` is scratch for the line being built; it is left empty.
+    Builder(TextLayout& out, float wrapWidth, std::vector<LaidRun>& line)
+        : m_out(out), m_wrap(wrapWidth), m_line(line) {
+        m_line.clear();
+    }
 
     void Add(const RichTextRun& r) {
         int px = Fonts::PixelSize(r.size);
@@ -193,7 +197,7 @@ private:
 
     TextLayout& m_out;
     float m_wrap;
-    std::vector<LaidRun> m_line;
+    std::vector<LaidRun>& m_line;
     float m_x = 0;
     float m_top = 0;
     int m_lastPx = 24;
@@ -201,20 +205,123 @@ private:
     bool m_pendingBreak = false;
 };
 
-constexpr size_t kKeepLayouts = 2048;
+// The cache is a fixed pool of entries found through an open-addressed index.
+// A miss reuses the least recently used entry once it has been unused for a
+// while (or when the pool is full), keeping its vectors' capacity, so a text
+// that changes every frame is laid out without allocating once warm.
+constexpr uint32_t kKeepLayouts = 2048;
+constexpr uint32_t kIndexSize = kKeepLayouts * 2; // a power of two
+constexpr uint32_t kNone = ~0u;
 constexpr uint64_t kUnusedFrames = 300;
 
 struct CacheEntry {
     std::string text;
-    float size, wrap, tagScale;
-    bool rich;
-    uint64_t lastUse;
+    float size = 0, wrap = 0, tagScale = 1;
+    bool rich = false;
+    bool live = false;
+    uint64_t hash = 0;
+    uint64_t lastUse = 0;
+    uint32_t prev = kNone, next = kNone; // recency list, most recent first
     TextLayout layout;
 };
 
 struct LayoutCache {
-    std::unordered_map<uint64_t, CacheEntry> entries;
+    std::vector<CacheEntry> entries;
+    std::vector<uint32_t> index;  // entry + 1, 0 for an empty slot
+    std::vector<uint32_t> unused; // entries holding no layout
+    uint32_t head = kNone, tail = kNone;
+    uint32_t liveCount = 0;
     uint64_t now = 1;
+    // Layouts made when every entry was used this frame; dropped at EndFrame.
+    std::deque<TextLayout> overflow;
+    std::vector<RichTextRun> parsed;
+    std::vector<LaidRun> line;
+
+    LayoutCache() : entries(kKeepLayouts), index(kIndexSize, 0) {
+        unused.reserve(kKeepLayouts);
+        for (uint32_t i = kKeepLayouts; i-- > 0;)
+            unused.push_back(i);
+    }
+
+    void Unlink(uint32_t i) {
+        CacheEntry& e = entries[i];
+        (e.prev == kNone ? head : entries[e.prev].next) = e.next;
+        (e.next == kNone ? tail : entries[e.next].prev) = e.prev;
+        e.prev = e.next = kNone;
+    }
+
+    void PushFront(uint32_t i) {
+        CacheEntry& e = entries[i];
+        e.prev = kNone;
+        e.next = head;
+        if (head != kNone)
+            entries[head].prev = i;
+        head = i;
+        if (tail == kNone)
+            tail = i;
+    }
+
+    uint32_t Find(uint64_t hash, std::string_view text, float size, float wrap, bool rich, float tagScale) const {
+        for (uint32_t slot = uint32_t(hash) & (kIndexSize - 1); index[slot] != 0;
+             slot = (slot + 1) & (kIndexSize - 1)) {
+            const CacheEntry& e = entries[index[slot] - 1];
+            if (e.hash == hash && e.text == text && e.size == size && e.wrap == wrap && e.rich == rich &&
+                e.tagScale == tagScale)
+                return index[slot] - 1;
+        }
+        return kNone;
+    }
+
+    void Insert(uint32_t i) {
+        uint32_t slot = uint32_t(entries[i].hash) & (kIndexSize - 1);
+        while (index[slot] != 0)
+            slot = (slot + 1) & (kIndexSize - 1);
+        index[slot] = i + 1;
+    }
+
+    // Backward-shift deletion keeps every probe chain unbroken.
+    void Erase(uint32_t i) {
+        uint32_t slot = uint32_t(entries[i].hash) & (kIndexSize - 1);
+        while (index[slot] != i + 1)
+            slot = (slot + 1) & (kIndexSize - 1);
+        uint32_t hole = slot;
+        for (uint32_t next = (hole + 1) & (kIndexSize - 1); index[next] != 0; next = (next + 1) & (kIndexSize - 1)) {
+            uint32_t home = uint32_t(entries[index[next] - 1].hash) & (kIndexSize - 1);
+            // The entry at `next` may move into the hole when its home is not in (hole, next].
+            if (((next - home) & (kIndexSize - 1)) >= ((next - hole) & (kIndexSize - 1))) {
+                index[hole] = index[next];
+                hole = next;
+            }
+        }
+        index[hole] = 0;
+    }
+
+    void Evict(uint32_t i) {
+        Erase(i);
+        Unlink(i);
+        entries[i].live = false;
+        --liveCount;
+    }
+
+    // An entry to lay a new text into, or kNone when every entry is in use this frame.
+    uint32_t Take() {
+        if (tail != kNone && entries[tail].lastUse + kUnusedFrames < now) {
+            uint32_t i = tail;
+            Evict(i);
+            return i;
+        }
+        if (!unused.empty()) {
+            uint32_t i = unused.back();
+            unused.pop_back();
+            return i;
+        }
+        if (tail != kNone && entries[tail].lastUse < now) {
+            uint32_t i = tail;
+            Evict(i);
+            return i;
+        }
+        return kNone;
+    }
 };
 
 LayoutCache& Cache() {
@@ -239,16 +346,28 @@ uint64_t Hash(std::string_view text, float size, float wrap, bool rich, float ta
     return h;
 }
 
+// Lays out into `out`, reusing its vectors and the scratch ones.
+void BuildInto(TextLayout& out, std::string_view text, float size, float wrapWidth, bool rich, float tagScale,
+               std::vector<RichTextRun>& parsed, std::vector<LaidRun>& line) {
+    out.lines.clear();
+    out.runs.clear();
+    out.size = {};
+    if (text.empty())
+        return;
+    Builder b(out, wrapWidth, line);
+    RichText::ParseInto(parsed, text, size, tagScale, rich);
+    for (const RichTextRun& r : parsed)
+        b.Add(r);
+    b.Finish();
+}
+
 } // namespace
 
 TextLayout TextLayouter::Build(std::string_view text, float size, float wrapWidth, bool rich, float tagScale) {
     TextLayout out;
-    if (text.empty())
-        return out;
-    Builder b(out, wrapWidth);
-    for (const RichTextRun& r : RichText::Parse(text, size, tagScale, rich))
-        b.Add(r);
-    b.Finish();
+    std::vector<RichTextRun> parsed;
+    std::vector<LaidRun> line;
+    BuildInto(out, text, size, wrapWidth, rich, tagScale, parsed, line);
     return out;
 }
 
@@ -257,39 +376,54 @@ const TextLayout& TextLayouter::Get(std::string_view text, float size, float wra
     if (wrapWidth < 0)
         wrapWidth = 0;
     uint64_t key = Hash(text, size, wrapWidth, rich, tagScale);
-    auto it = c.entries.find(key);
-    if (it != c.entries.end()) {
-        CacheEntry& e = it->second;
-        if (e.text == text && e.size == size && e.wrap == wrapWidth && e.rich == rich && e.tagScale == tagScale) {
-            e.lastUse = c.now;
-            return e.layout;
-        }
+    uint32_t found = c.Find(key, text, size, wrapWidth, rich, tagScale);
+    if (found != kNone) {
+        CacheEntry& e = c.entries[found];
+        e.lastUse = c.now;
+        c.Unlink(found);
+        c.PushFront(found);
+        return e.layout;
     }
-    CacheEntry& e = c.entries[key];
+    uint32_t i = c.Take();
+    if (i == kNone) {
+        TextLayout& spare = c.overflow.emplace_back();
+        BuildInto(spare, text, size, wrapWidth, rich, tagScale, c.parsed, c.line);
+        return spare;
+    }
+    CacheEntry& e = c.entries[i];
     e.text.assign(text);
     e.size = size;
     e.wrap = wrapWidth;
     e.rich = rich;
     e.tagScale = tagScale;
+    e.hash = key;
     e.lastUse = c.now;
-    e.layout = Build(text, size, wrapWidth, rich, tagScale);
+    e.live = true;
+    BuildInto(e.layout, text, size, wrapWidth, rich, tagScale, c.parsed, c.line);
+    c.Insert(i);
+    c.PushFront(i);
+    ++c.liveCount;
     return e.layout;
 }
 
 void TextLayouter::EndFrame() {
     LayoutCache& c = Cache();
     ++c.now;
-    if (c.entries.size() <= kKeepLayouts)
-        return;
-    std::erase_if(c.entries, [&c](const auto& kv) { return kv.second.lastUse + kUnusedFrames < c.now; });
+    c.overflow.clear();
 }
 
 void TextLayouter::Clear() {
-    Cache().entries.clear();
+    LayoutCache& c = Cache();
+    while (c.tail != kNone) {
+        uint32_t i = c.tail;
+        c.Evict(i);
+        c.unused.push_back(i);
+    }
+    c.overflow.clear();
 }
 
 size_t TextLayouter::CacheSize() {
-    return Cache().entries.size();
+    return Cache().liveCount;
 }
 
 } // namespace lw
