@@ -6,6 +6,7 @@
 #include "data/IShellServices.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
+#include "platform/services/AdsFacade.h"
 #include "platform/services/Analytics.h"
 #include "shell/AudioManager.h"
 #include "shell/Board_UIs.h"
@@ -79,6 +80,7 @@ void IBattleServices::SetupBoardUpdateTournament(bool success, int wave, double 
 
 void IBattleServices::ShowInterstitial() {
     Record("InterstitialAds", "Show");
+    AdsFacade().ShowInterstitial();
 }
 
 void IBattleServices::PushConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel) {
@@ -142,11 +144,13 @@ void IBattleServices::LogEventWatchVideo(std::string_view videoID) {
 }
 
 bool IBattleServices::IsLoadedVideoRewarded() {
-    return false;
+    return AdsFacade().IsLoadedVideoRewarded();
 }
 
-void IBattleServices::WatchRewardedVideo(std::function<void()>) {
+void IBattleServices::WatchRewardedVideo(std::function<void()> onComplete) {
     Record("WatchAds", "WatchRewardedVideo");
+    // The services in place when the facade answers tell the player, not necessarily these.
+    AdsFacade().WatchRewardedVideo(std::move(onComplete), [] { BattleServices().PushNotice("notice_noVideo"); });
 }
 
 void IBattleServices::AddCountStageWin() {
