@@ -7,6 +7,7 @@
 #include "towers/Tower.h"
 #include "towers/TowerBuilderTable.h"
 #include "towers/TowerPoint.h"
+#include "towers/TowerPoint_SoldierManager.h"
 #include "towers/TowerRingPlacement.h"
 #include "towers/TowerUpgraderItem.h"
 
@@ -90,8 +91,10 @@ void TowerUpgraderTable::Setup() {
         lock->SetActive(room && !combines);
     if (SellUpgraderItem* sell = sellUpgraderItem.Get())
         sell->Setup(point);
-    if (GameObject* soldier = buttonControlSoldier.Get())
-        soldier->SetActive(false);
+    if (GameObject* soldier = buttonControlSoldier.Get()) {
+        const TowerPoint_SoldierManager* squad = point->gameObject()->GetComponent<TowerPoint_SoldierManager>();
+        soldier->SetActive(squad && squad->hasSoldier());
+    }
 }
 
 void TowerUpgraderTable::OpenBuilderTable() {

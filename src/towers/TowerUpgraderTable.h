@@ -10,6 +10,8 @@
 //   a branch button keeps its tower's button selected (its dependent).
 // - The add-tower button shows while the stack holds fewer than 2 towers;
 //   its lock when the bottom tower does not combine ("click_fail" then).
+// - buttonControlSoldier shows while the point's soldier manager has
+//   soldiers (a barracks on the point).
 // - While open the ring follows its point on screen, and a touch that
 //   begins outside it closes it.
 // - While lockItem is set only the button whose object is
