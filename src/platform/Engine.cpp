@@ -461,7 +461,10 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     ++owner->m_routineCount;
     RoutineHandle h{index, slot.generation};
     // The first step runs now. The slot may move if the step starts more
-    // routines, so it is looked up again afterwards.
+    // routines, so it is looked up again afterwards. A step that ends its
+    // own routine (by switching its object off outside a frame) must not
+    // free the frame it is still running in: destruction waits for it.
+    CallbackGuard guard(*this);
     Routine::Handle root = slot.root;
     root.resume();
     RoutineSlot& after = m_routines[index];

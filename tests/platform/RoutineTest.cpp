@@ -53,6 +53,16 @@ public:
         }
     }
 
+    // Its first step switches its own object off (an arrival callback that
+    // puts a shot back in its pool) and then goes on running.
+    Routine IESwitchesItsObjectOff() {
+        steps.push_back("before");
+        gameObject()->SetActive(false);
+        steps.push_back("after");
+        co_await WaitNextFrame{};
+        steps.push_back("never");
+    }
+
     Routine IEImmediate() {
         steps.push_back("immediate");
         co_return;
@@ -177,6 +187,20 @@ TEST(Routine, StartingOnInactiveObjectDoesNotRun) {
     RoutineHandle h = r->StartCoroutine(r->IEImmediate());
     EXPECT_FALSE(h);
     EXPECT_TRUE(r->steps.empty());
+}
+
+// Outside a frame, switching an object off ends its routines at once; the
+// one whose first step did it is still on the stack and must finish its step.
+TEST(Routine, AFirstStepThatSwitchesItsObjectOffOutsideAFrameFinishesTheStep) {
+    TestDriver driver;
+    GameObject* o = CreateObject("R");
+    auto* r = o->AddComponent<Runner>();
+    r->StartCoroutine(r->IESwitchesItsObjectOff());
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"before", "after"}));
+    EXPECT_FALSE(o->activeSelf());
+    o->SetActive(true);
+    driver.Step(2);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"before", "after"}));
 }
 
 } // namespace
