@@ -4,6 +4,7 @@
 #include "platform/ui/UIMethods.h"
 #include "towers/BarracksComponents.h"
 #include "towers/BuildProcess.h"
+#include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/SellUpgraderItem.h"
 #include "towers/Tower.h"
 #include "towers/TowerBranchUpgradeItem.h"
@@ -38,6 +39,7 @@ template <class T> void RegisterTap() {
 void RegisterTowerComponents() {
     RegisterBarracksComponents();
     ComponentRegistry::Register<Tower>("Tower");
+    ComponentRegistry::Register<MoveSoldierUpgraderItem>("MoveSoldierUpgraderItem");
     ComponentRegistry::Register<Tower_Data>("Tower_Data");
     ComponentRegistry::Register<Tower_Attack>("Tower_Attack");
     ComponentRegistry::Register<TowerPoint>("TowerPoint");

@@ -4,11 +4,15 @@
 
 #include "TowerTestSupport.h"
 
+#include "battle/CameraManager.h"
 #include "battle/HeroHudComponents.h"
 #include "data/AttackData.h"
 #include "data/TrooperDatabase.h"
+#include "platform/Camera.h"
 #include "towers/TowerPoint_SoldierManager.h"
 #include "towers/TowerUpgraderTable.h"
+
+#include <cmath>
 
 namespace lw::test {
 namespace {
@@ -75,6 +79,33 @@ TEST_F(ControlSoldierButtonTest, ShowsOnlyOnAPointWithABarracks) {
     TowerUpgraderTable::SetTowerPoint(archers);
     driver.Step();
     EXPECT_FALSE(ButtonShown()) << "reopening on another point hides it again";
+}
+
+// Dragged from the ring, the button hands out the rally flag: its drop moves
+// the squad's rally point, no farther than the point's range.
+TEST_F(ControlSoldierButtonTest, DraggingTheButtonMovesTheSquadsFlagWithinRange) {
+    StartBattle();
+    TowerPoint* barracks = Point(kPoint2);
+    ASSERT_NE(barracks->Build(Db(TowerID::trooper)), nullptr);
+    driver.Step();
+    auto* squad = barracks->gameObject()->GetComponent<TowerPoint_SoldierManager>();
+    ASSERT_NE(squad, nullptr);
+    TowerUpgraderTable::SetTowerPoint(barracks);
+    driver.Step();
+    ASSERT_TRUE(ButtonShown());
+
+    Camera* map = CameraManager::GetCamera("main");
+    ASSERT_NE(map, nullptr);
+    const Vector3 center = squad->rallyCenter();
+    const Vector3 goal{center.x + 1, center.y - 1, center.y - 1};
+    DriveResult drag = driver.Drag(kButton, map->WorldToScreenPoint(goal), 12);
+    ASSERT_TRUE(drag.ok) << drag.message;
+    driver.Step(2);
+    const Vector3 flag = squad->pointSoldierFlag;
+    EXPECT_NEAR(flag.x, goal.x, 0.1f);
+    EXPECT_NEAR(flag.y, goal.y, 0.1f);
+    const Vector2 offset{flag.x - center.x, flag.y - center.y};
+    EXPECT_LE(std::sqrt(offset.x * offset.x + offset.y * offset.y), squad->rallyRange() + 0.01f);
 }
 
 } // namespace
