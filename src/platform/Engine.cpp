@@ -463,10 +463,12 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     // The first step runs now. The slot may move if the step starts more
     // routines, so it is looked up again afterwards. A step that ends its
     // own routine (by switching its object off outside a frame) must not
-    // free the frame it is still running in: destruction waits for it.
-    CallbackGuard guard(*this);
+    // free the frame it is still running in: destruction waits for the next
+    // flush point, which the step itself does not bring forward.
     Routine::Handle root = slot.root;
+    ++m_guardDepth;
     root.resume();
+    --m_guardDepth;
     RoutineSlot& after = m_routines[index];
     if (after.used && after.generation == h.generation && root.done() && !after.stopped) {
         after.stopped = true;
