@@ -8,12 +8,12 @@
 #include "data/PetID.h"
 #include "platform/EventLog.h"
 #include "platform/Log.h"
-#include "platform/services/RemoteConfig.h"
 #include "shell/Board_UIs.h"
 #include "shell/ButtonBeginerActivate.h"
 #include "shell/IBoardSale.h"
 #include "shell/INotice.h"
 #include "shell/ShellContent.h"
+#include "shell/StartConfig.h"
 #include "shell/TimeOnline.h"
 
 namespace lw {
@@ -102,7 +102,8 @@ void GameMenu_Popup::IntroEquipmentPop() {
 void GameMenu_Popup::ThankYouPop() {
     NetworkTime network = TimeOnline::Value();
     DateTime now = DateTime::FromUnixMillis(network.clockMillis, DateTimeKind::Local);
-    double timeOutShowAds = RemoteConfig().GetNumber("time_out_interstitial", 48);
+    // The configured value, clamped when the remote configuration loaded.
+    double timeOutShowAds = InterstitialSettings::TimeOutShowAds;
     double hours = double(now.ToUniversalTime().ticks() - GameDatas::timeFirstOpen().ToUniversalTime().ticks()) /
                    double(DateTime::TicksPerHour);
     if (hours <= timeOutShowAds - 2 || !GameDatas::timeLifeBoardThankYou().IsDefault())

@@ -2,6 +2,7 @@
 
 #include "data/HeroID.h"
 #include "data/PetID.h"
+#include "shell/StartConfig.h"
 
 #include <functional>
 
@@ -80,6 +81,12 @@ TEST_F(MenuStartTest, EachStepOpensItsBoardWhenDue) {
              EXPECT_EQ(GameDatas::timeLifeBoardThankYou().ToUniversalTime(), Now().AddDays(1).ToUniversalTime());
          }},
         {"thank-you after 45 hours", [this] { GameDatas::SetTimeFirstOpen(Now().AddHours(-45)); }, nullptr, [] {}},
+        {"thank-you after a configured time-out of 12 hours",
+         [this] {
+             InterstitialSettings::TimeOutShowAds = 12;
+             GameDatas::SetTimeFirstOpen(Now().AddHours(-11));
+         },
+         "BoardThankYou", [] {}},
         {"thank-you once",
          [this] {
              GameDatas::SetTimeFirstOpen(Now().AddHours(-100));
@@ -141,6 +148,7 @@ TEST_F(MenuStartTest, EachStepOpensItsBoardWhenDue) {
         PrepareReturningPlayer(2);
         GameDatas::SetTimePopRate(Now().AddHours(1)); // so that the rate request keeps out of the other cases
         GameSetup::gameMode = GameMode::normal;
+        InterstitialSettings::TimeOutShowAds = 48;
         c.prepare();
         StartMenu();
         std::vector<std::string> expected;
@@ -149,6 +157,7 @@ TEST_F(MenuStartTest, EachStepOpensItsBoardWhenDue) {
         EXPECT_EQ(Stack(), expected);
         c.check();
     }
+    InterstitialSettings::TimeOutShowAds = 48;
 }
 
 TEST_F(MenuStartTest, TheLastStepThatFiresIsOnTop) {
