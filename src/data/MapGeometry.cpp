@@ -2,6 +2,7 @@
 
 #include "data/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lw {
@@ -54,6 +55,32 @@ std::vector<const RoadDefinition*> MapGeometry::GetRoads(WayType wayType, Moveme
     return out;
 }
 
+Vector2 MapGeometry::SoldierFlagOf(const TowerPointDefinition& point) const {
+    if (point.hasSoldierFlag)
+        return point.soldierFlag;
+    bool found = false;
+    Vector2 best = point.position + Vector2{0, -1};
+    float bestDistance = 0;
+    for (const RoadDefinition& road : roads) {
+        if (road.type != MovementType::road)
+            continue;
+        for (size_t i = 0; i + 1 < road.points.size(); ++i) {
+            Vector2 a = road.points[i];
+            Vector2 ab = road.points[i + 1] - a;
+            float length2 = Vector2::Dot(ab, ab);
+            float t = length2 > 0 ? std::clamp(Vector2::Dot(point.position - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+            Vector2 p = a + ab * t;
+            float d = Vector2::Distance(p, point.position);
+            if (!found || d < bestDistance) {
+                found = true;
+                best = p;
+                bestDistance = d;
+            }
+        }
+    }
+    return best;
+}
+
 MapGeometry MapGeometry::Read(ContentReader& r) {
     MapGeometry g;
     if (!r.IsObject())
@@ -91,6 +118,10 @@ MapGeometry MapGeometry::Read(ContentReader& r) {
             e.Require("position");
             e.Read("position", point.position);
             CheckInField(e, "position", point.position);
+            if (e.Has("soldierFlag") && e.Read("soldierFlag", point.soldierFlag)) {
+                point.hasSoldierFlag = true;
+                CheckInField(e, "soldierFlag", point.soldierFlag);
+            }
             e.ReportUnknownMembers();
             for (const TowerPointDefinition& other : g.towerPoints)
                 if (!point.name.empty() && other.name == point.name)

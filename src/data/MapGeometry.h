@@ -17,6 +17,7 @@
 #include "platform/Math.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lw {
@@ -31,8 +32,17 @@ struct RoadDefinition {
 };
 
 struct TowerPointDefinition {
+    TowerPointDefinition() = default;
+    TowerPointDefinition(std::string name, Vector2 position) : name(std::move(name)), position(position) {}
+    TowerPointDefinition(std::string name, Vector2 position, Vector2 soldierFlag)
+        : name(std::move(name)), position(position), hasSoldierFlag(true), soldierFlag(soldierFlag) {}
+
     std::string name;
     Vector2 position;
+    // Where the squad of a soldier tower built here first gathers; without
+    // one the map's nearest ground road (see MapGeometry::SoldierFlagOf).
+    bool hasSoldierFlag = false;
+    Vector2 soldierFlag;
 };
 
 class MapGeometry {
@@ -55,6 +65,10 @@ public:
 
     // The roads of one family, in order.
     std::vector<const RoadDefinition*> GetRoads(WayType wayType, MovementType type) const;
+    // The initial rally point of a tower point's squad: its own soldierFlag,
+    // else the nearest point on the centre line of a ground ("road") road,
+    // else 1 below the point when the map has no ground road.
+    Vector2 SoldierFlagOf(const TowerPointDefinition& point) const;
     // The number of lanes of a road: 1 + 2 x ((countLand - 1) / 2).
     static int LaneCount(const RoadDefinition& road);
     static bool InField(Vector2 p);

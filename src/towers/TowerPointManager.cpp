@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "shell/PoolingManager.h"
 #include "towers/TowerPoint.h"
+#include "towers/TowerPoint_SoldierManager.h"
 
 namespace lw {
 
@@ -57,6 +58,10 @@ std::vector<TowerPoint*> TowerPointManager::BuildPoints(const MapGeometry& geome
             break;
         }
         o->name = def.name;
+        if (TowerPoint_SoldierManager* squad = o->GetComponent<TowerPoint_SoldierManager>()) {
+            Vector2 flag = geometry.SoldierFlagOf(def);
+            squad->PlaceFlag({flag.x, flag.y, flag.y});
+        }
         if (TowerPoint* p = o->GetComponent<TowerPoint>())
             made.push_back(p);
     }

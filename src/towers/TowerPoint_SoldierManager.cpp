@@ -43,6 +43,19 @@ void TowerPoint_SoldierManager::Awake() {
     pointSoldierFlag = GetRootPointFlag();
 }
 
+void TowerPoint_SoldierManager::Start() {
+    // A point is placed after it wakes; its flag moved with it.
+    if (!m_flagSet)
+        pointSoldierFlag = GetRootPointFlag();
+}
+
+void TowerPoint_SoldierManager::PlaceFlag(Vector3 position) {
+    if (GameObject* flag = soldierFlag.Get())
+        flag->transform().SetPosition(position);
+    pointSoldierFlag = Extensions::ToPos2D(position);
+    m_flagSet = true;
+}
+
 bool TowerPoint_SoldierManager::hasTrooper() const {
     return HoldsKind(towerPoint.Get(), TowerID::trooper);
 }
@@ -102,6 +115,7 @@ float TowerPoint_SoldierManager::rallyRange() const {
 
 void TowerPoint_SoldierManager::SetPointFlag(Vector3 goal) {
     pointSoldierFlag = Extensions::ToPos2D(goal);
+    m_flagSet = true;
     Sort(true);
     if (Random::Cosmetic().Range(0, 100) >= 50)
         return;

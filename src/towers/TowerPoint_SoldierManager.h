@@ -5,9 +5,12 @@
 //
 // Contract
 // - pointSoldierFlag is the rally point: soldierFlag's world position when
-//   the manager wakes (without a flag, the nearest centre-lane point of a
-//   road, or kDefaultFlagOffset from the point on a map without roads),
-//   changed only by SetPointFlag.
+//   the manager wakes and again when it starts, unless the rally point was
+//   set before (without a flag, the nearest centre-lane point of a road, or
+//   kDefaultFlagOffset from the point on a map without roads). After that
+//   only SetPointFlag changes it.
+// - PlaceFlag(p) is the map's placement before play: the flag object moves
+//   to p and the rally point becomes p.
 // - Sort(force) places soldier i of n at the whole-degree angle
 //   (360 × i) / n, 0.5 × (cos a, 0.7 × sin a) from the rally point (depth
 //   = height offset). With force, or for a soldier without a target, it
@@ -48,6 +51,7 @@ public:
     // The place of soldier i of n around the rally point.
     Vector3 Place(int index, int count) const;
     void Sort(bool force);
+    void PlaceFlag(Vector3 position);
 
     Vector3 rallyCenter() const override;
     float rallyRange() const override;
@@ -56,10 +60,14 @@ public:
     void SelectSoldiers(bool selected) override;
 
     void Awake() override;
+    void Start() override;
 
     static void Reflect(Fields<TowerPoint_SoldierManager>& f) {
         f.Field("soldierFlag", &TowerPoint_SoldierManager::soldierFlag);
     }
+
+private:
+    bool m_flagSet = false;
 };
 
 } // namespace lw

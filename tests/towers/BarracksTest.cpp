@@ -300,9 +300,9 @@ TEST_F(BarracksTest, ClearingThePointDespawnsTheWholeSquad) {
 
 TEST_F(BarracksTest, HasSoldierFollowsTheTowersOfThePoint) {
     StartBattle();
-    ASSERT_EQ(Squad(), nullptr);
+    ASSERT_NE(Squad(), nullptr) << "every point carries its squad keeper";
+    EXPECT_FALSE(Squad()->hasSoldier());
     BuildBarracks();
-    ASSERT_NE(Squad(), nullptr);
     EXPECT_TRUE(Squad()->hasTrooper());
     EXPECT_FALSE(Squad()->hasAlien());
     EXPECT_TRUE(Squad()->hasSoldier());
