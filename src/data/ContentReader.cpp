@@ -12,6 +12,11 @@ std::string RangeText(float min, float max) {
     return NumberText(min) + " to " + NumberText(max);
 }
 
+std::string WholeRangeFault(int value, int min, int max) {
+    return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
+           std::to_string(value);
+}
+
 } // namespace
 
 std::string ContentFault::Text() const {
@@ -89,22 +94,27 @@ bool ContentReader::Read(std::string_view name, int& out, int min, int max) {
         }
     }
     if (out < min || out > max) {
-        Fault(name, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
-                        std::to_string(out));
+        Fault(name, WholeRangeFault(out, min, max));
         ok = false;
     }
     return ok;
 }
 
-bool ContentReader::Read(std::string_view name, float& out, float min, float max) {
+bool ContentReader::ReadNumber(std::string_view name, float& out) {
     const Json* j = Member(name);
-    if (j) {
-        if (!j->is_number()) {
-            Fault(name, "must be a number");
-            return false;
-        }
-        out = float(j->get<double>());
+    if (!j)
+        return true;
+    if (!j->is_number()) {
+        Fault(name, "must be a number");
+        return false;
     }
+    out = float(j->get<double>());
+    return true;
+}
+
+bool ContentReader::Read(std::string_view name, float& out, float min, float max) {
+    if (!ReadNumber(name, out))
+        return false;
     if (!std::isfinite(out) || out < min || out > max) {
         Fault(name, "must be a number from " + RangeText(min, max) + ", not " + NumberText(out));
         return false;
@@ -113,14 +123,8 @@ bool ContentReader::Read(std::string_view name, float& out, float min, float max
 }
 
 bool ContentReader::ReadAbove(std::string_view name, float& out, float above, float max) {
-    const Json* j = Member(name);
-    if (j) {
-        if (!j->is_number()) {
-            Fault(name, "must be a number");
-            return false;
-        }
-        out = float(j->get<double>());
-    }
+    if (!ReadNumber(name, out))
+        return false;
     if (!std::isfinite(out) || !(out > above) || out > max) {
         Fault(name, "must be a number above " + NumberText(above) + " and at most " + NumberText(max) + ", not " +
                         NumberText(out));
@@ -142,31 +146,17 @@ bool ContentReader::Read(std::string_view name, Vector2& out) {
 }
 
 bool ContentReader::Read(std::string_view name, std::vector<int>& out, int min, int max) {
-    const Json* j = Member(name);
-    if (!j)
-        return true;
-    if (!j->is_array()) {
-        Fault(name, "must be a list of whole numbers");
-        return false;
-    }
-    std::vector<int> values;
-    bool ok = true;
-    for (size_t i = 0; i < j->size(); ++i) {
-        int v = 0;
-        std::string at = std::string(name) + "[" + std::to_string(i) + "]";
-        if (!JsonCodec<int>::Read((*j)[i], v)) {
+    return ReadEach(name, "must be a list of whole numbers", out, [&](const Json& e, const std::string& at, int& v) {
+        if (!JsonCodec<int>::Read(e, v)) {
             Fault(at, "must be a whole number");
-            ok = false;
-        } else if (v < min || v > max) {
-            Fault(at, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
-                          std::to_string(v));
-            ok = false;
+            return false;
         }
-        values.push_back(v);
-    }
-    if (ok)
-        out = std::move(values);
-    return ok;
+        if (v < min || v > max) {
+            Fault(at, WholeRangeFault(v, min, max));
+            return false;
+        }
+        return true;
+    });
 }
 
 bool ContentReader::ReadText(std::string_view name, std::string& out) {
@@ -213,28 +203,14 @@ bool ContentReader::ReadName(std::string_view name, std::string& out) {
 }
 
 bool ContentReader::ReadNames(std::string_view name, std::vector<std::string>& out) {
-    const Json* j = Member(name);
-    if (!j)
-        return true;
-    if (!j->is_array()) {
-        Fault(name, "must be a list of names");
-        return false;
-    }
-    std::vector<std::string> values;
-    bool ok = true;
-    for (size_t i = 0; i < j->size(); ++i) {
-        const Json& e = (*j)[i];
-        std::string at = std::string(name) + "[" + std::to_string(i) + "]";
+    return ReadEach(name, "must be a list of names", out, [&](const Json& e, const std::string& at, std::string& v) {
         if (!e.is_string() || !IsPlainName(e.get_ref<const std::string&>())) {
             Fault(at, "must be a plain name (letters, digits, '_' and '-' only)");
-            ok = false;
-            continue;
+            return false;
         }
-        values.push_back(e.get<std::string>());
-    }
-    if (ok)
-        out = std::move(values);
-    return ok;
+        v = e.get<std::string>();
+        return true;
+    });
 }
 
 const Json* ContentReader::Object(std::string_view name) {
@@ -273,6 +249,10 @@ void ContentReader::ReportUnknownMembers() const {
         if (std::find(m_consulted.begin(), m_consulted.end(), key) == m_consulted.end())
             Fault(key, "is no field of this record");
     }
+}
+
+std::string ContentReader::ElementName(std::string_view arrayName, size_t index) {
+    return std::string(arrayName) + "[" + std::to_string(index) + "]";
 }
 
 bool ContentReader::IsPlainName(std::string_view name) {

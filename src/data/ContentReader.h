@@ -90,25 +90,8 @@ public:
         return !j || EnumValue(*j, name, out);
     }
     template <class E> bool ReadEnums(std::string_view name, std::vector<E>& out) {
-        const Json* j = Member(name);
-        if (!j)
-            return true;
-        if (!j->is_array()) {
-            Fault(name, "must be a list");
-            return false;
-        }
-        std::vector<E> values;
-        bool ok = true;
-        for (size_t i = 0; i < j->size(); ++i) {
-            E v{};
-            if (EnumValue((*j)[i], std::string(name) + "[" + std::to_string(i) + "]", v))
-                values.push_back(v);
-            else
-                ok = false;
-        }
-        if (ok)
-            out = std::move(values);
-        return ok;
+        return ReadEach(name, "must be a list", out,
+                        [&](const Json& e, const std::string& at, E& v) { return EnumValue(e, at, v); });
     }
 
     // The member as an object, or null (a fault when it is present and no object).
@@ -130,6 +113,36 @@ public:
 
 private:
     const Json* Member(std::string_view name);
+    // A present member that is a number goes to `out`; false (and a fault) for any other JSON type.
+    bool ReadNumber(std::string_view name, float& out);
+    // "name[index]".
+    static std::string ElementName(std::string_view arrayName, size_t index);
+
+    // A list member read element by element: `readOne(element, "name[i]", value)`
+    // records the element's own fault and returns false. `out` takes the list
+    // only when every element reads.
+    template <class T, class ReadOne>
+    bool ReadEach(std::string_view name, const char* notAList, std::vector<T>& out, ReadOne&& readOne) {
+        const Json* j = Member(name);
+        if (!j)
+            return true;
+        if (!j->is_array()) {
+            Fault(name, notAList);
+            return false;
+        }
+        std::vector<T> values;
+        bool ok = true;
+        for (size_t i = 0; i < j->size(); ++i) {
+            T v{};
+            if (readOne((*j)[i], ElementName(name, i), v))
+                values.push_back(std::move(v));
+            else
+                ok = false;
+        }
+        if (ok)
+            out = std::move(values);
+        return ok;
+    }
 
     template <class E> bool EnumValue(const Json& j, std::string_view at, E& out) const {
         if (j.is_string()) {
