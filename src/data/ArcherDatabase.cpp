@@ -1,22 +1,10 @@
 #include "data/ArcherDatabase.h"
 
-#include "data/ContentTexts.h"
-
 namespace lw {
 
 std::optional<std::string> ArcherDatabase::GetAbilityDescribe(int index) const {
-    switch (index) {
-    case 1:
-        return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number(percentageAbility1)});
-    case 2:
-        return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number(percentageAbility2)});
-    case 3:
-        return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number((ratioXSpeedAbility3 - 1) * 100)});
-    case 4:
-        return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number(percentageAbility4)});
-    default:
-        return std::nullopt;
-    }
+    return DescribeAbilityByNumber(
+        index, {percentageAbility1, percentageAbility2, (ratioXSpeedAbility3 - 1) * 100, percentageAbility4});
 }
 
 void ArcherDatabase::ReadKind(ContentReader& r) {

@@ -1,22 +1,10 @@
 #include "data/IceDatabase.h"
 
-#include "data/ContentTexts.h"
-
 namespace lw {
 
 std::optional<std::string> IceDatabase::GetAbilityDescribe(int index) const {
-    switch (index) {
-    case 1:
-        return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number(percentageAbility1)});
-    case 2:
-        return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number(percentageAbility2)});
-    case 3:
-        return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number(percentageAbility3)});
-    case 4:
-        return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number(percentageAbility4)});
-    default:
-        return std::nullopt;
-    }
+    return DescribeAbilityByNumber(index,
+                                   {percentageAbility1, percentageAbility2, percentageAbility3, percentageAbility4});
 }
 
 void IceDatabase::ReadKind(ContentReader& r) {

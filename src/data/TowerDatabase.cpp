@@ -201,6 +201,13 @@ std::string TowerDatabase::AbilityDescribeKey(int index) const {
     return ContentTexts::Key("ability_describe_{0}_tower_{1}", {std::to_string(index), std::string(EnumName(towerID))});
 }
 
+std::optional<std::string>
+TowerDatabase::DescribeAbilityByNumber(int index, const std::array<float, kAbilityCount>& numbers) const {
+    if (index < 1 || index > kAbilityCount)
+        return std::nullopt;
+    return ContentTexts::Format(AbilityDescribeKey(index), {ContentTexts::Number(numbers[size_t(index - 1)])});
+}
+
 std::string TowerDatabase::GetDescribe(TowerLevel level) const {
     return ContentTexts::Get(
         ContentTexts::Key("tower_describe_level_{0}_{1}", {level.Text(), std::string(EnumName(towerID))}));

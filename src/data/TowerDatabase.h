@@ -21,6 +21,7 @@
 #include "data/TowerID.h"
 #include "platform/Log.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +117,10 @@ protected:
     virtual void ReadKind(ContentReader& r) = 0;
     // The unfilled key "ability_describe_<index>_tower_<kind>".
     std::string AbilityDescribeKey(int index) const;
+    // For kinds whose every ability text takes one number: the text of
+    // ability `index` filled with numbers[index - 1]; none for an index outside 1-4.
+    std::optional<std::string> DescribeAbilityByNumber(int index,
+                                                       const std::array<float, kAbilityCount>& numbers) const;
     // The entry of one of three lists chosen as GetData chooses stats; null
     // (logged) when the triple names no entry.
     template <class T>
