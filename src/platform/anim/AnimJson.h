@@ -28,12 +28,11 @@ bool Colour(const nlohmann::json& obj, const char* key, Color& out, std::string&
 bool OnlyKeys(const nlohmann::json& obj, std::initializer_list<std::string_view> known, std::string& error);
 
 // Assets of one kind loaded by name from a folder, parsed once and shared.
-// `parse(json, assetName, &error)` builds the asset or returns null with the
-// reason; a missing file is logged by Assets, a faulty one here.
+// `T::FromJson(json, assetName, &error)` builds the asset or returns null with
+// the reason; a missing file is logged by Assets, a faulty one here.
 template <class T> class NamedAssetCache {
 public:
-    template <class Parse>
-    std::shared_ptr<const T> Load(std::string_view folder, std::string_view name, Parse&& parse) {
+    std::shared_ptr<const T> Load(std::string_view folder, std::string_view name) {
         {
             std::lock_guard lock(m_mutex);
             if (auto it = m_loaded.find(name); it != m_loaded.end())
@@ -46,7 +45,7 @@ public:
         if (j->is_object() && !j->contains("name"))
             (*j)["name"] = std::string(name);
         std::string error;
-        std::shared_ptr<const T> loaded = parse(*j, asset, &error);
+        std::shared_ptr<const T> loaded = T::FromJson(*j, asset, &error);
         if (!loaded) {
             LW_LOG_ERROR(error);
             return nullptr;
@@ -65,21 +64,20 @@ private:
     std::map<std::string, std::shared_ptr<const T>, std::less<>> m_loaded;
 };
 
-// A template field naming an asset (a string), holding one inline (an
-// object), or none (null).
-template <class T, class Load, class Parse>
-bool ReadAssetField(const nlohmann::json& j, std::shared_ptr<const T>& out, Load&& load, Parse&& parse,
-                    const char* inlineOrigin) {
+// A template field naming an asset (a string, loaded with T::Load), holding
+// one inline (an object, parsed with T::FromJson), or none (null).
+template <class T>
+bool ReadAssetField(const nlohmann::json& j, std::shared_ptr<const T>& out, const char* inlineOrigin) {
     if (j.is_null()) {
         out = nullptr;
         return true;
     }
     if (j.is_string()) {
-        out = load(j.get<std::string>());
+        out = T::Load(j.get<std::string>());
         return out != nullptr;
     }
     std::string error;
-    out = parse(j, inlineOrigin, &error);
+    out = T::FromJson(j, inlineOrigin, &error);
     if (!out)
         LW_LOG_ERROR(error);
     return out != nullptr;

@@ -214,10 +214,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view controllerName) {
-    return TheCache().Load("animators", controllerName,
-                           [](const nlohmann::json& j, const std::string& asset, std::string* error) {
-                               return FromJson(j, asset, error);
-                           });
+    return TheCache().Load("animators", controllerName);
 }
 
 void AnimatorController::ClearCache() {
@@ -225,12 +222,7 @@ void AnimatorController::ClearCache() {
 }
 
 bool FieldCodec<AnimatorControllerRef>::Read(const nlohmann::json& j, AnimatorControllerRef& out, const RefMap&) {
-    return animjson::ReadAssetField(
-        j, out.data, [](const std::string& name) { return AnimatorController::Load(name); },
-        [](const nlohmann::json& tree, const char* origin, std::string* error) {
-            return AnimatorController::FromJson(tree, origin, error);
-        },
-        "inline controller");
+    return animjson::ReadAssetField(j, out.data, "inline controller");
 }
 
 } // namespace lw

@@ -187,10 +187,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view skeletonName) {
-    return TheCache().Load("skeletons", skeletonName,
-                           [](const nlohmann::json& j, const std::string& asset, std::string* error) {
-                               return FromJson(j, asset, error);
-                           });
+    return TheCache().Load("skeletons", skeletonName);
 }
 
 void SkeletonData::ClearCache() {
@@ -198,12 +195,7 @@ void SkeletonData::ClearCache() {
 }
 
 bool FieldCodec<SkeletonDataRef>::Read(const nlohmann::json& j, SkeletonDataRef& out, const RefMap&) {
-    return animjson::ReadAssetField(
-        j, out.data, [](const std::string& name) { return SkeletonData::Load(name); },
-        [](const nlohmann::json& tree, const char* origin, std::string* error) {
-            return SkeletonData::FromJson(tree, origin, error);
-        },
-        "inline skeleton");
+    return animjson::ReadAssetField(j, out.data, "inline skeleton");
 }
 
 } // namespace lw
