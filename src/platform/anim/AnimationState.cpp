@@ -27,6 +27,20 @@ int64_t Quantise(double at) {
 
 enum : uint8_t { kKeySprite = 1, kKeyTint = 2, kKeyOffset = 4, kKeyPulse = 8 };
 
+// One keyed property of a mix: between the two clips' values while both key
+// it, else the clip that keys it is blended over what the property holds
+// (the outgoing one by its remaining weight).
+template <class T>
+void BlendKeyed(T& value, bool fromKeys, T fromValue, bool toKeys, T toValue, float a, float fromWeight,
+                T (*lerp)(T, T, float)) {
+    if (fromKeys && toKeys)
+        value = lerp(fromValue, toValue, a);
+    else if (fromKeys)
+        value = lerp(value, fromValue, fromWeight);
+    else if (toKeys)
+        value = lerp(value, toValue, a);
+}
+
 uint8_t KeysOf(const SkeletonClip* c) {
     if (!c)
         return 0;
@@ -520,6 +534,8 @@ void AnimationState::Dispatch(const Note& n) {
 }
 
 int AnimationState::AddListener(NoteType type, Callback cb, EventCallback eventCb) {
+    if (!LW_CHECK(type == NoteType::Event ? eventCb != nullptr : cb != nullptr))
+        return 0;
     int id = m_nextListenerId++;
     Listener l{id, type, std::move(cb), std::move(eventCb)};
     if (m_draining)
@@ -530,26 +546,18 @@ int AnimationState::AddListener(NoteType type, Callback cb, EventCallback eventC
 }
 
 int AnimationState::AddStartListener(Callback cb) {
-    if (!LW_CHECK(cb != nullptr))
-        return 0;
     return AddListener(NoteType::Start, std::move(cb), nullptr);
 }
 
 int AnimationState::AddCompleteListener(Callback cb) {
-    if (!LW_CHECK(cb != nullptr))
-        return 0;
     return AddListener(NoteType::Complete, std::move(cb), nullptr);
 }
 
 int AnimationState::AddEndListener(Callback cb) {
-    if (!LW_CHECK(cb != nullptr))
-        return 0;
     return AddListener(NoteType::End, std::move(cb), nullptr);
 }
 
 int AnimationState::AddEventListener(EventCallback cb) {
-    if (!LW_CHECK(cb != nullptr))
-        return 0;
     return AddListener(NoteType::Event, nullptr, std::move(cb));
 }
 
@@ -602,32 +610,18 @@ void AnimationState::Apply(Skeleton& skeleton) const {
         float fromBump = fromClip && fromClip->duration > 0 ? Bump(from->AnimationTime() / fromClip->duration) : 0.f;
 
         bool ft = fromClip && fromClip->keysTint, tt = toClip && toClip->keysTint;
-        if (ft && tt)
-            p.tint = Color::Lerp(fromClip->tint, toClip->tint, a);
-        else if (ft)
-            p.tint = Color::Lerp(p.tint, fromClip->tint, fromWeight);
-        else if (tt)
-            p.tint = Color::Lerp(p.tint, toClip->tint, a);
+        BlendKeyed(p.tint, ft, ft ? fromClip->tint : Color{}, tt, tt ? toClip->tint : Color{}, a, fromWeight,
+                   &Color::Lerp);
 
         bool fo = fromClip && fromClip->keysOffset, to_ = toClip && toClip->keysOffset;
         Vector2 fromOffset = fo ? fromClip->offset * fromBump : Vector2{};
         Vector2 toOffset = to_ ? toClip->offset * toBump : Vector2{};
-        if (fo && to_)
-            p.offset = Vector2::Lerp(fromOffset, toOffset, a);
-        else if (fo)
-            p.offset = Vector2::Lerp(p.offset, fromOffset, fromWeight);
-        else if (to_)
-            p.offset = Vector2::Lerp(p.offset, toOffset, a);
+        BlendKeyed(p.offset, fo, fromOffset, to_, toOffset, a, fromWeight, &Vector2::Lerp);
 
         bool fp = fromClip && fromClip->keysPulse, tp = toClip && toClip->keysPulse;
         float fromScale = fp ? 1.f + fromClip->pulse * fromBump : 1.f;
         float toScale = tp ? 1.f + toClip->pulse * toBump : 1.f;
-        if (fp && tp)
-            p.scale = Mathf::LerpUnclamped(fromScale, toScale, a);
-        else if (fp)
-            p.scale = Mathf::LerpUnclamped(p.scale, fromScale, fromWeight);
-        else if (tp)
-            p.scale = Mathf::LerpUnclamped(p.scale, toScale, a);
+        BlendKeyed(p.scale, fp, fromScale, tp, toScale, a, fromWeight, &Mathf::LerpUnclamped);
 
         bool fs = fromClip && fromClip->keysSprite, ts = toClip && toClip->keysSprite;
         if (ts && fs)

@@ -92,7 +92,8 @@ public:
 
     using Callback = TrackEntry::Callback;
     using EventCallback = TrackEntry::EventCallback;
-    // State-wide listeners for every track; each returns an id for RemoveListener.
+    // State-wide listeners for every track; each returns an id for RemoveListener
+    // (0, logged, for an empty callback).
     int AddStartListener(Callback cb);
     int AddCompleteListener(Callback cb);
     int AddEndListener(Callback cb);
