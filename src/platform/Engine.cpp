@@ -179,19 +179,20 @@ void Engine::CallAwakeEnable(GameObject* root) {
 
 void Engine::DisableSubtree(GameObject* root) {
     root->Walk([this](GameObject* o) {
-        for (size_t i = 0; i < o->m_components.size(); ++i) {
-            Component* c = o->m_components[i].get();
-            if (c->m_enabledCalled) {
-                c->m_enabledCalled = false;
-                c->OnDisable();
-            }
-            // Routines and delayed calls end with their object's activity.
-            if (c->m_routineCount)
-                StopRoutinesOf(c);
-            CancelDelayedCallsOf(c);
-        }
+        for (size_t i = 0; i < o->m_components.size(); ++i)
+            Deactivate(o->m_components[i].get());
         return true;
     });
+}
+
+void Engine::Deactivate(Component* c) {
+    if (c->m_enabledCalled) {
+        c->m_enabledCalled = false;
+        c->OnDisable();
+    }
+    if (c->m_routineCount)
+        StopRoutinesOf(c);
+    CancelDelayedCallsOf(c);
 }
 
 void Engine::ActivateChanged(GameObject* object, bool wasActive) {
@@ -273,15 +274,8 @@ void Engine::DestroyNow(GameObject* object) {
         });
     }
     object->Walk([this](GameObject* o) {
-        for (auto& c : o->m_components) {
-            if (c->m_enabledCalled) {
-                c->m_enabledCalled = false;
-                c->OnDisable();
-            }
-            if (c->m_routineCount)
-                StopRoutinesOf(c.get());
-            CancelDelayedCallsOf(c.get());
-        }
+        for (auto& c : o->m_components)
+            Deactivate(c.get());
         return true;
     });
     object->Walk([](GameObject* o) {
@@ -339,13 +333,7 @@ void Engine::Flush() {
             GameObject* o = c->m_object;
             if (o->m_destroyRequested)
                 continue; // the object's own destruction takes it
-            if (c->m_enabledCalled) {
-                c->m_enabledCalled = false;
-                c->OnDisable();
-            }
-            if (c->m_routineCount)
-                StopRoutinesOf(c);
-            CancelDelayedCallsOf(c);
+            Deactivate(c);
             if (c->m_awoken)
                 c->OnDestroy();
             ComponentSlot& cs = m_components[c->m_slot];

@@ -146,6 +146,9 @@ private:
     bool ResumeRoutine(RoutineSlot& slot, bool endOfFrame);
     void DestroyNow(GameObject* object);
     void DisableSubtree(GameObject* object);
+    // OnDisable when the component had been enabled; then its routines and
+    // delayed calls end with its activity.
+    void Deactivate(Component* c);
     void CallAwakeEnable(GameObject* object);
 
     std::vector<ObjectSlot> m_objects;
