@@ -12,6 +12,14 @@ namespace {
 using json = nlohmann::json;
 using SteadyClock = std::chrono::steady_clock;
 
+// Hands `result` to `done` on the main thread, unless the call was cancelled by then.
+template <class Fn, class Result> void PostUnlessCancelled(Fn done, CloudCancelToken cancel, Result result) {
+    MainThread::Post([done = std::move(done), cancel, result = std::move(result)] {
+        if (done && !cancel.Cancelled())
+            done(result);
+    });
+}
+
 } // namespace
 
 CloudClient::CloudClient(std::unique_ptr<ICloudBackend> backend) : m_backend(std::move(backend)) {
@@ -31,10 +39,7 @@ void CloudClient::SetTimeout(float seconds) {
 CloudClient::Deliver CloudClient::ForWrite(DoneFn done, CloudCancelToken cancel) {
     return [done = std::move(done), cancel](CloudReply&& reply) mutable {
         CloudResult result{reply.ok, reply.error, std::move(reply.message)};
-        MainThread::Post([done = std::move(done), cancel, result = std::move(result)] {
-            if (done && !cancel.Cancelled())
-                done(result);
-        });
+        PostUnlessCancelled(std::move(done), cancel, std::move(result));
     };
 }
 
@@ -48,10 +53,7 @@ CloudClient::Deliver CloudClient::ForRead(ReadFn done, CloudCancelToken cancel) 
             snap.value = std::move(reply.value);
             snap.children = std::move(reply.children);
         }
-        MainThread::Post([done = std::move(done), cancel, snap = std::move(snap)] {
-            if (done && !cancel.Cancelled())
-                done(snap);
-        });
+        PostUnlessCancelled(std::move(done), cancel, std::move(snap));
     };
 }
 
@@ -64,10 +66,7 @@ CloudClient::Deliver CloudClient::ForTransaction(TransactionFn done, CloudCancel
         result.committed = reply.ok && reply.committed;
         if (reply.ok)
             result.value = std::move(reply.value);
-        MainThread::Post([done = std::move(done), cancel, result = std::move(result)] {
-            if (done && !cancel.Cancelled())
-                done(result);
-        });
+        PostUnlessCancelled(std::move(done), cancel, std::move(result));
     };
 }
 
