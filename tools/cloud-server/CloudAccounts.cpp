@@ -1,5 +1,6 @@
 #include "CloudAccounts.h"
 
+#include "platform/SqliteStatement.h"
 #include "platform/cloud/CloudSignIn.h"
 
 #include <openssl/evp.h>
@@ -11,33 +12,6 @@
 #include <memory>
 
 namespace lw {
-namespace {
-
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            stmt = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    void Bind(int i, const std::string& text) {
-        sqlite3_bind_text(stmt, i, text.data(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    std::optional<std::string> Text(int col) {
-        if (!stmt || sqlite3_step(stmt) != SQLITE_ROW)
-            return std::nullopt;
-        const unsigned char* t = sqlite3_column_text(stmt, col);
-        return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(stmt, col)))
-                 : std::string();
-    }
-    bool Done() { return stmt && sqlite3_step(stmt) == SQLITE_DONE; }
-};
-
-} // namespace
 
 CloudAccounts::~CloudAccounts() {
     sqlite3_close(m_db);
@@ -109,7 +83,7 @@ std::optional<CloudAccount> CloudAccounts::SignIn(const std::string& deviceKey, 
     CloudAccount account;
     account.token = token;
     {
-        Statement find(m_db, "SELECT id, name FROM devices WHERE key_digest = ?1");
+        SqliteStatement find(m_db, "SELECT id, name FROM devices WHERE key_digest = ?1");
         find.Bind(1, keyDigest);
         if (auto id = find.Text(0)) {
             account.id = *id;
@@ -120,19 +94,19 @@ std::optional<CloudAccount> CloudAccounts::SignIn(const std::string& deviceKey, 
     bool ok = true;
     if (account.id.empty()) {
         account.id = RandomText(kIdLength);
-        Statement add(m_db, "INSERT INTO devices (key_digest, id, name) VALUES (?1, ?2, ?3)");
+        SqliteStatement add(m_db, "INSERT INTO devices (key_digest, id, name) VALUES (?1, ?2, ?3)");
         add.Bind(1, keyDigest);
         add.Bind(2, account.id);
         add.Bind(3, shortName);
         ok = !account.id.empty() && add.Done();
     } else {
-        Statement rename(m_db, "UPDATE devices SET name = ?2 WHERE key_digest = ?1");
+        SqliteStatement rename(m_db, "UPDATE devices SET name = ?2 WHERE key_digest = ?1");
         rename.Bind(1, keyDigest);
         rename.Bind(2, shortName);
         ok = rename.Done();
     }
     if (ok) {
-        Statement issue(m_db, "INSERT INTO tokens (token_digest, id, created) VALUES (?1, ?2, ?3)");
+        SqliteStatement issue(m_db, "INSERT INTO tokens (token_digest, id, created) VALUES (?1, ?2, ?3)");
         issue.Bind(1, Digest(token));
         issue.Bind(2, account.id);
         sqlite3_bind_int64(issue.stmt, 3, int64_t(std::time(nullptr)));
@@ -150,7 +124,7 @@ std::optional<std::string> CloudAccounts::IdOfToken(const std::string& token) {
     if (token.empty() || token.size() > 256)
         return std::nullopt;
     std::lock_guard lock(m_mutex);
-    Statement find(m_db, "SELECT id FROM tokens WHERE token_digest = ?1");
+    SqliteStatement find(m_db, "SELECT id FROM tokens WHERE token_digest = ?1");
     find.Bind(1, Digest(token));
     return find.Text(0);
 }

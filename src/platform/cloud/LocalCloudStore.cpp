@@ -1,6 +1,7 @@
 #include "platform/cloud/LocalCloudStore.h"
 
 #include "platform/Log.h"
+#include "platform/SqliteStatement.h"
 #include "platform/cloud/CloudValue.h"
 
 #include <sqlite3.h>
@@ -25,23 +26,6 @@ std::string Canonical(const std::string& path) {
     fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
     return ec ? path : p.string();
 }
-
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            stmt = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    void Bind(int i, const std::string& text) {
-        sqlite3_bind_text(stmt, i, text.data(), int(text.size()), SQLITE_TRANSIENT);
-    }
-    bool Done() { return stmt && sqlite3_step(stmt) == SQLITE_DONE; }
-};
 
 bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -289,7 +273,7 @@ bool LocalCloudStore::Persist(const CloudPath& path, const json& value) {
         if (!Exec(m_db, "DELETE FROM nodes"))
             return false;
     } else {
-        Statement del(m_db, "DELETE FROM nodes WHERE path = ?1 OR (path >= ?1 || '/' AND path < ?1 || '0')");
+        SqliteStatement del(m_db, "DELETE FROM nodes WHERE path = ?1 OR (path >= ?1 || '/' AND path < ?1 || '0')");
         del.Bind(1, at);
         if (!del.Done())
             return false;
@@ -297,7 +281,7 @@ bool LocalCloudStore::Persist(const CloudPath& path, const json& value) {
         if (!value.is_null()) {
             CloudPath ancestor = path.Parent();
             while (!ancestor.IsRoot()) {
-                Statement up(m_db, "DELETE FROM nodes WHERE path = ?1");
+                SqliteStatement up(m_db, "DELETE FROM nodes WHERE path = ?1");
                 up.Bind(1, ancestor.String());
                 if (!up.Done())
                     return false;
@@ -308,7 +292,7 @@ bool LocalCloudStore::Persist(const CloudPath& path, const json& value) {
     std::vector<std::pair<std::string, std::string>> leaves;
     if (!value.is_null())
         Leaves(value, at, leaves);
-    Statement insert(m_db, "INSERT INTO nodes (path, value) VALUES (?1, ?2)");
+    SqliteStatement insert(m_db, "INSERT INTO nodes (path, value) VALUES (?1, ?2)");
     if (!insert.stmt)
         return false;
     for (const auto& [leafPath, text] : leaves) {
