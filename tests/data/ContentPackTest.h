@@ -6,14 +6,13 @@
 // shipped pack can be tuned freely without touching a test.
 
 #include "DataTestSupport.h"
+#include "platform/PlatformTestSupport.h"
 
 #include "data/ContentCheck.h"
 #include "data/ContentTexts.h"
 #include "data/ResourcesData.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,22 +24,6 @@
 namespace lw::test {
 
 namespace fs = std::filesystem;
-
-// Log messages of one test.
-struct LogSpy {
-    std::vector<std::pair<LogLevel, std::string>> messages;
-    int id;
-    LogSpy() {
-        id = Log::AddListener([this](const LogMessage& m) { messages.emplace_back(m.level, std::string(m.text)); });
-    }
-    ~LogSpy() { Log::RemoveListener(id); }
-    int Count(LogLevel level) const {
-        int n = 0;
-        for (auto& [l, text] : messages)
-            n += l == level;
-        return n;
-    }
-};
 
 inline Json J(const char* text) {
     return Json::parse(text);
@@ -57,11 +40,7 @@ public:
         DataTest::SetUp();
         SetMetaServices(&meta);
         ContentTexts::ResetLogged();
-        const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::path(base && *base ? base : "/tmp") /
-               ("content-pack." + std::to_string(getpid()) + "." + info->test_suite_name() + "." + info->name());
-        fs::remove_all(root);
+        root = TestFolder("content-pack");
         BuildSoundPack();
     }
 

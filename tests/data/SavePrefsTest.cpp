@@ -2,6 +2,7 @@
 
 #include "DataTestSupport.h"
 #include "data/EncodingData.h"
+#include "platform/PlatformTestSupport.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,11 +128,7 @@ TEST_F(SavePrefsTest, DeleteAllLeavesOnlyDefaults) {
 }
 
 fs::path TempDir() {
-    const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-    fs::path dir = fs::path(base && *base ? base : "/tmp") / ("SavePrefsTest." + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
+    return test::TestFolder("save-prefs");
 }
 
 // What one run writes, the next run reads: a child process writes the store

@@ -4,6 +4,8 @@
 // at 60 frames per second; the sample skeleton is assets/skeletons/Sample.json
 // (idle 0.4 s looping with "step" at 0.2; attack 0.5 s with "windup" 0,
 // "swing" 0.1, "hit" 0.26, "recover" 0.45; cast 0.3 s with "spell" 0.05).
+#include "PlatformTestSupport.h"
+
 #include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -553,9 +555,7 @@ TEST(SkeletonData, FaultyDataIsRefusedWithItsReason) {
 // with the template that names it.
 TEST(AnimationAssets, SkeletonsAndControllersLoadByNameOnceAndFaultsStopTheirTemplate) {
     namespace fs = std::filesystem;
-    const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-    fs::path root = fs::path(base && *base ? base : "/tmp") / ("AnimationAssets." + std::to_string(getpid()));
-    fs::remove_all(root);
+    fs::path root = test::TestFolder("anim-assets");
     fs::create_directories(root / "skeletons");
     fs::create_directories(root / "animators");
     std::ofstream(root / "skeletons/Gull.json") << R"({"clips": [{"name": "fly", "duration": 0.5, "loop": true}]})";

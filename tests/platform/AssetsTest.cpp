@@ -1,3 +1,5 @@
+#include "PlatformTestSupport.h"
+
 #include "platform/Assets.h"
 #include "platform/Log.h"
 
@@ -17,20 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct LogSpy {
-    std::vector<std::pair<LogLevel, std::string>> messages;
-    int id;
-    LogSpy() {
-        id = Log::AddListener([this](const LogMessage& m) { messages.emplace_back(m.level, std::string(m.text)); });
-    }
-    ~LogSpy() { Log::RemoveListener(id); }
-    int Count(LogLevel level) const {
-        int n = 0;
-        for (auto& [l, text] : messages)
-            n += l == level;
-        return n;
-    }
-};
+using test::LogSpy;
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {
@@ -58,11 +47,7 @@ private:
 class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::path(base && *base ? base : "/tmp") /
-                (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(getpid()));
-        fs::remove_all(m_dir);
+        m_dir = test::TestFolder("assets");
         m_root = m_dir / "assets";
         fs::create_directories(m_root);
         // Outside the root: a name that escapes would reach it.

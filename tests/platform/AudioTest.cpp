@@ -1,17 +1,17 @@
-#include "platform/audio/Audio.h"
+#include "PlatformTestSupport.h"
+
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/testing/TestDriver.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -137,11 +137,7 @@ struct LogSpy {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::path(base && *base ? base : "/tmp") /
-                (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(getpid()));
-        fs::remove_all(m_dir);
+        m_dir = test::TestFolder("audio");
         fs::create_directories(m_dir / "sounds");
         Write("blip.wav", Wav({.frames = 2000}));    // 0.25 s
         Write("tone.wav", Wav({.frames = 4000}));    // 0.5 s

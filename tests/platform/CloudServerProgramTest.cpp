@@ -84,7 +84,7 @@ CloudSignInResult SignInTo(CloudSignIn& signIn, const std::string& url, const st
 }
 
 TEST(CloudServerProgram, StopsCleanlyAndKeepsWritesThroughAKill) {
-    const std::string dir = CloudTestDir("cloud-program").string();
+    const std::string dir = test::TestFolder("cloud-program").string();
     const std::string key(40, 'p');
     CloudSignIn signIn;
     std::string id;

@@ -35,7 +35,7 @@ CloudReply RunAs(LocalCloudStore& store, const std::string& uid, CloudOp op, con
 }
 
 TEST(CloudStore, OneStorePerFileAndProcess) {
-    fs::path dir = CloudTestDir("cloud-store");
+    fs::path dir = test::TestFolder("cloud-store");
     std::string file = (dir / "cloud.db").string();
     auto store = LocalCloudStore::Open(file);
     ASSERT_TRUE(store);
@@ -59,7 +59,7 @@ TEST(CloudStore, OneStorePerFileAndProcess) {
 }
 
 TEST(CloudStore, AFileThatIsNotAStoreIsLeftAlone) {
-    fs::path dir = CloudTestDir("cloud-store");
+    fs::path dir = test::TestFolder("cloud-store");
     fs::path garbage = dir / "garbage.db";
     std::ofstream(garbage, std::ios::binary) << "this is no database at all, not even close to one......";
     std::string before = Contents(garbage);
@@ -77,7 +77,7 @@ TEST(CloudStore, AFileThatIsNotAStoreIsLeftAlone) {
 }
 
 TEST(CloudStore, DamagedRowsAreSkippedAndTheRestLoads) {
-    fs::path dir = CloudTestDir("cloud-store");
+    fs::path dir = test::TestFolder("cloud-store");
     std::string file = (dir / "cloud.db").string();
     {
         auto store = LocalCloudStore::Open(file);
@@ -100,7 +100,7 @@ TEST(CloudStore, DamagedRowsAreSkippedAndTheRestLoads) {
 }
 
 TEST(CloudStore, ATransactionSeesTheCurrentValueAndRunsOnce) {
-    fs::path dir = CloudTestDir("cloud-store");
+    fs::path dir = test::TestFolder("cloud-store");
     auto store = LocalCloudStore::Open((dir / "cloud.db").string());
     ASSERT_TRUE(store);
     ASSERT_TRUE(RunAs(*store, "a", CloudOp::Set, CloudPath::Literal("Profile/a/n"), 41).ok);

@@ -4,6 +4,7 @@
 // Synchronous helpers pump the frame loop's queue until a call answers.
 
 #include "CloudServer.h"
+#include "PlatformTestSupport.h"
 
 #include "platform/MainThread.h"
 #include "platform/cloud/CloudSettings.h"
@@ -95,20 +96,6 @@ inline CloudTransactionResult Transact(ICloudDatabase& db, const CloudPath& path
     return out;
 }
 
-inline std::filesystem::path CloudTestDir(const std::string& what) {
-    const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = what + "." + (info ? std::string(info->test_suite_name()) + "." + info->name() : "none") + "." +
-                       std::to_string(getpid());
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    auto dir = std::filesystem::path(base && *base ? base : "/tmp") / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 struct CloudTestClient {
     std::string name;
     std::string uid;
@@ -132,7 +119,7 @@ public:
 class LocalCloudTestWorld final : public CloudTestWorld {
 public:
     bool Start() override {
-        m_dir = CloudTestDir("cloud-local");
+        m_dir = test::TestFolder("cloud-local");
         return Open();
     }
     void Stop() override { m_store.reset(); }
@@ -164,7 +151,7 @@ private:
 class RestCloudTestWorld final : public CloudTestWorld {
 public:
     bool Start() override {
-        m_dir = CloudTestDir("cloud-rest");
+        m_dir = test::TestFolder("cloud-rest");
         return Open();
     }
     void Stop() override {

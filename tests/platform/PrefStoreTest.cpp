@@ -1,5 +1,7 @@
-#include "platform/PrefStore.h"
+#include "PlatformTestSupport.h"
+
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "platform/SqlitePrefStore.h"
 
 #include <gtest/gtest.h>
@@ -28,33 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-struct LogSpy {
-    std::vector<std::pair<LogLevel, std::string>> messages;
-    int id;
-    LogSpy() {
-        id = Log::AddListener([this](const LogMessage& m) { messages.emplace_back(m.level, std::string(m.text)); });
-    }
-    ~LogSpy() { Log::RemoveListener(id); }
-    int Count(LogLevel level) const {
-        int n = 0;
-        for (auto& [l, text] : messages)
-            n += l == level;
-        return n;
-    }
-};
-
-fs::path MakeTempDir() {
-    const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(getpid());
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    fs::path dir = fs::path(base && *base ? base : "/tmp") / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+using test::LogSpy;
 
 std::vector<std::string> FilesIn(const fs::path& dir) {
     std::vector<std::string> names;
@@ -180,7 +156,7 @@ enum class StoreKind { Memory, Sqlite };
 class PrefStoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {
-        m_dir = MakeTempDir();
+        m_dir = test::TestFolder("prefs");
         m_store = Open();
         ASSERT_NE(m_store, nullptr);
     }
@@ -257,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, PrefStoreTest, ::testing::Values(StoreKind::Mem
 class SqlitePrefStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = MakeTempDir();
+        m_dir = test::TestFolder("prefs");
         m_path = m_dir / "prefs.db";
     }
     void TearDown() override { fs::remove_all(m_dir); }

@@ -1,3 +1,5 @@
+#include "PlatformTestSupport.h"
+
 #include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -78,11 +80,7 @@ protected:
     void SetUp() override {
         m_oldW = Screen::width();
         m_oldH = Screen::height();
-        const char* base = std::getenv("LANEWARDEN_TEST_TMP");
-        m_root =
-            fs::path(base && *base ? base : "/tmp") / ("render-" + std::to_string(getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
+        m_root = test::TestFolder("render");
         fs::create_directories(m_root / "sprites" / "units");
         WriteSolid("sprites/red.png", 16, 16, {255, 0, 0, 255});
         WriteSolid("sprites/blue.png", 16, 16, {0, 0, 255, 255});

@@ -1,3 +1,5 @@
+#include "PlatformTestSupport.h"
+
 #include "platform/Assets.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
@@ -46,9 +48,7 @@ class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ComponentRegistry::Register<Tower>("Tower");
-        dir = std::filesystem::path(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") /
-              ("templates-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = test::TestFolder("templates");
         std::filesystem::create_directories(dir / "templates");
         Assets::SetRoot(dir.string());
         Templates::ClearCache();
