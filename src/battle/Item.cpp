@@ -4,10 +4,8 @@
 #include "data/ItemDatabase.h"
 #include "data/VipBenefit.h"
 #include "platform/Camera.h"
-#include "platform/Engine.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
-#include "platform/Templates.h"
 #include "shell/Extensions.h"
 #include "shell/PoolingManager.h"
 
@@ -35,22 +33,7 @@ Vector3 Item::MapPoint(Vector3 uiPoint) {
 }
 
 GameObject* Item::PoolSource(const std::string& templateName) {
-    PoolingManager* pool = PoolingManager::Instance();
-    if (!pool || templateName.empty())
-        return nullptr;
-    GameObject* holder = nullptr;
-    for (GameObject* child : pool->gameObject()->children())
-        if (!child->IsDestroyed() && child->name == kSourcesHolder)
-            holder = child;
-    if (!holder)
-        holder = CreateObject(kSourcesHolder, pool->gameObject(), false);
-    for (GameObject* source : holder->children())
-        if (!source->IsDestroyed() && source->name == templateName)
-            return source;
-    GameObject* source = Templates::Instantiate(templateName, holder);
-    if (source)
-        source->name = templateName;
-    return source;
+    return PoolingManager::SourceOf(kSourcesHolder, templateName);
 }
 
 GameObject* Item::ShowEffect(GameObject* source, Vector3 position) {

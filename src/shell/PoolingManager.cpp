@@ -1,7 +1,9 @@
 #include "shell/PoolingManager.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Templates.h"
 #include "shell/PoolingObject.h"
 
 #include <algorithm>
@@ -68,6 +70,31 @@ GameObject* PoolingManager::GetObject(GameObject* source) {
 GameObject* PoolingManager::FindSource(std::string_view name) const {
     auto it = m_dicSource.find(name);
     return it == m_dicSource.end() ? nullptr : it->second.Get();
+}
+
+GameObject* PoolingManager::SourceOf(std::string_view holderName, std::string_view templateName) {
+    PoolingManager* pool = Instance();
+    if (!pool || templateName.empty())
+        return nullptr;
+    GameObject* holder = nullptr;
+    for (GameObject* child : pool->gameObject()->children())
+        if (!child->IsDestroyed() && child->name == holderName)
+            holder = child;
+    if (!holder)
+        holder = CreateObject(std::string(holderName), pool->gameObject(), false);
+    return SourceOf(holder, templateName);
+}
+
+GameObject* PoolingManager::SourceOf(GameObject* holder, std::string_view templateName) {
+    if (!holder || templateName.empty())
+        return nullptr;
+    for (GameObject* source : holder->children())
+        if (!source->IsDestroyed() && source->name == templateName)
+            return source;
+    GameObject* source = Templates::Instantiate(templateName, holder);
+    if (source)
+        source->name = std::string(templateName);
+    return source;
 }
 
 GameObject* PoolingManager::ByName(std::string_view name) {

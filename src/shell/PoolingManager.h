@@ -54,6 +54,18 @@ public:
     static GameObject* GetObjectPooled(std::string_view sourceName, GameObject* parent);
     static GameObject* GetObjectPooled(std::string_view sourceName, GameObject* parent, Vector3 localPosition);
 
+    // The battle's own source of a template (one that is not registered):
+    // the live child of `holder` named `templateName`, else a copy of the
+    // template made there and named after it, so it is found again. The
+    // (holder name) form keeps `holder` as the named child of the scene
+    // pool's object, made inactive on first need so that no source ever
+    // wakes; sources made there die with the pool. Null without a pool (or
+    // holder), for an empty name or for a template that does not load (its
+    // failure is logged by the loader and tried again on the next call).
+    // A source already made is found without allocating.
+    static GameObject* SourceOf(std::string_view holder, std::string_view templateName);
+    static GameObject* SourceOf(GameObject* holder, std::string_view templateName);
+
     // Takes or makes a copy of `source` from its waiting list.
     GameObject* GetObject(GameObject* source);
     // The registered template of that name, or null.

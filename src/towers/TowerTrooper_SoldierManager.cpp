@@ -8,7 +8,6 @@
 #include "data/TrooperDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Templates.h"
 #include "platform/Time.h"
 #include "shell/PoolingManager.h"
 #include "towers/Tower.h"
@@ -26,26 +25,6 @@ namespace {
 
 constexpr const char* kSourcesHolder = "SoldierPoolSources";
 constexpr const char* kUpgradeEffect = "Sources/SoldierUpgradeCompleted";
-
-// The soldier templates, made once per battle under the scene's pool.
-GameObject* PoolSource(const std::string& templateName) {
-    PoolingManager* pool = PoolingManager::Instance();
-    if (!pool || templateName.empty())
-        return nullptr;
-    GameObject* holder = nullptr;
-    for (GameObject* child : pool->gameObject()->children())
-        if (!child->IsDestroyed() && child->name == kSourcesHolder)
-            holder = child;
-    if (!holder)
-        holder = CreateObject(kSourcesHolder, pool->gameObject(), false);
-    for (GameObject* source : holder->children())
-        if (!source->IsDestroyed() && source->name == templateName)
-            return source;
-    GameObject* source = Templates::Instantiate(templateName, holder);
-    if (source)
-        source->name = templateName;
-    return source;
-}
 
 void Forget(std::vector<ObjectHandle>& list, const ObjectHandle& soldier) {
     list.erase(std::remove(list.begin(), list.end(), soldier), list.end());
@@ -148,7 +127,7 @@ GameObject* TowerTrooper_SoldierManager::SoldierSource() const {
     const Tower_Data* d = tower_Data.Get();
     if (!db || !d)
         return nullptr;
-    return PoolSource(db->GetSoldierSource(d->level()));
+    return PoolingManager::SourceOf(kSourcesHolder, db->GetSoldierSource(d->level()));
 }
 
 void TowerTrooper_SoldierManager::CreateSoldier() {

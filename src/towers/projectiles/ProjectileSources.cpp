@@ -3,7 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Templates.h"
 #include "shell/PoolingManager.h"
 
 namespace lw {
@@ -43,8 +42,7 @@ GameObject* ProjectileSources::Find(std::string_view templateName) {
         if (it->second.index() == 0 && it->second.generation() == 0)
             return nullptr;
     }
-    GameObject* holder = m_holder.Get();
-    GameObject* source = holder ? Templates::Instantiate(templateName, holder) : nullptr;
+    GameObject* source = PoolingManager::SourceOf(m_holder.Get(), templateName);
     if (!source)
         LW_LOG_ERROR("no shot template " + std::string(templateName));
     m_sources[std::string(templateName)] = ObjectHandle(source);

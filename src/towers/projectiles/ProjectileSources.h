@@ -6,9 +6,10 @@
 // Contract
 // - Get(name) is the scene pool's registered source of that name when the
 //   scene's PoolingManager has one; else a copy of the template made once
-//   per scene, inactive, under this component's object (made on first use
-//   at the scene's root, the copies under its inactive child). An unknown template is logged once per scene and
-//   gives null; so does a scene without a pooling manager.
+//   per scene (PoolingManager::SourceOf), inactive, under this component's
+//   object (made on first use at the scene's root, the copies under its
+//   inactive child). An unknown template is logged once per scene and gives
+//   null; so does a scene without a pooling manager.
 // - Spawn forms take a pooled copy as the PoolingManager forms of the same
 //   arguments do; null wherever Get is null. A caller treats null as "no
 //   shot" and does nothing more.
