@@ -3,13 +3,12 @@
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
 #include "platform/GameObject.h"
-#include "shell/PhaseInput.h"
 #include "towers/Tower.h"
 #include "towers/TowerBaseUpgradeInformation.h"
 #include "towers/TowerBuilderItem.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
-#include "towers/TowerRingPlacement.h"
+#include "towers/TowerRing.h"
 
 #include <algorithm>
 
@@ -29,13 +28,11 @@ void TowerBuilderTable::Awake() {
     gameObject()->GetComponentsInChildren(items, true);
     for (TowerBuilderItem* i : items)
         m_items.emplace_back(i);
-    if (GameObject* r = ringObj.Get(); r && r != gameObject())
-        r->SetActive(false);
+    TowerRing::HideAtWake(*this, ringObj);
 }
 
 GameObject* TowerBuilderTable::ring() const {
-    GameObject* r = ringObj.Get();
-    return r ? r : gameObject();
+    return TowerRing::Visible(*this, ringObj);
 }
 
 void TowerBuilderTable::OnDestroy() {
@@ -56,13 +53,7 @@ bool TowerBuilderTable::IsSelecting(const TowerPoint* point) {
 void TowerBuilderTable::Open(TowerPoint* point) {
     if (lockPoint)
         return;
-    if (TowerPoint* old = m_towerPoint.Get())
-        old->ActiveRange(false);
-    if (point)
-        point->ActiveRange(true);
-    if (GameObject* r = ring(); r != gameObject())
-        r->SetActive(point != nullptr);
-    m_towerPoint = Handle<TowerPoint>(point);
+    TowerRing::Switch(*this, ringObj, m_towerPoint, point);
     Place();
     SelectBuilderItem(nullptr);
     if (point)
@@ -70,8 +61,7 @@ void TowerBuilderTable::Open(TowerPoint* point) {
 }
 
 void TowerBuilderTable::Place() {
-    if (TowerPoint* p = m_towerPoint.Get())
-        transform().SetPosition(TowerRingPlacement::ChangePositionToUI(p->center()));
+    TowerRing::Place(*this, m_towerPoint);
 }
 
 TowerBuilderItem* TowerBuilderTable::GetTowerBuilderItem(TowerID id) const {
@@ -141,9 +131,7 @@ void TowerBuilderTable::SelectBuilderItem(TowerBuilderItem* item) {
 }
 
 void TowerBuilderTable::Update() {
-    if (!m_towerPoint.Get() || lockPoint)
-        return;
-    if (PhaseInput::IsTouchDown() && !PhaseInput::IsPointerOverGameObject(ring()))
+    if (TowerRing::TouchedOutside(*this, ringObj, m_towerPoint, lockPoint))
         SetTowerPoint(nullptr);
 }
 

@@ -2,13 +2,12 @@
 
 #include "battle/IBattleServices.h"
 #include "platform/GameObject.h"
-#include "shell/PhaseInput.h"
 #include "towers/SellUpgraderItem.h"
 #include "towers/Tower.h"
 #include "towers/TowerBuilderTable.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPoint_SoldierManager.h"
-#include "towers/TowerRingPlacement.h"
+#include "towers/TowerRing.h"
 #include "towers/TowerUpgraderItem.h"
 
 namespace lw {
@@ -23,8 +22,7 @@ TowerUpgraderTable* TowerUpgraderTable::Instance() {
 
 void TowerUpgraderTable::Awake() {
     s_instance = Handle<TowerUpgraderTable>(this);
-    if (GameObject* r = ringObj.Get(); r && r != gameObject())
-        r->SetActive(false);
+    TowerRing::HideAtWake(*this, ringObj);
 }
 
 void TowerUpgraderTable::OnDestroy() {
@@ -33,8 +31,7 @@ void TowerUpgraderTable::OnDestroy() {
 }
 
 GameObject* TowerUpgraderTable::ring() const {
-    GameObject* r = ringObj.Get();
-    return r ? r : gameObject();
+    return TowerRing::Visible(*this, ringObj);
 }
 
 void TowerUpgraderTable::SetTowerPoint(TowerPoint* point) {
@@ -50,13 +47,7 @@ bool TowerUpgraderTable::IsSelecting(const TowerPoint* point) {
 void TowerUpgraderTable::Open(TowerPoint* point) {
     if (lockPoint)
         return;
-    if (TowerPoint* old = m_towerPoint.Get())
-        old->ActiveRange(false);
-    if (point)
-        point->ActiveRange(true);
-    if (GameObject* r = ring(); r != gameObject())
-        r->SetActive(point != nullptr);
-    m_towerPoint = Handle<TowerPoint>(point);
+    TowerRing::Switch(*this, ringObj, m_towerPoint, point);
     SelectUpgradeItem(nullptr);
     if (point) {
         Place();
@@ -65,8 +56,7 @@ void TowerUpgraderTable::Open(TowerPoint* point) {
 }
 
 void TowerUpgraderTable::Place() {
-    if (TowerPoint* p = m_towerPoint.Get())
-        transform().SetPosition(TowerRingPlacement::ChangePositionToUI(p->center()));
+    TowerRing::Place(*this, m_towerPoint);
 }
 
 TowerUpgraderItem* TowerUpgraderTable::GetTowerUpgraderItem(int towerIndex) const {
@@ -136,9 +126,7 @@ void TowerUpgraderTable::SelectUpgradeItem(UpgraderItem* item) {
 }
 
 void TowerUpgraderTable::Update() {
-    if (!m_towerPoint.Get() || lockPoint)
-        return;
-    if (PhaseInput::IsTouchDown() && !PhaseInput::IsPointerOverGameObject(ring()))
+    if (TowerRing::TouchedOutside(*this, ringObj, m_towerPoint, lockPoint))
         SetTowerPoint(nullptr);
 }
 
