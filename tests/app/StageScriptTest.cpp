@@ -1,53 +1,19 @@
 // Whole battles of stage 1 run by the binary from the scripts kept in
 // tools/scripts, judged by what the event log says: archers built and
 // upgraded win with every life kept, no towers lose.
+#include "app/ScriptRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+namespace lw::test {
 namespace {
 
-const std::string kScripts = std::string(LW_ASSET_DIR) + "/../tools/scripts/";
-
 std::vector<nlohmann::json> RunStage1(const std::string& script, int* status) {
-    const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
-    std::string dir = std::string(tmp ? tmp : "/tmp") + "/stage-script-" + std::to_string(::getpid()) + "-" + script;
-    std::string cmd = std::string(LANEWARDEN_BIN) + " --headless --battle 1 --seed 3 --events --script " + kScripts +
-                      script + " --data-dir " + dir + " 2>/dev/null";
-    std::vector<nlohmann::json> events;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return events;
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    *status = WEXITSTATUS(pclose(p));
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos)
-            end = out.size();
-        nlohmann::json e = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
-        if (e.is_object())
-            events.push_back(std::move(e));
-        start = end + 1;
-    }
-    return events;
-}
-
-std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& events, const char* type) {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : events)
-        if (e.value("type", "") == type)
-            out.push_back(e);
-    return out;
+    return RunScript("stage-script", "--battle 1 --seed 3", script, status);
 }
 
 TEST(StageScript, ArchersBuiltAndUpgradedWinStageOneWithThreeStars) {
@@ -91,3 +57,4 @@ TEST(StageScript, StageOneWithNoTowersIsLost) {
 }
 
 } // namespace
+} // namespace lw::test

@@ -10,12 +10,7 @@ costs nothing, so the rounds spend the gold as it comes in.
 
     tools/scripts/make_stage1_archers.py > tools/scripts/stage1_archers.script
 """
-import json
-
-POINT = "GamePlay/Towers/TowerPoints/TowerPoint%d"
-# The archer's button: the default tower lineup is turret, trooper, archer, wizard.
-BUILD = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
-UPGRADE = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"
+from scriptgen import ARCHER, builds, upgrades, write
 
 FIRST = [4, 6, 7]
 LATER = [5, 3, 2]
@@ -24,30 +19,14 @@ START_FRAME = 120
 ROUNDS = range(3000, 30001, 600)
 
 
-def taps(point, button):
-    return [{"tap": POINT % point}, {"tap": button}, {"tap": button}]
-
-
 def main():
     print("# Stage 1 with archers only (written by make_stage1_archers.py): archers on")
     print("# points %s at the start, then every 10 s a round that builds on %s and" % (FIRST, LATER))
     print("# upgrades %s while the gold lasts; a refused tap costs nothing." % UPGRADES)
-    steps = []
-    for i, point in enumerate(FIRST):
-        seq = taps(point, BUILD)
-        if i == 0:
-            seq[0] = {"frame": START_FRAME, **seq[0]}
-        steps += seq
+    events = [(START_FRAME, builds([(point, ARCHER) for point in FIRST]))]
     for frame in ROUNDS:
-        seq = []
-        for point in LATER:
-            seq += taps(point, BUILD)
-        for point in UPGRADES:
-            seq += taps(point, UPGRADE)
-        seq[0] = {"frame": frame, **seq[0]}
-        steps += seq
-    for s in steps:
-        print(json.dumps(s))
+        events.append((frame, builds([(point, ARCHER) for point in LATER]) + upgrades(UPGRADES)))
+    write(events)
 
 
 if __name__ == "__main__":

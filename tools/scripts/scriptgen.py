@@ -1,0 +1,51 @@
+"""What the generators of the battle scripts share: the paths of the battle's
+buttons, the taps that build or upgrade on a point, and the writing of timed
+groups of steps as JSON lines for `lanewarden --script`."""
+import json
+
+POINT = "GamePlay/Towers/TowerPoints/TowerPoint%d"
+# The default tower lineup is turret, trooper, archer, wizard.
+TROOPER = "GamePlay/Towers/Rings/BuildRing/Ring/Button2"
+ARCHER = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
+UPGRADE = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"
+PORTRAIT = "GamePlay/HUD/HeroHud/Slot1/Portrait"
+SKILL = "GamePlay/HUD/HeroHud/Slot1/Skill"
+ITEM = "GamePlay/HUD/ItemBar/Items/Button"
+# The wave-call indicator of the map's one road: a first tap opens the
+# enemy preview, a second calls the wave early for a gold bonus.
+CALL_WAVE = "GamePlay/HUD/Directs/Direct"
+
+
+def taps(point, button):
+    """Opens the ring of `point` and taps `button` twice (select, then do);
+    a tap the gold does not cover is refused and costs nothing."""
+    return [{"tap": POINT % point}, {"tap": button}, {"tap": button}]
+
+
+def builds(points):
+    """The taps that build, on each (point, button) in turn."""
+    return [s for point, button in points for s in taps(point, button)]
+
+
+def upgrades(points):
+    """The taps of the first upgrade on each point in turn."""
+    return [s for point in points for s in taps(point, UPGRADE)]
+
+
+def drag(source, to_world):
+    return {"drag": {"from": source, "toWorld": to_world}}
+
+
+def call_wave():
+    return [{"tap": CALL_WAVE}, {"tap": CALL_WAVE}]
+
+
+def write(events):
+    """Prints (frame, steps) groups in frame order (groups of one frame keep
+    their order): the first step of each carries the frame, the rest follow
+    it on the script's cursor."""
+    events.sort(key=lambda e: e[0])
+    for frame, seq in events:
+        seq[0] = {"frame": frame, **seq[0]}
+        for s in seq:
+            print(json.dumps(s))
