@@ -1,64 +1,36 @@
 // Whole battles run by the binary from the scripts kept in tools/scripts,
-// judged by what the event log says: Andor and a barracks win stage 2; the
-// tournament battle, whose lineup carries items (the normal stages of the
-// content pack carry none), uses them from the item bar.
+// judged by what the event log says: Andor and a barracks win stage 2, Andor
+// falling at his post and coming back after his countdown; the tournament
+// battle, whose lineup carries items (the normal stages of the content pack
+// carry none), uses them from the item bar.
+#include "app/ScriptRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
+#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+namespace lw::test {
 namespace {
 
-const std::string kScripts = std::string(LW_ASSET_DIR) + "/../tools/scripts/";
-
-// `store` holds `store` command lines run on the battle's data dir first.
-std::vector<nlohmann::json> RunBattle(const std::string& args, const std::string& script, int* status,
-                                      const std::vector<std::string>& store = {}) {
-    const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
-    std::string dir =
-        std::string(tmp ? tmp : "/tmp") + "/hero-stage-script-" + std::to_string(::getpid()) + "-" + script;
-    for (const std::string& s : store) {
-        std::string set = std::string(LANEWARDEN_BIN) + " --data-dir " + dir + " store " + s + " >/dev/null 2>&1";
-        if (std::system(set.c_str()) != 0) {
-            ADD_FAILURE() << "store " << s;
-            return {};
-        }
-    }
-    std::string cmd = std::string(LANEWARDEN_BIN) + " --headless " + args + " --events --script " + kScripts + script +
-                      " --data-dir " + dir + " 2>/dev/null";
-    std::vector<nlohmann::json> events;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return events;
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    *status = WEXITSTATUS(pclose(p));
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos)
-            end = out.size();
-        nlohmann::json e = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
-        if (e.is_object())
-            events.push_back(std::move(e));
-        start = end + 1;
-    }
-    return events;
+// Andor's revival time as the content pack gives it (his level-1 stats; the
+// player has no VIP level or equipment that shortens it).
+float AndorTimeReborn() {
+    std::ifstream in(std::string(LW_ASSET_DIR) + "/content/heroes.json");
+    nlohmann::json heroes = nlohmann::json::parse(in, nullptr, false);
+    if (heroes.is_array())
+        for (const auto& h : heroes)
+            if (h.value("heroID", "") == "andor")
+                return h["data"].value("timeReborn", 0.0f);
+    return 0;
 }
 
-std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& events, const char* type) {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : events)
-        if (e.value("type", "") == type)
-            out.push_back(e);
-    return out;
+std::vector<nlohmann::json> RunBattle(const std::string& args, const std::string& script, int* status,
+                                      const std::vector<std::string>& store = {}) {
+    return RunScript("hero-stage-script", args, script, status, store);
 }
 
 TEST(HeroStageScript, AndorAndABarracksWinStageTwo) {
@@ -71,13 +43,44 @@ TEST(HeroStageScript, AndorAndABarracksWinStageTwo) {
     EXPECT_TRUE(ends[0]["victory"].get<bool>());
     EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
 
-    std::vector<nlohmann::json> spawned = OfType(events, "hero_spawned");
-    ASSERT_EQ(spawned.size(), 1u);
-    EXPECT_EQ(spawned[0]["hero"], "andor");
     std::vector<nlohmann::json> skills = OfType(events, "hero_skill");
     ASSERT_FALSE(skills.empty());
     for (const auto& s : skills)
         EXPECT_EQ(s["hero"], "andor");
+
+    // Held at his post at the road's entrance (-10, -4) and made to let go of
+    // his enemy again and again, Andor falls; each fall is counted down for
+    // his revival time and he comes back where he fell (set up again: a
+    // spawn in the same frame). The battle may end during the last countdown.
+    const float timeReborn = AndorTimeReborn();
+    ASSERT_GT(timeReborn, 0);
+    std::vector<nlohmann::json> died = OfType(events, "hero_died");
+    std::vector<nlohmann::json> revived = OfType(events, "hero_revived");
+    ASSERT_FALSE(died.empty());
+    ASSERT_FALSE(revived.empty());
+    ASSERT_TRUE(revived.size() == died.size() || revived.size() + 1 == died.size())
+        << died.size() << " falls, " << revived.size() << " revivals";
+    for (size_t i = 0; i < revived.size(); ++i) {
+        EXPECT_EQ(died[i]["hero"], "andor");
+        EXPECT_EQ(revived[i]["hero"], "andor");
+        EXPECT_EQ(died[i]["timeReborn"].get<float>(), timeReborn);
+        const double down = revived[i]["t"].get<double>() - died[i]["t"].get<double>();
+        EXPECT_NEAR(down, timeReborn, 2.5 / 60) << "fall " << i;
+        if (i + 1 < died.size()) {
+            EXPECT_GT(died[i + 1]["frame"], revived[i]["frame"]);
+        }
+    }
+
+    std::vector<nlohmann::json> spawned = OfType(events, "hero_spawned");
+    ASSERT_EQ(spawned.size(), 1 + revived.size());
+    EXPECT_EQ(spawned[0]["frame"], 1);
+    for (size_t i = 0; i < spawned.size(); ++i)
+        EXPECT_EQ(spawned[i]["hero"], "andor");
+    for (size_t i = 0; i < revived.size(); ++i) {
+        const nlohmann::json& back = spawned[i + 1];
+        EXPECT_EQ(back["frame"], revived[i]["frame"]);
+        EXPECT_LT(std::hypot(back["x"].get<double>() + 10, back["y"].get<double>() + 4), 2.5) << "revival " << i;
+    }
 
     bool barracks = false;
     for (const auto& b : OfType(events, "tower_built"))
@@ -105,3 +108,4 @@ TEST(HeroStageScript, TournamentItemsAreUsedFromTheItemBarAndSpendTheirStock) {
 }
 
 } // namespace
+} // namespace lw::test
