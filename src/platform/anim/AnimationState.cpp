@@ -201,16 +201,20 @@ TrackEntry* AnimationState::LastOf(Track& t) const {
     return e;
 }
 
-TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+const SkeletonClip* AnimationState::ClipNamed(std::string_view name, const char* caller) const {
     const SkeletonClip* clip = m_data ? m_data->FindClip(name) : nullptr;
     if (!clip) {
         if (m_data)
             m_data->ReportUnknown("animation", name);
         else
-            LW_LOG_ERROR("SetAnimation(\"" + std::string(name) + "\") without skeleton data");
-        return nullptr;
+            LW_LOG_ERROR(std::string(caller) + "(\"" + std::string(name) + "\") without skeleton data");
     }
-    return Set(track, clip, loop, -1);
+    return clip;
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    const SkeletonClip* clip = ClipNamed(name, "SetAnimation");
+    return clip ? Set(track, clip, loop, -1) : nullptr;
 }
 
 TrackEntry* AnimationState::SetAnimation(int track, const SkeletonClip* clip, bool loop) {
@@ -220,15 +224,8 @@ TrackEntry* AnimationState::SetAnimation(int track, const SkeletonClip* clip, bo
 }
 
 TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
-    const SkeletonClip* clip = m_data ? m_data->FindClip(name) : nullptr;
-    if (!clip) {
-        if (m_data)
-            m_data->ReportUnknown("animation", name);
-        else
-            LW_LOG_ERROR("AddAnimation(\"" + std::string(name) + "\") without skeleton data");
-        return nullptr;
-    }
-    return Add(track, clip, loop, delay, -1);
+    const SkeletonClip* clip = ClipNamed(name, "AddAnimation");
+    return clip ? Add(track, clip, loop, delay, -1) : nullptr;
 }
 
 TrackEntry* AnimationState::AddAnimation(int track, const SkeletonClip* clip, bool loop, float delay) {

@@ -132,6 +132,8 @@ private:
     TrackEntry* Add(int track, const SkeletonClip* clip, bool loop, float delay, float mix);
     void Clear(Track& t);
     TrackEntry* LastOf(Track& t) const;
+    // The clip of that name; null, reported, when there is none (`caller` names the call in the report).
+    const SkeletonClip* ClipNamed(std::string_view name, const char* caller) const;
     void DropQueue(TrackEntry* first);
     void Release(TrackEntry* e);
     void MixInto(TrackEntry* incoming, TrackEntry* outgoing);
