@@ -13,9 +13,9 @@
 //   2000, and after a hit of 200 the end leaves 200 of 1000.
 // - Despawn ends every stack at once; a knock-down does not.
 
+#include "battle/IHellFire.h"
 #include "battle/IObjectDestroy.h"
 #include "enemies/EnemyStacks.h"
-#include "enemies/IHellFire.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

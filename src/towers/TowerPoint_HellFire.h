@@ -15,11 +15,11 @@
 //   holds its own loop, so ending one point's burn never stops another's.
 // Frame loop only.
 
+#include "battle/IHellFire.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 #include "platform/Templates.h"
-#include "towers/IHellFire.h"
 
 #include <array>
 
