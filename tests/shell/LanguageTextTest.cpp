@@ -9,19 +9,7 @@
 namespace lw {
 namespace {
 
-class LanguageTextTest : public ShellTest {
-protected:
-    // Installs an asset made of these sheets, with `languageDefault` as its default.
-    void UseSheets(std::vector<std::string> sheets, std::string languageDefault = "A",
-                   std::vector<LanguageAssets::RegionDefault> regions = {}) {
-        auto assets = std::make_unique<LanguageAssets>();
-        for (size_t i = 0; i < sheets.size(); ++i)
-            assets->textAssets.push_back({"sheet" + std::to_string(i), std::move(sheets[i])});
-        assets->languageDefault = std::move(languageDefault);
-        assets->regionDefaults = std::move(regions);
-        LanguageManager::SetLanguageAssets(std::move(assets));
-    }
-};
+using LanguageTextTest = ShellTest;
 
 TEST_F(LanguageTextTest, LabelFollowsTheLanguageUntilDestroyed) {
     UseSheets({"Key\tA\tB\ngreet\tHello {0}[*]bye\tSalut {0}\n"});

@@ -10,10 +10,13 @@
 #include "shell/LanguageManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lw {
@@ -27,13 +30,10 @@ protected:
         LanguageManager::Reload();
         Input::SetTouchSupported(false);
         LanguageManager::SetSystemLanguage("Unknown");
-        m_logListener = Log::AddListener([this](const LogMessage& m) {
-            if (m.level != LogLevel::Info)
-                logged.push_back(std::string(m.text));
-        });
+        m_log.Listen(LogLevel::Warning);
     }
     ~ShellTest() override {
-        Log::RemoveListener(m_logListener);
+        m_log.Stop();
         Input::SetTouchSupported(false);
         TimeGame::SetTimeScaleAds(1);
         TimeGame::SetTimeScale(1);
@@ -41,18 +41,24 @@ protected:
         LanguageManager::SetSystemLanguage("Unknown");
     }
 
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : logged)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
+    bool Logged(const std::string& part) const { return m_log.Contains(part); }
+
+    // Installs a language asset made of these sheets, with `languageDefault` as its default.
+    static void UseSheets(std::vector<std::string> sheets, std::string languageDefault = "A",
+                          std::vector<LanguageAssets::RegionDefault> regions = {}) {
+        auto assets = std::make_unique<LanguageAssets>();
+        for (size_t i = 0; i < sheets.size(); ++i)
+            assets->textAssets.push_back({"sheet" + std::to_string(i), std::move(sheets[i])});
+        assets->languageDefault = std::move(languageDefault);
+        assets->regionDefaults = std::move(regions);
+        LanguageManager::SetLanguageAssets(std::move(assets));
     }
 
     TestDriver driver;
     std::vector<std::string> logged;
 
 private:
-    int m_logListener = 0;
+    test::LogRecorder m_log{logged};
 };
 
 } // namespace lw
