@@ -49,15 +49,15 @@
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
 
+#include "battle/ResetBattleState.h"
+#include "support/LogRecorder.h"
+#include "support/TempAssets.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace lw::test {
@@ -182,32 +182,14 @@ protected:
         RegisterAllyComponents();
         ComponentRegistry::Register<TestFoe>("TestFoe");
         ComponentRegistry::Register<TestEffect>("TestEffect");
-        SetPrefs(MakeMemoryPrefStore());
-        EventDispatcher::Clear();
-        TimeGame::SetTimeScaleAds(1);
-        TimeGame::SetTimeScale(1);
-        TargetManager::Clear();
-        GameSetup::gameMode = GameMode::normal;
-        GameSetup::gameLevel = GameLevel::normal;
-        GameSetup::stageSelect = 2;
-        GameSetup::heroesUsedLegendTournament.reset();
-        EventLog::SetCapture(true);
-        EventLog::ClearCaptured();
-        Random::SeedAll(7);
+        ResetBattleState(2, 7);
         MakeAssets();
-        m_log = Log::AddListener([this](const LogMessage& m) {
-            if (m.level == LogLevel::Error)
-                errors.push_back(std::string(m.text));
-        });
+        m_errorLog.Listen(LogLevel::Error);
     }
     ~HeroTest() override {
-        Log::RemoveListener(m_log);
+        m_errorLog.Stop();
         TimeGame::SetTimeScale(1);
-        Assets::SetRoot("");
-        Templates::ClearCache();
         ResourcesData::Unload();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
 
     // Installs Andor and stage 2's map: hero points, the hero start, no roads.
@@ -344,28 +326,18 @@ protected:
 
 private:
     void MakeAssets() {
-        const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
-        m_root = std::filesystem::path(tmp ? tmp : "/tmp") /
-                 ("allies-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "templates" / "test");
-        const std::filesystem::path real(LW_ASSET_DIR);
-        std::filesystem::create_directory_symlink(real / "templates" / "battle", m_root / "templates" / "battle");
-        std::filesystem::create_symlink(real / "templates" / "Hero_andor.json",
-                                        m_root / "templates" / "Hero_andor.json");
-        for (const char* folder : {"localization", "settings"})
-            std::filesystem::create_directory_symlink(real / folder, m_root / folder);
-        std::ofstream(m_root / "templates" / "test" / "Foe.json") << R"({"name": "Foe", "layer": 8, "components": [
+        m_assets.LinkFolder("templates/battle");
+        m_assets.LinkFile("templates/Hero_andor.json");
+        m_assets.LinkTextsAndSettings();
+        m_assets.Write("test/Foe", R"({"name": "Foe", "layer": 8, "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000, "timeAttack": 1}},
             {"type": "Body"}, {"type": "BoxCollider2D", "size": [0.4, 0.6]},
-            {"type": "Base_Healthy"}, {"type": "Base_Affect"}, {"type": "TestFoe"}]})";
-        Assets::SetRoot(m_root.string());
-        Templates::ClearCache();
+            {"type": "Base_Healthy"}, {"type": "Base_Affect"}, {"type": "TestFoe"}]})");
+        m_assets.Use();
     }
 
-    std::filesystem::path m_root;
-    int m_log = 0;
-    static inline int s_counter = 0;
+    TempAssets m_assets{"allies"};
+    LogRecorder m_errorLog{errors};
 };
 
 } // namespace lw::test

@@ -35,6 +35,9 @@
 #include "shell/PoolingManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
+#include "support/LogRecorder.h"
+
+#include "battle/UnitObject.h"
 
 #include <gtest/gtest.h>
 
@@ -90,10 +93,7 @@ protected:
         Random::SeedAll(3);
         Assets::SetRoot(LW_ASSET_DIR);
         Templates::ClearCache();
-        m_log = Log::AddListener([this](const LogMessage& m) {
-            if (m.level == LogLevel::Error)
-                errors.push_back(std::string(m.text));
-        });
+        m_errorLog.Listen(LogLevel::Error);
         Camera* main = CreateObject("Main Camera")->AddComponent<Camera>();
         main->id = "main";
         main->orthographicSize = 9;
@@ -106,7 +106,7 @@ protected:
         barracks = CreateObject("Barracks")->AddComponent<FakeBarracks>();
     }
     ~SoldierTest() override {
-        Log::RemoveListener(m_log);
+        m_errorLog.Stop();
         TargetManager::Clear();
         Assets::SetRoot("");
         Templates::ClearCache();
@@ -126,22 +126,11 @@ protected:
     }
 
     GameObject* Foe(Vector3 at, float maxHp = 1e6f) {
-        GameObject* o = CreateObject("Foe", nullptr, false);
-        o->SetLayer(8);
-        o->transform().localPosition = at;
-        o->AddComponent<ObjectInit>();
-        auto stats = std::make_shared<EnemyData>();
-        stats->maxHp = maxHp;
+        auto stats = HpStats(maxHp);
         stats->timeAttack = 1;
-        o->AddComponent<Base_Data>()->data = stats;
-        o->AddComponent<Body>();
-        o->AddComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
-        o->AddComponent<Base_Healthy>();
-        o->AddComponent<Base_Affect>();
+        GameObject* o = UnitObject("Foe", 8, at, std::move(stats));
         o->AddComponent<FoeAttack>();
-        o->SetActive(true);
-        o->GetComponent<ObjectInit>()->Init();
-        return o;
+        return IntoPlay(o);
     }
 
     static float TrackSpeed(GameObject* soldier, int track) {
@@ -156,7 +145,7 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    int m_log = 0;
+    LogRecorder m_errorLog{errors};
 };
 
 TEST_F(SoldierTest, EverySpawnRebuildsTheStatsFromTheLevelsRecord) {

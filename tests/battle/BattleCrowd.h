@@ -26,6 +26,9 @@
 #include "shell/PoolingManager.h"
 #include "shell/ShellComponents.h"
 
+#include "UnitObject.h"
+
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,16 +92,19 @@ public:
     }
 };
 
-// One hit on the target, a slow and a burn; the attack is over at once.
+// One hit on the target, a slow (by half for `slowSeconds`) and a burn;
+// the attack is over at once.
 class CrowdAttack final : public Character_Attack {
 public:
     int hits = 0;
+    float slowSeconds = 1.5f;
+    const char* burnId = "crowd";
     void DiscoveredTarget(GameObject* t) override {
         if (IDamageable* d = t->GetComponent<IDamageable>())
             d->TakeDamage(this, damager());
         if (Base_Affect* a = t->GetComponent<Base_Affect>()) {
-            a->Slow(0.5f, 1.5f);
-            a->Burn("crowd", 1, 2);
+            a->Slow(0.5f, slowSeconds);
+            a->Burn(burnId, 1, 2);
         }
         ++hits;
         EndAttack();
@@ -122,18 +128,19 @@ inline std::shared_ptr<EnemyData> Stats(float hp, float speed, float damage, flo
     return stats;
 }
 
-// A unit's common parts on an inactive object; the caller adds its own and activates it.
-inline GameObject* UnitObject(const std::string& name, int layer, Vector3 at, std::shared_ptr<EnemyData> stats) {
-    GameObject* o = CreateObject(name, nullptr, false);
-    o->SetLayer(layer);
-    o->transform().SetPosition(at);
-    o->AddComponent<ObjectInit>();
-    o->AddComponent<Base_Data>()->data = std::move(stats);
-    o->AddComponent<Body>();
-    o->AddComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
-    o->AddComponent<Base_Healthy>();
-    o->AddComponent<Base_Affect>();
-    return o;
+// A pool of pop-ups of these names; the burn's stays up for `burnLife`
+// seconds, the others for 0.3 s.
+inline void PoolPops(std::initializer_list<const char*> names, float burnLife = 1e9f, const char* poolName = "Pooling",
+                     const char* templatesName = "Templates") {
+    GameObject* templates = CreateObject(templatesName, nullptr, false);
+    GameObject* poolObject = CreateObject(poolName, nullptr, false);
+    auto* pool = poolObject->AddComponent<PoolingManager>();
+    for (const char* name : names) {
+        GameObject* t = CreateObject(name, templates);
+        t->AddComponent<CrowdPop>()->life = std::string(name) == "Burn" ? burnLife : 0.3f;
+        pool->sources.push_back(ObjectHandle(t));
+    }
+    poolObject->SetActive(true);
 }
 
 struct Crowd {
@@ -152,15 +159,7 @@ inline Crowd Build() {
             corner->transform().SetPosition({x, y, y});
             corner->AddComponent<CircleCollider2D>()->radius = 0.1f;
         }
-    GameObject* templates = CreateObject("Templates", nullptr, false);
-    GameObject* poolObject = CreateObject("Pooling", nullptr, false);
-    auto* pool = poolObject->AddComponent<PoolingManager>();
-    for (const char* name : {"Hit", "Burn", "Immunity"}) {
-        GameObject* t = CreateObject(name, templates);
-        t->AddComponent<CrowdPop>()->life = std::string(name) == "Burn" ? 1e9f : 0.3f;
-        pool->sources.push_back(ObjectHandle(t));
-    }
-    poolObject->SetActive(true);
+    PoolPops({"Hit", "Burn", "Immunity"});
 
     GameObject* mapObject = CreateObject("Map", nullptr, false);
     GameObject* paths = CreateObject("Paths", mapObject);
@@ -175,7 +174,7 @@ inline Crowd Build() {
     Crowd crowd;
     crowd.walkers.reserve(kWalkers);
     for (int i = 0; i < kWalkers; ++i) {
-        GameObject* o = UnitObject("Walker", kEnemyLayer, {}, Stats(1e9f, 0.8f, 0, 0, 1));
+        GameObject* o = test::UnitObject("Walker", kEnemyLayer, {}, Stats(1e9f, 0.8f, 0, 0, 1));
         o->AddComponent<PathMovement>();
         o->AddComponent<CrowdMotor>();
         o->SetActive(true);
@@ -190,7 +189,7 @@ inline Crowd Build() {
     for (int i = 0; i < kAttackers; ++i) {
         float x = -10.5f + float(i % 20) * 1.1f;
         float y = i < kAttackers / 2 ? 4.5f : -4.5f;
-        GameObject* o = UnitObject("Attacker", kAllyLayer, {x, y, y}, Stats(100, 0, 5, kAttackRange, 0.5f));
+        GameObject* o = test::UnitObject("Attacker", kAllyLayer, {x, y, y}, Stats(100, 0, 5, kAttackRange, 0.5f));
         auto* attack = o->AddComponent<CrowdAttack>();
         attack->layerOpponent = 1u << kEnemyLayer;
         o->SetActive(true);

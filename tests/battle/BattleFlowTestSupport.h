@@ -50,15 +50,17 @@
 #include "shell/GameScenes.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
+#include "support/LogRecorder.h"
+#include "support/TempAssets.h"
+
+#include "ResetBattleState.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace lw::test {
@@ -196,38 +198,20 @@ protected:
         RegisterGameSceneComponents();
         RegisterBattleComponents();
         ComponentRegistry::Register<TestEnemyDeath>("TestEnemyDeath");
-        SetPrefs(MakeMemoryPrefStore());
-        EventDispatcher::Clear();
+        ResetBattleState(1, 5);
         SetBattleServices(&services);
         SetOnlineServices(nullptr);
         GameSettings::SetInstance(GameSettings{});
-        TimeGame::SetTimeScaleAds(1);
-        TimeGame::SetTimeScale(1);
-        TargetManager::Clear();
-        GameSetup::gameMode = GameMode::normal;
-        GameSetup::gameLevel = GameLevel::normal;
-        GameSetup::stageSelect = 1;
-        GameSetup::heroesUsedLegendTournament.reset();
-        EventLog::SetCapture(true);
-        EventLog::ClearCaptured();
-        Random::SeedAll(5);
         MakeAssets();
         BattleScene::Register();
-        m_log = Log::AddListener([this](const LogMessage& m) {
-            if (m.level == LogLevel::Error)
-                errors.push_back(std::string(m.text));
-        });
+        m_errorLog.Listen(LogLevel::Error);
     }
     ~BattleFlowTest() override {
-        Log::RemoveListener(m_log);
+        m_errorLog.Stop();
         SetBattleServices(nullptr);
         TimeGame::SetTimeScale(1);
         TimeGame::SetTimeScaleAds(1);
-        Assets::SetRoot("");
-        Templates::ClearCache();
         ResourcesData::Unload();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
 
     // A straight road along y = `y` from x = -10 to 10 (length 20), `lanes` wide.
@@ -257,11 +241,18 @@ protected:
             d->data = std::move(data);
             res->enemyDatabases.push_back(std::move(d));
         };
-        res->heroDatabases.push_back(HeroDatabase::Make(HeroID::andor));
         enemy(kWalker, "test/Walker", walkerSpeed, 100);
         enemy(kPopper, "test/Popper", 0, 10);
         enemy(kSitter, "test/Sitter", 0, 50);
+        InstallStage(std::move(res), waves, std::move(roads));
+    }
 
+    // Completes `res` with Andor, stage 1 of each mode on `roads` with the
+    // given waves and its victory gifts (a gem, and a one-time gem when
+    // `oneTimeGifts`), and installs it.
+    void InstallStage(std::unique_ptr<ResourcesData> res, const std::vector<WaveSpec>& waves,
+                      std::vector<RoadDefinition> roads, bool oneTimeGifts = true) {
+        res->heroDatabases.push_back(HeroDatabase::Make(HeroID::andor));
         MapDatabase map;
         map.stage = 1;
         map.geometry.roads = std::move(roads);
@@ -292,7 +283,8 @@ protected:
         for (int level = 0; level < 3; ++level) {
             RewardsVictory::GiftForLevel l;
             l.giftVictories.push_back(GiftPack{m_gem.get(), 30});
-            l.giftVictoriesOneTime.push_back(GiftPack{m_gem.get(), 50});
+            if (oneTimeGifts)
+                l.giftVictoriesOneTime.push_back(GiftPack{m_gem.get(), 50});
             rewards.giftForLevels.push_back(l);
         }
         res->rewardsVictories.push_back(rewards);
@@ -340,50 +332,28 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    void Write(const std::string& name, const std::string& json) {
-        std::filesystem::path p = m_root / "templates" / (name + ".json");
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << json;
-    }
     void MakeAssets() {
-        const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
-        m_root = std::filesystem::path(tmp ? tmp : "/tmp") /
-                 ("battle-flow-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "templates");
-        const std::filesystem::path real(LW_ASSET_DIR);
         // The battle root nests the towers', allies' and item bar's slots, whose
         // components live in libraries above the battle core; here they are
         // empty objects, so the root loads with the battle core's components.
-        std::filesystem::create_directories(m_root / "templates" / "battle");
-        for (const auto& entry : std::filesystem::directory_iterator(real / "templates" / "battle")) {
-            const std::string stem = entry.path().stem().string();
-            const auto to = m_root / "templates" / "battle" / entry.path().filename();
-            if (stem == "Towers" || stem == "Allies" || stem == "ItemBar" || stem == "HeroHud")
-                std::ofstream(to) << "{\"name\": \"" << stem << "\"}";
-            else
-                std::filesystem::create_symlink(entry.path(), to);
-        }
-        for (const char* folder : {"localization", "settings"})
-            std::filesystem::create_directory_symlink(real / folder, m_root / folder);
-        Write("test/Walker", R"({"name": "Walker"})");
+        m_assets.LinkFolderStubbing("templates/battle", {"Towers", "Allies", "ItemBar", "HeroHud"});
+        m_assets.LinkTextsAndSettings();
+        m_assets.Write("test/Walker", R"({"name": "Walker"})");
         const char* unit = R"({"name": "%s", "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 10, "timeAttack": 1}},
             {"type": "Body"}, {"type": "Base_Healthy"}, {"type": "Base_Affect"},
             {"type": "TestEnemyDeath", "dieOnSpawn": %s}]})";
         char buf[1024];
         std::snprintf(buf, sizeof buf, unit, "Popper", "true");
-        Write("test/Popper", buf);
+        m_assets.Write("test/Popper", buf);
         std::snprintf(buf, sizeof buf, unit, "Sitter", "false");
-        Write("test/Sitter", buf);
-        Assets::SetRoot(m_root.string());
-        Templates::ClearCache();
+        m_assets.Write("test/Sitter", buf);
+        m_assets.Use();
     }
 
-    std::filesystem::path m_root;
+    TempAssets m_assets{"battle-flow"};
+    LogRecorder m_errorLog{errors};
     std::unique_ptr<GemGift> m_gem;
-    int m_log = 0;
-    static inline int s_counter = 0;
 };
 
 } // namespace lw::test

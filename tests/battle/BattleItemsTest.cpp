@@ -38,6 +38,9 @@
 #include "shell/PoolingManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
+#include "support/LogRecorder.h"
+
+#include "UnitObject.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +86,7 @@ protected:
         Assets::SetRoot(LW_ASSET_DIR);
         Templates::ClearCache();
         SetItemTowerServices(&towers);
-        m_log = Log::AddListener([this](const LogMessage& m) {
-            if (m.level == LogLevel::Error)
-                errors.push_back(std::string(m.text));
-        });
+        m_errorLog.Listen(LogLevel::Error);
         auto res = std::make_unique<ResourcesData>();
         auto add = [&](ItemID id, const char* source, int maxUsed, float timeLoad) {
             ItemDatabase d;
@@ -134,7 +134,7 @@ protected:
         driver.Step();
     }
     ~BattleItemsTest() override {
-        Log::RemoveListener(m_log);
+        m_errorLog.Stop();
         SetItemTowerServices(nullptr);
         ItemTableItem::SetQuestCountUseItem(nullptr);
         TimeGame::SetTimeScale(1);
@@ -163,20 +163,7 @@ protected:
         return true;
     }
     GameObject* Foe(Vector3 at, float maxHp = 1e7f) {
-        GameObject* o = CreateObject("Foe", nullptr, false);
-        o->SetLayer(8);
-        o->transform().localPosition = at;
-        o->AddComponent<ObjectInit>();
-        auto stats = std::make_shared<EnemyData>();
-        stats->maxHp = maxHp;
-        o->AddComponent<Base_Data>()->data = stats;
-        o->AddComponent<Body>();
-        o->AddComponent<BoxCollider2D>()->size = {0.2f, 0.2f};
-        o->AddComponent<Base_Healthy>();
-        o->AddComponent<Base_Affect>();
-        o->SetActive(true);
-        o->GetComponent<ObjectInit>()->Init();
-        return o;
+        return IntoPlay(UnitObject("Foe", 8, at, HpStats(maxHp), {0.2f, 0.2f}));
     }
     static float Lost(GameObject* foe) {
         auto* h = foe->GetComponent<Base_Healthy>();
@@ -195,7 +182,7 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    int m_log = 0;
+    LogRecorder m_errorLog{errors};
 };
 
 TEST_F(BattleItemsTest, StockAndBonusUsesAreSpentBonusFirstAndOnlyStockCounts) {

@@ -32,6 +32,7 @@
 #include "shell/PoolingManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -154,13 +155,10 @@ protected:
         TimeGame::SetTimeScaleAds(1);
         TimeGame::SetTimeScale(1);
         TargetManager::Clear();
-        m_log = Log::AddListener([this](const LogMessage& m) {
-            if (m.level != LogLevel::Info)
-                logged.push_back(std::string(m.text));
-        });
+        m_log.Listen(LogLevel::Warning);
     }
     ~CombatTest() override {
-        Log::RemoveListener(m_log);
+        m_log.Stop();
         TargetManager::Clear();
         TimeGame::SetTimeScale(1);
     }
@@ -228,18 +226,13 @@ protected:
         return pool->CountActive(pool->FindSource(name));
     }
 
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : logged)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& part) const { return m_log.Contains(part); }
 
     TestDriver driver;
     std::vector<std::string> logged;
 
 private:
-    int m_log = 0;
+    LogRecorder m_log{logged};
 };
 
 } // namespace lw::test

@@ -3,65 +3,22 @@
 // burnt and hit by attackers, hypnotised and carried away in turns.
 #include "EnemyTestSupport.h"
 
-#include "battle/Base_Affect.h"
-#include "battle/Character_Attack.h"
+#include "battle/BattleCrowd.h"
 #include "enemies/Enemy_Attack.h"
 #include "enemies/Enemy_Hypnosis.h"
 #include "enemies/Enemy_TakeAway.h"
 #include "enemies/Enemy_Waiting.h"
-
-#include "shell/PoolingManager.h"
 #include "support/AllocationCounter.h"
 
 namespace lw::test {
 namespace {
 
-// Hits the nearest enemy in reach, slows it and sets it burning.
-class TestTower final : public Character_Attack {
-public:
-    int hits = 0;
-    void DiscoveredTarget(GameObject* t) override {
-        if (IDamageable* d = t->GetComponent<IDamageable>())
-            d->TakeDamage(this, damager());
-        if (Base_Affect* a = t->GetComponent<Base_Affect>()) {
-            a->Slow(0.5f, 1);
-            a->Burn("tower", 1, 2);
-        }
-        ++hits;
-        EndAttack();
-    }
-    void IgnoreTarget() override {}
-};
-
-// A pop-up that switches itself off after a while (and so goes back to its pool).
-class TestPop final : public Component {
-public:
-    float life = 0.3f;
-    void OnEnable() override { m_left = life; }
-    void Update() override {
-        m_left -= Time::deltaTime();
-        if (m_left <= 0)
-            gameObject()->SetActive(false);
-    }
-
-private:
-    float m_left = 0;
-};
-
 using EnemyAllocationTest = EnemyBattleTest;
 
 // The battle's pool with the pop-ups and visuals the combat model shows.
 void PoolEffects() {
-    ComponentRegistry::Register<TestPop>("TestPop");
-    GameObject* templates = CreateObject("EffectTemplates", nullptr, false);
-    GameObject* poolObject = CreateObject("EffectPool", nullptr, false);
-    auto* pool = poolObject->AddComponent<PoolingManager>();
-    for (const char* name : {"Hit", "Burn", "Immunity", "GoldPop"}) {
-        GameObject* t = CreateObject(name, templates);
-        t->AddComponent<TestPop>()->life = std::string(name) == "Burn" ? 1e9f : 0.3f;
-        pool->sources.push_back(ObjectHandle(t));
-    }
-    poolObject->SetActive(true);
+    ComponentRegistry::Register<crowd::CrowdPop>("CrowdPop");
+    crowd::PoolPops({"Hit", "Burn", "Immunity", "GoldPop"}, 0.3f, "EffectPool", "EffectTemplates");
 }
 
 TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm) {
@@ -74,7 +31,7 @@ TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm)
     std::vector<GameObject*> allies;
     for (float y : {0.f, 0.5f, -0.5f})
         allies.push_back(Ally({6, y, y}, 1e7f));
-    std::vector<TestTower*> towers;
+    std::vector<crowd::CrowdAttack*> towers;
     for (int i = 0; i < 8; ++i) {
         float x = -8 + 2.0f * float(i);
         GameObject* t = Ally({x, 1.5f, 1.5f});
@@ -85,7 +42,9 @@ TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm)
         stats->timeAttack = 0.3f;
         t->GetComponent<Base_Data>()->data = stats;
         t->GetComponent<Base_Data>()->currentData = stats->Clone();
-        auto* tower = t->AddComponent<TestTower>();
+        auto* tower = t->AddComponent<crowd::CrowdAttack>();
+        tower->slowSeconds = 1;
+        tower->burnId = "tower";
         tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
         tower->Init();
         towers.push_back(tower);
@@ -124,7 +83,7 @@ TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm)
     }
     const float allyHp = Health(allies[0])->currentHp();
     int hits = 0;
-    for (TestTower* t : towers)
+    for (crowd::CrowdAttack* t : towers)
         hits += t->hits;
 
     AllocationCounter::Begin();
@@ -133,7 +92,7 @@ TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm)
     EXPECT_EQ(allocations, 0);
 
     int hitsAfter = 0;
-    for (TestTower* t : towers)
+    for (crowd::CrowdAttack* t : towers)
         hitsAfter += t->hits;
     EXPECT_GT(hitsAfter - hits, 20) << "the towers were busy";
     EXPECT_LT(Health(allies[0])->currentHp(), allyHp) << "the enemies fought the wall";

@@ -13,6 +13,7 @@
 #include "battle/ITaker.h"
 #include "battle/Map.h"
 #include "battle/PathMovement.h"
+#include "battle/UnitObject.h"
 #include "enemies/EnemyComponents.h"
 #include "enemies/EnemyLayers.h"
 #include "enemies/Enemy_Data.h"
@@ -105,33 +106,8 @@ protected:
             d->data = std::move(data);
             res->enemyDatabases.push_back(std::move(d));
         }
-        res->heroDatabases.push_back(HeroDatabase::Make(HeroID::andor));
-        MapDatabase map;
-        map.stage = 1;
-        map.geometry.roads = std::move(roads);
-        res->mapDatabases.push_back(map);
-        res->mapTournamentDatabases.push_back(map);
-        DataSpawnEnemy table;
-        DataSpawnEnemy::Wave wave;
-        DataSpawnEnemy::Wave::Group group;
-        group.enemyID = kinds.front().id;
-        group.count = 1;
-        wave.groups.push_back(group);
-        table.waves.push_back(wave);
-        res->dataSpawnEnemiesNormal.push_back(table);
-        res->dataSpawnEnemiesTournament.push_back(table);
-        m_gem = std::make_unique<GemGift>();
-        m_gem->name = "GiftGem";
-        m_gem->count = 1;
-        RewardsVictory rewards;
-        for (int level = 0; level < 3; ++level) {
-            RewardsVictory::GiftForLevel l;
-            l.giftVictories.push_back(GiftPack{m_gem.get(), 30});
-            rewards.giftForLevels.push_back(l);
-        }
-        res->rewardsVictories.push_back(rewards);
-        res->countStage = 1;
-        ResourcesData::Install(std::move(res));
+        const GroupSpec once{kinds.front().id, 1, /*timeSpawn*/ 0};
+        InstallStage(std::move(res), {{once}}, std::move(roads), /*oneTimeGifts*/ false);
     }
 
     static const lw::Road& RoadOf(MovementType type = MovementType::road, int index = 0) {
@@ -153,19 +129,7 @@ protected:
 
     // A plain unit of the player's side standing at `at`, with hp and a box.
     GameObject* Ally(Vector3 at, float hp = 1e6f) {
-        GameObject* o = CreateObject("Ally", nullptr, false);
-        o->SetLayer(EnemyLayers::kAlly);
-        o->transform().SetPosition(at);
-        o->AddComponent<ObjectInit>();
-        auto stats = std::make_shared<EnemyData>();
-        stats->maxHp = hp;
-        o->AddComponent<Base_Data>()->data = stats;
-        o->AddComponent<Body>();
-        o->AddComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
-        o->AddComponent<Base_Healthy>();
-        o->SetActive(true);
-        o->GetComponent<ObjectInit>()->Init();
-        return o;
+        return IntoPlay(UnitObject("Ally", EnemyLayers::kAlly, at, HpStats(hp), {0.4f, 0.4f}, /*withAffect*/ false));
     }
 
     static float Distance(GameObject* e) { return e->GetComponent<PathMovement>()->currentDistance; }
@@ -178,9 +142,6 @@ protected:
         StartBattle();
         driver.Step(2);
     }
-
-private:
-    std::unique_ptr<GemGift> m_gem;
 };
 
 } // namespace lw::test

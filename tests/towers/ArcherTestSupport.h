@@ -42,6 +42,9 @@
 #include "towers/Tower_Data.h"
 #include "towers/projectiles/ProjectileSources.h"
 
+#include "battle/UnitObject.h"
+#include "support/LogRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,10 +68,7 @@ protected:
         GameSetup::gameMode = GameMode::normal;
         GameSetup::stageSelect = 1;
         Random::SeedAll(5);
-        m_log = Log::AddListener([this](const LogMessage& m) {
-            if (m.level == LogLevel::Error)
-                errors.push_back(std::string(m.text));
-        });
+        m_errorLog.Listen(LogLevel::Error);
         InstallArcher();
         MakePool();
         CreateObject("GamePlay")->AddComponent<GamePlay_Data>();
@@ -81,7 +81,7 @@ protected:
         driver.Step();
     }
     ~ArcherTest() override {
-        Log::RemoveListener(m_log);
+        m_errorLog.Stop();
         ResourcesData::Unload();
         TimeGame::SetTimeScale(1);
     }
@@ -108,21 +108,8 @@ protected:
 
     // A standing enemy-like unit; `rootable` gives it the shared status effects.
     GameObject* Target(Vector2 at, bool rootable = false, float hp = 1e6f) {
-        GameObject* o = CreateObject("Target", nullptr, false);
-        o->SetLayer(kArcherTargetLayer);
-        o->transform().SetPosition({at.x, at.y, at.y});
-        o->AddComponent<ObjectInit>();
-        auto stats = std::make_shared<EnemyData>();
-        stats->maxHp = hp;
-        o->AddComponent<Base_Data>()->data = stats;
-        o->AddComponent<Body>();
-        o->AddComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
-        o->AddComponent<Base_Healthy>();
-        if (rootable)
-            o->AddComponent<Base_Affect>();
-        o->SetActive(true);
-        o->GetComponent<ObjectInit>()->Init();
-        return o;
+        return IntoPlay(
+            UnitObject("Target", kArcherTargetLayer, {at.x, at.y, at.y}, HpStats(hp), {0.4f, 0.4f}, rootable));
     }
 
     static size_t Flying(const char* templateName) {
@@ -185,7 +172,7 @@ private:
     }
 
     ArcherDatabase* m_archer = nullptr;
-    int m_log = 0;
+    LogRecorder m_errorLog{errors};
 };
 
 } // namespace lw::test

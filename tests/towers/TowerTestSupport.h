@@ -57,13 +57,14 @@
 #include "towers/Tower_Attack.h"
 #include "towers/Tower_Data.h"
 
+#include "battle/ResetBattleState.h"
+#include "support/LogRecorder.h"
+#include "support/TempAssets.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace lw::test {
@@ -151,37 +152,20 @@ protected:
         RegisterTowerComponents();
         ComponentRegistry::Register<TestTowerElement>("TestTowerElement");
         ComponentRegistry::Register<TestRangeAbility>("TestRangeAbility");
-        SetPrefs(MakeMemoryPrefStore());
-        EventDispatcher::Clear();
+        ResetBattleState(1, 5);
         SetBattleServices(&services);
         SetOnlineServices(nullptr);
         GameSettings::SetInstance(GameSettings{});
-        TimeGame::SetTimeScaleAds(1);
-        TimeGame::SetTimeScale(1);
-        TargetManager::Clear();
-        GameSetup::gameMode = GameMode::normal;
-        GameSetup::gameLevel = GameLevel::normal;
-        GameSetup::stageSelect = 1;
         GameDatas::SetTowersUsed({TowerID::archer, TowerID::turret, TowerID::wizard});
-        EventLog::SetCapture(true);
-        EventLog::ClearCaptured();
-        Random::SeedAll(5);
         MakeAssets();
         BattleScene::Register();
-        m_log = Log::AddListener([this](const LogMessage& m) {
-            if (m.level == LogLevel::Error)
-                errors.push_back(std::string(m.text));
-        });
+        m_errorLog.Listen(LogLevel::Error);
     }
     ~TowerBattleTest() override {
-        Log::RemoveListener(m_log);
+        m_errorLog.Stop();
         SetBattleServices(nullptr);
         TimeGame::SetTimeScale(1);
-        Assets::SetRoot("");
-        Templates::ClearCache();
         ResourcesData::Unload();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
 
     static std::unique_ptr<TowerDatabase> Kind(TowerID id, const char* source, std::vector<LevelSpec> normals,
@@ -297,11 +281,6 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    void Write(const std::string& name, const std::string& json) {
-        std::filesystem::path p = m_root / "templates" / (name + ".json");
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << json;
-    }
     static std::string TowerTemplate(const char* name, bool withBonus) {
         std::string levels;
         for (const char* l : {"L1", "L2", "L3", "B1", "B2"})
@@ -318,46 +297,28 @@ private:
                levels + "]}]}";
     }
     void MakeAssets() {
-        const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
-        m_root = std::filesystem::path(tmp ? tmp : "/tmp") /
-                 ("towers-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root / "templates");
-        const std::filesystem::path real(LW_ASSET_DIR);
         // The battle root nests the allies', hero HUD's and item bar's slots,
         // whose components live in libraries beside the towers; here they are
         // empty objects, so the root loads with the battle core's and the
         // towers' components.
-        std::filesystem::create_directories(m_root / "templates" / "battle");
-        for (const auto& entry : std::filesystem::directory_iterator(real / "templates" / "battle")) {
-            const std::string stem = entry.path().stem().string();
-            const auto to = m_root / "templates" / "battle" / entry.path().filename();
-            if (stem == "Allies" || stem == "ItemBar" || stem == "HeroHud")
-                std::ofstream(to) << "{\"name\": \"" << stem << "\"}";
-            else
-                std::filesystem::create_symlink(entry.path(), to);
-        }
-        std::filesystem::create_symlink(real / "templates" / "TowerPoint.json",
-                                        m_root / "templates" / "TowerPoint.json");
-        for (const char* folder : {"localization", "settings"})
-            std::filesystem::create_directory_symlink(real / folder, m_root / folder);
-        Write("test/TowerArcher", TowerTemplate("TowerArcher", true));
-        Write("test/TowerTurret", TowerTemplate("TowerTurret", false));
-        Write("test/TowerWizard", R"({"name": "TowerWizard"})");
-        Write("test/TowerBare", R"({"name": "TowerBare", "components": [
+        m_assets.LinkFolderStubbing("templates/battle", {"Allies", "ItemBar", "HeroHud"});
+        m_assets.LinkFile("templates/TowerPoint.json");
+        m_assets.LinkTextsAndSettings();
+        m_assets.Write("test/TowerArcher", TowerTemplate("TowerArcher", true));
+        m_assets.Write("test/TowerTurret", TowerTemplate("TowerTurret", false));
+        m_assets.Write("test/TowerWizard", R"({"name": "TowerWizard"})");
+        m_assets.Write("test/TowerBare", R"({"name": "TowerBare", "components": [
             {"type": "ObjectInit"}, {"type": "Tower"}, {"type": "Tower_Data"},
             {"type": "Tower_Attack", "layerOpponent": 256, "levelNormals": ["L1"]}],
             "children": [{"name": "L1"}]})");
-        Write("test/Target", R"({"name": "Target", "layer": 8, "components": [
+        m_assets.Write("test/Target", R"({"name": "Target", "layer": 8, "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000000, "timeAttack": 1}},
             {"type": "Body"}, {"type": "Base_Healthy"}, {"type": "BoxCollider2D", "size": [0.4, 0.4]}]})");
-        Assets::SetRoot(m_root.string());
-        Templates::ClearCache();
+        m_assets.Use();
     }
 
-    std::filesystem::path m_root;
-    int m_log = 0;
-    static inline int s_counter = 0;
+    TempAssets m_assets{"towers"};
+    LogRecorder m_errorLog{errors};
 };
 
 } // namespace lw::test
