@@ -18,7 +18,31 @@ namespace {
 
 // Shots fired by hand (soldier->Fire) aim at targets out of the tower's own
 // reach, so that its attack loop adds no arrows of its own.
-using TowerArcherTest = ArcherTest;
+class TowerArcherTest : public ArcherTest {
+protected:
+    struct Shooter {
+        Tower* tower = nullptr;
+        SoldierArcher_Attack* soldier = nullptr;
+        GameObject* target = nullptr;
+    };
+    // The first soldier of a tower at `level` with the skills bought up to
+    // `skill`, whose shots roll only the chance `roll` (at 100 %), aimed at a
+    // target out of the tower's reach.
+    Shooter ShooterRolling(TowerLevel level, int skill, float ArcherDatabase::*roll) {
+        Shooter s;
+        s.tower = BuildArcher(level);
+        if (!s.tower)
+            return s;
+        Archer().SetSkillLevel(skill);
+        Archer().percentageAbility1 = 0;
+        Archer().*roll = 100;
+        s.target = Target({3, -1});
+        s.soldier = FirstSoldier(s.tower);
+        s.soldier->Init(); // the skills bought are read when the tower spawns
+        s.soldier->target = ObjectHandle(s.target);
+        return s;
+    }
+};
 
 TEST_F(TowerArcherTest, ABuiltArcherTowerShootsArrowsOnArcsThatHitItsTarget) {
     Tower* tower = BuildArcher();
@@ -69,18 +93,11 @@ TEST_F(TowerArcherTest, ShotsGoRoundTheGroupInUseWithOneIndexSharedByFrontAndBac
 }
 
 TEST_F(TowerArcherTest, TheLastNodeOfBranchOneShootsHeadshotsNineteenTimesInNinetyNine) {
-    Tower* tower = BuildArcher({4, 1, 2});
-    ASSERT_NE(tower, nullptr);
-    Archer().SetSkillLevel(2);
-    Archer().percentageAbility1 = 0;
-    Archer().percentageAbility2 = 100;
-    GameObject* target = Target({3, -1});
-    SoldierArcher_Attack* soldier = FirstSoldier(tower);
-    soldier->Init(); // the skills bought are read when the tower spawns
-    soldier->target = ObjectHandle(target);
+    const Shooter s = ShooterRolling({4, 1, 2}, 2, &ArcherDatabase::percentageAbility2);
+    ASSERT_NE(s.soldier, nullptr);
     const int shots = 495;
     for (int i = 0; i < shots; ++i)
-        soldier->Fire();
+        s.soldier->Fire();
     std::vector<Arrow*> heads = Shots<Arrow>("Arrow_archerHeadShot");
     EXPECT_GT(heads.size(), 68u);
     EXPECT_LT(heads.size(), 122u) << "19 in 99 of 495 is 95";
@@ -124,15 +141,9 @@ TEST_F(TowerArcherTest, TheLastNodeOfBranchTwoRootsNineShotsInNinetyNineForFiveS
 }
 
 TEST_F(TowerArcherTest, SkillOneAtFullChanceLoosesAVolleyOfNineInsteadOfThePlainArrow) {
-    Tower* tower = BuildArcher();
-    ASSERT_NE(tower, nullptr);
-    Archer().SetSkillLevel(1);
-    Archer().percentageAbility1 = 100;
-    GameObject* target = Target({3, -1});
-    SoldierArcher_Attack* soldier = FirstSoldier(tower);
-    soldier->Init(); // the skills bought are read when the tower spawns
-    soldier->target = ObjectHandle(target);
-    soldier->Fire();
+    const Shooter s = ShooterRolling({1, 0, 0}, 1, &ArcherDatabase::percentageAbility1);
+    ASSERT_NE(s.soldier, nullptr);
+    s.soldier->Fire();
     std::vector<ArrowPointer*> volley = Shots<ArrowPointer>("ArrowPointer_archer");
     ASSERT_EQ(volley.size(), 9u);
     EXPECT_EQ(Flying("Arrow_archer"), 0u);
@@ -140,27 +151,20 @@ TEST_F(TowerArcherTest, SkillOneAtFullChanceLoosesAVolleyOfNineInsteadOfThePlain
         EXPECT_EQ(a->layerOpponent, 256u) << "armed with the tower attack's opponents";
         EXPECT_FLOAT_EQ(a->damager.damage, 100);
     }
-    const float before = Hp(target);
+    const float before = Hp(s.target);
     ASSERT_TRUE(driver.RunUntil([&] { return Flying("ArrowPointer_archer") == 0; }, 600));
-    EXPECT_LT(Hp(target), before) << "arrows falling within reach of the target hit it";
+    EXPECT_LT(Hp(s.target), before) << "arrows falling within reach of the target hit it";
 }
 
 TEST_F(TowerArcherTest, SkillFourRainsTwentyArrowsFromAboveAroundTheTarget) {
-    Tower* tower = BuildArcher();
-    ASSERT_NE(tower, nullptr);
-    Archer().SetSkillLevel(4);
-    Archer().percentageAbility1 = 0;
-    Archer().percentageAbility4 = 100;
-    GameObject* target = Target({3, -1});
-    SoldierArcher_Attack* soldier = FirstSoldier(tower);
-    soldier->Init(); // the skills bought are read when the tower spawns
-    soldier->target = ObjectHandle(target);
-    soldier->Fire();
+    const Shooter s = ShooterRolling({1, 0, 0}, 4, &ArcherDatabase::percentageAbility4);
+    ASSERT_NE(s.soldier, nullptr);
+    s.soldier->Fire();
     std::vector<ArrowPointerStraight*> rain = Shots<ArrowPointerStraight>("ArrowPointerStraight_archer");
     ASSERT_EQ(rain.size(), 20u);
     EXPECT_EQ(Flying("Arrow_archer"), 0u);
     for (ArrowPointerStraight* a : rain) {
-        Vector3 off = a->transform().position() - target->transform().position() - Vector3{0.5f, 4, 0};
+        Vector3 off = a->transform().position() - s.target->transform().position() - Vector3{0.5f, 4, 0};
         EXPECT_LE(std::fabs(off.x), 1.0f);
         EXPECT_LE(std::fabs(off.y), 0.7f);
         EXPECT_NEAR(off.z, off.y, 1e-5) << "depth moved with y";
@@ -174,23 +178,16 @@ TEST_F(TowerArcherTest, SkillFourRainsTwentyArrowsFromAboveAroundTheTarget) {
 // The plain arrows come from one pool: the second shot of the same object
 // must not keep the first one's doubled headshot.
 TEST_F(TowerArcherTest, SkillTwoDoublesAPlainArrowAndTheNextShotOfThatArrowIsPlainAgain) {
-    Tower* tower = BuildArcher();
-    ASSERT_NE(tower, nullptr);
-    Archer().SetSkillLevel(2);
-    Archer().percentageAbility1 = 0;
-    Archer().percentageAbility2 = 100;
-    GameObject* target = Target({3, -1});
-    SoldierArcher_Attack* soldier = FirstSoldier(tower);
-    soldier->Init(); // the skills bought are read when the tower spawns
-    soldier->target = ObjectHandle(target);
-    soldier->Fire();
+    const Shooter s = ShooterRolling({1, 0, 0}, 2, &ArcherDatabase::percentageAbility2);
+    ASSERT_NE(s.soldier, nullptr);
+    s.soldier->Fire();
     std::vector<Arrow*> first = Shots<Arrow>("Arrow_archer");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_FLOAT_EQ(first[0]->damager.damage, 200);
     EXPECT_EQ(first[0]->damager.action, DamageAction::headshot);
     ASSERT_TRUE(driver.RunUntil([&] { return Flying("Arrow_archer") == 0; }, 300));
     Archer().percentageAbility2 = 0;
-    soldier->Fire();
+    s.soldier->Fire();
     std::vector<Arrow*> second = Shots<Arrow>("Arrow_archer");
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0], first[0]) << "the same pooled arrow";
