@@ -13,6 +13,21 @@ class DragControlsTest : public ControlsTest {
 protected:
     GameObject* marker() const { return ObjectsManager::GetObject("ControlMoveAlly"); }
     TestWalker* movement(GameObject* unit) const { return unit->GetComponent<TestWalker>(); }
+
+    // Moves the held finger from `from` towards `to`, a frame a step: `steps`
+    // of the `of` steps (by default `steps`) that make the whole way.
+    void Pull(Vector2 from, Vector2 to, int steps, int of = 0) {
+        for (int i = 1; i <= steps; ++i) {
+            driver.PointerMove(Vector2::Lerp(from, to, float(i) / float(of > 0 ? of : steps)));
+            driver.Step();
+        }
+    }
+    // Presses at `from` for a frame, then pulls towards `to`.
+    void PressAndPull(Vector2 from, Vector2 to, int steps, int of = 0) {
+        driver.PointerDown(from);
+        driver.Step();
+        Pull(from, to, steps, of);
+    }
 };
 
 // Pressing a unit and pulling off it hands out its marker, which follows the
@@ -24,20 +39,18 @@ TEST_F(DragControlsTest, ADragFromAUnitDropsItsMoveMarkerWhereTheFingerLifts) {
     const Vector2 to = ScreenOf({3, -2, 0});
     const Vector3 rigBefore = rig();
 
-    driver.PointerDown(from);
-    driver.Step();
-    for (int i = 1; i <= 10; ++i) {
+    // Past the first two steps the marker is out and under the finger.
+    PressAndPull(from, to, 2, 10);
+    for (int i = 3; i <= 10; ++i) {
         driver.PointerMove(Vector2::Lerp(from, to, float(i) / 10));
         driver.Step();
-        if (i >= 3) {
-            ASSERT_TRUE(GetObject::Instance()->isAction()) << "frame " << i;
-            EXPECT_TRUE(marker()->activeSelf());
-            const Vector3 m = marker()->transform().position();
-            const Vector3 w = WorldOf(Vector2::Lerp(from, to, float(i) / 10));
-            EXPECT_NEAR(m.x, w.x, 1e-3);
-            EXPECT_NEAR(m.y, w.y, 1e-3);
-            EXPECT_EQ(m.z, -10);
-        }
+        ASSERT_TRUE(GetObject::Instance()->isAction()) << "frame " << i;
+        EXPECT_TRUE(marker()->activeSelf());
+        const Vector3 m = marker()->transform().position();
+        const Vector3 w = WorldOf(Vector2::Lerp(from, to, float(i) / 10));
+        EXPECT_NEAR(m.x, w.x, 1e-3);
+        EXPECT_NEAR(m.y, w.y, 1e-3);
+        EXPECT_EQ(m.z, -10);
     }
     driver.PointerUp(to);
     driver.Step();
@@ -62,17 +75,9 @@ TEST_F(DragControlsTest, ReleasedOverItsSourceTheDragIsCancelled) {
     GameObject* unit = Unit<AllyGetMovement>({0, 0, 0}, 0.8f);
     const Vector2 from = ScreenOf({0, 0, 0});
     const Vector2 away = ScreenOf({4, 0, 0});
-    driver.PointerDown(from);
-    driver.Step();
-    for (int i = 1; i <= 6; ++i) {
-        driver.PointerMove(Vector2::Lerp(from, away, float(i) / 6));
-        driver.Step();
-    }
+    PressAndPull(from, away, 6);
     ASSERT_TRUE(GetObject::Instance()->isAction());
-    for (int i = 1; i <= 6; ++i) {
-        driver.PointerMove(Vector2::Lerp(away, from, float(i) / 6));
-        driver.Step();
-    }
+    Pull(away, from, 6);
     // Over its source the marker hides.
     EXPECT_FALSE(marker()->activeSelf());
     driver.PointerUp(from);
@@ -88,12 +93,7 @@ TEST_F(DragControlsTest, ASecondPointerIsIgnored) {
     GameObject* unit = Unit<AllyGetMovement>({0, 0, 0});
     const Vector2 from = ScreenOf({0, 0, 0});
     const Vector2 to = ScreenOf({-3, 2, 0});
-    driver.PointerDown(from);
-    driver.Step();
-    for (int i = 1; i <= 5; ++i) {
-        driver.PointerMove(Vector2::Lerp(from, to, float(i) / 5));
-        driver.Step();
-    }
+    PressAndPull(from, to, 5);
     ASSERT_TRUE(GetObject::Instance()->isAction());
     const Vector3 held = marker()->transform().position();
 
@@ -121,12 +121,7 @@ TEST_F(DragControlsTest, ASourceDisabledMidDragCancelsIt) {
     GameObject* unit = Unit<AllyGetMovement>({0, 0, 0});
     const Vector2 from = ScreenOf({0, 0, 0});
     const Vector2 to = ScreenOf({3, 3, 0});
-    driver.PointerDown(from);
-    driver.Step();
-    for (int i = 1; i <= 5; ++i) {
-        driver.PointerMove(Vector2::Lerp(from, to, float(i) / 5));
-        driver.Step();
-    }
+    PressAndPull(from, to, 5);
     ASSERT_TRUE(GetObject::Instance()->isAction());
     unit->GetComponent<AllyGetMovement>()->SetEnabled(false);
     EXPECT_FALSE(GetObject::Instance()->isAction());
@@ -151,12 +146,7 @@ TEST_F(DragControlsTest, AUnitThatCannotMoveGivesNoMarkerAndDyingMidDragCancels)
     movement(unit)->canMove = true;
     const Vector2 from = ScreenOf({0, 0, 0});
     const Vector2 to = ScreenOf({3, 0, 0});
-    driver.PointerDown(from);
-    driver.Step();
-    for (int i = 1; i <= 4; ++i) {
-        driver.PointerMove(Vector2::Lerp(from, to, float(i) / 6));
-        driver.Step();
-    }
+    PressAndPull(from, to, 4, 6);
     ASSERT_TRUE(GetObject::Instance()->isAction());
     movement(unit)->canMove = false;
     driver.PointerMove(to);
