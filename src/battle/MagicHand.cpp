@@ -49,6 +49,8 @@ void MagicHand::Action(std::function<void()> onAttack) {
     callback = std::move(onAttack);
     if (GameObject* g = graphic.Get())
         g->SetActive(true);
+    if (GameObject* p = panel.Get())
+        p->SetActive(true);
     AudioManager::PlaySoundStatic("magic_hand");
     BaseAnimate* a = Animate();
     TrackEntry* e = a && !stateAction.empty() ? a->ForceAnimation(stateAction, 0, 1) : nullptr;
@@ -56,6 +58,18 @@ void MagicHand::Action(std::function<void()> onAttack) {
         return;
     if (callback)
         callback();
+    Hide();
+}
+
+void MagicHand::Hide() {
+    // The flash covers the whole screen: it never outlives the hand, even
+    // when the animation raised no blink to switch it off.
+    if (m_blink) {
+        StopCoroutine(m_blink);
+        m_blink = {};
+    }
+    if (GameObject* p = panel.Get())
+        p->SetActive(false);
     if (GameObject* g = graphic.Get())
         g->SetActive(false);
 }
@@ -72,8 +86,7 @@ void MagicHand::OnEvent(std::string_view animation, std::string_view event) {
 void MagicHand::OnComplete(std::string_view animation) {
     if (animation != stateAction)
         return;
-    if (GameObject* g = graphic.Get())
-        g->SetActive(false);
+    Hide();
 }
 
 void MagicHand::Blink() {

@@ -5,12 +5,13 @@
 // - Instance() is the scene's hand from its Awake until it is destroyed
 //   (the hand's own object stays active; `graphic` and `panel` are shown
 //   only while it acts).
-// - Action(callback): stores the callback, shows the hand and plays
-//   stateAction once on track 0 with the sound "magic_hand". On that
-//   animation's eventAttack the callback runs (the strike); on its
-//   eventBlink the panel flashes three times (0.05 s on, 0.05 s off, scaled
-//   time, ending off); when it completes the hand hides. Events of other
-//   animations are ignored. Without the animation the strike runs at once.
+// - Action(callback): stores the callback, shows the hand and its flash
+//   panel and plays stateAction once on track 0 with the sound
+//   "magic_hand". On that animation's eventAttack the callback runs (the
+//   strike); on its eventBlink the panel flashes three times (0.05 s on,
+//   0.05 s off, scaled time, ending off); when it completes the hand and
+//   its panel hide. Events of other animations are ignored. Without the
+//   animation the strike runs at once and the hand hides.
 // - Strike(target, damager, delay): the delayed strike of one target: after
 //   `delay` seconds of game time, a pooled copy of `strikeSource` at the
 //   target and one hit (nothing when the target left play meanwhile).
@@ -65,6 +66,7 @@ private:
     Routine IEStrike(ObjectHandle target, Damager damager, float delay, ObjectHandle strikeSource);
     void OnEvent(std::string_view animation, std::string_view event);
     void OnComplete(std::string_view animation);
+    void Hide();
     BaseAnimate* Animate() const;
 
     RoutineHandle m_blink;

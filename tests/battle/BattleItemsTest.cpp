@@ -330,6 +330,9 @@ TEST_F(BattleItemsTest, TheMagicHandStrikesEveryEnemyOnTheMapWithinHalfASecondOf
     std::vector<GameObject*> foes = {Foe({-8, 4, 4}), Foe({0, 0, 0}), Foe({9, -5, -5})};
     GameObject* offScreen = Foe({20, 0, 0});
     ASSERT_TRUE(Use(b, {0, 0, 0}));
+    GameObject* flash = MagicHand::Instance()->panel.Get();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->activeSelf()) << "the hand comes with its flash";
     driver.AdvanceSeconds(0.45);
     for (GameObject* f : foes)
         EXPECT_FLOAT_EQ(Lost(f), 0) << "nothing before the hand's attack";
@@ -339,6 +342,7 @@ TEST_F(BattleItemsTest, TheMagicHandStrikesEveryEnemyOnTheMapWithinHalfASecondOf
     EXPECT_FLOAT_EQ(Lost(offScreen), 0);
     driver.AdvanceSeconds(1);
     EXPECT_FALSE(MagicHand::Instance()->graphic->activeSelf()) << "the hand hides when its animation ends";
+    EXPECT_FALSE(flash->activeSelf());
 }
 
 TEST_F(BattleItemsTest, ThePlatformComesToTheMapAndItsFallClearsItsPoint) {
