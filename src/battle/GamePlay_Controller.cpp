@@ -98,11 +98,24 @@ void GamePlay_Controller::ResumeGame() {
 }
 
 GameObject* GamePlay_Controller::OpenBoard(std::string_view boardName) {
-    if (GamePlay_State* s = m_gamePlay_State.Get())
+    GamePlay_State* s = m_gamePlay_State.Get();
+    GamePlay_UIs* ui = m_gamePlay_UIs.Get();
+    bool wasPaused = s && s->IsPauseGame();
+    bool wasShowingUI = ui && ui->ActiveUI();
+    if (s)
         s->SetIsPauseGame(true);
-    if (GamePlay_UIs* ui = m_gamePlay_UIs.Get())
+    if (ui)
         ui->SetActiveUI(false);
-    return BattleServices().OpenAndReturnBoard(boardName);
+    GameObject* board = BattleServices().OpenAndReturnBoard(boardName);
+    // A board the scene does not hold never opens, so nothing would ever
+    // close it: the battle goes on as it was.
+    if (!board) {
+        if (s)
+            s->SetIsPauseGame(wasPaused);
+        if (ui)
+            ui->SetActiveUI(wasShowingUI);
+    }
+    return board;
 }
 
 void GamePlay_Controller::CloseBoard(std::string_view boardName) {

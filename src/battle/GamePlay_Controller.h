@@ -18,6 +18,9 @@
 //   answer after that is ignored.
 // - When the ending has run, "battle_end" is recorded (victory, stars, wave,
 //   time) and EndSequenceDone turns true.
+// - OpenBoard pauses the battle and hides the HUD under the board it
+//   returns; a board the scene does not hold opens nothing (null) and
+//   leaves the pause and the HUD as they were.
 // - Stars: 1 when fewer lives are left than the two-star threshold, 2 when
 //   fewer than the starting lives, else 3.
 // Frame loop only.

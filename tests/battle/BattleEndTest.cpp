@@ -227,12 +227,17 @@ TEST_F(BattleEndTest, ArenaUploadWithoutServicesReportsFailure) {
 }
 
 // A board opened over the battle pauses it and hides the HUD; closing it
-// resumes.
+// resumes. A board the scene does not hold leaves the battle running.
 TEST_F(BattleEndTest, OpenBoardPausesAndCloseBoardResumes) {
     Install({{{kSitter, 1}}});
     StartBattle();
     driver.Step(2);
-    controller()->OpenBoard("BoardEquipmentCollection");
+    EXPECT_EQ(controller()->OpenBoard("BoardIntroduceAndor"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(GamePlay_UIs::Instance()->ActiveUI());
+
+    services.boardObject = CreateObject("BoardEquipmentCollection");
+    EXPECT_EQ(controller()->OpenBoard("BoardEquipmentCollection"), services.boardObject);
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_FALSE(GamePlay_UIs::Instance()->ActiveUI());
     controller()->CloseBoard("BoardEquipmentCollection");

@@ -121,9 +121,13 @@ public:
     bool confirmOk = false;
     int confirms = 0;
 
+    // What an opened board answers: none (a board the scene does not hold)
+    // unless the test gives one.
+    GameObject* boardObject = nullptr;
+
     GameObject* OpenAndReturnBoard(std::string_view boardName) override {
         boardsOpened.emplace_back(boardName);
-        return nullptr;
+        return boardObject;
     }
     void CloseBoard(std::string_view) override {}
     void SetupBoardVictory(int stars, const std::vector<std::unique_ptr<Gift>>& gifts,
