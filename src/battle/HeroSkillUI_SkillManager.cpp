@@ -23,6 +23,10 @@ void HeroSkillUI_SkillManager::Refresh() {
         if (Text* text = countText.Get())
             text->text = std::to_string(m_c);
     }
+    // The ready glow lit by a reload goes out with the last charge.
+    if (m_c == 0)
+        if (GameObject* o = loadedObj.Get(); o && o->activeSelf())
+            o->SetActive(false);
     if (ImageMaterial* m = icon.Get())
         if (m->GetFloat("_EffectAmount") != (m_c == 0 && !skillUsing ? 1.0f : 0.0f))
             m->SetFloat("_EffectAmount", m_c == 0 && !skillUsing ? 1.0f : 0.0f);

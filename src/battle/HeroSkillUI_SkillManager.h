@@ -3,8 +3,9 @@
 // running fill of the last use and the reload of the next charge.
 //
 // Contract
-// - count (set) clamps to [0, max], writes the counter text and greys the
-//   icon exactly when no charge is left and no use is running.
+// - count (set) clamps to [0, max], writes the counter text, greys the
+//   icon exactly when no charge is left and no use is running, and puts out
+//   the ready highlight when no charge is left.
 // - Action(timeLoad, max) restarts from full: max charges, the counter
 //   shown only when max > 1, then the charge cycle below.
 // - The cycle, one step per frame in scaled game time: while charges are

@@ -81,6 +81,10 @@ TEST_F(HeroSkillTest, TheLastChargeGreysTheButtonUntilOneComesBack) {
     EXPECT_FALSE(Slot()->UseSkill({1, 0, 0}));
     ASSERT_TRUE(driver.RunUntil([&] { return charges->count() == 1; }, 60 * 6));
     EXPECT_FLOAT_EQ(charges->icon.Get()->GetFloat("_EffectAmount"), 0);
+    EXPECT_TRUE(charges->loadedObj.Get()->activeSelf());
+    ASSERT_TRUE(Slot()->UseSkill({2, 0, 0}));
+    ASSERT_TRUE(driver.RunUntil([&] { return charges->count() == 0; }, 60));
+    EXPECT_FALSE(charges->loadedObj.Get()->activeSelf()) << "the ready glow goes out with the last charge";
 }
 
 TEST_F(HeroSkillTest, AHeldHeroCannotChargeAndKeepsItsCharge) {
