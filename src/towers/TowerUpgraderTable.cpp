@@ -2,6 +2,7 @@
 
 #include "battle/IBattleServices.h"
 #include "platform/GameObject.h"
+#include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/SellUpgraderItem.h"
 #include "towers/Tower.h"
 #include "towers/TowerBuilderTable.h"
@@ -84,6 +85,8 @@ void TowerUpgraderTable::Setup() {
     if (GameObject* soldier = buttonControlSoldier.Get()) {
         const TowerPoint_SoldierManager* squad = point->gameObject()->GetComponent<TowerPoint_SoldierManager>();
         soldier->SetActive(squad && squad->hasSoldier());
+        if (MoveSoldierUpgraderItem* move = soldier->GetComponent<MoveSoldierUpgraderItem>())
+            move->SetTowerPoint(point);
     }
 }
 
