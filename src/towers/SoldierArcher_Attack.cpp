@@ -35,6 +35,12 @@ void SoldierArcher_Attack::Init() {
     m_skills = d ? d->skillLevel() : 0;
 }
 
+void SoldierArcher_Attack::OnEnable() {
+    // The tower's spawn step passes over the soldiers of hidden groups, so
+    // they read the skills when their group is shown.
+    Init();
+}
+
 void SoldierArcher_Attack::Start() {
     BaseAnimate* a = animate.Get();
     if (!a)

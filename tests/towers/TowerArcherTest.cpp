@@ -218,6 +218,30 @@ TEST_F(TowerArcherTest, TheShootingAnimationRunsAtTheTowersPaceAndSkillThreeOnly
     }
 }
 
+TEST_F(TowerArcherTest, EverySoldierOfEveryLevelKnowsTheSkillsBought) {
+    Archer().SetSkillLevel(3);
+    Tower* tower = BuildArcher();
+    ASSERT_NE(tower, nullptr);
+    for (TowerLevel level : {TowerLevel{2, 0, 0}, TowerLevel{4, 1, 1}, TowerLevel{4, 2, 1}}) {
+        SCOPED_TRACE(testing::Message() << level.level << "," << level.branch << "," << level.node);
+        ASSERT_TRUE(tower->tower_Data->SetLevel(level));
+        driver.Step();
+        TowerArcher_Attack* element = ElementOf(tower);
+        ASSERT_NE(element, nullptr);
+        std::vector<SoldierArcher_Attack*> soldiers;
+        for (auto& h : element->soldiersFront)
+            soldiers.push_back(h.Get());
+        for (auto& h : element->soldiersBehind)
+            soldiers.push_back(h.Get());
+        ASSERT_FALSE(soldiers.empty());
+        for (SoldierArcher_Attack* soldier : soldiers) {
+            ASSERT_NE(soldier, nullptr);
+            EXPECT_FLOAT_EQ(soldier->timeAttack(), element->timeAttack() * Archer().ratioXSpeedAbility3)
+                << "skill 3 hastens every archer, front and back, without a hand-run spawn step";
+        }
+    }
+}
+
 TEST_F(TowerArcherTest, AnArcherBuiltOnTopWidensTheRangeOfTheWholePoint) {
     ASSERT_NE(point->Build(Archer()), nullptr);
     EXPECT_FLOAT_EQ(point->range(), 3);
