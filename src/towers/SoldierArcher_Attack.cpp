@@ -31,14 +31,10 @@ void SoldierArcher_Attack::Awake() {
 }
 
 void SoldierArcher_Attack::Init() {
-    const ArcherDatabase* d = archerDatabase();
-    m_skills = d ? d->skillLevel() : 0;
-}
-
-void SoldierArcher_Attack::OnEnable() {
-    // The tower's spawn step passes over the soldiers of hidden groups, so
-    // they read the skills when their group is shown.
-    Init();
+    // The tower's spawn step reaches only the archers of shown groups; the
+    // skills live on the tower, so every row and level shares them.
+    if (Tower* t = tower.Get())
+        t->RefreshSkillLevel();
 }
 
 void SoldierArcher_Attack::Start() {
@@ -62,7 +58,8 @@ const ArcherDatabase* SoldierArcher_Attack::archerDatabase() const {
 }
 
 bool SoldierArcher_Attack::SkillBought(int skill) const {
-    return m_skills >= skill;
+    const Tower* t = tower.Get();
+    return t && t->skillLevel() >= skill;
 }
 
 Damager SoldierArcher_Attack::damager() const {

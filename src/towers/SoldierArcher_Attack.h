@@ -29,9 +29,9 @@
 //
 // Arrow sources are object template names (ProjectileSources). Chances are
 // drawn from the game's random source, each read of hasAbility1/2/4 anew.
-// The skills bought are read from the player data when the tower spawns and
-// whenever a soldier's group (a level, the back row) is shown; they are
-// bought outside battle, so a shot reads no stored value.
+// The skills bought are the tower's (Tower::skillLevel, read when it spawns:
+// they are bought outside battle), shared by every row and level, so a shot
+// reads no stored value.
 
 #include "battle/Damager.h"
 #include "battle/IObjectInit.h"
@@ -90,12 +90,9 @@ public:
     // The rope arrow's callback: roots the victim when it can be rooted.
     static void RopeTarget(GameObject* victim);
 
-    // Spawn, and every time the soldier comes into play (a level's or the
-    // back row's soldiers only do so when their group is shown): reads the
-    // number of skills bought.
+    // Spawn: the tower reads the number of skills bought again.
     void Init() override;
     void Awake() override;
-    void OnEnable() override;
     void Start() override;
 
     static void Reflect(Fields<SoldierArcher_Attack>& f) {
@@ -118,7 +115,6 @@ private:
     void FireVolley(GameObject* victim);
     void FireRain(GameObject* victim);
 
-    int m_skills = 0;
     bool m_subscribed = false;
 };
 

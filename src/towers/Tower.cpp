@@ -132,7 +132,13 @@ void Tower::Construction(bool value) {
         o->SetActive(!value);
 }
 
+void Tower::RefreshSkillLevel() {
+    const TowerDatabase* d = database();
+    m_skillLevel = d ? d->skillLevel() : 0;
+}
+
 void Tower::InitTower() {
+    RefreshSkillLevel();
     if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
         init->Init();
 }

@@ -14,8 +14,9 @@
 // - LevelUp and UpgradeBranch answer whether the level changed; a refused
 //   change leaves the level as it was. LevelUp is virtual: a kind may
 //   replace the tower on a branch (the tower may then leave its point).
-// - InitTower runs the tower's spawn fan-out (ObjectInit), which starts its
-//   attack; DestroyTower its despawn fan-out, which hands it back to its pool.
+// - InitTower reads the skills bought, then runs the tower's spawn fan-out
+//   (ObjectInit), which starts its attack; DestroyTower its despawn
+//   fan-out, which hands it back to its pool.
 // - playable: the template carries a working attack (a Tower_Attack whose
 //   level objects carry an element). Kinds whose attacks are not made yet
 //   are offered locked in the build ring.
@@ -67,6 +68,12 @@ public:
     void Construction(bool value);
     void InitTower();
     void DestroyTower();
+    // The skills of the tower's kind bought in the meta-game: read when the
+    // tower spawns (they are bought outside battle) and again on
+    // RefreshSkillLevel, so that its units never read the stored value
+    // while they fight.
+    int skillLevel() const { return m_skillLevel; }
+    void RefreshSkillLevel();
     // Level (1,0,0) without the spawn fan-out (a preview).
     void Try();
 
@@ -78,6 +85,9 @@ public:
     template <class T> static void ReflectBase(Fields<T>& f) {
         f.Field("constructionObj", &T::constructionObj).Field("towerObj", &T::towerObj);
     }
+
+private:
+    int m_skillLevel = 0;
 };
 
 } // namespace lw
