@@ -6,6 +6,8 @@
 #include "battle/BoardSettingsGamePlay.h"
 #include "platform/EventLog.h"
 #include "platform/services/AdsFacade.h"
+#include "shell/BonusEffect.h"
+#include "shell/EffectManager.h"
 
 #include <memory>
 
@@ -83,6 +85,19 @@ TEST_F(BattleAdsTest, ThePauseBoardsVideoPaysThroughTheFacadeAndNoVideoIsTold) {
     EXPECT_EQ(GamePlay_Data::Money(), gold + BoardSettingsGamePlay::goldBonusAds);
     EXPECT_EQ(ads().watched, 1);
     EXPECT_EQ(services.notices.size(), 1u);
+    ASSERT_NE(EffectManager::Instance(), nullptr) << "the battle's HUD flies reward pops";
+    BonusEffect* pop = EffectManager::Instance()->bonusEffect();
+    ASSERT_NE(pop, nullptr);
+    auto flying = [pop] {
+        int n = 0;
+        for (const ObjectHandle& h : pop->listSeed)
+            n += h.Get() && h.Get()->activeSelf();
+        return n;
+    };
+    driver.Step(10);
+    EXPECT_GT(flying(), 0) << "the gold pop flies from the video button, even over the paused battle";
+    driver.Step(300);
+    EXPECT_EQ(flying(), 0) << "and lands on the gold counter";
 
     int asked = 0;
     for (const auto& e : EventLog::OfType("service_call"))
