@@ -374,9 +374,11 @@ void TowerPoint::ForceHintUpgrade() {
     if (!hint)
         return;
     bool any = false;
+    // The tower still under construction cannot be upgraded yet; the one
+    // below it can.
     for (const Handle<Tower>& h : m_towers)
         if (const Tower* t = h.Get())
-            any = any || (!m_building && t->canUpgrade());
+            any = any || (!(m_building && h == m_buildingTower) && t->canUpgrade());
     hint->SetActive(any);
 }
 

@@ -347,6 +347,27 @@ TEST_F(TowerBattleTest, TheUpgradeTestReadsTheGold) {
     EXPECT_FALSE(t->IsMaxBranch(1));
 }
 
+TEST_F(TowerBattleTest, TheUpgradeHintFollowsTheGoldAndWaitsOnlyForTheTowerUnderConstruction) {
+    Install(GameMode::normal, 2);
+    StartBattle(0);
+    TowerPoint* p = Point(kPoint1);
+    GamePlay_Data::SetMoney(100);
+    Tower* bottom = p->Build(Db(TowerID::archer));
+    ASSERT_NE(bottom, nullptr);
+    driver.AdvanceSeconds(1.2);
+    ASSERT_FALSE(p->building());
+    GameObject* hint = p->upgradeHint.Get();
+    ASSERT_NE(hint, nullptr);
+    GamePlay_Data::SetMoney(104);
+    EXPECT_FALSE(hint->activeSelf()) << "the next level costs 105";
+    GamePlay_Data::SetMoney(1000);
+    EXPECT_TRUE(hint->activeSelf());
+    ASSERT_NE(p->Build(Db(TowerID::archer)), nullptr);
+    ASSERT_TRUE(p->building());
+    GamePlay_Data::SetMoney(900);
+    EXPECT_TRUE(hint->activeSelf()) << "the bottom tower can be upgraded while the upper one is built";
+}
+
 TEST_F(TowerBattleTest, ADeactivatedPointNeitherAttacksNorAnswersTapsUntilTheFirstEffectEnds) {
     Install();
     StartBattle();
