@@ -4,14 +4,13 @@
 // flag moved with force, upgrades in place and the despawn with the point.
 
 #include "TowerTestSupport.h"
+#include "TrooperTestSupport.h"
 
 #include "battle/HeroHudComponents.h"
 #include "battle/IMovement.h"
 #include "battle/ISoldierRally.h"
 #include "battle/ISoldierTower.h"
 #include "battle/ISoldierUnit.h"
-#include "data/AttackData.h"
-#include "data/TrooperDatabase.h"
 #include "platform/Camera.h"
 #include "towers/TowerPoint_SoldierManager.h"
 #include "towers/TowerTrooper_SoldierManager.h"
@@ -66,42 +65,11 @@ protected:
         ComponentRegistry::Register<TestSoldier>("TestSoldier");
         ComponentRegistry::Register<TestSoldierAttack>("TestSoldierAttack");
         Install();
-        auto d = TowerDatabase::Make(TowerID::trooper);
-        auto* trooper = static_cast<TrooperDatabase*>(d.get());
-        trooper->towerID = TowerID::trooper;
-        trooper->source = "Tower_trooper";
-        trooper->combine = true;
-        trooper->countSoldierAbility1 = 1;
-        trooper->countSoldierAbility4 = 2;
-        trooper->ratioHealthyAbility2 = 1.2f;
-        trooper->ratioRevivalAbility3 = 0.5f;
-        for (int i = 1; i <= 3; ++i) {
-            auto t = std::make_unique<TowerData>();
-            t->price = 50 * i;
-            t->range = 3;
-            t->timeAttack = 10;
-            trooper->dataNormals.push_back(std::move(t));
-            trooper->soldierSourceNormals.push_back("test/Soldier" + std::to_string(i));
-            auto s = std::make_unique<AttackData>();
-            s->maxHp = 100.0f * float(i);
-            s->timeAttack = 1;
-            trooper->soldierDataNormals.push_back(std::move(s));
-        }
-        ResourcesData::Instance()->towerDatabases.push_back(std::move(d));
-        GameDatas::SetTowersUsed({TowerID::trooper, TowerID::archer});
-        const std::filesystem::path root(Assets::Root());
-        std::filesystem::create_symlink(std::filesystem::path(LW_ASSET_DIR) / "templates" / "Tower_trooper.json",
-                                        root / "templates" / "Tower_trooper.json");
-        for (int i = 1; i <= 3; ++i)
-            std::ofstream(root / "templates" / "test" / ("Soldier" + std::to_string(i) + ".json"))
-                << R"({"name": "Soldier", "layer": 9, "components": [
-                   {"type": "ObjectInit"}, {"type": "Body"},
-                   {"type": "Base_Data", "data": {"kind": "AttackData", "maxHp": 100, "timeAttack": 1}},
-                   {"type": "Base_Healthy"}, {"type": "BoxCollider2D", "size": [0.4, 0.4]},
-                   {"type": "TestSoldierAttack"}, {"type": "TestSoldier"},
-                   {"type": "SoldierGetMovement", "selectObj": "Select"}],
-                   "children": [{"name": "Select", "active": false}]})";
-        Templates::ClearCache();
+        TrooperDatabase& trooper = InstallTestTrooper(3, R"({"type": "TestSoldierAttack"}, {"type": "TestSoldier"})");
+        trooper.countSoldierAbility1 = 1;
+        trooper.countSoldierAbility4 = 2;
+        trooper.ratioHealthyAbility2 = 1.2f;
+        trooper.ratioRevivalAbility3 = 0.5f;
     }
 
     const TowerDatabase& Trooper() { return Db(TowerID::trooper); }

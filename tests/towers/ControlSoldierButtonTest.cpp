@@ -5,6 +5,7 @@
 // flag.
 
 #include "TowerTestSupport.h"
+#include "TrooperTestSupport.h"
 
 #include "battle/CameraManager.h"
 #include "battle/GetObject.h"
@@ -12,8 +13,6 @@
 #include "battle/IMovement.h"
 #include "battle/ObjectsManager.h"
 #include "battle/SoldierGetMovement.h"
-#include "data/AttackData.h"
-#include "data/TrooperDatabase.h"
 #include "platform/Camera.h"
 #include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/TowerPointRange.h"
@@ -42,34 +41,7 @@ protected:
         RegisterHeroHudComponents();
         ComponentRegistry::Register<StandingSoldier>("StandingSoldier");
         Install();
-        auto d = TowerDatabase::Make(TowerID::trooper);
-        auto* trooper = static_cast<TrooperDatabase*>(d.get());
-        trooper->towerID = TowerID::trooper;
-        trooper->source = "Tower_trooper";
-        trooper->combine = true;
-        auto t = std::make_unique<TowerData>();
-        t->price = 50;
-        t->range = 3;
-        t->timeAttack = 10;
-        trooper->dataNormals.push_back(std::move(t));
-        trooper->soldierSourceNormals.push_back("test/Soldier1");
-        auto s = std::make_unique<AttackData>();
-        s->maxHp = 100;
-        s->timeAttack = 1;
-        trooper->soldierDataNormals.push_back(std::move(s));
-        ResourcesData::Instance()->towerDatabases.push_back(std::move(d));
-        GameDatas::SetTowersUsed({TowerID::trooper, TowerID::archer});
-        const std::filesystem::path root(Assets::Root());
-        std::filesystem::create_symlink(std::filesystem::path(LW_ASSET_DIR) / "templates" / "Tower_trooper.json",
-                                        root / "templates" / "Tower_trooper.json");
-        std::ofstream(root / "templates" / "test" / "Soldier1.json")
-            << R"({"name": "Soldier", "layer": 9, "components": [
-               {"type": "ObjectInit"}, {"type": "Body"},
-               {"type": "Base_Data", "data": {"kind": "AttackData", "maxHp": 100, "timeAttack": 1}},
-               {"type": "Base_Healthy"}, {"type": "BoxCollider2D", "size": [0.4, 0.4]},
-               {"type": "StandingSoldier"}, {"type": "SoldierGetMovement", "selectObj": "Select"}],
-               "children": [{"name": "Select", "active": false}]})";
-        Templates::ClearCache();
+        InstallTestTrooper(1, R"({"type": "StandingSoldier"})");
     }
 
     bool ButtonShown() {
