@@ -30,13 +30,6 @@ void SoldierArcher_Attack::Awake() {
         tower = Handle<Tower>(gameObject()->GetComponentInParent<Tower>(true));
 }
 
-void SoldierArcher_Attack::Init() {
-    // The tower's spawn step reaches only the archers of shown groups; the
-    // skills live on the tower, so every row and level shares them.
-    if (Tower* t = tower.Get())
-        t->RefreshSkillLevel();
-}
-
 void SoldierArcher_Attack::Start() {
     BaseAnimate* a = animate.Get();
     if (!a)

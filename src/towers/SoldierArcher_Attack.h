@@ -34,7 +34,6 @@
 // reads no stored value.
 
 #include "battle/Damager.h"
-#include "battle/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -51,7 +50,7 @@ class Tower;
 class TowerArcher_Attack;
 class Tower_Data;
 
-class SoldierArcher_Attack final : public Component, public IObjectInit {
+class SoldierArcher_Attack final : public Component {
 public:
     static constexpr int kVolleyCount = 9;
     static constexpr int kRainCount = 20;
@@ -90,8 +89,6 @@ public:
     // The rope arrow's callback: roots the victim when it can be rooted.
     static void RopeTarget(GameObject* victim);
 
-    // Spawn: the tower reads the number of skills bought again.
-    void Init() override;
     void Awake() override;
     void Start() override;
 

@@ -89,12 +89,11 @@ float TowerTrooper_SoldierManager::timeSpawn() const {
 void TowerTrooper_SoldierManager::Init() {
     TowerPoint* point = gameObject()->GetComponentInParent<TowerPoint>(true);
     towerPoint = Handle<TowerPoint>(point);
-    TowerPoint_SoldierManager* manager = nullptr;
-    if (point) {
-        manager = point->gameObject()->GetComponent<TowerPoint_SoldierManager>();
-        if (!manager)
-            manager = point->gameObject()->AddComponent<TowerPoint_SoldierManager>();
-    }
+    TowerPoint_SoldierManager* manager =
+        point ? point->gameObject()->GetComponent<TowerPoint_SoldierManager>() : nullptr;
+    if (point && !manager)
+        LW_LOG_ERROR("tower point '" + point->gameObject()->name +
+                     "' has no squad keeper; the barracks keeps no soldiers");
     soldiersManager = Handle<TowerPoint_SoldierManager>(manager);
     time = 0;
     if (m_spawn)

@@ -8,7 +8,8 @@
 //   with skill 4. Respawn period: the level's timeAttack, × ratioRevivalAbility3
 //   with skill 3 (seconds of game time).
 // - Init (the tower's build completed): finds its point and the point's
-//   TowerPoint_SoldierManager (adding one to a point that has none), then
+//   TowerPoint_SoldierManager (every point template carries one; a point
+//   without it is a logged content fault and keeps no squad), then
 //   walks the squad out 0.5 s apart and, forever, starts the respawn timer
 //   whenever the squad is short and creates one soldier when it runs out.
 // - CreateSoldier never exceeds the squad size. A soldier is a pooled copy

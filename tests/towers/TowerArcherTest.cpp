@@ -38,7 +38,7 @@ protected:
         Archer().*roll = 100;
         s.target = Target({3, -1});
         s.soldier = FirstSoldier(s.tower);
-        s.soldier->Init(); // the skills bought are read when the tower spawns
+        s.tower->RefreshSkillLevel(); // the skills bought are read when the tower spawns
         s.soldier->target = ObjectHandle(s.target);
         return s;
     }
@@ -211,7 +211,7 @@ TEST_F(TowerArcherTest, TheShootingAnimationRunsAtTheTowersPaceAndSkillThreeOnly
         SCOPED_TRACE(c.period);
         stats->timeAttack = c.period;
         Archer().SetSkillLevel(c.skills);
-        soldier->Init();
+        tower->RefreshSkillLevel();
         Archer().ratioXSpeedAbility3 = c.ratio;
         EXPECT_NEAR(soldier->attackSpeed(), c.speed, 1e-5);
         EXPECT_FLOAT_EQ(attack->timeAttack(), c.period) << "the tower's period is unchanged";
