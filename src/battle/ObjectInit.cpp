@@ -25,6 +25,10 @@ void ObjectInit::Init() {
     ++m_depth;
     list.clear();
     Collect(gameObject(), list, true);
+    // The first life sizes the despawn list too, so that a warm unit's
+    // first despawn allocates nothing either.
+    if (m_destroys.capacity() < list.size() + 8)
+        m_destroys.reserve(list.size() + 8);
     for (IObjectInit* i : list)
         i->Init();
     --m_depth;

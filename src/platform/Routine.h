@@ -18,8 +18,11 @@
 // - Routines must be member functions or free functions taking their
 //   parameters by value: a capturing lambda must never itself be a coroutine.
 // - Exceptions are not used; one escaping a routine terminates the program.
+// - Frames come from a pool by size: starting a routine in a warm battle
+//   allocates nothing.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -27,6 +30,13 @@
 namespace lw {
 
 class Engine;
+
+namespace detail {
+// Routine frames are reused by size once freed, so starting a routine (a
+// unit's spawn) allocates nothing once the battle is warm. Any thread.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+} // namespace detail
 
 enum class WaitKind : uint8_t {
     None,       // ready at once (used before the first suspension)
@@ -72,6 +82,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
+
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineFrame(frame, size); }
     };
 
     using Handle = std::coroutine_handle<promise_type>;
