@@ -4,9 +4,9 @@
 // Soldier_Data::tower.
 //
 // Contract
-// - SoldierStats() is a fresh copy of the authored stats of the soldiers of
-//   the tower's current level (null when the level names none); the soldier
-//   rebuilds its stats from it at every spawn and never rescales them.
+// - SoldierStats() is the authored stats record of the soldiers of the
+//   tower's current level (null when the level names none), never changed:
+//   the soldier copies it into its own record at every spawn.
 // - soldierHealthRatio() multiplies the soldiers' maxHp (1 without the
 //   tower's health skill).
 // - xDamage, xSpeed, critRatio: the point's stack multipliers when this
@@ -16,14 +16,12 @@
 
 #include "data/BaseData.h"
 
-#include <memory>
-
 namespace lw {
 
 class ISoldierTower {
 public:
     virtual ~ISoldierTower() = default;
-    virtual std::unique_ptr<BaseData> SoldierStats() const = 0;
+    virtual const BaseData* SoldierStats() const = 0;
     virtual float soldierHealthRatio() const = 0;
     virtual float xDamage() const = 0;
     virtual float xSpeed() const = 0;

@@ -8,6 +8,10 @@
 //   while the game runs; level formulas and units work on a Clone.
 // - Clone gives a new record of the same concrete kind with every field
 //   copied; the copy belongs to the caller.
+// - AssignFrom copies every field of a record of the same concrete kind into
+//   this one and answers true; a record of another kind changes nothing and
+//   answers false. Units that respawn from a pool copy in place with it, so
+//   a respawn allocates nothing.
 // - Read fills the fields of the kind from a content object, the base's
 //   fields first, checking each value's range (see ContentReader).
 
@@ -15,6 +19,7 @@
 
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 
 namespace lw {
 
@@ -28,6 +33,7 @@ public:
     virtual ~BaseData() = default;
 
     virtual std::unique_ptr<BaseData> Clone() const = 0;
+    virtual bool AssignFrom(const BaseData& other) = 0;
     virtual std::string_view Kind() const = 0;
     virtual void Read(ContentReader& r);
 
@@ -42,6 +48,12 @@ template <class Derived, class Base> class DataKind : public Base {
 public:
     std::unique_ptr<BaseData> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    bool AssignFrom(const BaseData& other) override {
+        if (typeid(other) != typeid(Derived))
+            return false;
+        static_cast<Derived&>(*this) = static_cast<const Derived&>(other);
+        return true;
     }
     std::string_view Kind() const override { return Derived::kKind; }
 };

@@ -22,16 +22,21 @@ std::optional<std::string> TrooperDatabase::GetAbilityDescribe(int index) const 
     }
 }
 
-std::string TrooperDatabase::GetSoldierSource(TowerLevel level) const {
+const std::string& TrooperDatabase::GetSoldierSource(TowerLevel level) const {
+    static const std::string kNone;
     const std::string* s =
         Select(level, soldierSourceNormals, soldierSourceBranch1, soldierSourceBranch2, "soldier template");
-    return s ? *s : std::string();
+    return s ? *s : kNone;
+}
+
+const BaseData* TrooperDatabase::SoldierRecord(TowerLevel level) const {
+    const std::unique_ptr<BaseData>* d =
+        Select(level, soldierDataNormals, soldierDataBranch1, soldierDataBranch2, "soldier stats");
+    return d ? d->get() : nullptr;
 }
 
 std::unique_ptr<AttackData> TrooperDatabase::GetSoldierData(TowerLevel level) const {
-    const std::unique_ptr<BaseData>* d =
-        Select(level, soldierDataNormals, soldierDataBranch1, soldierDataBranch2, "soldier stats");
-    return d ? CloneAs<AttackData>(d->get()) : nullptr;
+    return CloneAs<AttackData>(SoldierRecord(level));
 }
 
 void TrooperDatabase::ReadKind(ContentReader& r) {

@@ -23,7 +23,10 @@ public:
 
     std::optional<std::string> GetAbilityDescribe(int index) const override;
     // The soldier template of a level; empty (logged) when the triple names none.
-    std::string GetSoldierSource(TowerLevel level) const;
+    const std::string& GetSoldierSource(TowerLevel level) const;
+    // The authored soldier stats of a level (never changed); null (logged)
+    // when the triple names none.
+    const BaseData* SoldierRecord(TowerLevel level) const;
     // A copy of the soldier's stats at a level; null (logged) when the triple names none.
     std::unique_ptr<AttackData> GetSoldierData(TowerLevel level) const;
 

@@ -26,8 +26,14 @@ namespace {
 constexpr const char* kSourcesHolder = "SoldierPoolSources";
 constexpr const char* kUpgradeEffect = "Sources/SoldierUpgradeCompleted";
 
-void Forget(std::vector<ObjectHandle>& list, const ObjectHandle& soldier) {
-    list.erase(std::remove(list.begin(), list.end(), soldier), list.end());
+void ForgetFallen(std::vector<ObjectHandle>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const ObjectHandle& h) {
+                                  GameObject* s = h.Get();
+                                  const Base_Healthy* health = s ? s->GetComponent<Base_Healthy>() : nullptr;
+                                  return !s || (health && !health->IsLife());
+                              }),
+               list.end());
 }
 
 void Prune(std::vector<ObjectHandle>& list) {
@@ -69,9 +75,9 @@ const TrooperDatabase* TowerTrooper_SoldierManager::database() const {
 int TowerTrooper_SoldierManager::maxSoldier() const {
     int n = kBaseSoldiers;
     if (const TrooperDatabase* db = database()) {
-        if (db->IsUnlockedSkill(1))
+        if (m_skillLevel >= 1)
             n += db->countSoldierAbility1;
-        if (db->IsUnlockedSkill(4))
+        if (m_skillLevel >= 4)
             n += db->countSoldierAbility4;
     }
     return n;
@@ -81,7 +87,7 @@ float TowerTrooper_SoldierManager::timeSpawn() const {
     const Tower_Data* d = tower_Data.Get();
     const TowerData* stats = d ? d->stats() : nullptr;
     float t = stats ? stats->timeAttack : 0;
-    if (const TrooperDatabase* db = database(); db && db->IsUnlockedSkill(3))
+    if (const TrooperDatabase* db = database(); db && m_skillLevel >= 3)
         t *= db->ratioRevivalAbility3;
     return t;
 }
@@ -95,6 +101,10 @@ void TowerTrooper_SoldierManager::Init() {
         LW_LOG_ERROR("tower point '" + point->gameObject()->name +
                      "' has no squad keeper; the barracks keeps no soldiers");
     soldiersManager = Handle<TowerPoint_SoldierManager>(manager);
+    // Bought skills cannot change in battle: read the store once per build,
+    // not from the frames that check the squad.
+    const TrooperDatabase* db = database();
+    m_skillLevel = db ? db->skillLevel() : 0;
     time = 0;
     if (m_spawn)
         StopCoroutine(m_spawn);
@@ -161,19 +171,22 @@ void TowerTrooper_SoldierManager::Bring(GameObject* soldier) {
         // One slot, re-armed for each life: a pooled soldier never keeps the
         // callback of its last life.
         h->onKnockedDownOneTime.Clear();
+        // Only the tower's handle is captured, small enough for the
+        // callback's own storage: a respawn allocates nothing.
         Handle<TowerTrooper_SoldierManager> self(this);
-        ObjectHandle who(soldier);
-        h->onKnockedDownOneTime.Add([self, who] {
+        h->onKnockedDownOneTime.Add([self] {
             if (TowerTrooper_SoldierManager* s = self.Get())
-                s->OnSoldierDown(who);
+                s->OnSoldierDown();
         });
     }
 }
 
-void TowerTrooper_SoldierManager::OnSoldierDown(ObjectHandle soldier) {
-    Forget(listSoldiers, soldier);
+void TowerTrooper_SoldierManager::OnSoldierDown() {
+    // The callback runs as its soldier is knocked down, so every soldier of
+    // the lists that is down now goes (the others' own callbacks found none).
+    ForgetFallen(listSoldiers);
     if (TowerPoint_SoldierManager* manager = soldiersManager.Get()) {
-        Forget(manager->soldiers, soldier);
+        ForgetFallen(manager->soldiers);
         manager->Sort(false);
     }
 }
@@ -263,17 +276,17 @@ void TowerTrooper_SoldierManager::OnDestroyObject() {
     listSoldiers.clear();
 }
 
-std::unique_ptr<BaseData> TowerTrooper_SoldierManager::SoldierStats() const {
+const BaseData* TowerTrooper_SoldierManager::SoldierStats() const {
     const TrooperDatabase* db = database();
     const Tower_Data* d = tower_Data.Get();
     if (!db || !d)
         return nullptr;
-    return db->GetSoldierData(d->level());
+    return db->SoldierRecord(d->level());
 }
 
 float TowerTrooper_SoldierManager::soldierHealthRatio() const {
     const TrooperDatabase* db = database();
-    return db && db->IsUnlockedSkill(2) ? db->ratioHealthyAbility2 : 1.0f;
+    return db && m_skillLevel >= 2 ? db->ratioHealthyAbility2 : 1.0f;
 }
 
 bool TowerTrooper_SoldierManager::isBottomTower() const {

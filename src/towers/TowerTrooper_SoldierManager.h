@@ -78,7 +78,7 @@ public:
     void Init() override;
     void OnDestroyObject() override;
 
-    std::unique_ptr<BaseData> SoldierStats() const override;
+    const BaseData* SoldierStats() const override;
     float soldierHealthRatio() const override;
     float xDamage() const override;
     float xSpeed() const override;
@@ -98,10 +98,11 @@ private:
     GameObject* SoldierSource() const;
     // Links, spawns and arms a soldier just taken from the pool.
     void Bring(GameObject* soldier);
-    void OnSoldierDown(ObjectHandle soldier);
+    void OnSoldierDown();
     bool isBottomTower() const;
 
     RoutineHandle m_spawn;
+    int m_skillLevel = 0;
 };
 
 } // namespace lw

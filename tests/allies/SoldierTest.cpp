@@ -57,20 +57,22 @@ public:
     float multiplySpeed = 1;
     bool hellFire = false;
 
-    std::unique_ptr<BaseData> SoldierStats() const override {
-        auto s = std::make_unique<AttackData>();
-        s->maxHp = maxHp;
-        s->damage = damage;
-        s->range = 0.6f;
-        s->timeAttack = timeAttack;
-        s->speedMovement = 2;
-        return s;
+    const BaseData* SoldierStats() const override {
+        m_stats.maxHp = maxHp;
+        m_stats.damage = damage;
+        m_stats.range = 0.6f;
+        m_stats.timeAttack = timeAttack;
+        m_stats.speedMovement = 2;
+        return &m_stats;
     }
     float soldierHealthRatio() const override { return healthRatio; }
     float xDamage() const override { return multiplyDamage; }
     float xSpeed() const override { return multiplySpeed; }
     float critRatio() const override { return 0; }
     bool hasHellFire() const override { return hellFire; }
+
+private:
+    mutable AttackData m_stats;
 };
 
 // An enemy that attacks whatever the test points it at (its own loop never runs).

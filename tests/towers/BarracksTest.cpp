@@ -5,6 +5,7 @@
 
 #include "TowerTestSupport.h"
 #include "TrooperTestSupport.h"
+#include "support/AllocationCounter.h"
 
 #include "battle/HeroHudComponents.h"
 #include "battle/IMovement.h"
@@ -162,6 +163,34 @@ TEST_F(BarracksTest, AFallenSoldierLeavesBothListsOnceAndIsReplacedAfterThePerio
     EXPECT_EQ(Squad()->soldiers.size(), 2u);
 }
 
+// The squad check runs every frame and a soldier falls every few seconds
+// in a fight: neither may touch the heap once the pool is warm.
+TEST_F(BarracksTest, AFullSquadAndARespawnAllocateNothing) {
+    Trooper().SetSkillLevel(4);
+    StartBattle();
+    TowerTrooper_SoldierManager* m = BuildBarracks();
+    Run(3);
+    ASSERT_EQ(Living(m->listSoldiers).size(), 5u);
+    auto fallAndRespawn = [&] {
+        GameObject* fallen = m->listSoldiers.front().Get();
+        fallen->GetComponent<Base_Healthy>()->KnockedDown();
+        fallen->GetComponent<ObjectInit>()->DestroyObject();
+        Run(m->timeSpawn() + 0.2f);
+    };
+    fallAndRespawn(); // the first respawn warms the pool
+    ASSERT_EQ(Living(m->listSoldiers).size(), 5u);
+
+    AllocationCounter::Begin();
+    driver.Step(240);
+    long steady = AllocationCounter::End();
+    EXPECT_EQ(steady, 0) << "a full squad";
+    AllocationCounter::Begin();
+    fallAndRespawn();
+    long respawn = AllocationCounter::End();
+    EXPECT_EQ(Living(m->listSoldiers).size(), 5u);
+    EXPECT_EQ(respawn, 0) << "a fall and its respawn";
+}
+
 TEST_F(BarracksTest, MovingTheFlagSendsFightersTooWhileARespawnLeavesThemAtTheirTargets) {
     StartBattle();
     TowerTrooper_SoldierManager* m = BuildBarracks();
@@ -246,7 +275,7 @@ TEST_F(BarracksTest, AnUpgradeReplacesEverySoldierInPlaceAndFillsTheSquad) {
     EXPECT_EQ(upgraded->GetComponent<TestSoldier>()->tower, static_cast<ISoldierTower*>(m));
     EXPECT_EQ(Squad()->soldiers.size(), 2u);
     // The new level's soldiers carry the new level's stats.
-    std::unique_ptr<BaseData> stats = m->SoldierStats();
+    const BaseData* stats = m->SoldierStats();
     ASSERT_NE(stats, nullptr);
     EXPECT_FLOAT_EQ(stats->maxHp, 200);
 }

@@ -22,12 +22,17 @@ void Soldier_Data::SetTower(ISoldierRally* rally, ISoldierTower* soldierTower) {
 
 void Soldier_Data::Init() {
     const ISoldierTower* t = tower.Get();
-    std::unique_ptr<BaseData> stats = t ? t->SoldierStats() : nullptr;
-    if (!stats && data)
-        stats = data->Clone();
-    if (stats && t)
-        stats->maxHp *= t->soldierHealthRatio();
-    currentData = std::move(stats);
+    const BaseData* stats = t ? t->SoldierStats() : nullptr;
+    if (!stats)
+        stats = data.get();
+    if (!stats)
+        currentData.reset();
+    else if (!currentData || !currentData->AssignFrom(*stats))
+        currentData = stats->Clone();
+    // A pooled soldier copies into the record it already has, so a respawn
+    // allocates nothing.
+    if (currentData && t)
+        currentData->maxHp *= t->soldierHealthRatio();
     if (Base_Healthy* h = base_Healthy.Get())
         h->Init();
 }
