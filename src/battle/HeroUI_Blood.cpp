@@ -28,12 +28,13 @@ void HeroUI_Blood::Init() {
 
 void HeroUI_Blood::OnHpChanged(float current, float maxHp) {
     float r = maxHp > 0 ? current / maxHp : 0;
-    if (Image* bar = bloodBar.Get()) {
+    if (Image* bar = bloodBar.Get())
         bar->fillAmount = r < 0 ? 0 : (r > 1 ? 1 : r);
-        bar->gameObject()->SetActive(r > 0);
-    }
     if (GameObject* s = sos.Get())
         s->SetActive(r > 0 && r < 0.15f);
+    // The whole bar, frame and all, goes while the hero is down; the
+    // subscription stays, so the next hp event (the revival) brings it back.
+    gameObject()->SetActive(r > 0);
 }
 
 } // namespace lw

@@ -121,7 +121,7 @@ TEST_F(HeroReviveTest, ThePortraitFollowsTheHerosHp) {
         health->SetCurrentHp(c.hp);
         EXPECT_NEAR(bar->fillAmount, c.fill, 1e-4);
         EXPECT_EQ(sos->activeSelf(), c.sos);
-        EXPECT_EQ(bar->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(blood->gameObject()->activeSelf(), c.shown) << "the bar with its frame";
     }
     health->SetCurrentHp(1000);
     KnockDown();
