@@ -9,6 +9,7 @@
 #include "allies/Character_Apear.h"
 #include "allies/Character_Infomation.h"
 #include "allies/Character_Life.h"
+#include "allies/Stuny_Attack.h"
 #include "allies/heroes/Hero_ActiveSkill.h"
 #include "allies/heroes/Hero_Affect.h"
 #include "allies/heroes/Hero_Attack.h"
@@ -41,6 +42,7 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Character_Apear>("Character_Apear");
     ComponentRegistry::Register<Character_Infomation>("Character_Infomation");
     ComponentRegistry::Register<Character_Life>("Character_Life");
+    ComponentRegistry::Register<Stuny_Attack>("Stuny_Attack");
     ComponentRegistry::Register<Hero_Data>("Hero_Data");
     ComponentRegistry::Register<Hero_Motor>("Hero_Motor");
     ComponentRegistry::Register<Hero_Healthy>("Hero_Healthy");

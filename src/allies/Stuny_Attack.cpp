@@ -1,0 +1,1 @@
+#include "allies/Stuny_Attack.h"
