@@ -30,6 +30,8 @@ std::optional<TemplateError>& LastErr() {
 }
 
 constexpr int kMaxNesting = 16;
+// Set by Expand on a node that came from an included template.
+constexpr const char* kIncludeMark = "$include";
 
 const nlohmann::json* LoadTemplateJson(std::string_view name, std::string* error) {
     auto it = Cache().find(name);
@@ -73,6 +75,9 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
             return false;
     }
     out = base;
+    // Marks the node for the handle lookups of the components inside it.
+    if (in.contains("template"))
+        out[kIncludeMark] = true;
     static const char* kKeys[] = {"name", "active", "tag",        "layer",    "position", "angle",
                                   "flip", "scale",  "components", "children", "template", "comment"};
     for (auto& [k, v] : in.items()) {
@@ -186,9 +191,10 @@ struct PendingFields {
     Component* component;
     const ComponentType* type;
     const nlohmann::json* values;
+    GameObject* includeRoot;
 };
 
-GameObject* BuildNode(Engine& e, const nlohmann::json& node, GameObject* parent, bool isRoot,
+GameObject* BuildNode(Engine& e, const nlohmann::json& node, GameObject* parent, bool isRoot, GameObject* includeRoot,
                       std::vector<PendingFields>& fields) {
     // The root is made inactive so that nothing wakes before fields are set.
     bool active = node.value("active", true);
@@ -200,16 +206,18 @@ GameObject* BuildNode(Engine& e, const nlohmann::json& node, GameObject* parent,
     t.localAngleZ = node.value("angle", 0.0f);
     t.localFlipY = node.value("flip", false);
     t.localScale = ReadVec3(node, "scale", {1, 1, 1});
+    if (node.value(kIncludeMark, false))
+        includeRoot = o;
     if (auto comps = node.find("components"); comps != node.end())
         for (const nlohmann::json& c : *comps) {
             const ComponentType* ct = ComponentRegistry::Find(c["type"].get<std::string>());
             Component* comp = o->AddComponentPtr(ct->make(), ct->hasUpdate, ct->hasLateUpdate);
             if (comp)
-                fields.push_back({comp, ct, &c});
+                fields.push_back({comp, ct, &c, includeRoot});
         }
     if (auto ch = node.find("children"); ch != node.end())
         for (const nlohmann::json& c : *ch)
-            BuildNode(e, c, o, false, fields);
+            BuildNode(e, c, o, false, includeRoot, fields);
     return o;
 }
 
@@ -218,10 +226,11 @@ GameObject* Build(const nlohmann::json& expanded, GameObject* parent) {
     if (!LW_CHECK(e != nullptr))
         return nullptr;
     std::vector<PendingFields> fields;
-    GameObject* root = BuildNode(*e, expanded, parent, true, fields);
+    GameObject* root = BuildNode(*e, expanded, parent, true, nullptr, fields);
     RefMap refs;
     refs.templateRoot = root;
-    for (PendingFields& p : fields)
+    for (PendingFields& p : fields) {
+        refs.includeRoot = p.includeRoot;
         for (auto& [k, v] : p.values->items()) {
             if (k == "type" || k == "comment")
                 continue;
@@ -230,6 +239,7 @@ GameObject* Build(const nlohmann::json& expanded, GameObject* parent) {
                 LW_LOG_ERROR("template field \"" + k + "\" of " + p.type->name + " on " +
                              p.component->gameObject()->Path() + " names no matching object");
         }
+    }
     root->SetActive(expanded.value("active", true));
     return root;
 }
@@ -259,7 +269,10 @@ GameObject* ResolveTemplatePath(const RefMap& refs, const std::string& path) {
         return nullptr;
     if (path.empty())
         return refs.templateRoot;
-    return refs.templateRoot->Find(path);
+    GameObject* o = refs.templateRoot->Find(path);
+    if (!o && refs.includeRoot && refs.includeRoot != refs.templateRoot)
+        o = refs.includeRoot->Find(path);
+    return o;
 }
 
 Component* RemapComponent(const RefMap& refs, Component* src) {

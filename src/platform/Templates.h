@@ -11,7 +11,10 @@
 // ("template"), whose own keys the child's keys override (name, active,
 // transform). A component entry sets the fields its type lists; a field that
 // holds a handle takes the path of an object inside the template, relative
-// to its root ("" is the root itself).
+// to its root ("" is the root itself). A component that came from an
+// included template may also name a path relative to that template's own
+// root: it is tried when the path names nothing from the outer root, so a
+// template works the same on its own and included in another.
 //
 // The whole tree is checked before anything is made: an unknown component
 // type, an unknown field or a value of the wrong kind is a load error that
@@ -47,6 +50,9 @@ public:
     // For copies: source object → copy. For templates: path → object.
     std::function<GameObject*(GameObject*)> remap;
     GameObject* templateRoot = nullptr;
+    // For templates: the root of the included template the component being
+    // read came from (null outside any include).
+    GameObject* includeRoot = nullptr;
 };
 
 template <class T, class = void> struct FieldCodec;

@@ -91,12 +91,8 @@ TEST_F(StunyPlatformTest, ThePlatformStandsStillHoldsNobodyCarriesATowerAndItsFa
     const Vector2 drop{2, 3};
     GameObject* platform = DropPlatform(drop);
     ASSERT_NE(platform, nullptr);
-    // The nested tower point's own object links do not resolve inside the
-    // platform (its paths are read from the platform's root); that load is
-    // not the platform's attack, whose frames must log nothing.
-    for (const std::string& e : errors)
-        EXPECT_NE(e.find("on Stuny_platform/Deck/StunyTowerPoint"), std::string::npos) << e;
-    errors.clear();
+    // The nested tower point's links, written from its own root, resolve.
+    EXPECT_TRUE(errors.empty()) << errors.front();
     Stuny_Attack* attack = platform->GetComponent<Stuny_Attack>();
     ASSERT_NE(attack, nullptr) << "the template carries the platform's attack";
     TowerPoint* point = platform->GetComponentInChildren<TowerPoint>();
@@ -120,6 +116,9 @@ TEST_F(StunyPlatformTest, ThePlatformStandsStillHoldsNobodyCarriesATowerAndItsFa
     EXPECT_EQ(attack->posStand, platform->transform().position());
     EXPECT_EQ(point->countTowers(), 1);
     EXPECT_EQ(point->state(), TowerState::builded);
+    GameObject* built = point->gameObject()->Find("State/Builded");
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->activeSelf()) << "the point's own picture follows its state";
     EXPECT_TRUE(tower->gameObject()->activeInHierarchy());
 
     platform->GetComponent<IDamageable>()->TakeDamage(foe, Damager(30000));

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Templates.h"
 #include "platform/testing/TestDriver.h"
+#include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,31 @@ TEST_F(TemplateTest, NestedTemplateAndCopyRemapsInternalHandles) {
     EXPECT_EQ(t->muzzle.Get(), copy->Find("Muzzle"));
     EXPECT_NE(t->muzzle.Get(), o->Find("Muzzle"));
     EXPECT_FLOAT_EQ(copy->transform().position().x, 3);
+}
+
+// A template included in another keeps the links written from its own root;
+// a path that names an object from the outer root still means that object.
+TEST_F(TemplateTest, AnIncludedTemplatesLinksResolveFromItsOwnRootWhenTheOuterRootHasNone) {
+    Write("Point", R"({"name": "Point",
+                       "components": [{"type": "Tower", "muzzle": "Flag", "body": "Ring"}],
+                       "children": [{"name": "Flag"},
+                                    {"name": "Ring", "components": [{"type": "CircleCollider2D"}]}]})");
+    Write("Platform", R"({"name": "Platform",
+                          "children": [{"name": "Flag"},
+                                       {"name": "Deck", "children": [{"template": "Point", "name": "Spot"}]}]})");
+    std::vector<std::string> errors;
+    test::LogRecorder log(errors);
+    log.Listen(LogLevel::Error);
+    GameObject* o = Templates::Instantiate("Platform");
+    ASSERT_NE(o, nullptr);
+    auto* t = o->Find("Deck/Spot")->GetComponent<Tower>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->body.Get(), o->Find("Deck/Spot/Ring")->GetComponent<CircleCollider2D>()) << "from its own root";
+    EXPECT_EQ(t->muzzle.Get(), o->Find("Flag")) << "the outer root's object comes first";
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    GameObject* alone = Templates::Instantiate("Point");
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->GetComponent<Tower>()->muzzle.Get(), alone->Find("Flag"));
 }
 
 struct BadCase {
