@@ -35,6 +35,12 @@ bool AllVisible(GameObject* target) {
 }
 } // namespace
 
+Base_FindTarget::Base_FindTarget() {
+    m_colliders.reserve(kReservedTargets);
+    m_candidates.reserve(kReservedTargets);
+    m_found.reserve(kReservedTargets);
+}
+
 bool Base_FindTarget::AcceptTargetCondition(GameObject*) {
     return true;
 }

@@ -51,6 +51,11 @@ public:
     uint32_t layerOpponent = 0;
     TypeFindTarget typeFindTarget = TypeFindTarget::nearest;
 
+    // Room for the crowd a finder usually sees is made with the unit (when
+    // its pool makes it), so that searches in battle frames do not allocate.
+    static constexpr size_t kReservedTargets = 16;
+    Base_FindTarget();
+
     virtual float range() const = 0;
     // The point from which reach is measured.
     virtual Vector3 posCheck() const = 0;

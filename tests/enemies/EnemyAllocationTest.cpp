@@ -1,13 +1,17 @@
 // A battle frame with real enemies allocates nothing once warm: enemies
 // walking, held in melee and hitting the allies that hold them, slowed,
-// burnt and hit by attackers, hypnotised and carried away in turns.
+// burnt and hit by attackers, hypnotised and carried away in turns; and a
+// wave whose enemies are killed by towers while the rest of it comes from
+// the warm pool.
 #include "EnemyTestSupport.h"
 
 #include "battle/BattleCrowd.h"
+#include "data/ResourcesData.h"
 #include "enemies/Enemy_Attack.h"
 #include "enemies/Enemy_Hypnosis.h"
 #include "enemies/Enemy_TakeAway.h"
 #include "enemies/Enemy_Waiting.h"
+#include "platform/EventLog.h"
 #include "support/AllocationCounter.h"
 
 namespace lw::test {
@@ -98,6 +102,69 @@ TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm)
     EXPECT_LT(Health(allies[0])->currentHp(), allyHp) << "the enemies fought the wall";
     for (GameObject* e : enemies)
         EXPECT_TRUE(e->activeInHierarchy()) << "nobody leaked";
+}
+
+TEST_F(EnemyAllocationTest, EnemiesKilledByTowersAndTheirWaveComingFromAWarmPoolAllocateNothing) {
+    // Walkers and runners killed a few hits after they come onto the road.
+    constexpr int kPrice = 10;
+    InstallEnemies({{kFoot, "Enemy_walker", 30, 1, 10, kPrice, 1, 0.8f, 0.5f},
+                    {kRunner, "Enemy_runner", 20, 1.5f, 10, kPrice, 1, 0.8f, 0.5f}});
+    // One long wave of rows of three, walkers and runners in turns.
+    DataSpawnEnemy* table = ResourcesData::GetDataSpawnEnemyNormal(1);
+    ASSERT_NE(table, nullptr);
+    table->waves.resize(1);
+    table->waves[0].groups.clear();
+    for (int i = 0; i < 80; ++i) {
+        DataSpawnEnemy::Wave::Group group;
+        group.enemyID = i % 2 ? kRunner : kFoot;
+        group.count = 3;
+        group.timeSpawn = 0.6f;
+        group.pathIndexNormal = 0;
+        table->waves[0].groups.push_back(group);
+    }
+    StartBattle();
+    driver.Step(2);
+    PoolEffects();
+    // Towers along the first part of the road.
+    std::vector<crowd::CrowdAttack*> towers;
+    for (int i = 0; i < 8; ++i) {
+        const float x = -9 + 1.0f * float(i);
+        const float y = i % 2 ? 1.5f : -1.5f;
+        GameObject* t = Ally({x, y, y});
+        auto stats = std::make_shared<EnemyData>();
+        stats->maxHp = 100;
+        stats->damage = 10;
+        stats->range = 2.5f;
+        stats->timeAttack = 0.3f;
+        t->GetComponent<Base_Data>()->data = stats;
+        t->GetComponent<Base_Data>()->currentData = stats->Clone();
+        auto* tower = t->AddComponent<crowd::CrowdAttack>();
+        tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
+        tower->Init();
+        towers.push_back(tower);
+    }
+    ASSERT_TRUE(driver.RunUntil([this] { return !Events("wave_announced").empty(); }, 60 * 60));
+    // Normal play records no events.
+    EventLog::SetCapture(false);
+    spawner()->CallNextWave();
+    const int lives = GamePlay_Data::Healthy();
+    // Half a minute of the wave: both kinds have died, faded and gone back
+    // to the pool, and come out of it again, many times over.
+    driver.AdvanceSeconds(30, 60 * 60);
+    const int moneyBefore = GamePlay_Data::Money();
+    const int countBefore = GamePlay_Data::CountEnemies();
+
+    AllocationCounter::Begin();
+    driver.AdvanceSeconds(20, 60 * 60);
+    const long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0);
+
+    EventLog::SetCapture(true);
+    const int kills = (GamePlay_Data::Money() - moneyBefore) / kPrice;
+    const int spawns = GamePlay_Data::CountEnemies() - countBefore + kills;
+    EXPECT_GT(kills, 60) << "the towers killed enemies";
+    EXPECT_GT(spawns, 60) << "the wave went on coming";
+    EXPECT_EQ(GamePlay_Data::Healthy(), lives) << "no enemy got through";
 }
 
 } // namespace
