@@ -14,6 +14,8 @@
 #include "platform/EventLog.h"
 #include "support/AllocationCounter.h"
 
+#include <array>
+
 namespace lw::test {
 namespace {
 
@@ -105,18 +107,20 @@ TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm)
 }
 
 TEST_F(EnemyAllocationTest, EnemiesKilledByTowersAndTheirWaveComingFromAWarmPoolAllocateNothing) {
-    // Walkers and runners killed a few hits after they come onto the road.
+    // Walkers, runners and walkers that die into runners, killed a few hits
+    // after they come onto the road.
     constexpr int kPrice = 10;
     InstallEnemies({{kFoot, "Enemy_walker", 30, 1, 10, kPrice, 1, 0.8f, 0.5f},
-                    {kRunner, "Enemy_runner", 20, 1.5f, 10, kPrice, 1, 0.8f, 0.5f}});
-    // One long wave of rows of three, walkers and runners in turns.
+                    {kRunner, "Enemy_runner", 20, 1.5f, 10, kPrice, 1, 0.8f, 0.5f},
+                    {kReviver, "test/Reviver", 20, 1, 10, kPrice, 1, 0.8f, 0.5f}});
+    // One long wave of rows of three, the kinds in turns.
     DataSpawnEnemy* table = ResourcesData::GetDataSpawnEnemyNormal(1);
     ASSERT_NE(table, nullptr);
     table->waves.resize(1);
     table->waves[0].groups.clear();
     for (int i = 0; i < 80; ++i) {
         DataSpawnEnemy::Wave::Group group;
-        group.enemyID = i % 2 ? kRunner : kFoot;
+        group.enemyID = std::array{kFoot, kRunner, kReviver}[size_t(i % 3)];
         group.count = 3;
         group.timeSpawn = 0.6f;
         group.pathIndexNormal = 0;
@@ -148,7 +152,7 @@ TEST_F(EnemyAllocationTest, EnemiesKilledByTowersAndTheirWaveComingFromAWarmPool
     EventLog::SetCapture(false);
     spawner()->CallNextWave();
     const int lives = GamePlay_Data::Healthy();
-    // Half a minute of the wave: both kinds have died, faded and gone back
+    // Half a minute of the wave: every kind have died, faded and gone back
     // to the pool, and come out of it again, many times over.
     driver.AdvanceSeconds(30, 60 * 60);
     const int moneyBefore = GamePlay_Data::Money();
@@ -165,6 +169,7 @@ TEST_F(EnemyAllocationTest, EnemiesKilledByTowersAndTheirWaveComingFromAWarmPool
     EXPECT_GT(kills, 60) << "the towers killed enemies";
     EXPECT_GT(spawns, 60) << "the wave went on coming";
     EXPECT_EQ(GamePlay_Data::Healthy(), lives) << "no enemy got through";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace
