@@ -154,12 +154,8 @@ void Enemy_Data::Init() {
         LW_LOG_ERROR("enemy without stats: " + gameObject()->Path());
         return;
     }
-    if (!currentData || currentData->Kind() != data->Kind())
-        currentData = data->Clone();
-    else if (EnemyData* copy = enemyData(); copy && DataAs<EnemyData>(data.get()))
-        // Same kind: copy in place, so that a respawn allocates nothing.
-        *copy = *DataAs<EnemyData>(data.get());
-    else
+    // Same kind: copy in place, so that a respawn allocates nothing.
+    if (!currentData || !currentData->AssignFrom(*data))
         currentData = data->Clone();
     if (EnemyData* d = enemyData())
         CaculateData(*d, CurrentScaling());

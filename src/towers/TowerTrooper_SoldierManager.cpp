@@ -53,6 +53,7 @@ void Despawn(GameObject* soldier) {
 
 void TowerTrooper_SoldierManager::Awake() {
     tower_Data = Handle<Tower_Data>(gameObject()->GetComponent<Tower_Data>());
+    m_tower = Handle<Tower>(gameObject()->GetComponent<Tower>());
     listSoldiers.reserve(8);
 }
 
@@ -72,12 +73,19 @@ const TrooperDatabase* TowerTrooper_SoldierManager::database() const {
     return d ? dynamic_cast<const TrooperDatabase*>(d->database) : nullptr;
 }
 
+int TowerTrooper_SoldierManager::skillLevel() const {
+    // The tower reads the bought skills once when it spawns: the frames that
+    // check the squad never touch the store.
+    const Tower* t = m_tower.Get();
+    return t ? t->skillLevel() : 0;
+}
+
 int TowerTrooper_SoldierManager::maxSoldier() const {
     int n = kBaseSoldiers;
     if (const TrooperDatabase* db = database()) {
-        if (m_skillLevel >= 1)
+        if (skillLevel() >= 1)
             n += db->countSoldierAbility1;
-        if (m_skillLevel >= 4)
+        if (skillLevel() >= 4)
             n += db->countSoldierAbility4;
     }
     return n;
@@ -87,7 +95,7 @@ float TowerTrooper_SoldierManager::timeSpawn() const {
     const Tower_Data* d = tower_Data.Get();
     const TowerData* stats = d ? d->stats() : nullptr;
     float t = stats ? stats->timeAttack : 0;
-    if (const TrooperDatabase* db = database(); db && m_skillLevel >= 3)
+    if (const TrooperDatabase* db = database(); db && skillLevel() >= 3)
         t *= db->ratioRevivalAbility3;
     return t;
 }
@@ -101,10 +109,6 @@ void TowerTrooper_SoldierManager::Init() {
         LW_LOG_ERROR("tower point '" + point->gameObject()->name +
                      "' has no squad keeper; the barracks keeps no soldiers");
     soldiersManager = Handle<TowerPoint_SoldierManager>(manager);
-    // Bought skills cannot change in battle: read the store once per build,
-    // not from the frames that check the squad.
-    const TrooperDatabase* db = database();
-    m_skillLevel = db ? db->skillLevel() : 0;
     time = 0;
     if (m_spawn)
         StopCoroutine(m_spawn);
@@ -286,7 +290,7 @@ const BaseData* TowerTrooper_SoldierManager::SoldierStats() const {
 
 float TowerTrooper_SoldierManager::soldierHealthRatio() const {
     const TrooperDatabase* db = database();
-    return db && m_skillLevel >= 2 ? db->ratioHealthyAbility2 : 1.0f;
+    return db && skillLevel() >= 2 ? db->ratioHealthyAbility2 : 1.0f;
 }
 
 bool TowerTrooper_SoldierManager::isBottomTower() const {

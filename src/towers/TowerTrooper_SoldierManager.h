@@ -42,6 +42,7 @@
 
 namespace lw {
 
+class Tower;
 class TowerPoint;
 class TowerPoint_SoldierManager;
 class TowerTrooperElement_Action;
@@ -100,9 +101,10 @@ private:
     void Bring(GameObject* soldier);
     void OnSoldierDown();
     bool isBottomTower() const;
+    int skillLevel() const;
 
     RoutineHandle m_spawn;
-    int m_skillLevel = 0;
+    Handle<Tower> m_tower;
 };
 
 } // namespace lw
