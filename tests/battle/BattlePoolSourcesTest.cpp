@@ -5,12 +5,8 @@
 #include "BattleFlowTestSupport.h"
 
 #include "shell/PoolingManager.h"
+#include "support/ContentStrings.h"
 
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <set>
 
 namespace lw::test {
@@ -28,23 +24,11 @@ TEST_F(BattlePoolSourcesTest, EveryEffectTheUnitsNameIsASourceOfTheBattlesPool) 
     // The pops and marks the combat code shows by fixed name, and every
     // heal effect a shipped unit template names.
     std::set<std::string> names{"Hit", "CritPop", "HeadshotPop", "GoldPop", "Immunity"};
-    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
-        if (j.is_object()) {
-            if (auto h = j.find("healName"); h != j.end() && h->is_string() && !h->get<std::string>().empty())
-                names.insert(h->get<std::string>());
-            for (const auto& item : j.items())
-                walk(item.value());
-        } else if (j.is_array()) {
-            for (const nlohmann::json& e : j)
-                walk(e);
-        }
-    };
-    for (const auto& e : std::filesystem::recursive_directory_iterator(TempAssets::Real() / "templates")) {
-        if (e.path().extension() != ".json")
-            continue;
-        std::ifstream in(e.path());
-        walk(nlohmann::json::parse(in, nullptr, false));
-    }
+    test::VisitContentStrings(TempAssets::Real() / "templates",
+                              [&](const std::string&, const std::string& field, const std::string& text) {
+                                  if (field == "healName" && !text.empty())
+                                      names.insert(text);
+                              });
     EXPECT_TRUE(names.count("Heal")) << "the shipped heroes and soldiers name their heal effect";
     for (const std::string& name : names)
         EXPECT_NE(pool->FindSource(name), nullptr) << name;

@@ -27,6 +27,20 @@ void PoolEffects() {
     crowd::PoolPops({"Hit", "Burn", "Immunity", "GoldPop"}, 0.3f, "EffectPool", "EffectTemplates");
 }
 
+// `t` made a stand-in tower that hits enemies within 2.5 every 0.3 s.
+crowd::CrowdAttack* MakeTower(GameObject* t, float damage) {
+    auto stats = std::make_shared<EnemyData>();
+    stats->maxHp = 100;
+    stats->damage = damage;
+    stats->range = 2.5f;
+    stats->timeAttack = 0.3f;
+    t->GetComponent<Base_Data>()->data = stats;
+    t->GetComponent<Base_Data>()->currentData = stats->Clone();
+    auto* tower = t->AddComponent<crowd::CrowdAttack>();
+    tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
+    return tower;
+}
+
 TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm) {
     Begin({{kFoot, "Enemy_walker", 1e9f, 4, 10, 25, 1, 0.8f, 0.5f}});
     PoolEffects();
@@ -40,18 +54,9 @@ TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm)
     std::vector<crowd::CrowdAttack*> towers;
     for (int i = 0; i < 8; ++i) {
         float x = -8 + 2.0f * float(i);
-        GameObject* t = Ally({x, 1.5f, 1.5f});
-        auto stats = std::make_shared<EnemyData>();
-        stats->maxHp = 100;
-        stats->damage = 1;
-        stats->range = 2.5f;
-        stats->timeAttack = 0.3f;
-        t->GetComponent<Base_Data>()->data = stats;
-        t->GetComponent<Base_Data>()->currentData = stats->Clone();
-        auto* tower = t->AddComponent<crowd::CrowdAttack>();
+        crowd::CrowdAttack* tower = MakeTower(Ally({x, 1.5f, 1.5f}), 1);
         tower->slowSeconds = 1;
         tower->burnId = "tower";
-        tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
         tower->Init();
         towers.push_back(tower);
     }
@@ -134,16 +139,7 @@ TEST_F(EnemyAllocationTest, EnemiesKilledByTowersAndTheirWaveComingFromAWarmPool
     for (int i = 0; i < 8; ++i) {
         const float x = -9 + 1.0f * float(i);
         const float y = i % 2 ? 1.5f : -1.5f;
-        GameObject* t = Ally({x, y, y});
-        auto stats = std::make_shared<EnemyData>();
-        stats->maxHp = 100;
-        stats->damage = 10;
-        stats->range = 2.5f;
-        stats->timeAttack = 0.3f;
-        t->GetComponent<Base_Data>()->data = stats;
-        t->GetComponent<Base_Data>()->currentData = stats->Clone();
-        auto* tower = t->AddComponent<crowd::CrowdAttack>();
-        tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
+        crowd::CrowdAttack* tower = MakeTower(Ally({x, y, y}), 10);
         tower->Init();
         towers.push_back(tower);
     }

@@ -3,6 +3,7 @@
 // under assets/sounds/: click 0.04 s, coin 0.25 s, hit 0.14 s, music_loop 4 s.
 #include "ShellTestSupport.h"
 #include "UiScreen.h"
+#include "support/ContentStrings.h"
 
 #include "platform/Assets.h"
 #include "platform/PrefStore.h"
@@ -21,13 +22,9 @@
 #include "shell/SkeletonAnimationSounds.h"
 #include "shell/Sounder.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <limits>
 #include <map>
 
@@ -138,38 +135,19 @@ TEST_F(AudioManagerTest, TheContentsPacksRegisterOnceAndPlayByKey) {
 // nothing and logs nothing, so a typo there is only found by listening.
 TEST_F(AudioManagerTest, EverySoundKeyTheContentNamesHasAPack) {
     AudioManager::CreateInstance();
-    namespace fs = std::filesystem;
     std::vector<std::string> missing;
-    std::function<void(const nlohmann::json&, const std::string&, const std::string&)> walk =
-        [&](const nlohmann::json& j, const std::string& key, const std::string& file) {
-            if (j.is_object()) {
-                for (auto it = j.begin(); it != j.end(); ++it)
-                    walk(it.value(), it.key(), file);
-            } else if (j.is_array()) {
-                for (const nlohmann::json& e : j)
-                    walk(e, key, file);
-            } else if (j.is_string()) {
-                std::string lower = key;
-                std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
-                bool soundField = lower.find("sound") != std::string::npos || lower.find("voice") != std::string::npos;
-                // The settings boards' sliders are object paths, not keys.
-                bool path = lower.size() >= 6 && lower.compare(lower.size() - 6, 6, "slider") == 0;
-                const std::string& value = j.get_ref<const std::string&>();
-                if (soundField && !path && !value.empty() && !AudioManager::FindPack(value))
-                    missing.push_back(file + ": " + key + " = " + value);
-            }
-        };
+    auto check = [&](const std::string& file, const std::string& field, const std::string& text) {
+        std::string lower = field;
+        std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+        bool soundField = lower.find("sound") != std::string::npos || lower.find("voice") != std::string::npos;
+        // The settings boards' sliders are object paths, not keys.
+        bool path = lower.size() >= 6 && lower.compare(lower.size() - 6, 6, "slider") == 0;
+        if (soundField && !path && !text.empty() && !AudioManager::FindPack(text))
+            missing.push_back(file + ": " + field + " = " + text);
+    };
     size_t files = 0;
     for (const char* folder : {"content", "templates"})
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(fs::path(Assets::Root()) / folder)) {
-            if (e.path().extension() != ".json")
-                continue;
-            std::ifstream in(e.path());
-            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-            ASSERT_FALSE(j.is_discarded()) << e.path();
-            walk(j, "", e.path().filename().string());
-            ++files;
-        }
+        files += test::VisitContentStrings(std::filesystem::path(Assets::Root()) / folder, check);
     EXPECT_GT(files, 50u);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
