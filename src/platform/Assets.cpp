@@ -134,6 +134,8 @@ std::string Assets::Root() {
     return LW_ASSET_DIR;
 }
 
+const char* Assets::BuiltInRoot() { return LW_ASSET_DIR; }
+
 void Assets::SetRoot(std::string path) {
     AssetState& s = State();
     std::lock_guard lock(s.mutex);

@@ -29,6 +29,9 @@ namespace lw {
 class Assets {
 public:
     static std::string Root();
+    // The root this build was configured with (LW_ASSET_DIR), whatever
+    // SetRoot or the environment say.
+    static const char* BuiltInRoot();
     // An empty path goes back to the environment's or the build's root. Also
     // forgets which missing names were already logged.
     static void SetRoot(std::string path);

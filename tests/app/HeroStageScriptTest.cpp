@@ -19,7 +19,7 @@ namespace {
 // Andor's revival time as the content pack gives it (his level-1 stats; the
 // player has no VIP level or equipment that shortens it).
 float AndorTimeReborn() {
-    std::ifstream in(std::string(LW_ASSET_DIR) + "/content/heroes.json");
+    std::ifstream in(std::string(Assets::BuiltInRoot()) + "/content/heroes.json");
     nlohmann::json heroes = nlohmann::json::parse(in, nullptr, false);
     if (heroes.is_array())
         for (const auto& h : heroes)

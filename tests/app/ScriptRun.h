@@ -1,6 +1,8 @@
 #pragma once
 // Whole battles run by the lanewarden binary from the scripts kept in
 // tools/scripts, read back from the event log it prints.
+#include "platform/Assets.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -12,7 +14,7 @@
 
 namespace lw::test {
 
-inline const std::string kScripts = std::string(LW_ASSET_DIR) + "/../tools/scripts/";
+inline const std::string kScripts = std::string(Assets::BuiltInRoot()) + "/../tools/scripts/";
 
 // Runs `lanewarden --headless <args> --events --script <script>` on a data
 // dir of its own (`<dirName>-<pid>-<script>` under $LANEWARDEN_TEST_TMP),

@@ -35,7 +35,7 @@ TEST_F(ContentCheckTest, TheFixturePackIsSound) {
 }
 
 TEST_F(ContentCheckTest, TheShippedPackIsSound) {
-    std::vector<ContentFault> faults = ContentCheck::Run(LW_ASSET_DIR);
+    std::vector<ContentFault> faults = ContentCheck::Run(Assets::BuiltInRoot());
     EXPECT_TRUE(faults.empty()) << Dump(faults);
 }
 

@@ -179,7 +179,7 @@ TEST_F(AssetsTest, RootComesFromSetRootThenEnvironmentThenBuild) {
     EXPECT_EQ(Assets::Root(), (m_dir / "other").string());
     {
         ScopedEnv unset("LANEWARDEN_ASSETS", nullptr);
-        EXPECT_EQ(Assets::Root(), LW_ASSET_DIR);
+        EXPECT_EQ(Assets::Root(), Assets::BuiltInRoot());
     }
 }
 

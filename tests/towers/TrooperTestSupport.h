@@ -52,7 +52,7 @@ inline TrooperDatabase& InstallTestTrooper(int levels, const std::string& soldie
     }
     ResourcesData::Instance()->towerDatabases.push_back(std::move(d));
     GameDatas::SetTowersUsed({TowerID::trooper, TowerID::archer});
-    std::filesystem::create_symlink(std::filesystem::path(LW_ASSET_DIR) / "templates" / "Tower_trooper.json",
+    std::filesystem::create_symlink(std::filesystem::path(Assets::BuiltInRoot()) / "templates" / "Tower_trooper.json",
                                     root / "templates" / "Tower_trooper.json");
     Templates::ClearCache();
     return *trooper;
