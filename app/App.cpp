@@ -20,8 +20,8 @@
 
 #include "allies/AllyComponents.h"
 #include "battle/BattleComponents.h"
-#include "battle/BattleScene.h"
-#include "battle/GamePlay_Controller.h"
+#include "battle/flow/BattleScene.h"
+#include "battle/flow/GamePlay_Controller.h"
 #include "data/ContentCheck.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"

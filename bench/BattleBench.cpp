@@ -4,7 +4,7 @@
 // effect ticks over arrays of structs. The ratio is what matters.
 #include "../tests/battle/BattleCrowd.h"
 
-#include "battle/TargetManager.h"
+#include "battle/core/TargetManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "shell/Extensions.h"

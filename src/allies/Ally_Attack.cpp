@@ -2,10 +2,10 @@
 
 #include "allies/Ally_AutoHeal.h"
 #include "allies/Ally_Motor.h"
-#include "battle/Body.h"
-#include "battle/IEnemyWaiting.h"
-#include "battle/IHealthy.h"
-#include "battle/ObjectInit.h"
+#include "battle/core/Body.h"
+#include "battle/core/IEnemyWaiting.h"
+#include "battle/core/IHealthy.h"
+#include "battle/core/ObjectInit.h"
 #include "platform/GameObject.h"
 
 namespace lw {

@@ -32,7 +32,7 @@
 //   setter; kits extend it (cutting the attack animation).
 // - Frame loop only; approaches allocate nothing.
 
-#include "battle/Character_Attack.h"
+#include "battle/core/Character_Attack.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"

@@ -1,6 +1,6 @@
 #include "allies/Ally_AutoHeal.h"
 
-#include "battle/Base_Healthy.h"
+#include "battle/core/Base_Healthy.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 

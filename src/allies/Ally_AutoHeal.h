@@ -11,7 +11,7 @@
 // - Ticks heal through Base_Healthy::Heal (with its heal effect).
 // - Timed by the component's Update in scaled game time: nothing allocates.
 
-#include "battle/IObjectDestroy.h"
+#include "battle/core/IObjectDestroy.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

@@ -4,9 +4,9 @@
 // alive (hp above 0), with showAlways, or only while it is hurt without.
 // It follows the Base_Healthy on its object or its parents.
 
-#include "battle/Signal.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 
 namespace lw {

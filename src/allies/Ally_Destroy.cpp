@@ -1,7 +1,7 @@
 #include "allies/Ally_Destroy.h"
 
-#include "battle/Base_Healthy.h"
-#include "battle/ObjectInit.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/ObjectInit.h"
 #include "data/GameSetup.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"

@@ -12,8 +12,8 @@
 //   alpha 1, so a reused object shows again.
 // - Timed by the component's Update in scaled game time.
 
-#include "battle/IAllyDestroy.h"
-#include "battle/IObjectDestroy.h"
+#include "battle/core/IAllyDestroy.h"
+#include "battle/core/IObjectDestroy.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

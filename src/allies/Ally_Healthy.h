@@ -2,7 +2,7 @@
 // An ally's hit points: the combat model's intake, after which every hit
 // taken restarts the ally's regeneration delay (Ally_AutoHeal).
 
-#include "battle/Base_Healthy.h"
+#include "battle/core/Base_Healthy.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 

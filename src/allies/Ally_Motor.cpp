@@ -1,8 +1,8 @@
 #include "allies/Ally_Motor.h"
 
 #include "allies/Ally_Attack.h"
-#include "battle/Base_Healthy.h"
-#include "battle/Body.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/Body.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/nav/NavMesh.h"

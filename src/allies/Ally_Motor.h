@@ -30,12 +30,12 @@
 // - The despawn stops every move (StopMove).
 // - Frame loop only. Agent moves allocate nothing once their buffers grew.
 
-#include "battle/Base_Motor.h"
-#include "battle/IMovement.h"
-#include "battle/IObjectDestroy.h"
-#include "battle/Signal.h"
+#include "battle/core/Base_Motor.h"
+#include "battle/core/IMovement.h"
+#include "battle/core/IObjectDestroy.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "allies/Character_Apear.h"
 
-#include "battle/Base_Healthy.h"
-#include "battle/ObjectInit.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/ObjectInit.h"
 #include "platform/GameObject.h"
 #include "shell/BaseAnimate.h"
 

@@ -1,7 +1,7 @@
 #include "allies/Character_Infomation.h"
 
-#include "battle/Base_Data.h"
-#include "battle/CharacterInformation.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/CharacterInformation.h"
 #include "data/AttackData.h"
 #include "platform/GameObject.h"
 

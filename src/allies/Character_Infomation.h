@@ -4,7 +4,7 @@
 // and maximum hp of its current stats, attacks per second (1 / timeAttack,
 // 0 for no reload). A tap on the character opens the panel with it.
 
-#include "battle/ICharacterInfomation.h"
+#include "battle/core/ICharacterInfomation.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Input.h"

@@ -1,8 +1,8 @@
 #include "allies/Character_Life.h"
 
 #include "allies/Ally_Attack.h"
-#include "battle/Base_Healthy.h"
-#include "battle/ObjectInit.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/ObjectInit.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"

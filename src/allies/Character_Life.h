@@ -8,7 +8,7 @@
 //
 // Timed by the component's Update in scaled game time.
 
-#include "battle/IObjectInit.h"
+#include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

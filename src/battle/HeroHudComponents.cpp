@@ -1,14 +1,14 @@
 #include "battle/HeroHudComponents.h"
 
-#include "battle/HeroLockedUI.h"
-#include "battle/HeroSkillUI.h"
-#include "battle/HeroSkillUI_SkillManager.h"
-#include "battle/HeroTable.h"
-#include "battle/HeroUI.h"
-#include "battle/HeroUIGetMovement.h"
-#include "battle/HeroUIGetSkill.h"
-#include "battle/HeroUI_Blood.h"
-#include "battle/HeroUI_Reborn.h"
+#include "battle/hud/HeroLockedUI.h"
+#include "battle/hud/HeroSkillUI.h"
+#include "battle/hud/HeroSkillUI_SkillManager.h"
+#include "battle/hud/HeroTable.h"
+#include "battle/hud/HeroUI.h"
+#include "battle/hud/HeroUIGetMovement.h"
+#include "battle/hud/HeroUIGetSkill.h"
+#include "battle/hud/HeroUI_Blood.h"
+#include "battle/hud/HeroUI_Reborn.h"
 #include "platform/Templates.h"
 
 namespace lw {

@@ -16,7 +16,7 @@
 //   comes back at its own size, speed and stats. It stacks with hell fire:
 //   both double maxHp and undo in either order.
 
-#include "battle/IObjectDestroy.h"
+#include "battle/core/IObjectDestroy.h"
 #include "enemies/EnemyStacks.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"

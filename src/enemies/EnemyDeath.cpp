@@ -1,6 +1,6 @@
 #include "enemies/EnemyDeath.h"
 
-#include "battle/IBattleServices.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/Random.h"
 #include "shell/BaseAnimate.h"
 

@@ -1,7 +1,7 @@
 #include "enemies/EnemyDecoy.h"
 
-#include "battle/Base_Healthy.h"
-#include "battle/BloodBarTarget.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/hud/BloodBarTarget.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_DecoyEffect.h"
 #include "platform/GameObject.h"

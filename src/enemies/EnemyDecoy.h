@@ -18,8 +18,8 @@
 //   enemy, plays stateDisapear once and, when that animation completes (at
 //   once without one), runs owner.OnDecoyGone and is put away.
 
-#include "battle/IDamageable.h"
-#include "battle/IHealthy.h"
+#include "battle/core/IDamageable.h"
+#include "battle/core/IHealthy.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

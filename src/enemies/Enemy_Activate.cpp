@@ -1,6 +1,6 @@
 #include "enemies/Enemy_Activate.h"
 
-#include "battle/IDamageable.h"
+#include "battle/core/IDamageable.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 

@@ -10,9 +10,9 @@
 //   decoy passes on (PassHit) are the exception: they lower its hp.
 // - Despawn sets it back to active.
 
-#include "battle/Damager.h"
-#include "battle/IObjectDestroy.h"
-#include "battle/IVisible.h"
+#include "battle/core/Damager.h"
+#include "battle/core/IObjectDestroy.h"
+#include "battle/core/IVisible.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

@@ -1,6 +1,6 @@
 #include "enemies/Enemy_Attack.h"
 
-#include "battle/Body.h"
+#include "battle/core/Body.h"
 #include "enemies/Enemy_Activate.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"

@@ -18,7 +18,7 @@
 // - oldTarget is kept across spawns (a reused enemy may skip its first
 //   hesitation).
 
-#include "battle/Character_Attack.h"
+#include "battle/core/Character_Attack.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 

@@ -3,7 +3,7 @@
 // hurt and alive) whose fill is a sprite, `fill`, scaled in x to hp / max
 // from its left end (its sprite's pivot at x = 0).
 
-#include "battle/BloodBar.h"
+#include "battle/hud/BloodBar.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 

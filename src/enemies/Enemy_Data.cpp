@@ -1,6 +1,6 @@
 #include "enemies/Enemy_Data.h"
 
-#include "battle/GamePlay_Data.h"
+#include "battle/state/GamePlay_Data.h"
 #include "data/EnemyData.h"
 #include "data/EnumNames.h"
 #include "data/GameDatas.h"

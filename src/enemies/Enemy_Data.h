@@ -17,9 +17,9 @@
 // - The arena rank is clamped to 1..10, a negative tournament play count
 //   reads as 0, and a wave number below 0 as 0.
 
-#include "battle/Base_Data.h"
-#include "battle/IMovementData.h"
-#include "battle/IObjectInit.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/IMovementData.h"
+#include "battle/core/IObjectInit.h"
 #include "data/EnemyDatabase.h"
 #include "data/GameLevel.h"
 #include "data/GameMode.h"

@@ -1,6 +1,6 @@
 #include "enemies/Enemy_DecoyEffect.h"
 
-#include "battle/Base_Healthy.h"
+#include "battle/core/Base_Healthy.h"
 #include "enemies/EnemyDecoy.h"
 #include "enemies/EnemyPoolSources.h"
 #include "enemies/Enemy_Activate.h"

@@ -14,7 +14,7 @@
 // - A knock-down ends every stack at once: the decoy is put away and the
 //   enemy shown for its death. Despawn does the same.
 
-#include "battle/IObjectDestroy.h"
+#include "battle/core/IObjectDestroy.h"
 #include "enemies/EnemyStacks.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"

@@ -16,7 +16,7 @@
 //   add nothing.
 // - A respawn of the object before the despawn (Init) cancels the sequence.
 
-#include "battle/IObjectInit.h"
+#include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

@@ -1,9 +1,9 @@
 #include "enemies/Enemy_DropEquipment.h"
 
-#include "battle/Base_Healthy.h"
-#include "battle/EquipmentPop.h"
-#include "battle/IBattleServices.h"
-#include "battle/IHeroData.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/IHeroData.h"
+#include "battle/hud/EquipmentPop.h"
+#include "battle/state/IBattleServices.h"
 #include "data/EquipmentDatabase.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"

@@ -18,7 +18,7 @@
 //   size] (size: half the box's width, 0 when count.y < 2), with the sound
 //   "equipment_pop_{1..3}". No equipment kinds, no pool template: nothing.
 
-#include "battle/IObjectInit.h"
+#include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"

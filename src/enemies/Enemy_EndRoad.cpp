@@ -1,8 +1,8 @@
 #include "enemies/Enemy_EndRoad.h"
 
-#include "battle/Base_Healthy.h"
-#include "battle/GamePlay_Data.h"
-#include "battle/ObjectInit.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/ObjectInit.h"
+#include "battle/state/GamePlay_Data.h"
 #include "enemies/Enemy_Data.h"
 #include "enemies/Enemy_Motor.h"
 #include "platform/GameObject.h"

@@ -1,8 +1,8 @@
 #include "enemies/Enemy_HellFire.h"
 
-#include "battle/Base_Data.h"
-#include "battle/Base_Healthy.h"
-#include "battle/IBattleServices.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/state/IBattleServices.h"
 #include "data/BaseData.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"

@@ -13,8 +13,8 @@
 //   2000, and after a hit of 200 the end leaves 200 of 1000.
 // - Despawn ends every stack at once; a knock-down does not.
 
-#include "battle/IHellFire.h"
-#include "battle/IObjectDestroy.h"
+#include "battle/core/IHellFire.h"
+#include "battle/core/IObjectDestroy.h"
 #include "enemies/EnemyStacks.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"

@@ -1,7 +1,7 @@
 #include "enemies/Enemy_Hypnosis.h"
 
-#include "battle/Base_Affect.h"
-#include "battle/Base_Healthy.h"
+#include "battle/core/Base_Affect.h"
+#include "battle/core/Base_Healthy.h"
 #include "enemies/EnemyLayers.h"
 #include "platform/GameObject.h"
 #include "shell/BaseAnimate.h"

@@ -12,8 +12,8 @@
 //   the layer the object had when it started.
 // - Despawn ends every stack at once; a knock-down does not.
 
-#include "battle/IHypnosis.h"
-#include "battle/IObjectDestroy.h"
+#include "battle/core/IHypnosis.h"
+#include "battle/core/IObjectDestroy.h"
 #include "enemies/EnemyStacks.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"

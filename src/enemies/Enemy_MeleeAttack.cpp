@@ -1,7 +1,7 @@
 #include "enemies/Enemy_MeleeAttack.h"
 
-#include "battle/IBattleServices.h"
-#include "battle/IDamageable.h"
+#include "battle/core/IDamageable.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"

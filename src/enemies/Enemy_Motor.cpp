@@ -1,8 +1,8 @@
 #include "enemies/Enemy_Motor.h"
 
-#include "battle/Body.h"
-#include "battle/DirectManager.h"
-#include "battle/PathMovement.h"
+#include "battle/core/Body.h"
+#include "battle/flow/DirectManager.h"
+#include "battle/map/PathMovement.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_Attack.h"
 #include "enemies/Enemy_Hypnosis.h"

@@ -20,12 +20,12 @@
 // - Init (spawn) clears IsPause; despawn stops the walk.
 // - The enemy's own siblings are optional: a missing one never stops it.
 
-#include "battle/Base_Motor.h"
-#include "battle/IEnemyMotor.h"
-#include "battle/IEnemyMovement.h"
-#include "battle/IObjectDestroy.h"
-#include "battle/Signal.h"
+#include "battle/core/Base_Motor.h"
+#include "battle/core/IEnemyMovement.h"
+#include "battle/core/IObjectDestroy.h"
+#include "battle/map/IEnemyMotor.h"
 #include "platform/Handle.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 
 namespace lw {

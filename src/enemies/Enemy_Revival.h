@@ -14,7 +14,7 @@
 // - Without a successor (no definition, no spawner, no object, no road) this
 //   enemy leaves the count instead, so the battle can still end.
 
-#include "battle/IObjectInit.h"
+#include "battle/core/IObjectInit.h"
 #include "enemies/Enemy_Data.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"

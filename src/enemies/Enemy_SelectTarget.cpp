@@ -1,6 +1,6 @@
 #include "enemies/Enemy_SelectTarget.h"
 
-#include "battle/TargetManager.h"
+#include "battle/core/TargetManager.h"
 #include "platform/GameObject.h"
 
 namespace lw {

@@ -3,8 +3,8 @@
 // attacker (TargetManager); `selectObj` marks the chosen enemy. A despawned
 // enemy that was chosen clears the choice.
 
-#include "battle/IObjectDestroy.h"
-#include "battle/ITarget.h"
+#include "battle/core/IObjectDestroy.h"
+#include "battle/core/ITarget.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Input.h"

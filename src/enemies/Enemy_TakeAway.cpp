@@ -1,6 +1,6 @@
 #include "enemies/Enemy_TakeAway.h"
 
-#include "battle/Base_Affect.h"
+#include "battle/core/Base_Affect.h"
 #include "enemies/Enemy_Motor.h"
 #include "platform/GameObject.h"
 

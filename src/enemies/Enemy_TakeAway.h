@@ -12,7 +12,7 @@
 //   of 0 (the idle animation shows).
 // - Spawn clears the stacks and the speed.
 
-#include "battle/IObjectInit.h"
+#include "battle/core/IObjectInit.h"
 #include "enemies/EnemyStacks.h"
 #include "enemies/ITakeAway.h"
 #include "platform/Component.h"

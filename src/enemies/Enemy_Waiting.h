@@ -2,8 +2,8 @@
 // The allies holding an enemy in melee (see IEnemyWaiting for the contract).
 // A template that clears `activate` makes an enemy that can never be held.
 
-#include "battle/IEnemyWaiting.h"
-#include "battle/IObjectInit.h"
+#include "battle/core/IEnemyWaiting.h"
+#include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

@@ -1,6 +1,6 @@
 #include "towers/BarracksComponents.h"
 
-#include "battle/IItemTowerServices.h"
+#include "battle/items/IItemTowerServices.h"
 #include "platform/Templates.h"
 #include "towers/TowerItemServices.h"
 #include "towers/TowerPoint_SoldierManager.h"

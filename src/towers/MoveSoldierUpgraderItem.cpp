@@ -1,8 +1,8 @@
 #include "towers/MoveSoldierUpgraderItem.h"
 
-#include "battle/CameraManager.h"
-#include "battle/ControlFlagSoldier.h"
-#include "battle/ObjectsManager.h"
+#include "battle/camera/CameraManager.h"
+#include "battle/controls/ControlFlagSoldier.h"
+#include "battle/core/ObjectsManager.h"
 #include "platform/GameObject.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPoint_SoldierManager.h"

@@ -19,7 +19,7 @@
 //   once).
 // Frame loop only.
 
-#include "battle/ObjectItem.h"
+#include "battle/controls/ObjectItem.h"
 
 namespace lw {
 

@@ -1,7 +1,7 @@
 #include "towers/SellUpgraderItem.h"
 
-#include "battle/GamePlay_Data.h"
-#include "battle/IBattleServices.h"
+#include "battle/state/GamePlay_Data.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

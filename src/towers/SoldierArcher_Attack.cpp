@@ -1,6 +1,6 @@
 #include "towers/SoldierArcher_Attack.h"
 
-#include "battle/IRope.h"
+#include "battle/core/IRope.h"
 #include "data/ArcherDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"

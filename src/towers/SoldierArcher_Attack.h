@@ -33,7 +33,7 @@
 // they are bought outside battle), shared by every row and level, so a shot
 // reads no stored value.
 
-#include "battle/Damager.h"
+#include "battle/core/Damager.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"

@@ -1,7 +1,7 @@
 #include "towers/Tower.h"
 
-#include "battle/GamePlay_Data.h"
-#include "battle/ObjectInit.h"
+#include "battle/core/ObjectInit.h"
+#include "battle/state/GamePlay_Data.h"
 #include "platform/GameObject.h"
 #include "towers/TowerElement_Attack.h"
 #include "towers/TowerPoint.h"

@@ -1,7 +1,7 @@
 #include "towers/TowerBranchUpgradeItem.h"
 
-#include "battle/GamePlay_Data.h"
-#include "battle/IBattleServices.h"
+#include "battle/state/GamePlay_Data.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

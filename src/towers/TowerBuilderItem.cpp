@@ -1,7 +1,7 @@
 #include "towers/TowerBuilderItem.h"
 
-#include "battle/GamePlay_Data.h"
-#include "battle/IBattleServices.h"
+#include "battle/state/GamePlay_Data.h"
+#include "battle/state/IBattleServices.h"
 #include "data/TowerDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"

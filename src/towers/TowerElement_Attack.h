@@ -3,7 +3,7 @@
 // the element of its active level with each target it finds. The forwards
 // read the tower attack (nothing, 0 or empty without one).
 
-#include "battle/Damager.h"
+#include "battle/core/Damager.h"
 #include "data/MovementType.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"

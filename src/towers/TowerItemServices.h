@@ -4,7 +4,7 @@
 // a drop, and the clearing of a platform's point with its open ring.
 // Installed once by RegisterBarracksComponents.
 
-#include "battle/IItemTowerServices.h"
+#include "battle/items/IItemTowerServices.h"
 
 #include <vector>
 

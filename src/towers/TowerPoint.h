@@ -35,7 +35,6 @@
 // - In developer builds the space key deactivates every point for 5 s.
 // Frame loop only.
 
-#include "battle/Signal.h"
 #include "data/TowerDatabase.h"
 #include "data/TowerID.h"
 #include "platform/Component.h"
@@ -43,6 +42,7 @@
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 #include "towers/TowerPointAbility.h"
 #include "towers/TowerState.h"

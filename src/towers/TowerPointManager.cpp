@@ -1,7 +1,7 @@
 #include "towers/TowerPointManager.h"
 
-#include "battle/GamePlay_LoadMap.h"
-#include "battle/Map.h"
+#include "battle/flow/GamePlay_LoadMap.h"
+#include "battle/map/Map.h"
 #include "data/MapDatabase.h"
 #include "data/MapGeometry.h"
 #include "data/TowerDatabase.h"

@@ -1,6 +1,6 @@
 #include "towers/TowerPoint_HellFire.h"
 
-#include "battle/IBattleServices.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"

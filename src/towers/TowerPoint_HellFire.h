@@ -15,7 +15,7 @@
 //   holds its own loop, so ending one point's burn never stops another's.
 // Frame loop only.
 
-#include "battle/IHellFire.h"
+#include "battle/core/IHellFire.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"

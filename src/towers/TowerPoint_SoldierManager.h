@@ -23,7 +23,7 @@
 // - rallyCenter() is the point's position, rallyRange() its range.
 // Frame loop only.
 
-#include "battle/ISoldierRally.h"
+#include "battle/core/ISoldierRally.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"

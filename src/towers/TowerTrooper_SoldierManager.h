@@ -28,9 +28,9 @@
 //   point (Clear), so the other tower's list is never left stale.
 // Frame loop only.
 
-#include "battle/IObjectDestroy.h"
-#include "battle/IObjectInit.h"
-#include "battle/ISoldierTower.h"
+#include "battle/core/IObjectDestroy.h"
+#include "battle/core/IObjectInit.h"
+#include "battle/core/ISoldierTower.h"
 #include "data/TowerDatabase.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"

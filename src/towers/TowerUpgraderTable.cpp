@@ -1,6 +1,6 @@
 #include "towers/TowerUpgraderTable.h"
 
-#include "battle/IBattleServices.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/SellUpgraderItem.h"

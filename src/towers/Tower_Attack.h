@@ -24,7 +24,7 @@
 //   position and its own range.
 // Frame loop only; an attack allocates nothing.
 
-#include "battle/Base_Attack.h"
+#include "battle/core/Base_Attack.h"
 #include "data/TowerDatabase.h"
 #include "platform/Handle.h"
 

@@ -16,12 +16,12 @@
 //   its onTowerUpgraded. It answers whether the level changed.
 // Frame loop only.
 
-#include "battle/Base_Data.h"
-#include "battle/IObjectInit.h"
-#include "battle/Signal.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/IObjectInit.h"
 #include "data/TowerData.h"
 #include "data/TowerDatabase.h"
 #include "platform/Handle.h"
+#include "platform/Signal.h"
 
 namespace lw {
 

@@ -4,7 +4,7 @@
 #include "allies/heroes/Hero_Healthy.h"
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
-#include "battle/IStun.h"
+#include "battle/core/IStun.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw::test {

@@ -1,8 +1,8 @@
 #include "HeroTestSupport.h"
 
 #include "allies/Ally_Destroy.h"
-#include "battle/HeroLockedUI.h"
-#include "battle/HeroUI_Blood.h"
+#include "battle/hud/HeroLockedUI.h"
+#include "battle/hud/HeroUI_Blood.h"
 
 namespace lw::test {
 namespace {

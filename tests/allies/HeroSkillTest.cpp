@@ -1,7 +1,7 @@
 #include "HeroTestSupport.h"
 
 #include "allies/heroes/andor/Andor_ActiveSkill.h"
-#include "battle/IStun.h"
+#include "battle/core/IStun.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw::test {

@@ -7,9 +7,9 @@
 
 #include "allies/AllyComponents.h"
 #include "allies/Stuny_Attack.h"
-#include "battle/IDamageable.h"
-#include "battle/IEnemyWaiting.h"
-#include "battle/Stuny_TowerPoint.h"
+#include "battle/core/IDamageable.h"
+#include "battle/core/IEnemyWaiting.h"
+#include "battle/items/Stuny_TowerPoint.h"
 
 #include <cmath>
 #include <filesystem>

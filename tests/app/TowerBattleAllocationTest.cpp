@@ -3,7 +3,7 @@
 // and the enemies are linked together.)
 #include "towers/TowerCrowd.h"
 
-#include "battle/Base_Healthy.h"
+#include "battle/core/Base_Healthy.h"
 #include "platform/testing/TestDriver.h"
 #include "towers/Tower_Attack.h"
 #include "towers/projectiles/ProjectileSources.h"

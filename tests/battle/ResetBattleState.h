@@ -4,7 +4,7 @@
 // targets, time at its normal pace, captured events cleared, the random
 // sources seeded with `seed`.
 
-#include "battle/TargetManager.h"
+#include "battle/core/TargetManager.h"
 #include "data/GameSetup.h"
 #include "platform/EventLog.h"
 #include "platform/PrefStore.h"

@@ -3,11 +3,11 @@
 // its spawn protocol, stats, body, box and health (and the status effects).
 // No test framework here: the benchmarks build their crowds with it too.
 
-#include "battle/Base_Affect.h"
-#include "battle/Base_Data.h"
-#include "battle/Base_Healthy.h"
-#include "battle/Body.h"
-#include "battle/ObjectInit.h"
+#include "battle/core/Base_Affect.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/Body.h"
+#include "battle/core/ObjectInit.h"
 #include "data/EnemyData.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"

@@ -2,7 +2,7 @@
 // decoy that takes its hits for it.
 #include "EnemyTestSupport.h"
 
-#include "battle/Base_FindTarget.h"
+#include "battle/core/Base_FindTarget.h"
 #include "enemies/EnemyDecoy.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_Chicken.h"

@@ -1,7 +1,7 @@
 // Equipment drops of kills on the later stages.
 #include "EnemyTestSupport.h"
 
-#include "battle/IHeroData.h"
+#include "battle/core/IHeroData.h"
 #include "enemies/Enemy_DropEquipment.h"
 
 namespace lw::test {

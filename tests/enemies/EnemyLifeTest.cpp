@@ -2,8 +2,8 @@
 // and its revival as another kind, in a real battle scene.
 #include "EnemyTestSupport.h"
 
-#include "battle/Base_Affect.h"
-#include "battle/EnemyMotorStandIn.h"
+#include "battle/core/Base_Affect.h"
+#include "battle/flow/EnemyMotorStandIn.h"
 #include "enemies/Enemy_Revival.h"
 
 namespace lw::test {

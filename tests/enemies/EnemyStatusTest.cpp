@@ -2,8 +2,8 @@
 // Vermando buff), being held by allies and fighting them.
 #include "EnemyTestSupport.h"
 
-#include "battle/Base_Affect.h"
-#include "battle/Body.h"
+#include "battle/core/Base_Affect.h"
+#include "battle/core/Body.h"
 #include "enemies/BuffVermando.h"
 #include "enemies/Enemy_Attack.h"
 #include "enemies/Enemy_HellFire.h"

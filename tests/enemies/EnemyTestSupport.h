@@ -8,12 +8,12 @@
 
 #include "battle/ControlsTestSupport.h"
 
-#include "battle/IEnemyWaiting.h"
-#include "battle/IHeroGoldBonus.h"
-#include "battle/ITaker.h"
-#include "battle/Map.h"
-#include "battle/PathMovement.h"
 #include "battle/UnitObject.h"
+#include "battle/core/IEnemyWaiting.h"
+#include "battle/core/IHeroGoldBonus.h"
+#include "battle/core/ITaker.h"
+#include "battle/map/Map.h"
+#include "battle/map/PathMovement.h"
 #include "enemies/EnemyComponents.h"
 #include "enemies/EnemyLayers.h"
 #include "enemies/Enemy_Data.h"

@@ -8,14 +8,14 @@
 // Fixture stats: levels cost 70, 105, 150 with ranges 3, 3.5, 4; branch 1
 // has two nodes, branch 2 one; every level hits for 100 every 1.5 s.
 
-#include "battle/Base_Affect.h"
-#include "battle/Base_Data.h"
-#include "battle/Base_Healthy.h"
 #include "battle/BattleComponents.h"
-#include "battle/Body.h"
-#include "battle/GamePlay_Data.h"
-#include "battle/ObjectInit.h"
-#include "battle/TargetManager.h"
+#include "battle/core/Base_Affect.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/Body.h"
+#include "battle/core/ObjectInit.h"
+#include "battle/core/TargetManager.h"
+#include "battle/state/GamePlay_Data.h"
 #include "data/ArcherDatabase.h"
 #include "data/EnemyData.h"
 #include "data/GameSetup.h"

@@ -1,7 +1,7 @@
 #include "towers/ArcherTestSupport.h"
 
-#include "battle/Base_Affect.h"
-#include "battle/IRope.h"
+#include "battle/core/Base_Affect.h"
+#include "battle/core/IRope.h"
 #include "data/ArcherDatabase.h"
 #include "platform/Time.h"
 #include "shell/BaseAnimate.h"

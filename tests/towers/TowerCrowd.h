@@ -8,12 +8,12 @@
 // framework here.
 
 #include "battle/BattleComponents.h"
-#include "battle/GamePlay_Data.h"
-#include "battle/IEnemyMotor.h"
-#include "battle/Map.h"
-#include "battle/ObjectInit.h"
-#include "battle/Path.h"
-#include "battle/TargetManager.h"
+#include "battle/core/ObjectInit.h"
+#include "battle/core/TargetManager.h"
+#include "battle/map/IEnemyMotor.h"
+#include "battle/map/Map.h"
+#include "battle/map/Path.h"
+#include "battle/state/GamePlay_Data.h"
 #include "data/EnemyData.h"
 #include "data/EnemyDatabase.h"
 #include "data/GameSetup.h"

@@ -1,7 +1,7 @@
 #include "allies/heroes/Hero_ActiveSkill.h"
 
-#include "battle/Base_Data.h"
-#include "battle/Base_Healthy.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/Base_Healthy.h"
 #include "data/HeroData.h"
 #include "platform/GameObject.h"
 #include "shell/BaseAnimate.h"

@@ -16,11 +16,11 @@
 // - timeAction: the current stats' timeMainSkill.
 // - Every frame onChanged is raised with CanAction().
 
-#include "battle/IHeroSkill.h"
-#include "battle/Signal.h"
+#include "battle/core/IHeroSkill.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 
 #include <functional>

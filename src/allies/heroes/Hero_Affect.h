@@ -3,7 +3,7 @@
 // animation plays (the immunity effect shows instead), else the template's
 // switches.
 
-#include "battle/Base_Affect.h"
+#include "battle/core/Base_Affect.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 

@@ -4,7 +4,7 @@
 #include "allies/heroes/Hero_BuffDamage.h"
 #include "allies/heroes/Hero_Data.h"
 #include "allies/heroes/Hero_Pet.h"
-#include "battle/IBurn.h"
+#include "battle/core/IBurn.h"
 #include "data/AttackData.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"

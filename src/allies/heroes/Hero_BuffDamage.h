@@ -7,8 +7,8 @@
 // Timed by the component's Update in scaled game time; buffs are kept in a
 // reserved list, so buffing allocates nothing once it has grown.
 
-#include "battle/IObjectDestroy.h"
-#include "battle/IObjectInit.h"
+#include "battle/core/IObjectDestroy.h"
+#include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

@@ -1,6 +1,6 @@
 #include "allies/heroes/Hero_Data.h"
 
-#include "battle/Base_Healthy.h"
+#include "battle/core/Base_Healthy.h"
 #include "data/HeroData.h"
 #include "data/HeroDatabase.h"
 #include "data/SourceLinks.h"

@@ -17,11 +17,11 @@
 // - increasePecentageGoldFromKillEnemies (IHeroGoldBonus): the equipment's
 //   share of a killed enemy's price paid on top.
 
-#include "battle/Base_Data.h"
-#include "battle/HeroUI.h"
-#include "battle/IHeroData.h"
-#include "battle/IHeroGoldBonus.h"
-#include "battle/IObjectInit.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/IHeroData.h"
+#include "battle/core/IHeroGoldBonus.h"
+#include "battle/core/IObjectInit.h"
+#include "battle/hud/HeroUI.h"
 #include "data/EquipmentAbilities.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

@@ -2,8 +2,8 @@
 
 #include "allies/Ally_Motor.h"
 #include "allies/heroes/Hero_Data.h"
-#include "battle/Base_Data.h"
-#include "battle/ObjectInit.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/ObjectInit.h"
 #include "data/HeroDatabase.h"
 #include "data/PetData.h"
 #include "data/PetDatabase.h"

@@ -19,11 +19,11 @@
 //   (re)schedules one order to the pet 0.2 s later, to the point plus the
 //   offset read then; while the hero is inactive the order goes at once.
 
-#include "battle/IHeroPet.h"
-#include "battle/Signal.h"
+#include "battle/core/IHeroPet.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 
 namespace lw {

@@ -9,7 +9,7 @@
 #include "allies/soldiers/Soldier_StrongHealthy.h"
 #include "allies/soldiers/Soldier_StrongMotor.h"
 #include "allies/soldiers/Soldier_Strong_Affect.h"
-#include "battle/ItemFarmer.h"
+#include "battle/items/ItemFarmer.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 

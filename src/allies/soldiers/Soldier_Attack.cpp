@@ -1,8 +1,8 @@
 #include "allies/soldiers/Soldier_Attack.h"
 
 #include "allies/soldiers/Soldier_Data.h"
-#include "battle/IDamageable.h"
-#include "battle/IMovementData.h"
+#include "battle/core/IDamageable.h"
+#include "battle/core/IMovementData.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/anim/TrackEntry.h"

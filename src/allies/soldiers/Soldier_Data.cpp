@@ -1,7 +1,7 @@
 #include "allies/soldiers/Soldier_Data.h"
 
 #include "allies/Ally_Attack.h"
-#include "battle/Base_Healthy.h"
+#include "battle/core/Base_Healthy.h"
 #include "platform/GameObject.h"
 
 namespace lw {

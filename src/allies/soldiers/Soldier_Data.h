@@ -13,11 +13,11 @@
 // - The stand point is the ally attack's posStand.
 // Frame loop only.
 
-#include "battle/Base_Data.h"
-#include "battle/IObjectInit.h"
-#include "battle/ISoldierRally.h"
-#include "battle/ISoldierTower.h"
-#include "battle/ISoldierUnit.h"
+#include "battle/core/Base_Data.h"
+#include "battle/core/IObjectInit.h"
+#include "battle/core/ISoldierRally.h"
+#include "battle/core/ISoldierTower.h"
+#include "battle/core/ISoldierUnit.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The status effects of a strong barracks soldier: no stun in the strong stance.
 
-#include "battle/Base_Affect.h"
+#include "battle/core/Base_Affect.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 

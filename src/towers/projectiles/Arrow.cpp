@@ -1,9 +1,9 @@
 #include "towers/projectiles/Arrow.h"
 
-#include "battle/Body.h"
-#include "battle/IDamageable.h"
-#include "battle/IHealthy.h"
-#include "battle/IStun.h"
+#include "battle/core/Body.h"
+#include "battle/core/IDamageable.h"
+#include "battle/core/IHealthy.h"
+#include "battle/core/IStun.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -26,8 +26,8 @@
 //   2 s later; onDamaged is not called.
 // Frame loop only; a shot allocates nothing once its pools are warm.
 
-#include "battle/Damager.h"
-#include "battle/ITaker.h"
+#include "battle/core/Damager.h"
+#include "battle/core/ITaker.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"

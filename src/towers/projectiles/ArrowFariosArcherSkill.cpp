@@ -1,6 +1,6 @@
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 
-#include "battle/IDamageable.h"
+#include "battle/core/IDamageable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "shell/Extensions.h"

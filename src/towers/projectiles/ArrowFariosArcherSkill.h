@@ -18,8 +18,8 @@
 //   arrow switches off.
 // The shooter sets damager, onDamaged and taker for each shot.
 
-#include "battle/Damager.h"
-#include "battle/ITaker.h"
+#include "battle/core/Damager.h"
+#include "battle/core/ITaker.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"

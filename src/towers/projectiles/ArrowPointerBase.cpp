@@ -1,6 +1,6 @@
 #include "towers/projectiles/ArrowPointerBase.h"
 
-#include "battle/IDamageable.h"
+#include "battle/core/IDamageable.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"

@@ -16,8 +16,8 @@
 // Arming: the shooter sets layerOpponent and damager for each shot (the
 // pooled arrow keeps those of its last one).
 
-#include "battle/Base_FindTarget.h"
-#include "battle/Damager.h"
+#include "battle/core/Base_FindTarget.h"
+#include "battle/core/Damager.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"

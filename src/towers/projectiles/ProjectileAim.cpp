@@ -1,6 +1,6 @@
 #include "towers/projectiles/ProjectileAim.h"
 
-#include "battle/Body.h"
+#include "battle/core/Body.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 

@@ -1,7 +1,7 @@
 #include "towers/projectiles/ProjectileTestSupport.h"
 
-#include "battle/IRope.h"
-#include "battle/IStun.h"
+#include "battle/core/IRope.h"
+#include "battle/core/IStun.h"
 
 namespace lw::test {
 namespace {

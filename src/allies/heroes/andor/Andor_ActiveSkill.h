@@ -16,7 +16,7 @@
 // - action(): track 2 plays `stateSkill`.
 
 #include "allies/heroes/Hero_ActiveSkill.h"
-#include "battle/Damager.h"
+#include "battle/core/Damager.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 

@@ -3,7 +3,7 @@
 // Andor's own position, of every movement kind, without a margin. Its
 // opponent layer and sort order come from the template.
 
-#include "battle/Base_FindTarget.h"
+#include "battle/core/Base_FindTarget.h"
 #include "platform/Templates.h"
 
 namespace lw {

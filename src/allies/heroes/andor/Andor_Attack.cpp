@@ -1,9 +1,9 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 
 #include "allies/heroes/Hero_Data.h"
-#include "battle/Base_Healthy.h"
-#include "battle/IDamageable.h"
-#include "battle/IStun.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/IDamageable.h"
+#include "battle/core/IStun.h"
 #include "data/AndorDatabase.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include "allies/heroes/Hero_ActiveSkill.h"
 #include "allies/heroes/Hero_Data.h"
-#include "battle/Base_Healthy.h"
-#include "battle/IShield.h"
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/IShield.h"
 #include "data/AndorDatabase.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"

@@ -9,7 +9,7 @@
 // The loop restarts at every spawn with the unlock state of that moment and
 // stops when the object is switched off. Timed by the component's Update.
 
-#include "battle/IObjectInit.h"
+#include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

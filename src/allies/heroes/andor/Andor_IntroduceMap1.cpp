@@ -1,6 +1,6 @@
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
 
-#include "battle/GamePlay_Controller.h"
+#include "battle/flow/GamePlay_Controller.h"
 #include "data/GameSetup.h"
 #include "platform/GameObject.h"
 #include "shell/BaseAnimate.h"

@@ -1,9 +1,0 @@
-#include "battle/ItemFinders.h"
-
-namespace lw {
-
-Vector3 ItemFindTarget::posCheck() const {
-    return transform().position();
-}
-
-} // namespace lw

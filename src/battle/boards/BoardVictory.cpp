@@ -1,0 +1,93 @@
+#include "battle/boards/BoardVictory.h"
+
+#include "battle/boards/BoardHeroExperience.h"
+#include "battle/boards/RewardCell.h"
+#include "battle/hud/StarsDisplay.h"
+#include "battle/state/IBattleServices.h"
+#include "data/GameSetup.h"
+#include "data/Gift.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "shell/PoolingManager.h"
+
+namespace lw {
+namespace {
+const char* LevelName(GameLevel level) {
+    switch (level) {
+    case GameLevel::hard:
+        return "hard";
+    case GameLevel::veryHard:
+        return "veryHard";
+    default:
+        return "normal";
+    }
+}
+} // namespace
+
+std::string BoardVictory::StageLine() {
+    return std::string(LevelName(GameSetup::gameLevel)) + " (Stage " + std::to_string(GameSetup::stageSelect) + ")";
+}
+
+void BoardVictory::OnBegin() {
+    StartCoroutine(IEAction());
+}
+
+Routine BoardVictory::IEAction() {
+    co_await WaitForSecondsRealtime{kStarsWait};
+    if (StarsDisplay* s = starsDisplay.Get())
+        s->Action();
+}
+
+void BoardVictory::Setup(int stars, const std::vector<std::unique_ptr<Gift>>& gifts,
+                         const std::vector<std::unique_ptr<Gift>>& gift3Star) {
+    star = stars;
+    if (StarsDisplay* s = starsDisplay.Get())
+        s->stars = stars;
+    if (Text* t = stageText.Get())
+        t->text = StageLine();
+    m_rewards.clear();
+    for (const auto& g : gifts) {
+        if (!g)
+            continue;
+        bool oneTime = false;
+        for (const auto& o : gift3Star)
+            if (o && o->GetGiftType() == g->GetGiftType() && o->count == g->count)
+                oneTime = true;
+        m_rewards.push_back({g->CloneGift(), oneTime});
+    }
+    StartCoroutine(IEReward());
+}
+
+Routine BoardVictory::IEReward() {
+    co_await WaitForSecondsRealtime{kRewardsWait};
+    GameObject* source = rewardItemSource.Get();
+    GameObject* parent = rewardItemParent.Get();
+    if (!source)
+        co_return;
+    for (const Reward& r : m_rewards) {
+        GameObject* cell = PoolingManager::GetObjectPooled(source, parent, Vector3{0, 0, 0});
+        if (!cell)
+            cell = Instantiate(source, parent);
+        cell->SetActive(true);
+        cell->transform().localScale = {1, 1, 1};
+        if (RewardCell* c = cell->GetComponent<RewardCell>())
+            c->Setup(*r.gift, r.requireStar);
+        ++m_rewardsShown;
+    }
+}
+
+void BoardVictory::PlayAgain() {
+    BattleServices().ShowInterstitial();
+    BattleServices().ReloadScene();
+}
+
+void BoardVictory::Quit() {
+    BattleServices().ShowInterstitial();
+    GameObject* board = BattleServices().OpenAndReturnBoard("BoardHeroExperience");
+    if (BoardHeroExperience* b = board ? board->GetComponent<BoardHeroExperience>() : nullptr)
+        b->Setup(star);
+    else
+        BattleServices().LoadMenu();
+}
+
+} // namespace lw

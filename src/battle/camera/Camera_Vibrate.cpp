@@ -1,0 +1,58 @@
+#include "battle/camera/Camera_Vibrate.h"
+
+#include "battle/camera/Camera_Movement.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+namespace lw {
+namespace {
+Handle<Camera_Vibrate> g_instance;
+} // namespace
+
+Camera_Vibrate* Camera_Vibrate::Instance() {
+    return g_instance.Get();
+}
+
+void Camera_Vibrate::Vibrate(float time) {
+    if (Camera_Vibrate* v = g_instance.Get())
+        v->Action(time, v->intensityDefault);
+}
+
+void Camera_Vibrate::Vibrate(float time, float intensity) {
+    if (Camera_Vibrate* v = g_instance.Get())
+        v->Action(time, intensity);
+}
+
+void Camera_Vibrate::Awake() {
+    g_instance = Handle<Camera_Vibrate>(this);
+}
+
+void Camera_Vibrate::OnDestroy() {
+    if (!g_instance)
+        g_instance.Reset();
+}
+
+void Camera_Vibrate::Action(float time, float intensity) {
+    if (!cameraObj)
+        if (Camera_Movement* move = Camera_Movement::Instance())
+            if (Camera* cam = move->cameraView())
+                cameraObj = ObjectHandle(cam->gameObject());
+    StartCoroutine(IEAction(time, intensity));
+}
+
+Routine Camera_Vibrate::IEAction(float time, float intensity) {
+    float t = 0;
+    while (t < time) {
+        if (GameObject* o = cameraObj.Get())
+            o->transform().localPosition = {Random::Cosmetic().Range(-intensity, intensity),
+                                            Random::Cosmetic().Range(-intensity, intensity), 0};
+        t += Time::unscaledDeltaTime();
+        co_await WaitNextFrame{};
+    }
+    if (GameObject* o = cameraObj.Get())
+        o->transform().localPosition = {0, 0, 0};
+}
+
+} // namespace lw

@@ -1,0 +1,72 @@
+#include "battle/core/CharacterInformation.h"
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "shell/Extensions.h"
+#include "shell/PhaseInput.h"
+
+#include <cstdio>
+
+namespace lw {
+namespace {
+Handle<CharacterInformation> g_instance;
+
+std::string TwoDecimals(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", double(v));
+    return buf;
+}
+
+void Set(const Handle<Text>& h, const std::string& value) {
+    if (Text* t = h.Get())
+        t->text = value;
+}
+} // namespace
+
+CharacterInformation* CharacterInformation::Instance() {
+    return g_instance.Get();
+}
+
+void CharacterInformation::Awake() {
+    g_instance = Handle<CharacterInformation>(this);
+    gameObject()->SetActive(false);
+}
+
+void CharacterInformation::OnDestroy() {
+    if (!g_instance)
+        g_instance.Reset();
+}
+
+void CharacterInformation::ShowInfo(const ICharacterInfomation& info) {
+    ShowInfo(info.GetInfo());
+}
+
+void CharacterInformation::ShowInfo(const CharacterInfo& info) {
+    CharacterInformation* panel = g_instance.Get();
+    if (!panel)
+        return;
+    panel->gameObject()->SetActive(true);
+    if (Image* a = panel->avatar.Get())
+        a->sprite = info.icon;
+    Set(panel->nameText, info.name);
+    Set(panel->describeText, info.describe);
+    Set(panel->damageText, Extensions::GetDamageDisplay(info.damage));
+    Set(panel->speedAttackText, TwoDecimals(info.speedAttack));
+    Set(panel->rangeText, TwoDecimals(info.range));
+    Set(panel->hpText, Extensions::GetHpDisplay(info.maxHp));
+}
+
+void CharacterInformation::OnEnable() {
+    m_shownFrame = Time::frameCount();
+}
+
+// The tap that opened the panel is not the one that closes it.
+void CharacterInformation::Update() {
+    if (Time::frameCount() <= m_shownFrame)
+        return;
+    if (PhaseInput::IsTouch(TouchPhase::Began) || Input::GetMouseButtonDown(0))
+        gameObject()->SetActive(false);
+}
+
+} // namespace lw

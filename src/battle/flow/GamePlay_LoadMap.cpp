@@ -1,0 +1,144 @@
+#include "battle/flow/GamePlay_LoadMap.h"
+
+#include "battle/map/Map.h"
+#include "battle/map/MapBackdrop.h"
+#include "battle/map/Path.h"
+#include "battle/state/IBattleServices.h"
+#include "data/GameSetup.h"
+#include "data/MapDatabase.h"
+#include "data/ResourcesData.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Templates.h"
+#include "platform/render/LineRenderer.h"
+
+namespace lw {
+namespace {
+
+// The last map built: its camera bounds, for the battle camera.
+struct LoadedBounds {
+    bool set = false;
+    Vector2 center;
+    Vector2 extents;
+};
+LoadedBounds g_bounds;
+
+// Roads are drawn under the units (depth above the field's |y| <= 9).
+constexpr float kRoadDepth = 50;
+constexpr float kRoadVerge = 0.35f;
+
+// Path objects take their children as waypoints, so the drawn road sits
+// apart from them.
+void DrawRoad(GameObject* art, const RoadDefinition& road) {
+    if (road.points.size() < 2)
+        return;
+    std::vector<Vector3> points;
+    points.reserve(road.points.size());
+    for (Vector2 p : road.points)
+        points.push_back({p.x, p.y, p.y});
+    auto line = [&](const std::string& name, float width, Color color, float depth) {
+        GameObject* o = CreateObject(road.name + name, art);
+        o->transform().SetPosition({0, 0, depth});
+        LineRenderer* r = o->AddComponent<LineRenderer>();
+        r->SetPositions(points);
+        r->width = width;
+        r->SetColor(color);
+        r->sortingLayer = -50;
+    };
+    const float width = 2 * road.radius + kRoadVerge;
+    line("Verge", width + 0.3f, Color{0.45f, 0.36f, 0.22f, 1}, kRoadDepth + 1);
+    line("Bed", width, Color{0.78f, 0.66f, 0.45f, 1}, kRoadDepth);
+}
+
+Vector3 OnField(Vector2 p) {
+    return {p.x, p.y, p.y};
+}
+
+void BuildPaths(GameObject* mapObject, const MapGeometry& geometry) {
+    GameObject* paths = CreateObject("Paths", mapObject);
+    GameObject* art = CreateObject("RoadArt", mapObject);
+    for (const RoadDefinition& road : geometry.roads) {
+        GameObject* pathObject = CreateObject(road.name, paths);
+        Path* path = pathObject->AddComponent<Path>();
+        path->type = road.type;
+        path->wayType = road.wayType;
+        path->radius = road.radius;
+        path->countLand = road.countLand;
+        for (size_t i = 0; i < road.points.size(); ++i) {
+            GameObject* point = CreateObject("Point" + std::to_string(i), pathObject);
+            point->transform().SetPosition(OnField(road.points[i]));
+        }
+        DrawRoad(art, road);
+    }
+}
+
+} // namespace
+
+void GamePlay_LoadMap::Awake() {
+    LoadMap();
+}
+
+const MapDatabase* GamePlay_LoadMap::FindMapDatabase() {
+    if (GameSetup::gameMode == GameMode::normal)
+        return ResourcesData::GetMapDatabases(GameSetup::stageSelect);
+    return ResourcesData::GetMapTournamentDatabase(GameSetup::stageSelect);
+}
+
+GameObject* GamePlay_LoadMap::LoadMap() {
+    const MapDatabase* map = FindMapDatabase();
+    if (!map) {
+        LW_LOG_ERROR("stage " + std::to_string(GameSetup::stageSelect) + " of mode " +
+                     std::to_string(int(GameSetup::gameMode)) + " has no map; back to the menu");
+        BattleServices().PushNotice("comingSoon");
+        BattleServices().LoadMenu();
+        return nullptr;
+    }
+    return BuildMap(*map);
+}
+
+bool GamePlay_LoadMap::LoadedCameraBounds(Vector2& center, Vector2& extents) {
+    if (!g_bounds.set)
+        return false;
+    center = g_bounds.center;
+    extents = g_bounds.extents;
+    return true;
+}
+
+void GamePlay_LoadMap::OnDestroy() {
+    g_bounds = {};
+}
+
+GameObject* GamePlay_LoadMap::BuildMap(const MapDatabase& map) {
+    g_bounds = {true, map.geometry.boundsCenter, map.geometry.boundsExtents};
+    GameObject* mapObject = nullptr;
+    if (!map.mapSource.empty())
+        mapObject = Templates::Instantiate(map.mapSource);
+    if (!mapObject) {
+        if (!map.mapSource.empty())
+            LW_LOG_ERROR("the map template '" + map.mapSource + "' did not load; the map shows its roads only");
+        mapObject = CreateObject("Map");
+    }
+    mapObject->transform().localPosition = {0, 0, 0};
+    if (mapObject->GetComponent<Map>())
+        return mapObject;
+
+    MapBackdrop* backdrop = mapObject->AddComponent<MapBackdrop>();
+    backdrop->center = map.geometry.boundsCenter;
+    backdrop->extents = map.geometry.boundsExtents;
+    BuildPaths(mapObject, map.geometry);
+    GameObject* heroPoints = CreateObject("HeroPoints", mapObject);
+    for (size_t i = 0; i < map.geometry.heroPoints.size(); ++i)
+        CreateObject("HeroPoint" + std::to_string(i), heroPoints)
+            ->transform()
+            .SetPosition(OnField(map.geometry.heroPoints[i]));
+    GameObject* start = CreateObject("HeroStartPoint", mapObject);
+    start->transform().SetPosition(OnField(map.geometry.heroStartPoint));
+
+    Map* component = mapObject->AddComponent<Map>();
+    component->heroPoints = ObjectHandle(heroPoints);
+    component->heroStartPoint = ObjectHandle(start);
+    return mapObject;
+}
+
+} // namespace lw

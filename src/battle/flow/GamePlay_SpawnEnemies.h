@@ -1,0 +1,122 @@
+#pragma once
+// The wave spawner: turns the stage's wave table into enemies on the map.
+//
+// Contract
+// - Instance is the battle's spawner from its Awake until it is destroyed.
+// - Start (first frame) runs Init and starts the wave routine (not without a
+//   map: the battle is then being left for the menu); every wait of
+//   the routine is in game time. For each wave: prepare the packs (road and
+//   lane of every enemy, with its delay), announce the wave with the
+//   indicators (or call it at once at the very hard level of normal mode
+//   above stage 3 and in tournament mode), wait while canCallWave is false
+//   and until the wave is called, then spawn the packs one by one and wait
+//   until fewer than 2 enemies are left. After the last wave it waits for an
+//   empty map and canEndGame, and ends the battle as a victory.
+// - Roads: a group's stored road index (normal mode, normal and hard level)
+//   is clamped to the last road; -1 draws one, by the wave's progress at the
+//   normal level, among all roads otherwise; the normal and hard draws are
+//   written back into the wave table for the rest of the run.
+// - Lanes: rows of as many enemies as the road has lanes; an even row
+//   leaves the centre lane free. A group begins timeSpawnGroup + timeSpawn
+//   after the enemy before it, each further row timeSpawn after the last.
+// - A group whose enemy has no definition, or no road of its kind on the
+//   map, is a content fault: logged and skipped.
+// - Spawning counts the enemy first, places it at its lane's start, runs its
+//   spawn protocol and sets it walking; an enemy whose template has no motor
+//   gets the stand-in motor (EnemyMotorStandIn).
+// - Event log: "wave_announced", "wave_called" (by "player", "timeout",
+//   "self" or "script", with the bonus paid), "enemy_spawned",
+//   "enemy_killed" and "enemy_exit" (enemy id, road, lane).
+// Frame loop only.
+
+#include "battle/state/EnemyPack.h"
+#include "data/EnemyID.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Routine.h"
+#include "platform/Signal.h"
+#include "platform/Templates.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+class DataSpawnEnemy;
+class DirectManager;
+class EnemyDatabase;
+class GameObject;
+class GamePlay_Controller;
+class GamePlay_UIs;
+
+class GamePlay_SpawnEnemies final : public Component {
+public:
+    static GamePlay_SpawnEnemies* Instance();
+
+    bool canCallWave = true;
+    bool callAllEnemies = false;
+    bool canEndGame = true;
+    Signal<> onCallWave;
+    std::map<EnemyID, const EnemyDatabase*> enemyDatabases;
+    std::vector<EnemyPack> enemyPacks;
+    // The opening camera move's completion; none when the battle has no
+    // opening move. The first wave waits for it.
+    std::function<bool()> openingMoveComplete;
+
+    bool canCallEnemies() const { return m_canCallEnemies; }
+    void SetCanCallEnemies(bool value) { m_canCallEnemies = value; }
+
+    // Lets the prepared wave start (tutorials and stage scripts).
+    void CallNextWave();
+    // The same, telling the event log who called and the bonus paid.
+    void CallNextWave(std::string_view by, int bonus);
+    DirectManager* directManager() const;
+    // An enemy object of that kind from the pool: active, not placed, not
+    // initialised and not counted. Null (logged) for an unknown kind.
+    GameObject* GetEnemy(EnemyID enemyID);
+    void Init();
+
+    // The packs of one group on a road of `laneCount` lanes (appended).
+    static void AddGroupPacks(std::vector<EnemyPack>& out, const EnemyDatabase* database, int pathIndex, int laneCount,
+                              int count, float timeSpawn, float timeSpawnGroup);
+
+    // The road a group takes among `roadCount` roads at wave `waveIndex`
+    // (from 0) of `maxWave`, for GameSetup's mode, level and stage (see the
+    // contract); a draw at the normal or hard level is written back.
+    static int ChooseRoad(int& pathIndexNormal, int& pathIndexHard, int roadCount, int waveIndex, int maxWave);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct Spawned {
+        ObjectHandle object;
+        EnemyID enemyID = EnemyID::none;
+        int road = 0;
+        int lane = 0;
+        bool hooked = false;
+    };
+
+    Routine IESpawn();
+    void PrepareWave(DataSpawnEnemy& table, int waveIndex);
+    void AnnounceWave(int waveIndex);
+    void SpawnPack(const EnemyPack& pack);
+    Spawned* RecordOf(GameObject* object);
+    void OnEnemyEndRoad(GameObject* object);
+    GameObject* SourceOf(const EnemyDatabase* database);
+
+    bool m_canCallEnemies = false;
+    std::string m_calledBy = "script";
+    int m_calledBonus = 0;
+    Handle<GamePlay_Controller> m_gamePlay_Controller;
+    Handle<GamePlay_UIs> m_gamePlay_UIs;
+    ObjectHandle m_sources;
+    std::map<const EnemyDatabase*, ObjectHandle> m_sourceObjects;
+    std::vector<Spawned> m_spawned;
+};
+
+} // namespace lw

@@ -1,0 +1,34 @@
+#include "battle/hud/GoldDisplay.h"
+
+#include "battle/state/GamePlay_Data.h"
+#include "platform/GameObject.h"
+
+#include <string>
+
+namespace lw {
+
+void GoldDisplay::Awake() {
+    if (!text)
+        text = Handle<Text>(gameObject()->GetComponentInChildren<Text>());
+    if (!anim)
+        anim = Handle<Animator>(gameObject()->GetComponent<Animator>());
+}
+
+void GoldDisplay::Start() {
+    Handle<GoldDisplay> self(this);
+    GamePlay_Data::AddMoneyChanged([self](int gold) {
+        if (GoldDisplay* d = self.Get()) {
+            d->Show(gold);
+            if (Animator* a = d->anim.Get())
+                a->Play("Pop", 0);
+        }
+    });
+    Show(GamePlay_Data::Money());
+}
+
+void GoldDisplay::Show(int gold) {
+    if (Text* t = text.Get())
+        t->text = std::to_string(gold);
+}
+
+} // namespace lw

@@ -1,0 +1,32 @@
+#include "battle/hud/WaveDisplay.h"
+
+#include "battle/state/GamePlay_Data.h"
+#include "platform/GameObject.h"
+
+namespace lw {
+
+std::string WaveDisplay::TextFor(int wave, int maxWave) {
+    if (wave >= maxWave)
+        return wave != 0 ? "Last wave" : "***";
+    return std::to_string(wave) + "/" + std::to_string(maxWave);
+}
+
+void WaveDisplay::Awake() {
+    if (!text)
+        text = Handle<Text>(gameObject()->GetComponentInChildren<Text>());
+}
+
+void WaveDisplay::Start() {
+    if (Text* t = text.Get())
+        t->text = "***";
+    Handle<WaveDisplay> self(this);
+    GamePlay_Data::AddWaveChanged([self](int wave, int maxWave) {
+        if (WaveDisplay* d = self.Get())
+            if (Text* t = d->text.Get())
+                t->text = TextFor(wave, maxWave);
+    });
+    if (Text* t = text.Get())
+        t->text = TextFor(GamePlay_Data::WaveCurrent(), GamePlay_Data::MaxWave());
+}
+
+} // namespace lw

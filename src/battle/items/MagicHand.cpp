@@ -1,0 +1,124 @@
+#include "battle/items/MagicHand.h"
+
+#include "battle/core/IDamageable.h"
+#include "battle/items/Item.h"
+#include "platform/GameObject.h"
+#include "platform/anim/TrackEntry.h"
+#include "shell/AudioManager.h"
+#include "shell/BaseAnimate.h"
+#include "shell/PoolingManager.h"
+
+namespace lw {
+namespace {
+Handle<MagicHand> g_instance;
+} // namespace
+
+MagicHand* MagicHand::Instance() {
+    return g_instance.Get();
+}
+
+void MagicHand::Awake() {
+    g_instance = Handle<MagicHand>(this);
+}
+
+void MagicHand::OnDestroy() {
+    if (g_instance.Get() == this)
+        g_instance = nullptr;
+}
+
+BaseAnimate* MagicHand::Animate() const {
+    GameObject* g = graphic.Get();
+    return g ? g->GetComponentInChildren<BaseAnimate>(true) : nullptr;
+}
+
+void MagicHand::Start() {
+    if (BaseAnimate* a = Animate()) {
+        Handle<MagicHand> self(this);
+        a->AddEvent([self](TrackEntry& e, const SkeletonEvent& ev) {
+            if (MagicHand* s = self.Get())
+                s->OnEvent(e.animationName(), ev.name);
+        });
+        a->AddComplete([self](TrackEntry& e) {
+            if (MagicHand* s = self.Get())
+                s->OnComplete(e.animationName());
+        });
+    }
+}
+
+void MagicHand::Action(std::function<void()> onAttack) {
+    callback = std::move(onAttack);
+    if (GameObject* g = graphic.Get())
+        g->SetActive(true);
+    if (GameObject* p = panel.Get())
+        p->SetActive(true);
+    AudioManager::PlaySoundStatic("magic_hand");
+    BaseAnimate* a = Animate();
+    TrackEntry* e = a && !stateAction.empty() ? a->ForceAnimation(stateAction, 0, 1) : nullptr;
+    if (e && e->animation())
+        return;
+    if (callback)
+        callback();
+    Hide();
+}
+
+void MagicHand::Hide() {
+    // The flash covers the whole screen: it never outlives the hand, even
+    // when the animation raised no blink to switch it off.
+    if (m_blink) {
+        StopCoroutine(m_blink);
+        m_blink = {};
+    }
+    if (GameObject* p = panel.Get())
+        p->SetActive(false);
+    if (GameObject* g = graphic.Get())
+        g->SetActive(false);
+}
+
+void MagicHand::OnEvent(std::string_view animation, std::string_view event) {
+    if (animation != stateAction)
+        return;
+    if (event == eventAttack && callback)
+        callback();
+    else if (event == eventBlink)
+        Blink();
+}
+
+void MagicHand::OnComplete(std::string_view animation) {
+    if (animation != stateAction)
+        return;
+    Hide();
+}
+
+void MagicHand::Blink() {
+    if (m_blink)
+        StopCoroutine(m_blink);
+    m_blink = StartCoroutine(IEBlink());
+}
+
+Routine MagicHand::IEBlink() {
+    for (int i = 0; i < kBlinks; ++i) {
+        if (GameObject* p = panel.Get())
+            p->SetActive(true);
+        co_await WaitForSeconds{kBlink};
+        if (GameObject* p = panel.Get())
+            p->SetActive(false);
+        co_await WaitForSeconds{kBlink};
+    }
+    m_blink = {};
+}
+
+void MagicHand::Strike(GameObject* target, Damager damager, float delay, GameObject* strikeSource) {
+    StartCoroutine(IEStrike(ObjectHandle(target), damager, delay, ObjectHandle(strikeSource)));
+}
+
+Routine MagicHand::IEStrike(ObjectHandle target, Damager damager, float delay, ObjectHandle strikeSource) {
+    co_await WaitForSeconds{delay};
+    GameObject* t = target.Get();
+    if (!t || !t->activeInHierarchy())
+        co_return;
+    Item::ShowEffect(strikeSource.Get(), t->transform().position() + Vector3{0, 0, -0.1f});
+    if (IDamageable* d = t->GetComponent<IDamageable>())
+        d->TakeDamage(this, damager);
+}
+
+} // namespace lw

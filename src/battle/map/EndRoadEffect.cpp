@@ -1,0 +1,20 @@
+#include "battle/map/EndRoadEffect.h"
+
+#include "platform/GameObject.h"
+#include "shell/EventDispatcher.h"
+
+namespace lw {
+
+void EndRoadEffect::Awake() {
+    ObjectHandle self(gameObject());
+    EventDispatcher::AddEvent(
+        EventID::EnemyEndRoad,
+        [self](const std::any&) {
+            if (GameObject* o = self.Get())
+                o->SetActive(true);
+        },
+        gameObject());
+    gameObject()->SetActive(false);
+}
+
+} // namespace lw

@@ -1,0 +1,73 @@
+#include "battle/state/GamePlay_EquipmentCollection.h"
+
+#include "battle/flow/GamePlay_Controller.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace lw {
+namespace {
+Handle<GamePlay_EquipmentCollection> g_instance;
+} // namespace
+
+GamePlay_EquipmentCollection* GamePlay_EquipmentCollection::Instance() {
+    return g_instance.Get();
+}
+
+void GamePlay_EquipmentCollection::Awake() {
+    g_instance = Handle<GamePlay_EquipmentCollection>(this);
+    if (Text* t = countText.Get())
+        m_anim = Handle<Animator>(t->gameObject()->GetComponent<Animator>());
+}
+
+void GamePlay_EquipmentCollection::OnDestroy() {
+    // The handle reads null by now; clearing it keeps it from aliasing a
+    // slot of a later engine.
+    if (!g_instance)
+        g_instance.Reset();
+}
+
+void GamePlay_EquipmentCollection::AddEquipment(const HeroDatabase* heroDatabase, const EquipmentRecord& equipment) {
+    GamePlay_EquipmentCollection* c = g_instance.Get();
+    if (!LW_CHECK(c != nullptr))
+        return;
+    auto it = c->m_inventory.begin();
+    while (it != c->m_inventory.end() && it->first != heroDatabase)
+        ++it;
+    if (it == c->m_inventory.end()) {
+        c->m_inventory.emplace_back(heroDatabase, std::vector<EquipmentRecord>());
+        it = c->m_inventory.end() - 1;
+    }
+    it->second.push_back(equipment);
+    if (GameObject* b = c->buttonShowEquipment.Get())
+        b->SetActive(true);
+    size_t total = 0;
+    for (const auto& entry : c->m_inventory)
+        total += entry.second.size();
+    if (Animator* a = c->m_anim.Get())
+        a->Play("Pop", 0);
+    if (Text* t = c->countText.Get())
+        t->text = total == 0 ? std::string() : "x" + std::to_string(total);
+}
+
+const GamePlay_EquipmentCollection::Inventory& GamePlay_EquipmentCollection::GetData() {
+    static const Inventory empty;
+    GamePlay_EquipmentCollection* c = g_instance.Get();
+    return c ? c->m_inventory : empty;
+}
+
+Transform* GamePlay_EquipmentCollection::Target() {
+    GamePlay_EquipmentCollection* c = g_instance.Get();
+    GameObject* b = c ? c->buttonShowEquipment.Get() : nullptr;
+    return b ? &b->transform() : nullptr;
+}
+
+void GamePlay_EquipmentCollection::Show() {
+    if (GamePlay_Controller* controller = GamePlay_Controller::Instance())
+        controller->OpenBoard("BoardEquipmentCollection");
+}
+
+} // namespace lw

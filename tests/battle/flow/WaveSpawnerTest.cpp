@@ -1,0 +1,227 @@
+#include "battle/BattleFlowTestSupport.h"
+
+#include "battle/flow/DirectShowEnemies.h"
+
+#include <set>
+
+namespace lw::test {
+namespace {
+
+using Packs = std::vector<EnemyPack>;
+
+// Rows of as many enemies as the road has lanes; an even row leaves the
+// centre lane free; the group's delay comes first, each row's after.
+TEST(WavePreparation, GroupsTakeRowsOfLanesWithTheirDelays) {
+    struct Case {
+        int count, lanes;
+        std::vector<int> laneIndex;
+        std::vector<float> delays; // timeSpawnGroup 3, timeSpawn 1
+    };
+    const Case cases[] = {
+        {5, 3, {0, 1, 2, 1, 2}, {4, 0, 0, 1, 0}},
+        {2, 3, {1, 2}, {4, 0}},
+        {1, 1, {0}, {4}},
+        {3, 1, {0, 0, 0}, {4, 1, 1}},
+        {4, 5, {1, 2, 3, 4}, {4, 0, 0, 0}},
+        {7, 5, {0, 1, 2, 3, 4, 1, 2}, {4, 0, 0, 0, 0, 1, 0}},
+        {6, 3, {0, 1, 2, 0, 1, 2}, {4, 0, 0, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Packs packs;
+        GamePlay_SpawnEnemies::AddGroupPacks(packs, nullptr, 2, c.lanes, c.count, 1, 3);
+        ASSERT_EQ(packs.size(), size_t(c.count));
+        for (size_t i = 0; i < packs.size(); ++i) {
+            EXPECT_EQ(packs[i].laneIndex, c.laneIndex[i]) << c.count << " on " << c.lanes << ", enemy " << i;
+            EXPECT_FLOAT_EQ(packs[i].timeSpawn, c.delays[i]) << c.count << " on " << c.lanes << ", enemy " << i;
+            EXPECT_EQ(packs[i].pathIndex, 2);
+        }
+    }
+}
+
+// The roads a group may draw, by mode, level, stage and the wave's share of
+// the battle; normal and hard draws are written back, the others are not,
+// and a stored index past the last road means the last road.
+TEST(WavePreparation, RoadChoiceFollowsTheWavesProgressAndIsRemembered) {
+    struct Case {
+        const char* what;
+        GameMode mode;
+        GameLevel level;
+        int stage, roads, waveIndex, stored;
+        std::set<int> allowed;
+        bool written;
+    };
+    const Case cases[] = {
+        {"normal, stage 10, wave index 2 of 10", GameMode::normal, GameLevel::normal, 10, 3, 2, -1, {0}, true},
+        {"normal, stage 10, wave index 4 of 10", GameMode::normal, GameLevel::normal, 10, 3, 4, -1, {0, 1}, true},
+        {"normal, stage 10, wave index 6 of 10", GameMode::normal, GameLevel::normal, 10, 3, 6, -1, {0, 1, 2}, true},
+        {"normal, stage 45, wave index 1 of 10", GameMode::normal, GameLevel::normal, 45, 6, 1, -1, {0}, true},
+        {"normal, stage 45, wave index 3 of 10", GameMode::normal, GameLevel::normal, 45, 6, 3, -1, {0, 1, 2, 3}, true},
+        {"stored index 1", GameMode::normal, GameLevel::normal, 10, 3, 0, 1, {1}, false},
+        {"stored index past the last road", GameMode::normal, GameLevel::normal, 10, 3, 0, 7, {2}, false},
+        {"hard level", GameMode::normal, GameLevel::hard, 10, 3, 0, -1, {0, 1, 2}, true},
+        {"very hard level", GameMode::normal, GameLevel::veryHard, 10, 3, 0, -1, {0, 1, 2}, false},
+        {"tournament", GameMode::tournament, GameLevel::normal, 1, 3, 0, -1, {0, 1, 2}, false},
+    };
+    Random::SeedAll(11);
+    for (const Case& c : cases) {
+        GameSetup::gameMode = c.mode;
+        GameSetup::gameLevel = c.level;
+        GameSetup::stageSelect = c.stage;
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            int normal = c.level == GameLevel::normal ? c.stored : -1;
+            int hard = c.level == GameLevel::hard ? c.stored : -1;
+            int p = GamePlay_SpawnEnemies::ChooseRoad(normal, hard, c.roads, c.waveIndex, 10);
+            seen.insert(p);
+            int written = c.level == GameLevel::hard ? hard : normal;
+            if (c.written) {
+                EXPECT_EQ(written, p) << c.what;
+            } else if (c.stored < 0) {
+                EXPECT_EQ(written, -1) << c.what;
+            }
+        }
+        EXPECT_EQ(seen, c.allowed) << c.what;
+    }
+    GameSetup::gameMode = GameMode::normal;
+    GameSetup::gameLevel = GameLevel::normal;
+}
+
+TEST(WaveCalls, EarlyCallBonusFollowsTheCountdownLeft) {
+    const std::pair<float, int> cases[] = {{1, 100},   {0.85f, 100}, {0.71f, 100}, {0.7f, 50}, {0.6f, 50},
+                                           {0.5f, 20}, {0.3f, 20},   {0.01f, 20},  {0, 3}};
+    for (auto [progress, bonus] : cases)
+        EXPECT_EQ(Direct::Bonus(progress), bonus) << progress;
+}
+
+class WaveFlowTest : public BattleFlowTest {
+protected:
+    void Start(const std::vector<WaveSpec>& waves) {
+        Install(waves);
+        StartBattle();
+        driver.Step(3);
+    }
+    std::vector<GameObject*> Units() {
+        std::vector<TestEnemyDeath*> units;
+        driver.engine().FindObjectsOfType(units);
+        std::vector<GameObject*> out;
+        for (TestEnemyDeath* u : units)
+            out.push_back(u->gameObject());
+        return out;
+    }
+};
+
+// The player's early calls on the indicators, tapped through the input
+// path: the first wave counts 80 s, later ones 40 s; a second tap on the
+// selected indicator calls the wave and pays by the countdown left.
+TEST_F(WaveFlowTest, EarlyCallsByTapPayTheirGold) {
+    Start({{{kSitter, 1}}, {{kSitter, 1}}, {{kSitter, 1}}});
+    ASSERT_EQ(Events("wave_announced").size(), 1u);
+    EXPECT_EQ(Events("wave_announced")[0]["countdown"], 80);
+    ASSERT_EQ(Indicators().size(), 1u);
+    EXPECT_TRUE(DirectManager::IsAction());
+    EXPECT_EQ(GamePlay_Data::Money(), 300);
+
+    driver.AdvanceSeconds(10); // 70 of 80 s left
+    Direct* first = Indicators()[0];
+    std::string path = first->gameObject()->Path();
+    ASSERT_TRUE(driver.Tap(path));
+    EXPECT_EQ(DirectShowEnemies::Selected(), first);
+    EXPECT_TRUE(Events("wave_called").empty());
+    ASSERT_TRUE(driver.Tap(path));
+    driver.Step();
+    ASSERT_EQ(Events("wave_called").size(), 1u);
+    EXPECT_EQ(Events("wave_called")[0]["by"], "player");
+    EXPECT_EQ(Events("wave_called")[0]["bonus"], 100);
+    EXPECT_EQ(GamePlay_Data::Money(), 400);
+    EXPECT_EQ(GamePlay_Data::WaveCurrent(), 1);
+
+    // One sitter on the map (fewer than 2): the second wave is announced at once.
+    driver.Step(3);
+    ASSERT_EQ(Events("wave_announced").size(), 2u);
+    EXPECT_EQ(Events("wave_announced")[1]["countdown"], 40);
+    ASSERT_EQ(Indicators().size(), 1u);
+    driver.AdvanceSeconds(28); // 12 of 40 s left
+    path = Indicators()[0]->gameObject()->Path();
+    ASSERT_TRUE(driver.Tap(path));
+    ASSERT_TRUE(driver.Tap(path));
+    driver.Step();
+    ASSERT_EQ(Events("wave_called").size(), 2u);
+    EXPECT_EQ(Events("wave_called")[1]["bonus"], 20);
+    EXPECT_EQ(GamePlay_Data::Money(), 420);
+    EXPECT_FALSE(DirectManager::IsAction()); // two sitters on the map: the third wave waits
+    EXPECT_TRUE(Indicators().empty());
+    EXPECT_TRUE(std::find(services.sounds.begin(), services.sounds.end(), "collect_coin") != services.sounds.end());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Without a call the countdown calls the wave, without gold; a pause holds
+// the countdown and the call alike.
+TEST_F(WaveFlowTest, TheCountdownCallsTheWaveAndAPauseHoldsIt) {
+    Start({{{kSitter, 1}}});
+    ASSERT_EQ(Indicators().size(), 1u);
+    state()->SetIsPauseGame(true);
+    driver.AdvanceRealSeconds(100);
+    EXPECT_TRUE(Events("wave_called").empty());
+    EXPECT_NEAR(Indicators()[0]->progress, 1.0f, 0.01f);
+    state()->SetIsPauseGame(false);
+    driver.AdvanceSeconds(40);
+    EXPECT_NEAR(Indicators()[0]->progress, 0.5f, 0.01f);
+    EXPECT_TRUE(Events("wave_called").empty());
+    driver.AdvanceSeconds(40.1);
+    ASSERT_EQ(Events("wave_called").size(), 1u);
+    EXPECT_EQ(Events("wave_called")[0]["by"], "timeout");
+    EXPECT_EQ(Events("wave_called")[0]["bonus"], 0);
+    EXPECT_EQ(GamePlay_Data::Money(), 300);
+    EXPECT_FALSE(DirectManager::IsAction());
+    EXPECT_TRUE(Indicators().empty());
+}
+
+// While two enemies remain the next wave waits; when one of them goes it is
+// prepared and announced, with the last enemy still on the map.
+TEST_F(WaveFlowTest, TheNextWaveComesOnceFewerThanTwoEnemiesRemain) {
+    Start({{{kSitter, 3}}, {{kSitter, 1}}});
+    spawner()->CallNextWave();
+    driver.AdvanceSeconds(1);
+    ASSERT_EQ(Events("enemy_spawned").size(), 3u);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), 3);
+    std::vector<GameObject*> units = Units();
+    ASSERT_EQ(units.size(), 3u);
+
+    units[0]->GetComponent<Base_Healthy>()->KnockedDown();
+    driver.Step(5);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), 2);
+    EXPECT_EQ(Events("wave_announced").size(), 1u);
+
+    units[1]->GetComponent<Base_Healthy>()->KnockedDown();
+    driver.Step(2);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), 1);
+    ASSERT_EQ(Events("wave_announced").size(), 2u);
+    EXPECT_TRUE(DirectManager::IsAction());
+    EXPECT_TRUE(units[2]->activeInHierarchy());
+    EXPECT_EQ(Events("enemy_killed").size(), 2u);
+    EXPECT_EQ(Events("enemy_killed")[0]["enemy"], "enemy2");
+}
+
+// The spawned enemies stand on the lanes the table gives, at each lane's start.
+TEST_F(WaveFlowTest, EnemiesSpawnAtTheirLanesStartsWithTheirDelays) {
+    Install({{{kSitter, 2, 1.0f, 2.0f}}}, {Road(0), Road(4)});
+    StartBattle();
+    driver.Step(3);
+    spawner()->CallNextWave();
+    driver.Step();
+    std::vector<nlohmann::json> spawned = Events("enemy_spawned");
+    ASSERT_EQ(spawned.size(), 1u); // the very first enemy comes at once, whatever its delay
+    driver.Step(2);
+    ASSERT_EQ(Events("enemy_spawned").size(), 2u); // the second of its row follows without delay
+    spawned = Events("enemy_spawned");
+    EXPECT_EQ(spawned[0]["lane"], 1);
+    EXPECT_EQ(spawned[1]["lane"], 2);
+    EXPECT_EQ(spawned[0]["road"], 0); // the first wave of a normal stage takes road 0
+    std::vector<GameObject*> units = Units();
+    ASSERT_EQ(units.size(), 2u);
+    for (GameObject* u : units)
+        EXPECT_NEAR(u->transform().position().x, -10, 0.01f);
+}
+
+} // namespace
+} // namespace lw::test
