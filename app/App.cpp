@@ -25,11 +25,11 @@
 #include "data/ContentCheck.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
-#include "data/SavePrefsShellStore.h"
 #include "data/StoreTool.h"
 #include "enemies/EnemyComponents.h"
 #include "online/OnlineInstall.h"
 #include "shell/GameScenes.h"
+#include "shell/SavePrefsShellStore.h"
 #include "towers/TowerComponents.h"
 
 #include <chrono>

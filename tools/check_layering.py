@@ -12,8 +12,10 @@ directly or through theirs; a quoted include is resolved as the compiler
 does (the including file's folder, then tests/ for tests, src/ and the top).
 Includes that resolve to no file of the tree (the standard library, the
 packages) are not arrows, except SDL, which only the folders of the "sdl"
-row may include. A source file in no library's folder is a fault as well, so
-a new folder cannot slip past the table.
+row may include. A suite of tests/ (lw_tests_NAME) or the benchmark may also
+use the test helpers of the suites of every library it reaches (lw_NAME).
+A source file in no library's folder is a fault as well, so a new folder
+cannot slip past the table.
 
 Prints one line a fault, "file:line: what and which rule", and exits 1 when
 there is any; exits 0 after checking at least one file; 2 on bad input.
@@ -56,6 +58,9 @@ def reach(layers, target):
             if dep in layers and dep not in seen:
                 seen.add(dep)
                 todo.append(dep)
+    folder = layers[target][0]
+    if folder.startswith("tests/") or folder == "bench":
+        seen |= {"lw_tests_" + t[3:] for t in seen if t.startswith("lw_") and "lw_tests_" + t[3:] in layers}
     return seen
 
 
@@ -136,6 +141,10 @@ def self_test():
         "src/orphan/F.cpp": "\n",
         "tests/high/T.cpp": '#include "high/B.h"\n#include "low/A.h"\n',
         "tests/low/U.cpp": '#include "high/B.h"\n',
+        "tests/low/Helper.h": "#pragma once\n",
+        "tests/high/W.cpp": '#include "low/Helper.h"\n#include "high/T.h"\n',
+        "tests/high/T.h": "#pragma once\n",
+        "tests/low/X.cpp": '#include "high/T.h"\n',
     }
     table = "layer lw_low src/low\nlayer lw_high src/high lw_low\nlayer lw_video src/video lw_low\n" \
             "layer lw_tests_high tests/high lw_high\nlayer lw_tests_low tests/low lw_low\nsdl src/video\n"
@@ -144,6 +153,7 @@ def self_test():
         ("src/low/E.cpp", 1),
         ("src/orphan/F.cpp", 1),
         ("tests/low/U.cpp", 1),
+        ("tests/low/X.cpp", 1),
     }
     with tempfile.TemporaryDirectory() as root:
         for rel, text in files.items():

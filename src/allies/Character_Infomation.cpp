@@ -1,7 +1,7 @@
 #include "allies/Character_Infomation.h"
 
 #include "battle/core/Base_Data.h"
-#include "battle/core/CharacterInformation.h"
+#include "battle/hud/CharacterInformation.h"
 #include "data/AttackData.h"
 #include "platform/GameObject.h"
 

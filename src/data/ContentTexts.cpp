@@ -2,9 +2,8 @@
 
 #include "data/IShellServices.h"
 #include "data/NumberText.h"
+#include "data/TextFormat.h"
 #include "platform/Log.h"
-#include "shell/Extensions.h"
-#include "shell/TextFormat.h"
 
 #include <set>
 
@@ -66,19 +65,19 @@ std::string ContentTexts::Whole(int value) {
 }
 
 std::string ContentTexts::Damage(float value) {
-    return Extensions::ForceColorDamageProperty(NumberText(value));
+    return TextFormat::ColorTag(NumberText(value), TextFormat::kDamageColor);
 }
 
 std::string ContentTexts::Time(float value) {
-    return Extensions::ForceColorTimeProperty(NumberText(value));
+    return TextFormat::ColorTag(NumberText(value), TextFormat::kTimeColor);
 }
 
 std::string ContentTexts::Range(float value) {
-    return Extensions::ForceColorRangeProperty(NumberText(value));
+    return TextFormat::ColorTag(NumberText(value), TextFormat::kRangeColor);
 }
 
 std::string ContentTexts::Highlight(std::string_view text) {
-    return Extensions::ForceColorText(text, Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1});
+    return TextFormat::ColorTag(text, TextFormat::kRangeColor);
 }
 
 void ContentTexts::ResetLogged() {

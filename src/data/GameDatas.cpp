@@ -1,5 +1,6 @@
 #include "data/GameDatas.h"
 
+#include "data/EventDispatcher.h"
 #include "data/GameSettings.h"
 #include "data/IMetaServices.h"
 #include "data/IOnlineServices.h"
@@ -8,7 +9,6 @@
 #include "data/ResourcesData.h"
 #include "data/SavePrefs.h"
 #include "platform/Log.h"
-#include "shell/EventDispatcher.h"
 
 #include <algorithm>
 #include <any>

@@ -9,6 +9,7 @@
 #include "data/DateTime.h"
 #include "data/DylanDatabase.h"
 #include "data/EquipmentDatabase.h"
+#include "data/EventDispatcher.h"
 #include "data/FariosArcherDatabase.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
@@ -22,7 +23,6 @@
 #include "data/VipBenefit.h"
 #include "data/WukongDatabase.h"
 #include "platform/Log.h"
-#include "shell/EventDispatcher.h"
 
 #include <algorithm>
 #include <cmath>

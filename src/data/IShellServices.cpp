@@ -1,17 +1,17 @@
 #include "data/IShellServices.h"
 
+#include "data/TextFormat.h"
+#include "data/TextIcon.h"
 #include "platform/EventLog.h"
 #include "platform/SceneManager.h"
-#include "shell/LanguageManager.h"
-#include "shell/TextFormat.h"
-#include "shell/TextIcon.h"
 
 namespace lw {
 namespace {
 
 class DefaultShellServices final : public IShellServices {
 public:
-    std::string GetText(std::string_view key) override { return LanguageManager::GetText(key); }
+    // No sheets below the shell: a text reads as its key.
+    std::string GetText(std::string_view key) override { return std::string(key); }
     void PushNoticeNotEnoughGem() override { Record("PushNoticeNotEnoughGem"); }
     void PushNoticeNotEnoughCrystal() override { Record("PushNoticeNotEnoughCrystal"); }
 

@@ -1,12 +1,13 @@
 #pragma once
 // What the game data asks of the app shell: localised texts, inline icon
 // tags, the not-enough-currency notices, the scene's board registry, the
-// active scene and static sounds. By default texts come from LanguageManager,
-// patterns are filled by TextFormat and icon tags come from TextIcon; until
-// the shell's popups, board registry and audio manager are installed there
-// is no board registry (no board opens, none is open), the scene is the scene
-// manager's active one, and notices, board openings and sounds are recorded
-// in the event log as "service_call" events. Tests install fakes.
+// active scene and static sounds. The shell installs the real services when
+// its scenes are registered (GameShellServices). Until then a plain stand-in
+// answers: a text reads as its key, patterns are filled by TextFormat, icon
+// tags come from TextIcon, there is no board registry (no board opens, none
+// is open), the scene is the scene manager's active one, and notices, board
+// openings and sounds are recorded in the event log as "service_call"
+// events. Tests install fakes.
 
 #include <string>
 #include <string_view>

@@ -2,12 +2,12 @@
 
 #include "data/ContentTexts.h"
 #include "data/DataFactory.h"
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/HeroDatabase.h"
 #include "data/ResourcesData.h"
 #include "data/SourceLinks.h"
 #include "platform/Log.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 

@@ -5,6 +5,7 @@
 #include "data/ContentTexts.h"
 #include "data/DataFactory.h"
 #include "data/ElectricDatabase.h"
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/GolemDatabase.h"
 #include "data/IceDatabase.h"
@@ -12,7 +13,6 @@
 #include "data/TrooperDatabase.h"
 #include "data/TurretDatabase.h"
 #include "data/WizardDatabase.h"
-#include "shell/EventDispatcher.h"
 
 #include <algorithm>
 

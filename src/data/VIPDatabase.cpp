@@ -1,9 +1,9 @@
 #include "data/VIPDatabase.h"
 
 #include "data/ContentTexts.h"
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/VipBenefit.h"
-#include "shell/EventDispatcher.h"
 
 #include <algorithm>
 

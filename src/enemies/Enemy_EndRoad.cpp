@@ -3,10 +3,10 @@
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/state/GamePlay_Data.h"
+#include "data/EventDispatcher.h"
 #include "enemies/Enemy_Data.h"
 #include "enemies/Enemy_Motor.h"
 #include "platform/GameObject.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 

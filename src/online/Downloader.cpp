@@ -3,9 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/render/Image.h"
 #include "shell/StreamingAssets.h"
-
-#include <SDL_image.h>
 
 #include <memory>
 
@@ -162,16 +161,8 @@ bool Downloader::IsImage(std::string_view bytes) {
     uint32_t height = ReadBigEndian32(bytes, 20);
     if (width < 1 || height < 1 || width > uint32_t(kMaxImageSide) || height > uint32_t(kMaxImageSide))
         return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw)
-        return false;
-    SDL_Surface* surface = IMG_LoadPNG_RW(rw);
-    SDL_RWclose(rw);
-    if (!surface)
-        return false;
-    bool same = uint32_t(surface->w) == width && uint32_t(surface->h) == height;
-    SDL_FreeSurface(surface);
-    return same;
+    std::optional<Image> image = Image::DecodePng(bytes);
+    return image && uint32_t(image->width) == width && uint32_t(image->height) == height;
 }
 
 bool Downloader::IsCacheName(std::string_view name) {

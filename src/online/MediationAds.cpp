@@ -1,11 +1,11 @@
 #include "online/MediationAds.h"
 
+#include "data/EventDispatcher.h"
 #include "online/GameAnalytics.h"
 #include "platform/Engine.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 namespace {

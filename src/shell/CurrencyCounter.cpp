@@ -1,7 +1,7 @@
 #include "shell/CurrencyCounter.h"
 
+#include "data/EventDispatcher.h"
 #include "platform/GameObject.h"
-#include "shell/EventDispatcher.h"
 
 #include <string>
 

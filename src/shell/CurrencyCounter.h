@@ -16,12 +16,12 @@
 //   0.1 s off, game time).
 // Frame loop only.
 
+#include "data/EventID.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/ui/Text.h"
-#include "shell/EventID.h"
 
 namespace lw {
 

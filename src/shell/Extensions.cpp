@@ -1,5 +1,6 @@
 #include "shell/Extensions.h"
 
+#include "data/TextFormat.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/LanguageManager.h"
@@ -124,11 +125,11 @@ bool Extensions::GetRandomPercent(float percent) {
 }
 
 std::string Extensions::ForceColorText(const TextValue& value, Color color) {
-    return ForceColorText(value, ColorToHex(color));
+    return TextFormat::ColorTag(value.text, color);
 }
 
 std::string Extensions::ForceColorText(const TextValue& value, std::string_view hexColor) {
-    return "<color=#" + std::string(hexColor) + ">" + value.text + "</color>";
+    return TextFormat::ColorTag(value.text, hexColor);
 }
 
 std::string Extensions::ForceSizeText(const TextValue& value, float size) {
@@ -136,32 +137,23 @@ std::string Extensions::ForceSizeText(const TextValue& value, float size) {
 }
 
 std::string Extensions::ForceColorDamageProperty(const TextValue& value) {
-    return ForceColorText(value, Color{1, 100.0f / 255.0f, 0, 1});
+    return ForceColorText(value, TextFormat::kDamageColor);
 }
 std::string Extensions::ForceColorHpProperty(const TextValue& value) {
-    return ForceColorText(value, Color{0, 1, 0, 1});
+    return ForceColorText(value, TextFormat::kHpColor);
 }
 std::string Extensions::ForceColorSpeedProperty(const TextValue& value) {
-    return ForceColorText(value, Color{0, 1, 1, 1});
+    return ForceColorText(value, TextFormat::kSpeedColor);
 }
 std::string Extensions::ForceColorRangeProperty(const TextValue& value) {
-    return ForceColorText(value, Color{1, 235.0f / 255.0f, 4.0f / 255.0f, 1});
+    return ForceColorText(value, TextFormat::kRangeColor);
 }
 std::string Extensions::ForceColorTimeProperty(const TextValue& value) {
-    return ForceColorText(value, Color{0.15f, 0.5f, 0.7f, 1});
+    return ForceColorText(value, TextFormat::kTimeColor);
 }
 
 std::string Extensions::ColorToHex(Color color) {
-    auto channel = [](float c) {
-        float v = std::nearbyint(c * 255.0f);
-        if (!(v >= 0))
-            v = 0;
-        return int(std::min(v, 255.0f));
-    };
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b),
-                  channel(color.a));
-    return buf;
+    return TextFormat::ColorHex(color);
 }
 
 std::string Extensions::FloatText(float value) {

@@ -1,12 +1,12 @@
 #include "shell/GameNotice.h"
 
+#include "data/TextIcon.h"
 #include "platform/GameObject.h"
 #include "shell/Board_UIs.h"
 #include "shell/LanguageManager.h"
 #include "shell/PopupConfirm.h"
 #include "shell/PopupManager.h"
 #include "shell/PopupNotice.h"
-#include "shell/TextIcon.h"
 
 namespace lw {
 

@@ -1,5 +1,6 @@
 #include "shell/GameScenes.h"
 
+#include "data/EventDispatcher.h"
 #include "data/GameSettings.h"
 #include "platform/EventLog.h"
 #include "platform/Log.h"
@@ -27,7 +28,6 @@
 #include "shell/EffectMove.h"
 #include "shell/EquipmentPreview.h"
 #include "shell/EquipmentStar.h"
-#include "shell/EventDispatcher.h"
 #include "shell/GameInit.h"
 #include "shell/GameLayout.h"
 #include "shell/GameMenu_Controller.h"

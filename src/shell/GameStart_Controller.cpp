@@ -1,5 +1,6 @@
 #include "shell/GameStart_Controller.h"
 
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/GameSettings.h"
 #include "platform/EventLog.h"
@@ -8,7 +9,6 @@
 #include "platform/services/Attribution.h"
 #include "platform/services/SignInService.h"
 #include "shell/Board_UIs.h"
-#include "shell/EventDispatcher.h"
 #include "shell/GameLayout.h"
 #include "shell/LanguageManager.h"
 #include "shell/LoadingManager.h"

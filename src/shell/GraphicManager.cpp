@@ -1,10 +1,10 @@
 #include "shell/GraphicManager.h"
 
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 namespace {

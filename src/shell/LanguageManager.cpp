@@ -1,8 +1,8 @@
 #include "shell/LanguageManager.h"
 
+#include "data/TextFormat.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
-#include "shell/TextFormat.h"
 
 #include <cstdlib>
 #include <optional>

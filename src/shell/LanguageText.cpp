@@ -1,8 +1,8 @@
 #include "shell/LanguageText.h"
 
+#include "data/TextFormat.h"
 #include "platform/GameObject.h"
 #include "shell/LanguageManager.h"
-#include "shell/TextFormat.h"
 
 namespace lw {
 

@@ -1,8 +1,8 @@
 #include "shell/NoticeNode.h"
 
+#include "data/EventDispatcher.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/EventDispatcher.h"
 #include "shell/INotice.h"
 
 namespace lw {

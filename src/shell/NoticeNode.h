@@ -4,10 +4,10 @@
 // posted (at no other time). A node without a target is logged and left as
 // it is.
 
+#include "data/EventID.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
-#include "shell/EventID.h"
 
 #include <any>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "shell/SortProfile.h"
 
+#include "data/EventDispatcher.h"
+#include "data/EventID.h"
 #include "data/GameDatas.h"
-#include "shell/EventDispatcher.h"
-#include "shell/EventID.h"
 
 #include <string>
 

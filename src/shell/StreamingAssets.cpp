@@ -3,8 +3,6 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,27 +65,20 @@ std::optional<std::string> StreamingAssets::LoadDatas(std::string_view folder, s
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool StreamingAssets::SaveImage(std::string_view folder, std::string_view name, SDL_Surface* image) {
-    std::optional<std::filesystem::path> path = PathOf(folder, name);
-    if (!path || !LW_CHECK(image != nullptr))
-        return false;
-    std::error_code ec;
-    std::filesystem::create_directories(path->parent_path(), ec);
-    if (IMG_SavePNG(image, path->string().c_str()) != 0) {
-        LW_LOG_ERROR("cache: could not write the image " + path->string() + ": " + IMG_GetError());
+bool StreamingAssets::SaveImage(std::string_view folder, std::string_view name, const Image& image) {
+    std::optional<std::string> png = Image::EncodePng(image);
+    if (!png) {
+        LW_LOG_ERROR("cache: could not encode the image " + std::string(name.substr(0, 80)));
         return false;
     }
-    return true;
+    return SaveDatas(folder, name, *png);
 }
 
-SurfacePtr StreamingAssets::LoadImage(std::string_view folder, std::string_view name) {
-    std::optional<std::filesystem::path> path = PathOf(folder, name);
-    if (!path)
-        return nullptr;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*path, ec))
-        return nullptr;
-    return SurfacePtr(IMG_Load(path->string().c_str()));
+std::optional<Image> StreamingAssets::LoadImage(std::string_view folder, std::string_view name) {
+    std::optional<std::string> bytes = LoadDatas(folder, name);
+    if (!bytes)
+        return std::nullopt;
+    return Image::DecodePng(*bytes);
 }
 
 } // namespace lw

@@ -8,19 +8,13 @@
 // is refused (logged) and reads and writes nothing. Writes replace a file of
 // that name. Frame loop only.
 
-#include <SDL.h>
+#include "platform/render/Image.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace lw {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 class StreamingAssets {
 public:
@@ -31,9 +25,10 @@ public:
     static bool SaveDatas(std::string_view folder, std::string_view name, std::string_view bytes);
     // None when there is no such file (or a name is refused).
     static std::optional<std::string> LoadDatas(std::string_view folder, std::string_view name);
-    // Encodes the image as PNG under `name`.
-    static bool SaveImage(std::string_view folder, std::string_view name, SDL_Surface* image);
-    static SurfacePtr LoadImage(std::string_view folder, std::string_view name);
+    // Encodes the image as PNG under `name`; false for an empty image too.
+    static bool SaveImage(std::string_view folder, std::string_view name, const Image& image);
+    // None when there is no such file or it is no PNG the engine reads.
+    static std::optional<Image> LoadImage(std::string_view folder, std::string_view name);
 };
 
 } // namespace lw

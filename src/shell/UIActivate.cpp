@@ -1,7 +1,7 @@
 #include "shell/UIActivate.h"
 
+#include "data/EventDispatcher.h"
 #include "platform/GameObject.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 

@@ -5,8 +5,8 @@
 // each kind names (registered when it starts; the bus forgets them at the
 // scene's unload).
 
+#include "data/EventID.h"
 #include "platform/Component.h"
-#include "shell/EventID.h"
 
 #include <initializer_list>
 

@@ -5,11 +5,11 @@
 // sources seeded with `seed`.
 
 #include "battle/core/TargetManager.h"
+#include "data/EventDispatcher.h"
 #include "data/GameSetup.h"
 #include "platform/EventLog.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
-#include "shell/EventDispatcher.h"
 #include "shell/TimeGame.h"
 
 #include <cstdint>

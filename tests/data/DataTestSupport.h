@@ -2,6 +2,7 @@
 // A fresh player store, an empty event bus and recording fakes of the
 // services the game data calls, for every data test.
 
+#include "data/EventDispatcher.h"
 #include "data/GameSettings.h"
 #include "data/GameSetup.h"
 #include "data/IMetaServices.h"
@@ -11,7 +12,6 @@
 #include "platform/EventLog.h"
 #include "platform/PrefStore.h"
 #include "platform/Time.h"
-#include "shell/EventDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 
 #include "DataTestSupport.h"
 #include "platform/Assets.h"
-#include "shell/LanguageManager.h"
 
 namespace lw {
 namespace {
@@ -80,7 +79,7 @@ TEST_F(SettingsTest, StandInsRecordTheirCalls) {
     EXPECT_EQ(calls[0]["call"], "AttributionLogEvent");
     EXPECT_EQ(calls[0]["token"], "abc123");
     EXPECT_EQ(calls[1]["call"], "PushNoticeNotEnoughCrystal");
-    EXPECT_EQ(ShellServices().GetText("profile"), LanguageManager::GetText("profile"));
+    EXPECT_EQ(ShellServices().GetText("profile"), "profile");
 }
 
 // Texts from the sheets are patterns for the game's own formatter only.

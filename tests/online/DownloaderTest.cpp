@@ -5,7 +5,7 @@
 #include "platform/MainThread.h"
 #include "shell/StreamingAssets.h"
 
-#include <SDL.h>
+#include "platform/render/Image.h"
 
 namespace lw {
 namespace {
@@ -16,10 +16,7 @@ class DownloaderTest : public CloudServicesTest {
 protected:
     // A PNG of that size, through the game's own image writer.
     std::string Png(int w, int h) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 10, 10, 255));
-        EXPECT_TRUE(StreamingAssets::SaveImage("scratch", "made", s));
-        SDL_FreeSurface(s);
+        EXPECT_TRUE(StreamingAssets::SaveImage("scratch", "made", Image::Filled(w, h, 200, 10, 10, 255)));
         return StreamingAssets::LoadDatas("scratch", "made").value_or("");
     }
     size_t Requests() const { return http->Requests().size(); }

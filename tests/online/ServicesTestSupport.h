@@ -2,6 +2,7 @@
 // A fresh engine with a fixed wall clock, a data folder of the test's own,
 // the headless HTTP client and the hosted services put back around each test.
 
+#include "data/EventDispatcher.h"
 #include "online/MediationAds.h"
 #include "online/Reachability.h"
 #include "platform/Assets.h"
@@ -14,7 +15,6 @@
 #include "platform/services/HostedServices.h"
 #include "platform/services/Notifications.h"
 #include "platform/testing/TestDriver.h"
-#include "shell/EventDispatcher.h"
 #include "shell/StartConfig.h"
 #include "shell/TimeGame.h"
 

@@ -1,11 +1,11 @@
 #include "CloudTestSupport.h"
 
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "online/GameService.h"
 #include "online/TestUser.h"
 #include "platform/MainThread.h"
 #include "platform/services/SignInService.h"
-#include "shell/EventDispatcher.h"
 #include "shell/GameLayout.h"
 #include "shell/StreamingAssets.h"
 

@@ -1,8 +1,8 @@
 #include "GameSceneTestSupport.h"
 
+#include "data/EventDispatcher.h"
 #include "platform/ui/Image.h"
 #include "shell/EffectManager.h"
-#include "shell/EventDispatcher.h"
 #include "shell/HintBoard.h"
 #include "shell/INotice.h"
 #include "shell/NoticeNode.h"

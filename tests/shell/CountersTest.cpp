@@ -1,8 +1,8 @@
 #include "GameSceneTestSupport.h"
 
+#include "data/EventDispatcher.h"
 #include "shell/EffectManager.h"
 #include "shell/EquipmentPreview.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/EventDispatcher.h"
+#include "data/EventDispatcher.h"
 
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"

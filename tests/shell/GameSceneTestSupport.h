@@ -6,6 +6,7 @@
 
 #include "ShellTestSupport.h"
 
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/GameSettings.h"
 #include "data/GameSetup.h"
@@ -23,7 +24,6 @@
 #include "shell/Badges.h"
 #include "shell/Board_UIs.h"
 #include "shell/Crystal.h"
-#include "shell/EventDispatcher.h"
 #include "shell/GameMenu_Popup.h"
 #include "shell/GameScenes.h"
 #include "shell/Gem.h"

@@ -1,8 +1,8 @@
 #include "ShellTestSupport.h"
 
+#include "data/TextFormat.h"
+#include "data/TextIcon.h"
 #include "platform/PrefStore.h"
-#include "shell/TextFormat.h"
-#include "shell/TextIcon.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "GameSceneTestSupport.h"
 
+#include "data/EventDispatcher.h"
 #include "platform/Assets.h"
 #include "platform/Screen.h"
 #include "platform/render/Links.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/RemoteConfig.h"
-#include "shell/EventDispatcher.h"
 #include "shell/Link.h"
 #include "shell/StreamingAssets.h"
 
@@ -123,13 +123,14 @@ TEST_F(CacheTest, NamesThatAreNotPlainAreRefused) {
 }
 
 TEST_F(CacheTest, AnImageComesBackWithItsSize) {
-    EXPECT_EQ(StreamingAssets::LoadImage("Flags", "fr.png"), nullptr);
-    SurfacePtr image(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888));
-    ASSERT_TRUE(StreamingAssets::SaveImage("Flags", "fr.png", image.get()));
-    SurfacePtr back = StreamingAssets::LoadImage("Flags", "fr.png");
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->w, 4);
-    EXPECT_EQ(back->h, 3);
+    EXPECT_EQ(StreamingAssets::LoadImage("Flags", "fr.png"), std::nullopt);
+    EXPECT_FALSE(StreamingAssets::SaveImage("Flags", "empty.png", Image{})) << "an empty image is no PNG";
+    ASSERT_TRUE(StreamingAssets::SaveImage("Flags", "fr.png", Image::Filled(4, 3, 0, 35, 149, 255)));
+    std::optional<Image> back = StreamingAssets::LoadImage("Flags", "fr.png");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width, 4);
+    EXPECT_EQ(back->height, 3);
+    EXPECT_EQ(back->pixels, Image::Filled(4, 3, 0, 35, 149, 255).pixels) << "the pixels come back as they were";
 }
 
 class HostedServicesTest : public GameSceneTest {};

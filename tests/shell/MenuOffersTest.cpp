@@ -1,8 +1,8 @@
 #include "GameSceneTestSupport.h"
 
+#include "data/EventDispatcher.h"
 #include "data/HeroID.h"
 #include "platform/ui/Slider.h"
-#include "shell/EventDispatcher.h"
 #include "shell/IBoardBeginer.h"
 #include "shell/IBoardPromotion.h"
 #include "shell/IBoardSale.h"

@@ -1,5 +1,6 @@
 #include "GameSceneTestSupport.h"
 
+#include "data/EventDispatcher.h"
 #include "platform/services/AppOpenAds.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/RemoteConfig.h"
@@ -7,7 +8,6 @@
 #include "platform/services/VersionRecord.h"
 #include "platform/ui/Slider.h"
 #include "shell/BoardIntro.h"
-#include "shell/EventDispatcher.h"
 #include "shell/GameLayout.h"
 #include "shell/GameStart_Controller.h"
 

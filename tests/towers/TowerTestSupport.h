@@ -25,6 +25,7 @@
 #include "data/DataSpawnEnemy.h"
 #include "data/EnemyData.h"
 #include "data/EnemyDatabase.h"
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/GameSettings.h"
 #include "data/GameSetup.h"
@@ -44,8 +45,8 @@
 #include "platform/Templates.h"
 #include "platform/Time.h"
 #include "platform/testing/TestDriver.h"
-#include "shell/EventDispatcher.h"
 #include "shell/GameScenes.h"
+#include "shell/GameShellServices.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
 #include "towers/Tower.h"
@@ -150,6 +151,8 @@ protected:
         RegisterGameSceneComponents();
         RegisterBattleComponents();
         RegisterTowerComponents();
+        // The game's texts, as the game's scenes install them.
+        GameShellServices::Install();
         ComponentRegistry::Register<TestTowerElement>("TestTowerElement");
         ComponentRegistry::Register<TestRangeAbility>("TestRangeAbility");
         ResetBattleState(1, 5);
@@ -164,6 +167,7 @@ protected:
     ~TowerBattleTest() override {
         m_errorLog.Stop();
         SetBattleServices(nullptr);
+        SetShellServices(nullptr);
         TimeGame::SetTimeScale(1);
         ResourcesData::Unload();
     }

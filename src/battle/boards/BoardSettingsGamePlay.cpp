@@ -5,13 +5,13 @@
 #include "battle/state/GamePlay_EquipmentCollection.h"
 #include "battle/state/IBattleServices.h"
 #include "data/GameSetup.h"
+#include "data/TextIcon.h"
 #include "platform/GameObject.h"
 #include "platform/render/Links.h"
 #include "shell/AudioManager.h"
 #include "shell/EffectManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/Link.h"
-#include "shell/TextIcon.h"
 
 #include <string>
 

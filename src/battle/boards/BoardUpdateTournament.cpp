@@ -1,5 +1,6 @@
 #include "battle/boards/BoardUpdateTournament.h"
 
+#include "battle/flow/GamePlay_Controller.h"
 #include "battle/state/IBattleServices.h"
 #include "shell/Extensions.h"
 
@@ -7,6 +8,24 @@
 #include <cmath>
 
 namespace lw {
+
+void BoardUpdateTournament::OnBegin() {
+    if (m_listening)
+        return;
+    if (GamePlay_Controller* c = GamePlay_Controller::Instance()) {
+        Handle<BoardUpdateTournament> self(this);
+        m_controller = Handle<GamePlay_Controller>(c);
+        m_listening = c->uploadShown.Add([self](bool success, int wave, double seconds) {
+            if (BoardUpdateTournament* b = self.Get())
+                b->Setup(success, wave, seconds);
+        });
+    }
+}
+
+void BoardUpdateTournament::OnDestroy() {
+    if (GamePlay_Controller* c = m_controller.Get())
+        c->uploadShown.Remove(m_listening);
+}
 
 void BoardUpdateTournament::Setup(bool success, int wave, double durationSeconds) {
     if (Text* t = noticeText.Get())

@@ -11,7 +11,11 @@
 #include "platform/ui/Text.h"
 #include "shell/IBoard.h"
 
+#include <cstdint>
+
 namespace lw {
+
+class GamePlay_Controller;
 
 class BoardUpdateTournament final : public Component, public IBoard {
 public:
@@ -22,14 +26,21 @@ public:
     void Setup(bool success, int wave, double durationSeconds);
     void Continue();
 
-    void OnBegin() override {}
+    // Listens to the battle controller's uploadShown from its first OnBegin
+    // until it is destroyed.
+    void OnBegin() override;
     void OnClose() override {}
+    void OnDestroy() override;
 
     static void Reflect(Fields<BoardUpdateTournament>& f) {
         f.Field("noticeText", &BoardUpdateTournament::noticeText)
             .Field("waveText", &BoardUpdateTournament::waveText)
             .Field("timeText", &BoardUpdateTournament::timeText);
     }
+
+private:
+    Handle<GamePlay_Controller> m_controller;
+    uint64_t m_listening = 0;
 };
 
 } // namespace lw

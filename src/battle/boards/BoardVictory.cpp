@@ -2,6 +2,7 @@
 
 #include "battle/boards/BoardHeroExperience.h"
 #include "battle/boards/RewardCell.h"
+#include "battle/flow/GamePlay_Controller.h"
 #include "battle/hud/StarsDisplay.h"
 #include "battle/state/IBattleServices.h"
 #include "data/GameSetup.h"
@@ -29,7 +30,22 @@ std::string BoardVictory::StageLine() {
 }
 
 void BoardVictory::OnBegin() {
+    if (!m_listening)
+        if (GamePlay_Controller* c = GamePlay_Controller::Instance()) {
+            Handle<BoardVictory> self(this);
+            m_controller = Handle<GamePlay_Controller>(c);
+            m_listening = c->victoryShown.Add([self](int stars, const std::vector<std::unique_ptr<Gift>>& gifts,
+                                                     const std::vector<std::unique_ptr<Gift>>& oneTime) {
+                if (BoardVictory* b = self.Get())
+                    b->Setup(stars, gifts, oneTime);
+            });
+        }
     StartCoroutine(IEAction());
+}
+
+void BoardVictory::OnDestroy() {
+    if (GamePlay_Controller* c = m_controller.Get())
+        c->victoryShown.Remove(m_listening);
 }
 
 Routine BoardVictory::IEAction() {

@@ -4,7 +4,9 @@
 //
 // Contract
 // - OnBegin: after 1 s the stars count in (StarsDisplay).
-// - Setup(star, gifts, gift3Star), right after the board opened: keeps the
+// - Setup(star, gifts, gift3Star), from the battle controller's
+//   victoryShown right after the board opened (the board listens from its
+//   first OnBegin until it is destroyed): keeps the
 //   stars, writes the stage line "{difficulty} (Stage {n})" and, 3 s later,
 //   lays out one cell per granted gift in order, marked when the gift is
 //   one of the first three-star clear's.
@@ -25,7 +27,11 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+
 namespace lw {
+
+class GamePlay_Controller;
 
 class BoardVictory final : public Component, public IBoard {
 public:
@@ -49,6 +55,7 @@ public:
 
     void OnBegin() override;
     void OnClose() override {}
+    void OnDestroy() override;
 
     static void Reflect(Fields<BoardVictory>& f) {
         f.Field("starsDisplay", &BoardVictory::starsDisplay)
@@ -67,6 +74,8 @@ private:
 
     std::vector<Reward> m_rewards;
     int m_rewardsShown = 0;
+    Handle<GamePlay_Controller> m_controller;
+    uint64_t m_listening = 0;
 };
 
 } // namespace lw

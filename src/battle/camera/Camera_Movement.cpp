@@ -1,8 +1,6 @@
 #include "battle/camera/Camera_Movement.h"
 
 #include "battle/camera/Camera_Zoom.h"
-#include "battle/controls/GetObject.h"
-#include "battle/flow/GamePlay_LoadMap.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -17,6 +15,14 @@
 namespace lw {
 namespace {
 Handle<Camera_Movement> g_instance;
+
+// The camera bounds of the map last built, set by the map loader.
+struct LoadedCameraBounds {
+    bool set = false;
+    Vector2 center;
+    Vector2 extents;
+};
+LoadedCameraBounds g_loadedBounds;
 
 float HalfWidth(float size) {
     return size * float(Screen::width()) / float(Screen::height());
@@ -63,6 +69,22 @@ void Camera_Movement::Awake() {
     g_instance = Handle<Camera_Movement>(this);
 }
 
+void Camera_Movement::SetLoadedBounds(Vector2 center, Vector2 extents) {
+    g_loadedBounds = {true, center, extents};
+}
+
+void Camera_Movement::ClearLoadedBounds() {
+    g_loadedBounds = {};
+}
+
+bool Camera_Movement::LoadedBounds(Vector2& center, Vector2& extents) {
+    if (!g_loadedBounds.set)
+        return false;
+    center = g_loadedBounds.center;
+    extents = g_loadedBounds.extents;
+    return true;
+}
+
 void Camera_Movement::OnDestroy() {
     if (!g_instance)
         g_instance.Reset();
@@ -70,7 +92,7 @@ void Camera_Movement::OnDestroy() {
 
 void Camera_Movement::Start() {
     Vector2 center, extents;
-    if (GamePlay_LoadMap::LoadedCameraBounds(center, extents)) {
+    if (LoadedBounds(center, extents)) {
         boundsCenter = center;
         boundsExtents = extents;
     }
@@ -148,8 +170,7 @@ bool Camera_Movement::IsBlocked(int layerMask) const {
     }
     if (blockOverUI && EventSystem::IsPointerOverUI(screen))
         return true;
-    GetObject* g = GetObject::Instance();
-    return g && g->isAction();
+    return dragObject.Get() != nullptr;
 }
 
 void Camera_Movement::StopMove() {
@@ -212,8 +233,7 @@ void Camera_Movement::LateUpdate() {
 }
 
 void Camera_Movement::EdgeScroll() {
-    GetObject* g = GetObject::Instance();
-    if (!g || !g->isAction() || (canSlide && !canSlide()))
+    if (!dragObject.Get() || (canSlide && !canSlide()))
         return;
     Camera* cam = cameraView();
     const Vector3 rig = transform().position();
@@ -224,7 +244,7 @@ void Camera_Movement::EdgeScroll() {
         d = d.Magnitude() < 0.00001f ? Vector2{} : d.Normalized();
         const float step = kEdgeSpeed * Time::unscaledDeltaTime();
         transform().SetPosition(GetPosInMap({rig.x + d.x * step, rig.y + d.y * step, rig.z}));
-        g->UpdateDrag();
+        edgeScrolled.Invoke();
     }
 }
 

@@ -8,7 +8,9 @@
 // - Instance is the scene's pan from its Awake until it is destroyed.
 // - bounds: centre and half extents (x, y); at Start the loaded map's
 //   camera bounds replace them, and a camera wider or taller than the
-//   bounds is made just small enough to fit in them.
+//   bounds is made just small enough to fit in them. The map loader sets
+//   the loaded bounds when it builds a map (SetLoadedBounds) and clears them
+//   when it goes, so a camera made before or after the map reads them alike.
 // - Panning is allowed in a frame when every predicate of `conditions`
 //   holds and IsBlocked(layerBlock) is false. A press further than 0.15
 //   world units from where it went down starts a pan; the grabbed world
@@ -18,15 +20,19 @@
 //   Any press or smooth move stops a running inertia.
 // - GetPosInMap(p, size): p clamped so that the view of that size lies in
 //   the bounds (the left and bottom edges win when it cannot).
-// - While the drag manager drags and canSlide is unset or true, a pointer
+// - The drag manager sets dragObject to what the player drags (null when no
+//   drag runs). No pan starts under a drag. While the dragged object lives
+//   and canSlide is unset or true, a pointer
 //   within 1 unit of the view's edge scrolls the view towards it at 10 units
-//   per second of real time and keeps the marker under the pointer.
+//   per second of real time, running edgeScrolled after each step (on which
+//   the drag manager keeps the marker under the pointer).
 // - Runs in LateUpdate, after the frame's other work. Frame loop only.
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 
 #include <functional>
@@ -44,6 +50,9 @@ public:
     static constexpr float kEdgeSpeed = 10;
 
     static Camera_Movement* Instance();
+    static void SetLoadedBounds(Vector2 center, Vector2 extents);
+    static void ClearLoadedBounds();
+    static bool LoadedBounds(Vector2& center, Vector2& extents);
     static void SetCenter();
     static bool Active();
     static void SetActive(bool value);
@@ -55,6 +64,8 @@ public:
     Vector2 boundsCenter{0, 0};
     Vector2 boundsExtents{12, 9};
     std::function<bool()> canSlide;
+    ObjectHandle dragObject;
+    Signal<> edgeScrolled;
     std::vector<std::function<bool()>> conditions;
     float speedMoveScreenToMouse = 5;
     float friction = 0.1f;

@@ -2,7 +2,6 @@
 
 #include "battle/camera/Camera_Movement.h"
 #include "battle/camera/Camera_Zoom.h"
-#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -19,11 +18,6 @@ Camera_ViewStart* Camera_ViewStart::Instance() {
 
 void Camera_ViewStart::Awake() {
     g_instance = Handle<Camera_ViewStart>(this);
-    if (GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance())
-        spawner->openingMoveComplete = [] {
-            Camera_ViewStart* v = g_instance.Get();
-            return !v || v->complete;
-        };
 }
 
 void Camera_ViewStart::OnDestroy() {

@@ -27,6 +27,8 @@ void GetObject::Awake() {
 }
 
 void GetObject::OnDestroy() {
+    if (Camera_Movement* move = m_edgeCamera.Get())
+        move->edgeScrolled.Remove(m_edgeScrolled);
     if (!g_instance)
         g_instance.Reset();
 }
@@ -91,6 +93,17 @@ void GetObject::ForceAction(const PointerEventData& e) {
         return;
     }
     m_objDrag = ObjectHandle(marker);
+    if (Camera_Movement* move = Camera_Movement::Instance()) {
+        move->dragObject = m_objDrag;
+        if (m_edgeCamera.Get() != move) {
+            m_edgeCamera = Handle<Camera_Movement>(move);
+            Handle<GetObject> self(this);
+            m_edgeScrolled = move->edgeScrolled.Add([self] {
+                if (GetObject* g = self.Get())
+                    g->UpdateDrag();
+            });
+        }
+    }
     d->OnBegin();
     m_cameraView = Handle<Camera>(item->GetCameraControl());
     usingItem = ObjectHandle(item->gameObject());
@@ -161,6 +174,8 @@ void GetObject::CancelDrag() {
 
 void GetObject::EndDrag() {
     m_objDrag = nullptr;
+    if (Camera_Movement* move = Camera_Movement::Instance())
+        move->dragObject = nullptr;
     usingItem = nullptr;
     SelectItem(nullptr);
 }

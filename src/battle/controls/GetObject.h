@@ -41,6 +41,8 @@ class Camera;
 class IObjectDrag;
 class ObjectItem;
 
+class Camera_Movement;
+
 class GetObject final : public Component {
 public:
     static GetObject* Instance();
@@ -75,6 +77,9 @@ private:
     void EndDrag();
 
     ObjectHandle m_objDrag;
+    // The camera whose edge scrolling moves the marker, and the subscription.
+    Handle<Camera_Movement> m_edgeCamera;
+    uint64_t m_edgeScrolled = 0;
     Handle<Component> m_drag;
     Handle<Camera> m_cameraView;
     Handle<Component> m_objectItem;

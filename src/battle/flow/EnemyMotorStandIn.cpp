@@ -7,9 +7,9 @@
 #include "battle/state/GamePlay_Data.h"
 #include "data/BaseData.h"
 #include "data/EnemyDatabase.h"
+#include "data/EventDispatcher.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 

@@ -60,6 +60,20 @@ void GamePlay_Controller::Awake() {
     g_instance = Handle<GamePlay_Controller>(this);
     m_gamePlay_State = Handle<GamePlay_State>(gameObject()->GetComponent<GamePlay_State>());
     m_gamePlay_UIs = Handle<GamePlay_UIs>(gameObject()->GetComponent<GamePlay_UIs>());
+    if (GamePlay_Data* data = gameObject()->GetComponent<GamePlay_Data>()) {
+        Handle<GamePlay_Controller> self(this);
+        data->healthyOut.Add([self] {
+            if (GamePlay_Controller* c = self.Get())
+                c->CallEndGame(false);
+        });
+    }
+    if (GamePlay_EquipmentCollection* collection = gameObject()->GetComponent<GamePlay_EquipmentCollection>()) {
+        Handle<GamePlay_Controller> self(this);
+        collection->showAsked.Add([self] {
+            if (GamePlay_Controller* c = self.Get())
+                c->OpenBoard("BoardEquipmentCollection");
+        });
+    }
 }
 
 void GamePlay_Controller::OnDestroy() {
@@ -226,6 +240,7 @@ void GamePlay_Controller::Victory() {
     for (const auto& g : gifts)
         g->Use();
     BattleServices().SetupBoardVictory(stars, gifts, giftsOneTime);
+    victoryShown.Invoke(stars, gifts, giftsOneTime);
 
     BattleServices().PlaySound("victory");
     BattleServices().AddCountStageWin();
@@ -294,6 +309,7 @@ void GamePlay_Controller::OnUploaded(bool success) {
     m_uploadAnswered = true;
     BattleServices().OpenAndReturnBoard("BoardUpdateTournament");
     BattleServices().SetupBoardUpdateTournament(success, GamePlay_Data::WaveCurrent(), GamePlay_Data::DurationPlay());
+    uploadShown.Invoke(success, GamePlay_Data::WaveCurrent(), GamePlay_Data::DurationPlay());
     Finish(m_victory, 0);
 }
 

@@ -28,15 +28,20 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace lw {
 
 class GameObject;
 class GamePlay_State;
 class GamePlay_UIs;
+
+class Gift;
 
 class GamePlay_Controller final : public Component {
 public:
@@ -55,6 +60,13 @@ public:
     GameObject* OpenBoard(std::string_view boardName);
     void CloseBoard(std::string_view boardName);
     void SlowMotion(float time);
+    // The result boards show what these announce, right after the board
+    // opened: a won battle's stars, the gifts granted and the one-time gifts
+    // of a first three-star clear; a tournament or arena battle's upload
+    // (whether it was stored), the wave reached and the seconds played.
+    Signal<int, const std::vector<std::unique_ptr<Gift>>&, const std::vector<std::unique_ptr<Gift>>&> victoryShown;
+    Signal<bool, int, double> uploadShown;
+
     void CallEndGame(bool victory);
     void PlayAgain();
 

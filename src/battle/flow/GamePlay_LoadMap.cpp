@@ -1,5 +1,6 @@
 #include "battle/flow/GamePlay_LoadMap.h"
 
+#include "battle/camera/Camera_Movement.h"
 #include "battle/map/Map.h"
 #include "battle/map/MapBackdrop.h"
 #include "battle/map/Path.h"
@@ -15,14 +16,6 @@
 
 namespace lw {
 namespace {
-
-// The last map built: its camera bounds, for the battle camera.
-struct LoadedBounds {
-    bool set = false;
-    Vector2 center;
-    Vector2 extents;
-};
-LoadedBounds g_bounds;
 
 // Roads are drawn under the units (depth above the field's |y| <= 9).
 constexpr float kRoadDepth = 50;
@@ -97,20 +90,12 @@ GameObject* GamePlay_LoadMap::LoadMap() {
     return BuildMap(*map);
 }
 
-bool GamePlay_LoadMap::LoadedCameraBounds(Vector2& center, Vector2& extents) {
-    if (!g_bounds.set)
-        return false;
-    center = g_bounds.center;
-    extents = g_bounds.extents;
-    return true;
-}
-
 void GamePlay_LoadMap::OnDestroy() {
-    g_bounds = {};
+    Camera_Movement::ClearLoadedBounds();
 }
 
 GameObject* GamePlay_LoadMap::BuildMap(const MapDatabase& map) {
-    g_bounds = {true, map.geometry.boundsCenter, map.geometry.boundsExtents};
+    Camera_Movement::SetLoadedBounds(map.geometry.boundsCenter, map.geometry.boundsExtents);
     GameObject* mapObject = nullptr;
     if (!map.mapSource.empty())
         mapObject = Templates::Instantiate(map.mapSource);

@@ -10,8 +10,8 @@
 //   geometry, its waypoints as children at depth z = y, the road drawn
 //   under the units), hero points and a ground over the camera bounds, so
 //   the content's maps need only their art.
-// - LoadedCameraBounds gives the camera bounds of the map last built in
-//   this battle (false before one is built and after the loader is gone).
+// - Building a map hands its camera bounds to the battle camera
+//   (Camera_Movement::SetLoadedBounds); the loader's end clears them.
 // - A stage without a map definition is logged, the player is told
 //   ("comingSoon") and the battle leaves for the menu; nothing else loads.
 // Frame loop only.
@@ -33,7 +33,6 @@ public:
     // definition is found).
     static GameObject* BuildMap(const MapDatabase& map);
     static const MapDatabase* FindMapDatabase();
-    static bool LoadedCameraBounds(Vector2& center, Vector2& extents);
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 
+#include "battle/camera/Camera_ViewStart.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/flow/DirectManager.h"
@@ -14,6 +15,7 @@
 #include "data/DataSpawnEnemy.h"
 #include "data/EnemyDatabase.h"
 #include "data/EnumNames.h"
+#include "data/EventDispatcher.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
 #include "platform/EventLog.h"
@@ -21,7 +23,6 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Templates.h"
-#include "shell/EventDispatcher.h"
 #include "shell/PoolingManager.h"
 
 #include <algorithm>
@@ -233,7 +234,11 @@ void GamePlay_SpawnEnemies::AnnounceWave(int waveIndex) {
 
 Routine GamePlay_SpawnEnemies::IESpawn() {
     co_await WaitEndOfFrame{};
-    co_await WaitUntil([this] { return !openingMoveComplete || openingMoveComplete(); });
+    // The first wave waits for the opening camera move, when the battle has one.
+    co_await WaitUntil([] {
+        Camera_ViewStart* opening = Camera_ViewStart::Instance();
+        return !opening || opening->complete;
+    });
 
     DataSpawnEnemy* table = GameSetup::gameMode == GameMode::normal
                                 ? ResourcesData::GetDataSpawnEnemyNormal(GameSetup::stageSelect)

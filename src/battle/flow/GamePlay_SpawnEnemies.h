@@ -62,9 +62,6 @@ public:
     Signal<> onCallWave;
     std::map<EnemyID, const EnemyDatabase*> enemyDatabases;
     std::vector<EnemyPack> enemyPacks;
-    // The opening camera move's completion; none when the battle has no
-    // opening move. The first wave waits for it.
-    std::function<bool()> openingMoveComplete;
 
     bool canCallEnemies() const { return m_canCallEnemies; }
     void SetCanCallEnemies(bool value) { m_canCallEnemies = value; }

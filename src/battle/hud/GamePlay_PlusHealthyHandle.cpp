@@ -4,10 +4,10 @@
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/GamePlay_State.h"
 #include "battle/state/IBattleServices.h"
+#include "data/EventDispatcher.h"
 #include "data/GameSetup.h"
 #include "data/IShellServices.h"
 #include "platform/GameObject.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 

@@ -1,7 +1,7 @@
 #include "battle/map/EndRoadEffect.h"
 
+#include "data/EventDispatcher.h"
 #include "platform/GameObject.h"
-#include "shell/EventDispatcher.h"
 
 namespace lw {
 

@@ -1,6 +1,5 @@
 #include "battle/state/GamePlay_Data.h"
 
-#include "battle/flow/GamePlay_Controller.h"
 #include "data/GameSetup.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
@@ -36,7 +35,6 @@ GamePlay_Data* GamePlay_Data::Checked() {
 
 void GamePlay_Data::Awake() {
     g_instance = Handle<GamePlay_Data>(this);
-    m_gamePlay_Controller = Handle<GamePlay_Controller>(gameObject()->GetComponent<GamePlay_Controller>());
 }
 
 void GamePlay_Data::OnDestroy() {
@@ -92,13 +90,8 @@ void GamePlay_Data::SetHealthy(int value) {
         EventLog::Record("lives", {{"lives", d->m_healthy}});
     if (d->m_onHealthyChanged)
         d->m_onHealthyChanged(d->m_healthy);
-    if (value <= 0) {
-        GamePlay_Controller* c = d->m_gamePlay_Controller.Get();
-        if (!c)
-            c = d->gameObject()->GetComponent<GamePlay_Controller>();
-        if (c)
-            c->CallEndGame(false);
-    }
+    if (value <= 0)
+        d->healthyOut.Invoke();
 }
 
 int GamePlay_Data::WaveCurrent() {

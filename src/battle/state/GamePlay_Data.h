@@ -11,9 +11,10 @@
 // - Each setter stores first and then calls its callback with the stored
 //   value (the wave callback also gets MaxWave), so a subscriber reads the
 //   new value already. Setting the callbacks calls nothing.
-// - Setting lives to 0 or below (the given value, before clamping) asks the
-//   controller to end the battle as a defeat; the controller counts only its
-//   first end, so later leaks change the lives but end nothing again.
+// - Setting lives to 0 or below (the given value, before clamping) runs
+//   healthyOut, after the lives callback. The battle controller ends the
+//   battle as a defeat on it and counts only its first end, so later leaks
+//   change the lives but end nothing again.
 // - The enemy count is not clamped: every spawn adds 1, every death or exit
 //   takes 1 away, and the spawner waits on it.
 // - DurationPlay counts scaled game time from the first frame: paused time
@@ -25,13 +26,12 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 
 #include <functional>
 
 namespace lw {
-
-class GamePlay_Controller;
 
 class GamePlay_Data final : public Component {
 public:
@@ -69,6 +69,9 @@ public:
 
     void ChangeMoney(int offset);
 
+    // Lives were set to 0 or below.
+    Signal<> healthyOut;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -86,7 +89,6 @@ private:
     int m_countEnemies = 0;
     double m_timeStart = 0;
     bool m_started = false;
-    Handle<GamePlay_Controller> m_gamePlay_Controller;
 };
 
 } // namespace lw

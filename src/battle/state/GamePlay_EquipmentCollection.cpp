@@ -1,6 +1,5 @@
 #include "battle/state/GamePlay_EquipmentCollection.h"
 
-#include "battle/flow/GamePlay_Controller.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/anim/Animator.h"
@@ -66,8 +65,7 @@ Transform* GamePlay_EquipmentCollection::Target() {
 }
 
 void GamePlay_EquipmentCollection::Show() {
-    if (GamePlay_Controller* controller = GamePlay_Controller::Instance())
-        controller->OpenBoard("BoardEquipmentCollection");
+    showAsked.Invoke();
 }
 
 } // namespace lw

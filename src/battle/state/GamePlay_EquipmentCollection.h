@@ -15,6 +15,7 @@
 #include "data/EquipmentRecord.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Signal.h"
 #include "platform/Templates.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Text.h"
@@ -41,8 +42,10 @@ public:
     static const Inventory& GetData();
     // Where flying pieces land: the button's transform (null without one).
     static Transform* Target();
-    // Opens the collection board over the paused battle.
+    // The button's press: runs showAsked, on which the battle controller
+    // opens the collection board over the paused battle.
     void Show();
+    Signal<> showAsked;
 
     void Awake() override;
     void OnDestroy() override;

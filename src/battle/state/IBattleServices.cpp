@@ -1,7 +1,5 @@
 #include "battle/state/IBattleServices.h"
 
-#include "battle/boards/BoardUpdateTournament.h"
-#include "battle/boards/BoardVictory.h"
 #include "data/Gift.h"
 #include "data/IShellServices.h"
 #include "platform/EventLog.h"
@@ -64,18 +62,10 @@ void IBattleServices::SetupBoardVictory(int stars, const std::vector<std::unique
                                         const std::vector<std::unique_ptr<Gift>>& giftsOneTime) {
     Record("BoardVictory", "Setup",
            {{"stars", stars}, {"gifts", GiftList(gifts)}, {"oneTime", GiftList(giftsOneTime)}});
-    if (Board_UIs* boards = Board_UIs::Instance())
-        if (GameObject* board = boards->GetBoard("BoardVictory"))
-            if (BoardVictory* b = board->GetComponent<BoardVictory>())
-                b->Setup(stars, gifts, giftsOneTime);
 }
 
 void IBattleServices::SetupBoardUpdateTournament(bool success, int wave, double durationSeconds) {
     Record("BoardUpdateTournament", "Setup", {{"success", success}, {"wave", wave}, {"time", durationSeconds}});
-    if (Board_UIs* boards = Board_UIs::Instance())
-        if (GameObject* board = boards->GetBoard("BoardUpdateTournament"))
-            if (BoardUpdateTournament* b = board->GetComponent<BoardUpdateTournament>())
-                b->Setup(success, wave, durationSeconds);
 }
 
 void IBattleServices::ShowInterstitial() {

@@ -70,11 +70,12 @@ public:
     // when the registry has no board of that name (or there is none).
     virtual GameObject* OpenAndReturnBoard(std::string_view boardName);
     virtual void CloseBoard(std::string_view boardName);
-    // Fills the open victory board: the stars, the gifts granted and the
-    // one-time gifts of the stage.
+    // Told the result the open victory board shows (the stars, the gifts
+    // granted and the one-time gifts of the stage); the board itself reads
+    // it from the battle controller.
     virtual void SetupBoardVictory(int stars, const std::vector<std::unique_ptr<Gift>>& gifts,
                                    const std::vector<std::unique_ptr<Gift>>& giftsOneTime);
-    // Fills the open tournament result board.
+    // Told the result the open tournament or arena result board shows.
     virtual void SetupBoardUpdateTournament(bool success, int wave, double durationSeconds);
     // A confirm popup with the given text; exactly one of the actions runs.
     virtual void PushConfirm(const std::string& text, std::function<void()> ok, std::function<void()> cancel);

@@ -1,6 +1,6 @@
 #include "battle/ControlsTestSupport.h"
 
-#include "battle/core/CharacterInformation.h"
+#include "battle/hud/CharacterInformation.h"
 #include "battle/hud/CoinPop.h"
 #include "battle/hud/EquipmentPop.h"
 #include "battle/hud/WaveDisplay.h"

@@ -8,9 +8,9 @@
 #include "battle/hud/RangeDisplay.h"
 #include "battle/map/EndRoadEffect.h"
 #include "battle/map/Inviroment.h"
+#include "data/EventDispatcher.h"
 #include "platform/Templates.h"
 #include "platform/ui/Image.h"
-#include "shell/EventDispatcher.h"
 
 #include <set>
 

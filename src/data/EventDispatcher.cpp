@@ -1,4 +1,4 @@
-#include "shell/EventDispatcher.h"
+#include "data/EventDispatcher.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"

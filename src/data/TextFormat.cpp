@@ -1,4 +1,8 @@
-#include "shell/TextFormat.h"
+#include "data/TextFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace lw {
 
@@ -25,6 +29,25 @@ std::string TextFormat::Format(std::string_view pattern, const std::vector<std::
         ++i;
     }
     return out;
+}
+
+std::string TextFormat::ColorTag(std::string_view text, std::string_view hex) {
+    std::string out = "<color=#";
+    out.append(hex).append(">").append(text).append("</color>");
+    return out;
+}
+
+std::string TextFormat::ColorHex(Color color) {
+    auto channel = [](float c) {
+        float v = std::nearbyint(c * 255.0f);
+        if (!(v >= 0))
+            v = 0;
+        return int(std::min(v, 255.0f));
+    };
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b),
+                  channel(color.a));
+    return buf;
 }
 
 } // namespace lw

@@ -22,7 +22,7 @@
 // - A listener that throws is logged and the post goes on with the others.
 // - Frame loop only. A post allocates nothing.
 
-#include "shell/EventID.h"
+#include "data/EventID.h"
 
 #include <any>
 #include <cstddef>

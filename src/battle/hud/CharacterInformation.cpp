@@ -1,4 +1,4 @@
-#include "battle/core/CharacterInformation.h"
+#include "battle/hud/CharacterInformation.h"
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"

@@ -1,4 +1,4 @@
-#include "data/SavePrefsShellStore.h"
+#include "shell/SavePrefsShellStore.h"
 
 #include "data/SavePrefs.h"
 #include "shell/IShellStore.h"
