@@ -29,8 +29,6 @@ std::string DeployedFile() {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// ---- The language ----
-
 // Rules with one rule under test at "t/$id" and a parent "t" that grants
 // nothing, over a small tree.
 TEST(CloudRuleLanguage, ExpressionsJudgeAsTheHostedServiceDoes) {
@@ -175,8 +173,6 @@ TEST(CloudRuleLanguage, WhatTheLocalRulesCannotJudgeMakesTheSetRefuseEverything)
     EXPECT_FALSE(CloudRuleSet().Valid());
 }
 
-// ---- The deployed file ----
-
 TEST(CloudRulesFile, TheBuiltInRulesAreTheDeployedFileAndEveryWriteRuleWantsASignedInCaller) {
     const std::string file = DeployedFile();
     ASSERT_FALSE(file.empty()) << LW_CLOUD_RULES_FILE;
@@ -200,8 +196,6 @@ TEST(CloudRulesFile, TheBuiltInRulesAreTheDeployedFileAndEveryWriteRuleWantsASig
     walk(json::parse(file, nullptr, false, true)["rules"], "rules");
     EXPECT_TRUE(open.empty()) << open.front();
 }
-
-// ---- Who may do what, on every backend ----
 
 enum class Caller { Nobody, Owner, Other, Banned, Operator };
 constexpr Caller kCallers[] = {Caller::Nobody, Caller::Owner, Caller::Other, Caller::Banned, Caller::Operator};
@@ -583,8 +577,6 @@ TEST_P(CloudRulesWriteTest, AWriteThatChangesNothingIsJudgedByWhoSendsIt) {
 INSTANTIATE_TEST_SUITE_P(Backends, CloudRulesWriteTest,
                          ::testing::Values(CloudBackendKind::Local, CloudBackendKind::Rest),
                          [](const auto& info) { return info.param == CloudBackendKind::Local ? "Local" : "Rest"; });
-
-// ---- Cost ----
 
 // The best time of a few rounds of `rounds` decisions, in seconds.
 template <class F> double BestOf(int rounds, F&& decide) {

@@ -72,8 +72,6 @@ namespace {
 
 using Node = CloudRuleSet::Impl::Node;
 
-// ---- Parsing of expressions ----
-
 struct Token {
     enum Kind { End, Name, Number, Text, Punct } kind = End;
     std::string text;
@@ -310,8 +308,6 @@ private:
     std::string m_error;
 };
 
-// ---- Parsing of the rule tree ----
-
 bool ParseRule(const json& value, const std::set<std::string>& bound, std::optional<Rule>& out, std::string& error) {
     Rule rule;
     if (value.is_boolean()) {
@@ -371,8 +367,6 @@ bool ParseNode(const json& value, std::set<std::string>& bound, const std::strin
     return true;
 }
 
-// ---- Evaluation ----
-
 // A node of the tree before or after the call, by its keys from the root.
 struct Snapshot {
     bool after = false;
@@ -408,8 +402,8 @@ Found Classify(const json* node) {
     return {Found::Kind::Leaf, node};
 }
 
-bool IsPrefix(const Keys& prefix, const Keys& keys, size_t keysSize) {
-    if (prefix.size() > keysSize)
+bool IsPrefix(const Keys& prefix, const Keys& keys) {
+    if (prefix.size() > keys.size())
         return false;
     for (size_t i = 0; i < prefix.size(); ++i)
         if (prefix[i] != keys[i])
@@ -433,12 +427,13 @@ public:
         return v.IsBool() && v.j.get<bool>();
     }
 
+private:
     // The tree after the call at `keys`, without building it: a put at or
     // above `keys` decides alone; below it only what exists is asked.
     Found After(const Keys& keys) const {
         for (const auto& [path, value] : *m_puts) {
             const Keys& at = path.Keys();
-            if (IsPrefix(at, keys, keys.size())) {
+            if (IsPrefix(at, keys)) {
                 Keys rest(keys.begin() + long(at.size()), keys.end());
                 return Classify(CloudValue::Find(value, rest));
             }
@@ -447,7 +442,7 @@ public:
         std::set<std::string> branches;
         for (const auto& [path, value] : *m_puts) {
             const Keys& at = path.Keys();
-            if (at.size() > keys.size() && IsPrefix(keys, at, at.size())) {
+            if (at.size() > keys.size() && IsPrefix(keys, at)) {
                 if (!value.is_null())
                     return {Found::Kind::Object, nullptr};
                 branches.insert(at[keys.size()]);
@@ -474,7 +469,6 @@ public:
         return {};
     }
 
-private:
     Found Look(const Snapshot& s) const {
         if (s.after)
             return After(s.keys);
