@@ -149,6 +149,7 @@ TEST(CloudRuleLanguage, WhatTheLocalRulesCannotJudgeMakesTheSetRefuseEverything)
         R"rules({"rules": {"a": {".write": "data.matches('x')"}}})rules",
         R"rules({"rules": {"a": {".write": "$id === 'x'"}}})rules",
         R"rules({"rules": {"a": {".write": "now > 0"}}})rules",
+        R"rules({"rules": {"a": {".write": "newData.val().length > 0"}}})rules",
         R"rules({"rules": {"a": {".write": "auth.uid + 'x'"}}})rules",
         R"rules({"rules": {"a": {".write": "auth.uid === 'x"}}})rules",
         R"rules({"rules": {"a": {".write": "data.exists("}}})rules",

@@ -281,6 +281,12 @@ private:
             Expr e;
             e.a = target;
             if (!Accept("(")) {
+                // Members of auth only: string and snapshot properties are not judged here.
+                Op on = target < 0 ? Op::Literal : m_nodes[size_t(target)].op;
+                if (on != Op::Auth && on != Op::Member) {
+                    Fail("unsupported property " + name);
+                    return -1;
+                }
                 e.op = Op::Member;
                 e.name = std::move(name);
                 target = Add(std::move(e));

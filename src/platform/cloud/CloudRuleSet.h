@@ -17,10 +17,10 @@
 //   auth (null for nobody signed in, else {uid, token}, token.operator true
 //   for operators); root (the tree before the call); data (the rule's node
 //   before the call); newData (the rule's node after it; writes only); the
-//   bound $names. Member access on objects (a missing member is null),
-//   snapshot methods child(path), parent(), exists(), val(), isNumber(),
-//   isString(), isBoolean(), hasChildren(); ! && || === !== == != < <= > >=
-//   and parentheses. An error (a member of null, a parent of the root, a
+//   bound $names. Members of auth (auth.uid, auth.token.operator; a missing
+//   one is null); snapshot methods child(path), parent(), exists(), val(),
+//   isNumber(), isString(), isBoolean(), hasChildren(); ! && || === !== ==
+//   != < <= > >= and parentheses. An error (a member of null, a parent of the root, a
 //   comparison of unlike kinds, a non-boolean under ! && ||) makes the rule
 //   false, as on the hosted service.
 // - A call is judged top down: it is allowed when the rule of its path or of
