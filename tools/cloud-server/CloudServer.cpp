@@ -1,5 +1,6 @@
 #include "CloudServer.h"
 
+#include "platform/cloud/CloudRules.h"
 #include "platform/cloud/CloudValue.h"
 
 #include <httplib.h>
@@ -110,6 +111,10 @@ std::string CloudServer::Url() const {
 bool CloudServer::Start(std::string& error) {
     if (m_server) {
         error = "already started";
+        return false;
+    }
+    if (!CloudRules::Deployed().Valid()) {
+        error = "the built-in access rules are refused: " + CloudRules::Deployed().Error();
         return false;
     }
     m_store = LocalCloudStore::Open(m_options.dataDir + "/cloud.db");

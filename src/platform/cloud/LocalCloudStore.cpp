@@ -195,7 +195,6 @@ CloudRuleContext LocalCloudStore::Who(const std::string& uid) const {
     CloudRuleContext who;
     who.uid = uid;
     who.isOperator = !uid.empty() && m_operators.count(uid) != 0;
-    who.banned = CloudRules::IsBanned(m_root, uid);
     return who;
 }
 
@@ -226,7 +225,7 @@ CloudReply LocalCloudStore::Run(const CloudRequest& request) {
 
 CloudReply LocalCloudStore::Read(const CloudRequest& request) const {
     const CloudPath& path = request.op == CloudOp::Query ? request.query.path : request.path;
-    if (!CloudRules::CanRead(Who(request.auth.uid), path))
+    if (!CloudRules::CanRead(Who(request.auth.uid), m_root, path))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + path.String());
     const json* node = CloudValue::Find(m_root, path.Keys());
     if (request.op == CloudOp::Get)
@@ -241,11 +240,9 @@ CloudReply LocalCloudStore::Read(const CloudRequest& request) const {
 }
 
 CloudReply LocalCloudStore::Write(const CloudRuleContext& who, const std::vector<std::pair<CloudPath, json>>& puts) {
-    for (const auto& [path, value] : puts) {
-        std::string refused;
-        if (!CloudRules::CanWrite(who, m_root, path, value, &refused))
-            return CloudReply::Failure(CloudError::Denied, "permission denied: " + refused);
-    }
+    std::string refused;
+    if (!CloudRules::CanWrite(who, m_root, puts, &refused))
+        return CloudReply::Failure(CloudError::Denied, "permission denied: " + refused);
     if (!Exec(m_db, "BEGIN IMMEDIATE"))
         return CloudReply::Failure(CloudError::Failed, std::string("store busy: ") + sqlite3_errmsg(m_db));
     for (const auto& [path, value] : puts) {
@@ -309,7 +306,7 @@ CloudReply LocalCloudStore::Transact(const CloudRequest& request) {
     const json* node = CloudValue::Find(m_root, request.path.Keys());
     json before = node ? *node : json();
     CloudRuleContext who = Who(request.auth.uid);
-    if (!CloudRules::CanRead(who, request.path))
+    if (!CloudRules::CanRead(who, m_root, request.path))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + request.path.String());
     json data = CloudValue::ToRead(before);
     CloudUpdate answer = request.update ? request.update(data) : CloudUpdate::Abort;
@@ -321,11 +318,10 @@ CloudReply LocalCloudStore::Transact(const CloudRequest& request) {
     std::string error;
     if (data.is_discarded() || !CloudValue::ToStored(data, error))
         return CloudReply::Failure(CloudError::InvalidData, error.empty() ? "not a value" : error);
-    if (data != before) {
-        CloudReply written = Write(who, {{request.path, data}});
-        if (!written.ok)
-            return written;
-    }
+    // Committed even when nothing changes: the rules judge who writes, not what changes.
+    CloudReply written = Write(who, {{request.path, data}});
+    if (!written.ok)
+        return written;
     CloudReply reply = Ok(CloudValue::ToRead(data));
     reply.committed = true;
     return reply;
@@ -348,7 +344,7 @@ CloudReply LocalCloudStore::SetIfMatch(const CloudRequest& request, const std::s
     if (!WaitUnstalled(lock, request))
         return CloudReply::Failure(CloudError::Timeout, "timed out");
     CloudRuleContext who = Who(request.auth.uid);
-    if (!CloudRules::CanRead(who, request.path))
+    if (!CloudRules::CanRead(who, m_root, request.path))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + request.path.String());
     const json* node = CloudValue::Find(m_root, request.path.Keys());
     currentEtag = CloudValue::Digest(node ? *node : json());
