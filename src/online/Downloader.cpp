@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 #include "shell/StreamingAssets.h"
 
 #include <memory>
@@ -161,7 +161,7 @@ bool Downloader::IsImage(std::string_view bytes) {
     uint32_t height = ReadBigEndian32(bytes, 20);
     if (width < 1 || height < 1 || width > uint32_t(kMaxImageSide) || height > uint32_t(kMaxImageSide))
         return false;
-    std::optional<Image> image = Image::DecodePng(bytes);
+    std::optional<Bitmap> image = Bitmap::DecodePng(bytes);
     return image && uint32_t(image->width) == width && uint32_t(image->height) == height;
 }
 

@@ -65,8 +65,8 @@ std::optional<std::string> StreamingAssets::LoadDatas(std::string_view folder, s
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool StreamingAssets::SaveImage(std::string_view folder, std::string_view name, const Image& image) {
-    std::optional<std::string> png = Image::EncodePng(image);
+bool StreamingAssets::SaveImage(std::string_view folder, std::string_view name, const Bitmap& image) {
+    std::optional<std::string> png = Bitmap::EncodePng(image);
     if (!png) {
         LW_LOG_ERROR("cache: could not encode the image " + std::string(name.substr(0, 80)));
         return false;
@@ -74,11 +74,11 @@ bool StreamingAssets::SaveImage(std::string_view folder, std::string_view name, 
     return SaveDatas(folder, name, *png);
 }
 
-std::optional<Image> StreamingAssets::LoadImage(std::string_view folder, std::string_view name) {
+std::optional<Bitmap> StreamingAssets::LoadImage(std::string_view folder, std::string_view name) {
     std::optional<std::string> bytes = LoadDatas(folder, name);
     if (!bytes)
         return std::nullopt;
-    return Image::DecodePng(*bytes);
+    return Bitmap::DecodePng(*bytes);
 }
 
 } // namespace lw

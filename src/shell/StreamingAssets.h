@@ -8,7 +8,7 @@
 // is refused (logged) and reads and writes nothing. Writes replace a file of
 // that name. Frame loop only.
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <optional>
 #include <string>
@@ -26,9 +26,9 @@ public:
     // None when there is no such file (or a name is refused).
     static std::optional<std::string> LoadDatas(std::string_view folder, std::string_view name);
     // Encodes the image as PNG under `name`; false for an empty image too.
-    static bool SaveImage(std::string_view folder, std::string_view name, const Image& image);
+    static bool SaveImage(std::string_view folder, std::string_view name, const Bitmap& image);
     // None when there is no such file or it is no PNG the engine reads.
-    static std::optional<Image> LoadImage(std::string_view folder, std::string_view name);
+    static std::optional<Bitmap> LoadImage(std::string_view folder, std::string_view name);
 };
 
 } // namespace lw

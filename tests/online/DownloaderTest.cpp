@@ -5,7 +5,7 @@
 #include "platform/MainThread.h"
 #include "shell/StreamingAssets.h"
 
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 namespace lw {
 namespace {
@@ -16,7 +16,7 @@ class DownloaderTest : public CloudServicesTest {
 protected:
     // A PNG of that size, through the game's own image writer.
     std::string Png(int w, int h) {
-        EXPECT_TRUE(StreamingAssets::SaveImage("scratch", "made", Image::Filled(w, h, 200, 10, 10, 255)));
+        EXPECT_TRUE(StreamingAssets::SaveImage("scratch", "made", Bitmap::Filled(w, h, 200, 10, 10, 255)));
         return StreamingAssets::LoadDatas("scratch", "made").value_or("");
     }
     size_t Requests() const { return http->Requests().size(); }

@@ -124,13 +124,13 @@ TEST_F(CacheTest, NamesThatAreNotPlainAreRefused) {
 
 TEST_F(CacheTest, AnImageComesBackWithItsSize) {
     EXPECT_EQ(StreamingAssets::LoadImage("Flags", "fr.png"), std::nullopt);
-    EXPECT_FALSE(StreamingAssets::SaveImage("Flags", "empty.png", Image{})) << "an empty image is no PNG";
-    ASSERT_TRUE(StreamingAssets::SaveImage("Flags", "fr.png", Image::Filled(4, 3, 0, 35, 149, 255)));
-    std::optional<Image> back = StreamingAssets::LoadImage("Flags", "fr.png");
+    EXPECT_FALSE(StreamingAssets::SaveImage("Flags", "empty.png", Bitmap{})) << "an empty image is no PNG";
+    ASSERT_TRUE(StreamingAssets::SaveImage("Flags", "fr.png", Bitmap::Filled(4, 3, 0, 35, 149, 255)));
+    std::optional<Bitmap> back = StreamingAssets::LoadImage("Flags", "fr.png");
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->width, 4);
     EXPECT_EQ(back->height, 3);
-    EXPECT_EQ(back->pixels, Image::Filled(4, 3, 0, 35, 149, 255).pixels) << "the pixels come back as they were";
+    EXPECT_EQ(back->pixels, Bitmap::Filled(4, 3, 0, 35, 149, 255).pixels) << "the pixels come back as they were";
 }
 
 class HostedServicesTest : public GameSceneTest {};

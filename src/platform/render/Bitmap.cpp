@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/render/Bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,7 +27,7 @@ bool PlausiblePng(std::string_view bytes) {
         return false;
     uint32_t width = ReadBigEndian32(bytes, 16);
     uint32_t height = ReadBigEndian32(bytes, 20);
-    return width >= 1 && height >= 1 && width <= uint32_t(Image::kMaxSide) && height <= uint32_t(Image::kMaxSide);
+    return width >= 1 && height >= 1 && width <= uint32_t(Bitmap::kMaxSide) && height <= uint32_t(Bitmap::kMaxSide);
 }
 
 size_t WriteToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
@@ -38,8 +38,8 @@ size_t WriteToString(SDL_RWops* rw, const void* data, size_t size, size_t count)
 
 } // namespace
 
-Image Image::Filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    Image image;
+Bitmap Bitmap::Filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    Bitmap image;
     if (width <= 0 || height <= 0)
         return image;
     image.width = width;
@@ -51,7 +51,7 @@ Image Image::Filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint
     return image;
 }
 
-std::optional<Image> Image::DecodePng(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
     if (!PlausiblePng(bytes))
         return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -64,7 +64,7 @@ std::optional<Image> Image::DecodePng(std::string_view bytes) {
     Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0)
         return std::nullopt;
-    Image image;
+    Bitmap image;
     image.width = rgba->w;
     image.height = rgba->h;
     image.pixels.resize(size_t(image.width) * size_t(image.height));
@@ -75,7 +75,7 @@ std::optional<Image> Image::DecodePng(std::string_view bytes) {
     return image;
 }
 
-std::optional<std::string> Image::EncodePng(const Image& image) {
+std::optional<std::string> Bitmap::EncodePng(const Bitmap& image) {
     if (image.Empty() || image.pixels.size() != size_t(image.width) * size_t(image.height))
         return std::nullopt;
     Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,

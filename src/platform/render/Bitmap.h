@@ -15,7 +15,7 @@
 
 namespace lw {
 
-struct Image {
+struct Bitmap {
     static constexpr int kMaxSide = 4096;
 
     int width = 0;
@@ -25,11 +25,11 @@ struct Image {
     bool Empty() const { return width <= 0 || height <= 0; }
 
     // A width x height picture of one colour (r, g, b, a in 0-255).
-    static Image Filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    static Bitmap Filled(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
-    static std::optional<Image> DecodePng(std::string_view bytes);
+    static std::optional<Bitmap> DecodePng(std::string_view bytes);
     // None when the image is empty or could not be encoded.
-    static std::optional<std::string> EncodePng(const Image& image);
+    static std::optional<std::string> EncodePng(const Bitmap& image);
 };
 
 } // namespace lw
