@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace lw {
 namespace {
@@ -97,6 +98,43 @@ TEST(CloudStore, DamagedRowsAreSkippedAndTheRestLoads) {
     ASSERT_TRUE(store);
     CloudReply all = RunAs(*store, "a", CloudOp::Get, CloudPath::Literal("Profile"));
     EXPECT_EQ(all.value, (json{{"a", json{{"name", "A"}}}, {"d", json{{"n", 7}}}}));
+}
+
+TEST(CloudStore, ADamagedStoreIsSetAsideAndAFreshOneStarts) {
+    fs::path dir = test::TestFolder("cloud-store");
+    fs::path file = dir / "cloud.db";
+    {
+        auto store = LocalCloudStore::Open(file.string());
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(RunAs(*store, "a", CloudOp::Set, CloudPath::Literal("Profile/a"), json{{"name", "A"}}).ok);
+    }
+    // Still an SQLite file by its first bytes, but its header is torn.
+    {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(16);
+        f << std::string(84, '\xff');
+    }
+    const std::string damaged = Contents(file);
+
+    test::LogSpy log;
+    auto store = LocalCloudStore::Open(file.string());
+    ASSERT_TRUE(store) << "a damaged file must not fail every start";
+    EXPECT_TRUE(RunAs(*store, "a", CloudOp::Get, CloudPath::Literal("Profile")).value.is_null());
+    EXPECT_TRUE(RunAs(*store, "b", CloudOp::Set, CloudPath::Literal("Profile/b"), 1).ok);
+
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (std::string name = entry.path().filename().string();
+            name.starts_with("cloud.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), damaged) << "kept as it was, for whoever wants to look";
+    bool named = false;
+    for (const auto& [level, text] : log.messages)
+        named = named ||
+                (level == LogLevel::Warning && text.find(fs::weakly_canonical(file).string()) != std::string::npos &&
+                 text.find(aside[0].filename().string()) != std::string::npos);
+    EXPECT_TRUE(named) << "the log names the file and where it went";
 }
 
 TEST(CloudStore, ATransactionSeesTheCurrentValueAndRunsOnce) {
