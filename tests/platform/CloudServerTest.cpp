@@ -74,6 +74,20 @@ public:
         return got;
     }
 
+    // Whether the server ends the connection within `seconds` (whatever else it sends first).
+    bool Closed(double seconds) {
+        auto start = Clock::now();
+        while (SecondsSince(start) < seconds) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0)
+                continue;
+            char buffer[4096];
+            if (recv(m_fd, buffer, sizeof buffer, 0) <= 0)
+                return true;
+        }
+        return false;
+    }
+
 private:
     int m_fd = -1;
     bool m_connected = false;
@@ -347,6 +361,8 @@ TEST_F(CloudServerTest, BodiesAreCappedAndWritesWithoutATokenRefusedBeforeTheyAr
         std::string answer = raw.ReadHead(2);
         EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + c.status)) << answer;
         EXPECT_LT(SecondsSince(start), 1.0);
+        // And the connection ends: the rest of the body is never read as a next request.
+        EXPECT_TRUE(raw.Closed(2));
     }
 }
 

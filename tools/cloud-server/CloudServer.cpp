@@ -276,7 +276,9 @@ void CloudServer::Routes() {
     m_server->set_payload_max_length(m_options.maxBodyBytes);
     m_server->set_read_timeout(m_options.readTimeoutSeconds, 0);
     m_server->set_write_timeout(m_options.readTimeoutSeconds, 0);
-    m_server->set_keep_alive_timeout(m_options.readTimeoutSeconds);
+    // One request per connection: after a refusal the unread rest of a body
+    // is never taken for the next request head, and no idle connection holds a worker.
+    m_server->set_keep_alive_max_count(1);
     m_server->new_task_queue = [workers = std::max<size_t>(m_options.maxConnections, 1), stopping = m_stopping] {
         return new BoundedPool(workers, stopping);
     };
@@ -292,10 +294,9 @@ void CloudServer::Routes() {
 bool CloudServer::Screen(const httplib::Request& req, httplib::Response& res) {
     if (!IsWrite(req.method))
         return false;
-    // The body is still unread; what is left of it must not be taken for the next request.
+    // The body is still unread; the connection closes after the answer (one request each).
     auto refuse = [&](int status, const std::string& message) {
         AnswerError(res, status, message);
-        res.set_header("Connection", "close");
         return true;
     };
     // A body of unknown length would be read whole before any limit applies.

@@ -48,7 +48,8 @@ struct CloudServerOptions {
     float storeTimeoutSeconds = 30;
     // A request body above this is refused (413) before it is read.
     size_t maxBodyBytes = 8 * 1024 * 1024;
-    // Connections served at once; more wait, unaccepted, in the system's queue.
+    // Connections served at once (one request each); as many more wait to be
+    // served, and beyond that new ones wait, unaccepted, in the system's queue.
     size_t maxConnections = 64;
     // How long a client may stay silent while its request is read.
     int readTimeoutSeconds = 3;
