@@ -193,5 +193,33 @@ TEST(CloudValue, ArraysReadBackWhileMostIndicesAreThere) {
     EXPECT_FALSE(CloudValue::ToStored(nan, error));
 }
 
+TEST(CloudValue, DepthIsCountedWithoutParsingAndBracketsInTextDoNotCount) {
+    struct Case {
+        const char* text;
+        size_t depth;
+    };
+    const Case cases[] = {
+        {"1", 0},
+        {R"("[[[{{{")", 0},
+        {"[]", 1},
+        {R"({"a":[1,{"b":2}],"c":3})", 3},
+        {R"(["\"[[[", "\\", ["x"]])", 2},
+        {R"({"k]}":{"}]":1}})", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CloudValue::TextDepth(c.text, 100), c.depth);
+        json parsed = CloudValue::Parse(c.text);
+        ASSERT_FALSE(parsed.is_discarded());
+        EXPECT_EQ(CloudValue::Depth(parsed), c.depth);
+        EXPECT_FALSE(CloudValue::Parse(c.text, c.depth).is_discarded());
+        if (c.depth > 0) {
+            EXPECT_TRUE(CloudValue::Parse(c.text, c.depth - 1).is_discarded());
+        }
+    }
+    // The scan of a hostile text stops as soon as it is too deep.
+    EXPECT_EQ(CloudValue::TextDepth(std::string(1000000, '['), 32), 33u);
+}
+
 } // namespace
 } // namespace lw
