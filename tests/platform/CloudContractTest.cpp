@@ -128,7 +128,10 @@ TEST_P(CloudContractTest, RawJsonGoesInAndComesOut) {
 
 TEST_P(CloudContractTest, BadKeysAreRefusedBeforeAnyCall) {
     const std::string tooLong(CloudPath::kMaxKeyBytes + 1, 'k');
-    const char* bad[] = {"", "a/b", "a.b", "a#b", "a$b", "a[b", "a]b", "a\x01z", "a\x7fz", "\t"};
+    // The last ones are not UTF-8: a stray byte, a cut sequence, an overlong form, a surrogate, past U+10FFFF.
+    const char* bad[] = {
+        "",       "a/b", "a.b",  "a#b",     "a$b",      "a[b",          "a]b",          "a\x01z",
+        "a\x7fz", "\t",  "\xff", "caf\xc3", "\xc0\x80", "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80"};
     for (const char* key : bad) {
         SCOPED_TRACE(key);
         CloudPath path = CloudPath::Literal("Profile").Child(key);
@@ -139,6 +142,8 @@ TEST_P(CloudContractTest, BadKeysAreRefusedBeforeAnyCall) {
     }
     EXPECT_FALSE(CloudPath::Literal("Profile").Child(tooLong).Valid());
     EXPECT_TRUE(CloudPath::Literal("Profile").Child(std::string(CloudPath::kMaxKeyBytes, 'k')).Valid());
+    for (const char* text : {"caf\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8f\xb0", "\xf4\x8f\xbf\xbf"})
+        EXPECT_TRUE(CloudPath::Literal("Profile").Child(text).Valid()) << text;
     // An empty id never addresses the parent map, even further down the path.
     EXPECT_FALSE(CloudPath::Literal("ArenaVer3/playerDatas/").Child("").Child("x").Valid());
     EXPECT_EQ(Read(*alice.db, CloudPath::Literal("ArenaVer3/playerDatas/").Child("")).error, CloudError::InvalidPath);
