@@ -4,6 +4,7 @@
 #include "online/AccountAPI.h"
 #include "online/CloudDatabaseManager.h"
 #include "online/GameVersion.h"
+#include "online/PlayerKey.h"
 #include "online/ServiceManager.h"
 #include "platform/Engine.h"
 #include "platform/EventLog.h"
@@ -79,15 +80,22 @@ Routine CloudProbe::IEProbe() {
     co_await WaitUntil([p = step.get()] { return p->done; });
     Record("banList", step->fields);
 
+    // Read here rather than through AccountAPI::IsBanned, which answers "not
+    // banned" for a failed read too: the probe must tell the two apart.
     step = std::make_shared<ProbeStep>();
-    AccountAPI::IsBanned(
-        GameDatas::playerID().value_or(""),
-        [step](bool banned) {
-            step->done = true;
-            step->fields = {{"ok", true}, {"banned", banned}};
-        },
-        CancelToken());
-    co_await WaitUntil([p = step.get()] { return p->done; });
+    if (std::optional<std::string> key = PlayerKey::FromId(GameDatas::playerID().value_or(""))) {
+        CloudDatabaseManager::DownloadDatabase(
+            CloudPath::Literal(AccountAPI::path).Child(*key),
+            [step](const CloudSnapshot* snapshot) {
+                step->done = true;
+                bool banned = snapshot && snapshot->value.is_boolean() && snapshot->value.get<bool>();
+                step->fields = {{"ok", snapshot != nullptr}, {"banned", snapshot ? nlohmann::json(banned) : nullptr}};
+            },
+            CancelToken());
+        co_await WaitUntil([p = step.get()] { return p->done; });
+    } else {
+        step->fields = {{"ok", false}, {"banned", nullptr}, {"error", "not signed in"}};
+    }
     Record("ownBan", step->fields);
     Destroy(gameObject());
 }

@@ -90,6 +90,8 @@ Routine Downloader::IEDownload(std::string url, ProcessFn onProcess, ResponseFn 
     HttpRequest request;
     request.url = url;
     request.timeoutSeconds = kTimeoutSeconds;
+    // The client stops the transfer once the body passes the cap, so no more is ever held.
+    request.maxBodyBytes = maxBytes;
     Http().Send(
         std::move(request),
         [transfer](const HttpResponse& response) {

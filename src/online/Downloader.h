@@ -12,7 +12,8 @@
 //   callBack gets the response on the frame loop, never inside the call, or
 //   none when the transfer failed, the status is not 2xx, the body is
 //   empty, is an HTML page (holds "<!DOCTYPE"), or is longer than
-//   `maxBytes`.
+//   `maxBytes` (the transfer stops as soon as it passes the cap; no more is
+//   ever held). Redirects of the https URL are followed to https only.
 // - DownloadImage(url, folder, name, callBack): a cached PNG image. `name`
 //   must be a cache name (letters, digits, '-' and '_', 1 to 64): anything
 //   else answers none without a request. A cached file that is a sound image

@@ -41,14 +41,22 @@ std::string_view Trim(std::string_view s) {
 struct Transfer {
     const IHttpClient::ProgressFn* progress = nullptr;
     const std::atomic<bool>* stopping = nullptr;
+    size_t maxBodyBytes = 0;
+    bool tooLarge = false;
     float lastProgress = 0;
     HttpResponse response;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->response.body.append(data, size * count);
-    return size * count;
+    const size_t n = size * count;
+    // Each answer of a redirect chain starts a new body (OnHeader clears it).
+    if (t->maxBodyBytes && n > t->maxBodyBytes - t->response.body.size()) {
+        t->tooLarge = true;
+        return 0;
+    }
+    t->response.body.append(data, n);
+    return n;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -59,6 +67,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     // status line; only the last answer's headers are kept.
     if (line.starts_with("HTTP/")) {
         t->response.headers.clear();
+        t->response.body.clear();
         return n;
     }
     size_t colon = line.find(':');
@@ -97,6 +106,10 @@ bool AppendHeader(CurlList& list, const std::string& line) {
 }
 
 } // namespace
+
+const char* CurlHttpClient::RedirectProtocols(std::string_view url) {
+    return IsHttpsUrl(url) ? "https" : "http,https";
+}
 
 CurlHttpClient::CurlHttpClient() {
     GlobalInitOnce();
@@ -218,13 +231,17 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const ProgressF
     Transfer transfer;
     transfer.progress = &progress;
     transfer.stopping = &m_stopping;
+    transfer.maxBodyBytes = request.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {};
     const long timeoutMs = std::max(1L, std::lround(ClampHttpTimeout(request.timeoutSeconds) * 1000.0f));
     const long connectMs = std::min(timeoutMs, std::lround(kMaxConnectSeconds * 1000.0f));
 
     curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // An https caller trusts what it gets because of TLS: a redirect must not take that away.
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(request.url));
+    if (request.maxBodyBytes)
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBodyBytes));
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -261,6 +278,9 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, const ProgressF
     if (rc != CURLE_OK) {
         if (rc == CURLE_ABORTED_BY_CALLBACK)
             return HttpFailure("cancelled");
+        if (transfer.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+            return HttpFailure(std::string(kHttpTooLarge) + " (more than " + std::to_string(request.maxBodyBytes) +
+                               " bytes)");
         return HttpFailure(errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(rc)));
     }
     HttpResponse response = std::move(transfer.response);

@@ -8,7 +8,7 @@
 // SendBlocking does not use the pool: its transfer runs on the caller's
 // thread. See Http.h for the threading contract of the three forms.
 //
-// Transfers follow at most kMaxRedirects redirects, only to http and https,
+// Transfers follow at most kMaxRedirects redirects (RedirectProtocols),
 // verify the peer's certificate and host name, and never raise signals.
 
 #include "platform/Http.h"
@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     static constexpr int kWorkerCount = 4;
     static constexpr long kMaxRedirects = 5;
     static constexpr float kMaxConnectSeconds = 10;
+
+    // The schemes a redirect of a request to `url` may lead to: "https" from
+    // an https url, "http,https" from an http one.
+    static const char* RedirectProtocols(std::string_view url);
 
     CurlHttpClient();
     ~CurlHttpClient() override;

@@ -72,17 +72,25 @@ HttpResponse HeadlessHttpClient::Answer(const HttpRequest& request, int* delayFr
         return HttpFailure("client shut down");
     if (auto why = CheckHttpRequest(request))
         return HttpFailure(std::move(*why));
-    if (auto it = m_exact.find(request.url); it != m_exact.end())
-        return it->second;
-    const HttpResponse* best = nullptr;
-    size_t bestLength = 0;
-    for (const auto& [prefix, response] : m_prefixes) {
-        if (request.url.starts_with(prefix) && (!best || prefix.size() > bestLength)) {
-            best = &response;
-            bestLength = prefix.size();
+    const HttpResponse* found = nullptr;
+    if (auto it = m_exact.find(request.url); it != m_exact.end()) {
+        found = &it->second;
+    } else {
+        size_t bestLength = 0;
+        for (const auto& [prefix, response] : m_prefixes) {
+            if (request.url.starts_with(prefix) && (!found || prefix.size() > bestLength)) {
+                found = &response;
+                bestLength = prefix.size();
+            }
         }
     }
-    return best ? *best : HttpFailure("no network");
+    if (!found)
+        return HttpFailure("no network");
+    // As the real client: a body over the cap ends the transfer.
+    if (found->ok && request.maxBodyBytes && found->body.size() > request.maxBodyBytes)
+        return HttpFailure(std::string(kHttpTooLarge) + " (more than " + std::to_string(request.maxBodyBytes) +
+                           " bytes)");
+    return *found;
 }
 
 void HeadlessHttpClient::Send(HttpRequest request, DoneFn done, ProgressFn progress) {

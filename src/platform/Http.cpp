@@ -102,6 +102,11 @@ std::optional<std::string> CheckHttpRequest(const HttpRequest& request) {
     return std::nullopt;
 }
 
+bool IsHttpsUrl(std::string_view url) {
+    size_t colon = url.find("://");
+    return colon != std::string_view::npos && EqualsIgnoreCase(url.substr(0, colon), "https");
+}
+
 HttpResponse HttpFailure(std::string error) {
     HttpResponse response;
     response.error = std::move(error);

@@ -13,6 +13,12 @@
 //   out or is cancelled by Shutdown; `progress` calls (if any) all come
 //   before it. Progress is the downloaded fraction in (0, 1], never falls,
 //   and reaches 1 on success; it is reported only when the size is known.
+// - A request with `maxBodyBytes` set stops as soon as the answer's body is
+//   known to be longer (its Content-Length, or the bytes received so far):
+//   `ok` is false and `error` starts with kHttpTooLarge. Nothing beyond the
+//   cap is kept in memory.
+// - Redirects are followed within the same kind of security: an https
+//   request follows https redirects only; an http one follows http and https.
 // - The time-out covers the whole transfer (connecting included) and is
 //   clamped by ClampHttpTimeout, so no request can hang a caller for more
 //   than kHttpMaxTimeoutSeconds.
@@ -47,6 +53,7 @@ namespace lw {
 
 inline constexpr float kHttpDefaultTimeoutSeconds = 10;
 inline constexpr float kHttpMaxTimeoutSeconds = 60;
+inline constexpr const char* kHttpTooLarge = "answer too large";
 
 struct HttpRequest {
     std::string method = "GET";
@@ -54,6 +61,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     float timeoutSeconds = kHttpDefaultTimeoutSeconds;
+    // The longest body accepted in the answer; 0 for no cap.
+    size_t maxBodyBytes = 0;
 };
 
 struct HttpResponse {
@@ -75,6 +84,9 @@ float ClampHttpTimeout(float seconds);
 
 // Why the request must not be sent, or none when it may.
 std::optional<std::string> CheckHttpRequest(const HttpRequest& request);
+
+// Whether the URL's scheme is https (in any case).
+bool IsHttpsUrl(std::string_view url);
 
 // A failed response carrying `error`.
 HttpResponse HttpFailure(std::string error);

@@ -1,11 +1,11 @@
 #include "platform/SqlitePrefStore.h"
 
 #include "platform/Log.h"
+#include "platform/SqliteStatement.h"
 
 #include <sqlite3.h>
 
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 
@@ -27,16 +27,9 @@ struct ProbeResult {
     std::string reason;
 };
 
-// Errors that say the bytes are not a usable database; anything else (busy,
-// locked, out of memory, permissions) says nothing about the file's content.
-bool IsContentError(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-}
-
 ProbeResult FromError(sqlite3* db, int rc, std::string_view doing) {
     ProbeResult r;
-    r.probe = IsContentError(rc) ? Probe::Foreign : Probe::Failed;
+    r.probe = IsSqliteContentError(rc) ? Probe::Foreign : Probe::Failed;
     r.reason = std::string(doing) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     return r;
 }
@@ -169,36 +162,6 @@ ProbeResult TryOpen(const std::string& path, sqlite3** out) {
     return r;
 }
 
-bool MoveAside(const std::string& path, std::string* movedTo) {
-    std::error_code ec;
-    std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::string target = base;
-    // Never overwrite an earlier set-aside file: it may be the only copy of someone's progress.
-    for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n)
-        target = base + "-" + std::to_string(n);
-    fs::rename(path, target, ec);
-    if (ec) {
-        LW_LOG_ERROR("preference store " + path + " could not be moved aside: " + ec.message());
-        return false;
-    }
-    // A stale WAL or journal left beside a new file would be replayed into it.
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
-        std::error_code cec;
-        if (fs::exists(path + companion, cec)) {
-            fs::rename(path + companion, target + companion, cec);
-            if (cec) {
-                fs::remove(path + companion, cec);
-                if (cec) {
-                    LW_LOG_ERROR("preference store " + path + companion + " could not be removed: " + cec.message());
-                    return false;
-                }
-            }
-        }
-    }
-    *movedTo = target;
-    return true;
-}
-
 struct StatementReset {
     sqlite3_stmt* stmt;
     ~StatementReset() {
@@ -244,9 +207,11 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::Open(const std::string& path) 
             return store;
         }
         if (r.probe == Probe::Foreign && attempt == 0) {
-            std::string movedTo;
-            if (!MoveAside(path, &movedTo))
+            std::string movedTo, error;
+            if (!MoveSqliteFileAside(path, movedTo, error)) {
+                LW_LOG_ERROR("preference store " + error);
                 return nullptr;
+            }
             LW_LOG_WARN("preference store " + path + " was unreadable (" + r.reason + "); moved it to " + movedTo +
                         " and started an empty store");
             continue;

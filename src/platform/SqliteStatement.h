@@ -27,4 +27,15 @@ struct SqliteStatement {
     std::optional<std::string> Text(int col);
 };
 
+// Whether an SQLite result code says that a file's bytes are not a usable
+// database (not a database, damaged, unknown format). Anything else (busy,
+// locked, out of memory, permissions) says nothing about the file's content.
+bool IsSqliteContentError(int rc);
+
+// Renames an unusable database file to "<path>.corrupt-<time>" (never over an
+// earlier one: it may be the only copy of someone's data), with its -wal,
+// -shm and -journal companions, so that a new file can start at `path`. False
+// (with `error`) when it could not be moved.
+bool MoveSqliteFileAside(const std::string& path, std::string& movedTo, std::string& error);
+
 } // namespace lw

@@ -66,6 +66,8 @@ TEST_F(DownloaderTest, BadAnswersArriveAsNone) {
         ASSERT_TRUE(StepUntil(done));
         EXPECT_FALSE(got.has_value());
     }
+    // The cap goes with the request, so that the client stops a longer body while it comes.
+    EXPECT_EQ(http->Requests().back().maxBodyBytes, 100u);
     // Exactly at the cap is fine.
     http->AddResponse(kFlagUrl, HeadlessHttpClient::Canned(200, std::string(100, 'x')));
     bool done = false;

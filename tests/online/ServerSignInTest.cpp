@@ -76,5 +76,26 @@ TEST_F(ServerSignInTest, TheProbeSignsInAndReadsTheVersionAndTheBanList) {
     EXPECT_EQ(driver.Find(CloudProbe::kObjectName), nullptr) << "it goes when done";
 }
 
+TEST_F(ServerSignInTest, WithTheCloudDownEveryReadStepOfTheProbeReportsItsFailure) {
+    // Signed in on this device, but nothing listens where the cloud should be.
+    CloudSettings down;
+    down.url = "http://127.0.0.1:1";
+    down.timeoutSeconds = 2;
+    std::unique_ptr<ICloudDatabase> db = MakeCloudDatabase(down);
+    ASSERT_TRUE(db);
+    CloudDatabaseManager::SetDatabase(std::move(db));
+    ::setenv("LANEWARDEN_CLOUD_PROBE", "1", 1);
+    CloudProbe::CreateInstance();
+    ASSERT_TRUE(Wait([&] { return driver.Events("cloud_probe").size() == 4; }));
+    std::vector<nlohmann::json> steps = driver.Events("cloud_probe");
+    EXPECT_EQ(steps[0]["ok"], true) << "the sign-in is the device's own";
+    for (size_t i = 1; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].dump());
+        EXPECT_EQ(steps[i]["ok"], false);
+    }
+    EXPECT_EQ(steps[3]["step"], "ownBan");
+    EXPECT_TRUE(steps[3]["banned"].is_null()) << "unknown, not \"not banned\"";
+}
+
 } // namespace
 } // namespace lw

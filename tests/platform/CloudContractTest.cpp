@@ -128,7 +128,10 @@ TEST_P(CloudContractTest, RawJsonGoesInAndComesOut) {
 
 TEST_P(CloudContractTest, BadKeysAreRefusedBeforeAnyCall) {
     const std::string tooLong(CloudPath::kMaxKeyBytes + 1, 'k');
-    const char* bad[] = {"", "a/b", "a.b", "a#b", "a$b", "a[b", "a]b", "a\x01z", "a\x7fz", "\t"};
+    // The last ones are not UTF-8: a stray byte, a cut sequence, an overlong form, a surrogate, past U+10FFFF.
+    const char* bad[] = {
+        "",       "a/b", "a.b",  "a#b",     "a$b",      "a[b",          "a]b",          "a\x01z",
+        "a\x7fz", "\t",  "\xff", "caf\xc3", "\xc0\x80", "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80"};
     for (const char* key : bad) {
         SCOPED_TRACE(key);
         CloudPath path = CloudPath::Literal("Profile").Child(key);
@@ -139,6 +142,8 @@ TEST_P(CloudContractTest, BadKeysAreRefusedBeforeAnyCall) {
     }
     EXPECT_FALSE(CloudPath::Literal("Profile").Child(tooLong).Valid());
     EXPECT_TRUE(CloudPath::Literal("Profile").Child(std::string(CloudPath::kMaxKeyBytes, 'k')).Valid());
+    for (const char* text : {"caf\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x8f\xb0", "\xf4\x8f\xbf\xbf"})
+        EXPECT_TRUE(CloudPath::Literal("Profile").Child(text).Valid()) << text;
     // An empty id never addresses the parent map, even further down the path.
     EXPECT_FALSE(CloudPath::Literal("ArenaVer3/playerDatas/").Child("").Child("x").Valid());
     EXPECT_EQ(Read(*alice.db, CloudPath::Literal("ArenaVer3/playerDatas/").Child("")).error, CloudError::InvalidPath);
@@ -508,6 +513,58 @@ TEST_P(CloudContractTest, RecordsSurviveARestart) {
               (json{{"name", "A"}, {"heroes", json::array({1, 2})}, {"score", 1.5}}));
     // Still the owner after the restart.
     EXPECT_TRUE(Write(*alice.db, CloudPath::Literal("Profile").Child(alice.uid).Child("name"), "A2").ok);
+}
+
+// A value of nested arrays whose single leaf lies `keys` keys below `path` in all (path included).
+json NestedTo(const CloudPath& path, size_t keys) {
+    json value = 1;
+    for (size_t i = path.Keys().size(); i < keys; ++i)
+        value = json::array({std::move(value)});
+    return value;
+}
+
+TEST_P(CloudContractTest, LeavesDeeperThanTheTreeAreRefusedAndTheRestSurvivesARestart) {
+    const CloudPath own = CloudPath::Literal("Profile").Child(alice.uid);
+    const CloudPath atLimit = own.Child("atLimit"), pastLimit = own.Child("past");
+    ASSERT_TRUE(Write(*alice.db, atLimit, NestedTo(atLimit, CloudPath::kMaxDepth)).ok);
+    EXPECT_EQ(Write(*alice.db, pastLimit, NestedTo(pastLimit, CloudPath::kMaxDepth + 1)).error,
+              CloudError::InvalidData);
+    EXPECT_EQ(UpdateChildren(*alice.db, own, json{{"past", NestedTo(pastLimit, CloudPath::kMaxDepth + 1)}}).error,
+              CloudError::InvalidData);
+    // A transaction's result is judged where it lands, like any write.
+    CloudTransactionResult deep = Transact(*alice.db, pastLimit, [&](json& data) {
+        data = NestedTo(pastLimit, CloudPath::kMaxDepth + 1);
+        return CloudUpdate::Commit;
+    });
+    EXPECT_FALSE(deep.ok);
+
+    std::string aliceName = alice.name;
+    alice = {};
+    bob = {};
+    ASSERT_TRUE(world->Restart());
+    alice = world->Client(aliceName);
+    EXPECT_EQ(Read(*alice.db, own).value, (json{{"atLimit", NestedTo(atLimit, CloudPath::kMaxDepth)}}))
+        << "what was acknowledged is what loads again";
+}
+
+TEST_P(CloudContractTest, QueryBoundsAboveTheLargestStoredWholeNumberCompareAsNumbers) {
+    CloudTestClient op = Operator();
+    CloudPath node = CloudPath::Literal("Version/big");
+    const int64_t max = std::numeric_limits<int64_t>::max();
+    ASSERT_TRUE(Write(*op.db, node, json{{"a", max}, {"b", -1}, {"c", 1.5}}).ok);
+    const json above = std::numeric_limits<uint64_t>::max();
+    ASSERT_TRUE(above.is_number_unsigned());
+    auto keys = [&](const CloudQuery& q) {
+        CloudSnapshot snap = RunQuery(*op.db, q);
+        EXPECT_TRUE(snap.ok) << snap.message;
+        std::vector<std::string> out;
+        for (const auto& [key, value] : snap.children)
+            out.push_back(key);
+        return out;
+    };
+    EXPECT_EQ(keys(CloudQuery::OrderByValue(node).StartAt(above)), std::vector<std::string>{});
+    EXPECT_EQ(keys(CloudQuery::OrderByValue(node).EndAt(above)), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(keys(CloudQuery::OrderByValue(node).StartAt(json(uint64_t(max)))), std::vector<std::string>{"a"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudContractTest,

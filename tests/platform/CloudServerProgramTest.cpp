@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace lw {
 namespace {
@@ -72,6 +74,58 @@ private:
     pid_t m_pid = 0;
 };
 
+struct ProgramRun {
+    // The exit status, or -1 when it was still running after the bound (then killed).
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program to its end with these arguments (killed after `seconds`).
+ProgramRun RunProgram(std::vector<std::string> args, double seconds = 5) {
+    ProgramRun run;
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0)
+        return run;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]})
+            close(fd);
+        std::vector<char*> argv{const_cast<char*>(LW_CLOUD_SERVER_BIN)};
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(LW_CLOUD_SERVER_BIN, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < int(seconds * 100) && !ended; ++i) {
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    // Both pipes are closed at the writer's end now, so these reads end.
+    for (auto [fd, text] : {std::pair{out[0], &run.out}, {err[0], &run.err}}) {
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(fd, buffer, sizeof buffer)) > 0)
+            text->append(buffer, size_t(n));
+        close(fd);
+    }
+    if (ended && WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
 CloudSignInResult SignInTo(CloudSignIn& signIn, const std::string& url, const std::string& key) {
     CloudSignInResult out;
     bool done = false;
@@ -100,7 +154,8 @@ TEST(CloudServerProgram, StopsCleanlyAndKeepsWritesThroughAKill) {
     }
     {
         ServerProcess server;
-        ASSERT_TRUE(server.Start(dir, id));
+        // Blanks around the commas are not part of the ids.
+        ASSERT_TRUE(server.Start(dir, "nobody, " + id + " ,"));
         CloudSignInResult who = SignInTo(signIn, server.url, key);
         ASSERT_EQ(who.id, id);
         CloudSettings settings;
@@ -124,6 +179,39 @@ TEST(CloudServerProgram, StopsCleanlyAndKeepsWritesThroughAKill) {
     db->SetAuth({{}, who.token});
     EXPECT_EQ(Write(*db, CloudPath::Literal("Version/Android/"), "0.1").error, CloudError::Denied);
     signIn.Shutdown();
+}
+
+TEST(CloudServerProgram, RefusesAPortInUseAndNamesWhatIsWrongWithItsCommandLine) {
+    const std::string dir = test::TestFolder("cloud-program-options").string();
+    ServerProcess first;
+    ASSERT_TRUE(first.Start(dir + "/first", ""));
+    const std::string port = first.url.substr(first.url.rfind(':') + 1);
+
+    ProgramRun second = RunProgram({"--data-dir", dir + "/second", "--port", port});
+    EXPECT_NE(second.exitCode, 0) << "a second server on a port in use must not listen beside the first";
+    EXPECT_NE(second.exitCode, -1) << "it ended on its own";
+    EXPECT_NE(second.err.find("already in use"), std::string::npos) << second.err;
+
+    ProgramRun help = RunProgram({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("usage: lanewarden-cloud-server"), std::string::npos) << help.out;
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--prot", "8790"}, "--prot"}, {{"--verbose", "--data-dir"}, "--data-dir"},
+        {{"--port", "80x"}, "80x"},     {{"--port", "70000"}, "70000"},
+        {{"--cert", "c.pem"}, "--key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        ProgramRun bad = RunProgram(c.args);
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_NE(bad.err.find(c.named), std::string::npos) << bad.err;
+        EXPECT_NE(bad.err.find("usage:"), std::string::npos) << bad.err;
+    }
 }
 
 } // namespace

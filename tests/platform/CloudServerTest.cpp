@@ -7,13 +7,97 @@
 #include "platform/cloud/RestCloudBackend.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <csignal>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace lw {
 namespace {
 
 using json = nlohmann::json;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A connection that speaks raw bytes to the server: what the game's client never sends.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& url) {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(uint16_t(std::stoi(url.substr(url.rfind(':') + 1))));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~RawConnection() { close(m_fd); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Send(std::string_view bytes) {
+        while (m_connected && !bytes.empty()) {
+            ssize_t n = send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            bytes.remove_prefix(size_t(n));
+        }
+        return m_connected;
+    }
+    // What the server sends until it has sent a whole head, closes, or `seconds` pass.
+    std::string ReadHead(double seconds) {
+        std::string got;
+        auto start = Clock::now();
+        while (got.find("\r\n\r\n") == std::string::npos && SecondsSince(start) < seconds) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0)
+                continue;
+            char buffer[4096];
+            ssize_t n = recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            got.append(buffer, size_t(n));
+        }
+        return got;
+    }
+
+    // Whether the server ends the connection within `seconds` (whatever else it sends first).
+    bool Closed(double seconds) {
+        auto start = Clock::now();
+        while (SecondsSince(start) < seconds) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (poll(&p, 1, 20) <= 0)
+                continue;
+            char buffer[4096];
+            if (recv(m_fd, buffer, sizeof buffer, 0) <= 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
+// `keys` keys in all from the root to the single leaf of nested arrays below `pathKeys` keys of path.
+std::string NestedArrays(size_t pathKeys, size_t keys) {
+    size_t levels = keys > pathKeys ? keys - pathKeys : 0;
+    return std::string(levels, '[') + "1" + std::string(levels, ']');
+}
 
 class CloudServerTest : public ::testing::Test {
 protected:
@@ -44,6 +128,9 @@ protected:
         r.url = url + target;
         r.body = body;
         r.headers = std::move(headers);
+        // As the game's client does (curl would call a body a form, which the library caps at 8 KB).
+        if (!body.empty())
+            r.headers.emplace_back("Content-Type", "application/json");
         r.timeoutSeconds = 5;
         return http.SendBlocking(r);
     }
@@ -201,6 +288,162 @@ TEST_F(CloudServerTest, AServerThatIsGoneFailsCallsAtOnce) {
     EXPECT_EQ(snap.error, CloudError::Failed);
     EXPECT_FALSE(write.ok);
     EXPECT_LT(took, 2.0) << "refused connections do not wait for the time-out";
+}
+
+TEST_F(CloudServerTest, HostileBodiesAndKeysAreRefusedAndTheServerLives) {
+    CloudSignInResult a = SignIn(keyA);
+    ASSERT_TRUE(a.ok);
+    const std::string mine = "/Profile/" + a.id;
+    struct Case {
+        std::string name;
+        std::string method;
+        std::string target;
+        std::string body;
+        int status;
+    };
+    std::vector<Case> cases;
+    for (size_t depth : {31, 32, 33, 20000}) {
+        // Profile/<id>/d: three keys of path, the rest nesting.
+        const std::string body = NestedArrays(3, depth);
+        const bool fits = depth <= CloudPath::kMaxDepth;
+        cases.push_back(
+            {"depth " + std::to_string(depth), "PUT", mine + "/d.json?auth=" + a.token, body, fits ? 200 : 400});
+        cases.push_back({"depth " + std::to_string(depth) + " in an update", "PATCH", mine + ".json?auth=" + a.token,
+                         "{\"d\":" + body + "}", fits ? 200 : 400});
+        cases.push_back({"depth " + std::to_string(depth) + ", no token", "PUT", mine + "/d.json", body, 401});
+    }
+    cases.push_back({"a deep sign-in", "POST", "/signin", NestedArrays(0, 20000), 400});
+    // Written out these would all read as U+FFFD: one object with two equal keys.
+    for (const char* key : {"%FF", "%FE", "%C0%80", "%ED%A0%80", "a%E9b"})
+        cases.push_back({std::string("key ") + key, "PUT", mine + "/" + key + ".json?auth=" + a.token, "1", 400});
+    cases.push_back({"a well-formed key", "PUT", mine + "/caf%C3%A9.json?auth=" + a.token, "1", 200});
+    cases.push_back({"not JSON, no token: refused before it is parsed", "PUT", mine + ".json", "{broken", 401});
+    cases.push_back({"an update with a condition", "PATCH", mine + ".json?auth=" + a.token, R"({"n":5})", 400});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, std::string>> headers;
+        if (c.name == "an update with a condition")
+            headers.emplace_back("if-match", "*");
+        HttpResponse r = Raw(c.method, c.target, c.body, headers);
+        ASSERT_TRUE(r.ok) << "the server is gone: " << r.error;
+        EXPECT_EQ(r.status, c.status) << r.body;
+    }
+    EXPECT_EQ(Raw("GET", "/Version.json").status, 200);
+    json stored = CloudValue::Parse(Raw("GET", mine + ".json").body);
+    EXPECT_FALSE(stored.contains("n")) << "the condition was not applied, so neither is the update";
+    EXPECT_EQ(stored["caf\xc3\xa9"], 1);
+    EXPECT_EQ(stored["d"].dump(), CloudValue::Parse(NestedArrays(3, CloudPath::kMaxDepth)).dump());
+}
+
+TEST_F(CloudServerTest, BodiesAreCappedAndWritesWithoutATokenRefusedBeforeTheyAreRead) {
+    CloudSignInResult a = SignIn(keyA);
+    const std::string node = "/Profile/" + a.id + ".json";
+    struct Case {
+        const char* name;
+        std::string head;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"too big", "PUT " + node + "?auth=" + a.token + " HTTP/1.1\r\nContent-Length: 200000000\r\n", "413"},
+        {"too big, no token", "PUT " + node + " HTTP/1.1\r\nContent-Length: 200000000\r\n", "413"},
+        {"a sign-in too big", "POST /signin HTTP/1.1\r\nContent-Length: 200000000\r\n", "413"},
+        {"no token", "PUT " + node + " HTTP/1.1\r\nContent-Length: 1000\r\n", "401"},
+        {"a token nobody has", "DELETE " + node + "?auth=nobody HTTP/1.1\r\nContent-Length: 1000\r\n", "401"},
+        {"of unknown length", "PUT " + node + "?auth=" + a.token + " HTTP/1.1\r\nTransfer-Encoding: chunked\r\n",
+         "411"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawConnection raw(url);
+        // The head only: the answer must not wait for a body that never comes.
+        ASSERT_TRUE(raw.Send(c.head + "Host: 127.0.0.1\r\n\r\n"));
+        auto start = Clock::now();
+        std::string answer = raw.ReadHead(2);
+        EXPECT_TRUE(answer.starts_with(std::string("HTTP/1.1 ") + c.status)) << answer;
+        EXPECT_LT(SecondsSince(start), 1.0);
+        // And the connection ends: the rest of the body is never read as a next request.
+        EXPECT_TRUE(raw.Closed(2));
+    }
+}
+
+TEST_F(CloudServerTest, SlowClientsDoNotHoldUpTheOthers) {
+    // Forty clients send a request head one header line at a time (a bounded drip).
+    constexpr int kSlow = 40;
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < kSlow; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(url));
+        ASSERT_TRUE(slow.back()->Send("GET /Version.json HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::atomic<bool> answered{false};
+    std::atomic<double> took{-1};
+    std::thread normal([&] {
+        auto start = Clock::now();
+        HttpResponse r = Raw("GET", "/Version.json");
+        took = SecondsSince(start);
+        answered = r.ok && r.status == 200;
+    });
+    auto start = Clock::now();
+    while (took.load() < 0 && SecondsSince(start) < 8) {
+        for (auto& c : slow)
+            c->Send("X-Drip: 1\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    normal.join();
+    EXPECT_TRUE(answered);
+    EXPECT_LT(took.load(), 1.5);
+}
+
+TEST_F(CloudServerTest, ASignInThatCannotBeRecordedIsAServerErrorAndNamesAreCutBetweenCharacters) {
+    // 63 bytes, then a two-byte character that the 64-byte cut would split.
+    CloudSignInResult named = SignIn(keyA, std::string(63, 'n') + "\xc3\xa9");
+    ASSERT_TRUE(named.ok);
+    EXPECT_EQ(named.name, std::string(63, 'n'));
+
+    // A full disk: no file of this process may grow for a moment.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    HttpResponse r = Raw("POST", "/signin", "{\"key\":\"" + keyB + "\"}");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.status, 500) << r.body;
+    EXPECT_EQ(SignIn("short").error, CloudError::InvalidData) << "a bad key is still the client's fault";
+    EXPECT_TRUE(SignIn(keyB).ok) << "and once there is room again, the sign-in works";
+}
+
+TEST(CloudRestClient, AnAnswerNestedDeeperThanTheTreeFailsTheCall) {
+    // A cloud that answers every read with the depth asked for in the path.
+    httplib::Server hostile;
+    hostile.Get(R"(/Profile/(\d+)\.json)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(NestedArrays(2, std::stoul(req.matches[1])), "application/json");
+    });
+    int port = hostile.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { hostile.listen_after_bind(); });
+    for (int i = 0; i < 500 && !hostile.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+    CloudSettings settings;
+    settings.url = "http://127.0.0.1:" + std::to_string(port);
+    settings.timeoutSeconds = 5;
+    for (bool signedIn : {false, true}) {
+        auto db = MakeCloudDatabase(settings);
+        if (signedIn)
+            db->SetAuth({{}, "token"});
+        for (size_t depth : {31, 32, 33, 20000}) {
+            SCOPED_TRACE(std::to_string(depth) + (signedIn ? " signed in" : ""));
+            CloudSnapshot snap = Read(*db, CloudPath::Literal("Profile").Child(std::to_string(depth)));
+            EXPECT_EQ(snap.ok, depth <= CloudPath::kMaxDepth) << snap.message;
+        }
+    }
+    hostile.stop();
+    serving.join();
+    MainThread::Drain();
 }
 
 TEST(CloudRestUrl, OnlyHttpsOrLoopbackHttpIsUsed) {

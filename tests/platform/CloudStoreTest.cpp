@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace lw {
 namespace {
@@ -99,6 +100,43 @@ TEST(CloudStore, DamagedRowsAreSkippedAndTheRestLoads) {
     EXPECT_EQ(all.value, (json{{"a", json{{"name", "A"}}}, {"d", json{{"n", 7}}}}));
 }
 
+TEST(CloudStore, ADamagedStoreIsSetAsideAndAFreshOneStarts) {
+    fs::path dir = test::TestFolder("cloud-store");
+    fs::path file = dir / "cloud.db";
+    {
+        auto store = LocalCloudStore::Open(file.string());
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(RunAs(*store, "a", CloudOp::Set, CloudPath::Literal("Profile/a"), json{{"name", "A"}}).ok);
+    }
+    // Still an SQLite file by its first bytes, but its header is torn.
+    {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(16);
+        f << std::string(84, '\xff');
+    }
+    const std::string damaged = Contents(file);
+
+    test::LogSpy log;
+    auto store = LocalCloudStore::Open(file.string());
+    ASSERT_TRUE(store) << "a damaged file must not fail every start";
+    EXPECT_TRUE(RunAs(*store, "a", CloudOp::Get, CloudPath::Literal("Profile")).value.is_null());
+    EXPECT_TRUE(RunAs(*store, "b", CloudOp::Set, CloudPath::Literal("Profile/b"), 1).ok);
+
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (std::string name = entry.path().filename().string();
+            name.starts_with("cloud.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Contents(aside[0]), damaged) << "kept as it was, for whoever wants to look";
+    bool named = false;
+    for (const auto& [level, text] : log.messages)
+        named = named ||
+                (level == LogLevel::Warning && text.find(fs::weakly_canonical(file).string()) != std::string::npos &&
+                 text.find(aside[0].filename().string()) != std::string::npos);
+    EXPECT_TRUE(named) << "the log names the file and where it went";
+}
+
 TEST(CloudStore, ATransactionSeesTheCurrentValueAndRunsOnce) {
     fs::path dir = test::TestFolder("cloud-store");
     auto store = LocalCloudStore::Open((dir / "cloud.db").string());
@@ -153,6 +191,34 @@ TEST(CloudValue, ArraysReadBackWhileMostIndicesAreThere) {
     EXPECT_TRUE(edge.is_number_float());
     json nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(CloudValue::ToStored(nan, error));
+}
+
+TEST(CloudValue, DepthIsCountedWithoutParsingAndBracketsInTextDoNotCount) {
+    struct Case {
+        const char* text;
+        size_t depth;
+    };
+    const Case cases[] = {
+        {"1", 0},
+        {R"("[[[{{{")", 0},
+        {"[]", 1},
+        {R"({"a":[1,{"b":2}],"c":3})", 3},
+        {R"(["\"[[[", "\\", ["x"]])", 2},
+        {R"({"k]}":{"}]":1}})", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CloudValue::TextDepth(c.text, 100), c.depth);
+        json parsed = CloudValue::Parse(c.text);
+        ASSERT_FALSE(parsed.is_discarded());
+        EXPECT_EQ(CloudValue::Depth(parsed), c.depth);
+        EXPECT_FALSE(CloudValue::Parse(c.text, c.depth).is_discarded());
+        if (c.depth > 0) {
+            EXPECT_TRUE(CloudValue::Parse(c.text, c.depth - 1).is_discarded());
+        }
+    }
+    // The scan of a hostile text stops as soon as it is too deep.
+    EXPECT_EQ(CloudValue::TextDepth(std::string(1000000, '['), 32), 33u);
 }
 
 } // namespace

@@ -506,6 +506,45 @@ TEST_F(CurlHttpTest, RedirectsAreFollowedOnlyToHttpAndOnlySoFar) {
     EXPECT_LE(server.Requests().size() - before, size_t(CurlHttpClient::kMaxRedirects + 1));
 }
 
+TEST_F(CurlHttpTest, AnHttpsRequestFollowsHttpsRedirectsOnly) {
+    EXPECT_STREQ(CurlHttpClient::RedirectProtocols("https://cloud.example/a"), "https");
+    EXPECT_STREQ(CurlHttpClient::RedirectProtocols("HTTPS://cloud.example/a"), "https");
+    EXPECT_STREQ(CurlHttpClient::RedirectProtocols("http://127.0.0.1/a"), "http,https");
+}
+
+TEST_F(CurlHttpTest, ABodyOverTheCapEndsTheTransferWithoutBeingKept) {
+    constexpr size_t kCap = 64 * 1024;
+    const std::string big(8 * 1024 * 1024, 'x');
+    LoopbackServer server([&](const LoopbackServer::Request& r) {
+        if (r.target == "/unsized") // No length to refuse it by: it must be stopped while it comes.
+            return LoopbackServer::Reply{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big, 0};
+        if (r.target == "/hop")
+            return LoopbackServer::Respond(302, std::string(kCap - 10, 'r'), {{"Location", "/small"}});
+        if (r.target == "/small")
+            return LoopbackServer::Respond(200, std::string(kCap, 's'));
+        return LoopbackServer::Respond(200, big);
+    });
+    for (const char* target : {"/sized", "/unsized"}) {
+        SCOPED_TRACE(target);
+        HttpRequest request = Get(server.Url(target));
+        request.maxBodyBytes = kCap;
+        auto start = Clock::now();
+        HttpResponse r = client.SendBlocking(request);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.starts_with(kHttpTooLarge)) << r.error;
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_LT(SecondsSince(start), 2.0);
+    }
+    // Exactly the cap is fine, and a redirect's own body does not count against the final one.
+    HttpRequest request = Get(server.Url("/hop"));
+    request.maxBodyBytes = kCap;
+    HttpResponse r = client.SendBlocking(request);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.body, std::string(kCap, 's'));
+    // Without a cap everything comes.
+    EXPECT_EQ(client.SendBlocking(Get(server.Url("/sized"))).body.size(), big.size());
+}
+
 TEST_F(CurlHttpTest, ShutdownCancelsEveryRequestAndJoinsQuickly) {
     LoopbackServer server([](const LoopbackServer::Request&) {
         LoopbackServer::Reply reply = LoopbackServer::Respond(200, "late");

@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -74,7 +75,11 @@ std::string CloudAccounts::RandomText(size_t length) {
 std::optional<CloudAccount> CloudAccounts::SignIn(const std::string& deviceKey, const std::string& name) {
     if (!CloudSignIn::IsValidDeviceKey(deviceKey))
         return std::nullopt;
-    std::string shortName = name.substr(0, kMaxNameBytes);
+    // Cut on a character boundary: never in the middle of a UTF-8 sequence.
+    size_t cut = std::min(name.size(), kMaxNameBytes);
+    while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    std::string shortName = name.substr(0, cut);
     std::string keyDigest = Digest(deviceKey);
     std::string token = RandomText(43);
     if (keyDigest.empty() || token.empty())

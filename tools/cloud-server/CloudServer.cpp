@@ -1,13 +1,25 @@
 #include "CloudServer.h"
 
 #include "platform/cloud/CloudRules.h"
+#include "platform/cloud/CloudSignIn.h"
 #include "platform/cloud/CloudValue.h"
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace lw {
 namespace {
@@ -94,6 +106,72 @@ bool ParseQuery(const httplib::Request& req, CloudQuery& query, std::string& err
     return error.empty();
 }
 
+bool IsWrite(const std::string& method) {
+    return method == "PUT" || method == "PATCH" || method == "DELETE" || method == "POST";
+}
+
+// The library's own pool takes every accepted connection into an unbounded
+// queue and serves it with a few threads, so a handful of slow clients holds
+// up everybody. This one serves `workers` connections at once and keeps as
+// many waiting; beyond that the accepting thread waits, and new connections
+// stay in the system's listen queue until a worker is free.
+class BoundedPool final : public httplib::TaskQueue {
+public:
+    BoundedPool(size_t workers, std::shared_ptr<std::atomic<bool>> stopping)
+        : m_limit(workers), m_stopping(std::move(stopping)) {
+        for (size_t i = 0; i < workers; ++i)
+            m_threads.emplace_back([this] { Work(); });
+    }
+    ~BoundedPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> fn) override {
+        std::unique_lock lock(m_mutex);
+        // Woken often enough to notice a stop, which the library only sends after this returns.
+        while (m_jobs.size() >= m_limit && !m_shutDown && !m_stopping->load())
+            m_room.wait_for(lock, std::chrono::milliseconds(50));
+        m_jobs.push_back(std::move(fn));
+        m_work.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_shutDown = true;
+        }
+        m_work.notify_all();
+        m_room.notify_all();
+        for (auto& t : m_threads)
+            if (t.joinable())
+                t.join();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> fn;
+            {
+                std::unique_lock lock(m_mutex);
+                m_work.wait(lock, [this] { return !m_jobs.empty() || m_shutDown; });
+                if (m_jobs.empty())
+                    return;
+                fn = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            m_room.notify_one();
+            fn();
+        }
+    }
+
+    const size_t m_limit;
+    std::shared_ptr<std::atomic<bool>> m_stopping;
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::condition_variable m_room;
+    std::deque<std::function<void()>> m_jobs;
+    std::vector<std::thread> m_threads;
+    bool m_shutDown = false;
+};
+
 } // namespace
 
 CloudServer::CloudServer(CloudServerOptions options) : m_options(std::move(options)) {}
@@ -138,7 +216,16 @@ bool CloudServer::Start(std::string& error) {
         Stop();
         return false;
     }
+    m_stopping->store(false);
     Routes();
+    // The library's default also sets SO_REUSEPORT, with which a second server
+    // on the same port listens beside the first and half the sign-ins reach
+    // another accounts file. SO_REUSEADDR alone only allows a quick restart.
+    m_server->set_socket_options([](int sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    errno = 0;
     if (m_options.port == 0) {
         m_port = m_server->bind_to_any_port(m_options.host);
     } else if (m_server->bind_to_port(m_options.host, m_options.port)) {
@@ -147,7 +234,12 @@ bool CloudServer::Start(std::string& error) {
         m_port = -1;
     }
     if (m_port <= 0) {
+        const int why = errno;
         error = "cannot listen on " + m_options.host + ":" + std::to_string(m_options.port);
+        if (why == EADDRINUSE)
+            error += ": the port is already in use";
+        else if (why != 0)
+            error += std::string(": ") + std::strerror(why);
         Stop();
         return false;
     }
@@ -159,6 +251,7 @@ bool CloudServer::Start(std::string& error) {
 }
 
 void CloudServer::Stop() {
+    m_stopping->store(true);
     if (m_server)
         m_server->stop();
     if (m_thread.joinable())
@@ -185,9 +278,53 @@ void CloudServer::Routes() {
         if (m_options.verbose)
             std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);
     });
+    m_server->set_payload_max_length(m_options.maxBodyBytes);
+    m_server->set_read_timeout(m_options.readTimeoutSeconds, 0);
+    m_server->set_write_timeout(m_options.readTimeoutSeconds, 0);
+    // One request per connection: after a refusal the unread rest of a body
+    // is never taken for the next request head, and no idle connection holds a worker.
+    m_server->set_keep_alive_max_count(1);
+    m_server->new_task_queue = [workers = std::max<size_t>(m_options.maxConnections, 1), stopping = m_stopping] {
+        return new BoundedPool(workers, stopping);
+    };
+    m_server->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        return Screen(req, res) ? httplib::Server::HandlerResponse::Handled
+                                : httplib::Server::HandlerResponse::Unhandled;
+    });
     m_server->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         AnswerError(res, 500, "internal error");
     });
+}
+
+bool CloudServer::Screen(const httplib::Request& req, httplib::Response& res) {
+    if (!IsWrite(req.method))
+        return false;
+    // The body is still unread; the connection closes after the answer (one request each).
+    auto refuse = [&](int status, const std::string& message) {
+        AnswerError(res, status, message);
+        return true;
+    };
+    // A body of unknown length would be read whole before any limit applies.
+    if (!req.has_header("Content-Length") && req.has_header("Transfer-Encoding"))
+        return refuse(411, "a body needs a Content-Length");
+    const std::string length = req.get_header_value("Content-Length");
+    if (!length.empty()) {
+        char* end = nullptr;
+        errno = 0;
+        unsigned long long bytes = std::strtoull(length.c_str(), &end, 10);
+        if (!end || *end || errno || length[0] == '-')
+            return refuse(400, "bad Content-Length");
+        if (bytes > m_options.maxBodyBytes)
+            return refuse(413, "the body is larger than " + std::to_string(m_options.maxBodyBytes) + " bytes");
+    }
+    if (req.path == "/signin")
+        return false;
+    // Nobody signed in writes nothing: refused before the body is read or parsed.
+    if (!req.has_param("auth"))
+        return refuse(401, "Permission denied");
+    if (!m_accounts->IdOfToken(req.get_param_value("auth")))
+        return refuse(401, "Unauthorized request.");
+    return false;
 }
 
 void CloudServer::HandleSignIn(const httplib::Request& req, httplib::Response& res) {
@@ -197,9 +334,15 @@ void CloudServer::HandleSignIn(const httplib::Request& req, httplib::Response& r
         return;
     }
     std::string name = body.contains("name") && body["name"].is_string() ? body["name"].get<std::string>() : "";
-    auto account = m_accounts->SignIn(body["key"].get<std::string>(), name);
-    if (!account) {
+    const std::string& key = body["key"].get_ref<const std::string&>();
+    if (!CloudSignIn::IsValidDeviceKey(key)) {
         AnswerError(res, 400, "bad device key");
+        return;
+    }
+    auto account = m_accounts->SignIn(key, name);
+    if (!account) {
+        // The key was fine: the accounts file could not record the sign-in (a full disk, say).
+        AnswerError(res, 500, "the sign-in could not be recorded");
         return;
     }
     Answer(res, 200, json{{"id", account->id}, {"token", account->token}, {"name", account->name}});
@@ -252,9 +395,22 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
         return;
     }
 
+    if (req.method == "PATCH" && !ifMatch.empty()) {
+        // Conditional writes are whole-node writes (PUT, DELETE); applying an
+        // update without its condition would report a check that never ran.
+        AnswerError(res, 400, "if-match is not supported on an update (PATCH)");
+        return;
+    }
     json body;
     if (req.method == "PUT" || req.method == "PATCH") {
-        body = CloudValue::Parse(req.body);
+        const size_t maxDepth = CloudValue::DepthLeftBelow(request.path);
+        body = CloudValue::Parse(req.body, maxDepth);
+        if (body.is_discarded() && CloudValue::TextDepth(req.body, maxDepth) > maxDepth) {
+            AnswerError(res, 400,
+                        "Invalid data; nested deeper than " + std::to_string(CloudPath::kMaxDepth) +
+                            " keys with the path");
+            return;
+        }
         std::string error;
         if (req.method == "PATCH" && body.is_object()) {
             // Each named child is stored on its own, so that a null child still removes it.

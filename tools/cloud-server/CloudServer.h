@@ -9,11 +9,17 @@
 // Files in `dataDir`: cloud.db (the tree) and accounts.db (sign-ins).
 // Requests are logged by method and path only: the query, which carries the
 // token, never reaches the log.
+//
+// Hostile clients: bodies are capped (maxBodyBytes) and a write is refused
+// for want of a token before its body is read; values nested deeper than the
+// tree allows are refused while parsing; at most maxConnections are served
+// at once, each dropped after readTimeoutSeconds of silence.
 
 #include "CloudAccounts.h"
 
 #include "platform/cloud/LocalCloudStore.h"
 
+#include <atomic>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +27,7 @@
 
 namespace httplib {
 class Server;
+class TaskQueue;
 struct Request;
 struct Response;
 } // namespace httplib
@@ -39,6 +46,13 @@ struct CloudServerOptions {
     bool verbose = false;
     // How long a request may wait for the store.
     float storeTimeoutSeconds = 30;
+    // A request body above this is refused (413) before it is read.
+    size_t maxBodyBytes = 8 * 1024 * 1024;
+    // Connections served at once (one request each); as many more wait to be
+    // served, and beyond that new ones wait, unaccepted, in the system's queue.
+    size_t maxConnections = 64;
+    // How long a client may stay silent while its request is read.
+    int readTimeoutSeconds = 3;
 };
 
 class CloudServer {
@@ -62,6 +76,9 @@ public:
 
 private:
     void Routes();
+    // Before a request's body is read: refuses bodies too big or of unknown
+    // length, and writes without a valid token. True when it answered.
+    bool Screen(const httplib::Request& req, httplib::Response& res);
     void HandleNode(const httplib::Request& req, httplib::Response& res);
     void HandleSignIn(const httplib::Request& req, httplib::Response& res);
 
@@ -71,6 +88,8 @@ private:
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = 0;
+    // Set before the server stops, so that an accept waiting for a free worker gives up.
+    std::shared_ptr<std::atomic<bool>> m_stopping = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace lw

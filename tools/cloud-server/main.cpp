@@ -3,18 +3,46 @@
 
 #include <pthread.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: lanewarden-cloud-server [--data-dir DIR] [--host HOST] [--port N] "
-                         "[--operators ID,ID...] [--cert FILE --key FILE] [--verbose]\n");
+constexpr const char* kUsage = "usage: lanewarden-cloud-server [--data-dir DIR] [--host HOST] [--port N] "
+                               "[--operators ID,ID...] [--cert FILE --key FILE] [--verbose] [--help]\n";
+
+// A command line that cannot be served: the reason, then the usage; exit status 2.
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "lanewarden-cloud-server: %s\n%s", why.c_str(), kUsage);
     return 2;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// "ID1, ID2,,ID3" -> {ID1, ID2, ID3}: an id never holds blanks, so the ones around commas are dropped.
+std::set<std::string> OperatorIds(std::string_view list) {
+    std::set<std::string> ids;
+    for (;;) {
+        size_t comma = list.find(',');
+        std::string_view id = Trim(list.substr(0, comma));
+        if (!id.empty())
+            ids.emplace(id);
+        if (comma == std::string_view::npos)
+            return ids;
+        list.remove_prefix(comma + 1);
+    }
 }
 
 } // namespace
@@ -24,46 +52,41 @@ int main(int argc, char** argv) {
     options.dataDir = "cloud-server-data";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        }
         if (arg == "--verbose") {
             options.verbose = true;
             continue;
         }
-        const char* v = value();
-        if (!v)
-            return Usage();
+        if (arg != "--data-dir" && arg != "--host" && arg != "--port" && arg != "--operators" && arg != "--cert" &&
+            arg != "--key")
+            return Refuse("unknown option " + arg);
+        if (i + 1 >= argc)
+            return Refuse(arg + " needs a value");
+        const char* v = argv[++i];
         if (arg == "--data-dir") {
             options.dataDir = v;
         } else if (arg == "--host") {
             options.host = v;
         } else if (arg == "--port") {
             char* end = nullptr;
+            errno = 0;
             long port = std::strtol(v, &end, 10);
-            if (!end || *end || port < 0 || port > 65535)
-                return Usage();
+            if (!*v || !end || *end || errno || port < 0 || port > 65535)
+                return Refuse("--port " + std::string(v) + " is not a port number (0 to 65535)");
             options.port = int(port);
         } else if (arg == "--operators") {
-            std::string list = v;
-            size_t start = 0;
-            while (start <= list.size()) {
-                size_t comma = list.find(',', start);
-                std::string id = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-                if (!id.empty())
-                    options.operators.insert(id);
-                if (comma == std::string::npos)
-                    break;
-                start = comma + 1;
-            }
+            options.operators = OperatorIds(v);
         } else if (arg == "--cert") {
             options.certFile = v;
-        } else if (arg == "--key") {
-            options.keyFile = v;
         } else {
-            return Usage();
+            options.keyFile = v;
         }
     }
     if (options.certFile.empty() != options.keyFile.empty())
-        return Usage();
+        return Refuse("--cert and --key go together");
 
     // A client that hangs up mid-answer must not end the server.
     std::signal(SIGPIPE, SIG_IGN);

@@ -101,7 +101,7 @@ void CloudClient::Set(const CloudPath& path, json value, DoneFn done, CloudCance
     r.path = path;
     std::string why = path.Error();
     CloudError kind = CloudError::InvalidPath;
-    if (why.empty() && (value.is_discarded() || !CloudValue::ToStored(value, why)))
+    if (why.empty() && (value.is_discarded() || !CloudValue::ToStored(value, why, CloudValue::DepthLeftBelow(path))))
         kind = CloudError::InvalidData;
     if (why.empty() && value.is_discarded())
         why = "not a value";
@@ -110,7 +110,7 @@ void CloudClient::Set(const CloudPath& path, json value, DoneFn done, CloudCance
 }
 
 void CloudClient::SetJson(const CloudPath& path, std::string_view text, DoneFn done, CloudCancelToken cancel) {
-    json value = CloudValue::Parse(text);
+    json value = CloudValue::Parse(text, CloudValue::DepthLeftBelow(path));
     if (value.is_discarded() && path.Valid()) {
         CloudRequest r;
         r.path = path;
@@ -139,7 +139,7 @@ void CloudClient::Update(const CloudPath& path, json children, DoneFn done, Clou
                     break;
                 }
                 json value = std::move(child);
-                if (!CloudValue::ToStored(value, why))
+                if (!CloudValue::ToStored(value, why, CloudValue::DepthLeftBelow(path.Child(key))))
                     break;
                 stored[key] = std::move(value);
             }

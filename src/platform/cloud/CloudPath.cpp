@@ -1,9 +1,38 @@
 #include "platform/cloud/CloudPath.h"
 
+#include <cstdint>
+
 namespace lw {
+namespace {
+
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates
+// or code points above U+10FFFF. Two keys that differ only in bytes that are
+// not text would be written out as the same replacement characters.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+        unsigned char lead = byte(i);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (byte(i + k) & 0x3F);
+        }
+        static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+} // namespace
 
 bool CloudPath::IsValidKey(std::string_view key) {
-    if (key.empty() || key.size() > kMaxKeyBytes)
+    if (key.empty() || key.size() > kMaxKeyBytes || !IsUtf8(key))
         return false;
     for (char c : key) {
         auto u = static_cast<unsigned char>(c);

@@ -4,8 +4,10 @@
 // that an empty or hostile id can never address a parent map.
 //
 // Contract
-// - A key is 1 to kMaxKeyBytes bytes with none of `/ . # $ [ ]` and no
-//   ASCII control character (0-31, 127).
+// - A key is 1 to kMaxKeyBytes bytes of well-formed UTF-8 with none of
+//   `/ . # $ [ ]` and no ASCII control character (0-31, 127).
+// - A path has at most kMaxDepth keys; with the keys inside a value written
+//   there, no leaf of the tree lies deeper than kMaxDepth keys.
 // - Child(key) appends one key; a bad key (empty included) makes the path
 //   invalid, and every path built from an invalid one stays invalid and keeps
 //   the first error. Calls on an invalid path fail before any work is done.

@@ -30,9 +30,21 @@ template <class T> int Sign(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+bool IsNegative(const json& whole) {
+    return !whole.is_number_unsigned() && whole.get<int64_t>() < 0;
+}
+
 int CompareNumbers(const json& a, const json& b) {
-    if (a.is_number_integer() && b.is_number_integer())
-        return Sign(a.get<int64_t>(), b.get<int64_t>());
+    // is_number_integer holds for unsigned values too (a bound above 2^63 in
+    // a query), which get<int64_t> would wrap to a negative number.
+    if (a.is_number_integer() && b.is_number_integer()) {
+        const bool aNegative = IsNegative(a), bNegative = IsNegative(b);
+        if (aNegative != bNegative)
+            return aNegative ? -1 : 1;
+        if (aNegative)
+            return Sign(a.get<int64_t>(), b.get<int64_t>());
+        return Sign(a.get<uint64_t>(), b.get<uint64_t>());
+    }
     return Sign(a.get<long double>(), b.get<long double>());
 }
 

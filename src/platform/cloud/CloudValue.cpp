@@ -2,8 +2,11 @@
 
 #include "platform/cloud/CloudPath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace lw {
 namespace {
@@ -26,7 +29,58 @@ bool IndexOf(const std::string& key, size_t& index) {
 
 } // namespace
 
-bool CloudValue::ToStored(json& value, std::string& error) {
+bool CloudValue::ToStored(json& value, std::string& error, size_t maxDepth) {
+    if (Depth(value) > maxDepth) {
+        error = "nested deeper than " + std::to_string(maxDepth) + " levels";
+        return false;
+    }
+    return ToStoredAt(value, error);
+}
+
+size_t CloudValue::Depth(const json& value) {
+    size_t deepest = 0;
+    std::vector<std::pair<const json*, size_t>> open{{&value, 0}};
+    while (!open.empty()) {
+        auto [node, depth] = open.back();
+        open.pop_back();
+        if (!node->is_object() && !node->is_array())
+            continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const json& child : *node)
+            open.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
+size_t CloudValue::TextDepth(std::string_view text, size_t stopAbove) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > stopAbove)
+                return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+size_t CloudValue::DepthLeftBelow(const CloudPath& path) {
+    size_t used = path.Keys().size();
+    return used < CloudPath::kMaxDepth ? CloudPath::kMaxDepth - used : 0;
+}
+
+bool CloudValue::ToStoredAt(json& value, std::string& error) {
     switch (value.type()) {
     case json::value_t::null:
     case json::value_t::boolean:
@@ -56,7 +110,7 @@ bool CloudValue::ToStored(json& value, std::string& error) {
         json object = json::object();
         for (size_t i = 0; i < value.size(); ++i) {
             json child = std::move(value[i]);
-            if (!ToStored(child, error))
+            if (!ToStoredAt(child, error))
                 return false;
             if (!child.is_null())
                 object[std::to_string(i)] = std::move(child);
@@ -72,7 +126,7 @@ bool CloudValue::ToStored(json& value, std::string& error) {
                 return false;
             }
             json stored = std::move(child);
-            if (!ToStored(stored, error))
+            if (!ToStoredAt(stored, error))
                 return false;
             if (!stored.is_null())
                 object[key] = std::move(stored);
@@ -110,7 +164,9 @@ json CloudValue::ToRead(const json& stored) {
     return array;
 }
 
-json CloudValue::Parse(std::string_view text) {
+json CloudValue::Parse(std::string_view text, size_t maxDepth) {
+    if (TextDepth(text, maxDepth) > maxDepth)
+        return json(json::value_t::discarded);
     return json::parse(text.begin(), text.end(), nullptr, false);
 }
 

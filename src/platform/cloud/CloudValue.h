@@ -7,6 +7,8 @@
 // unsigned values that fit are turned into int64), every key valid. Read
 // form: the stored form with index-keyed objects turned back into arrays.
 
+#include "platform/cloud/CloudPath.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -18,12 +20,26 @@ namespace lw {
 class CloudValue {
 public:
     // Turns `value` into stored form in place; false (with `error` set) when
-    // it holds a bad key or a number that is not finite.
-    static bool ToStored(nlohmann::json& value, std::string& error);
+    // it holds a bad key or a number that is not finite, or is nested deeper
+    // than `maxDepth` (checked first, without recursion, so that a hostile
+    // value cannot exhaust the stack).
+    static bool ToStored(nlohmann::json& value, std::string& error, size_t maxDepth = CloudPath::kMaxDepth);
     // Turns a stored value into read form.
     static nlohmann::json ToRead(const nlohmann::json& stored);
-    // Parses JSON text without throwing; a discarded value on failure.
-    static nlohmann::json Parse(std::string_view text);
+    // Parses JSON text without throwing; a discarded value on failure, and
+    // for text nested deeper than `maxDepth` (found by a scan of the text
+    // before it is parsed).
+    static nlohmann::json Parse(std::string_view text, size_t maxDepth = CloudPath::kMaxDepth);
+    // How many objects and arrays enclose the deepest point of the value (a
+    // scalar 0, {"a": 1} and [] 1): with the path's keys, the number of keys
+    // down to its deepest leaf. Not recursive.
+    static size_t Depth(const nlohmann::json& value);
+    // The same for JSON text, counted without parsing it; the scan stops once
+    // the depth passes `stopAbove`, so the answer is then only "more".
+    static size_t TextDepth(std::string_view text, size_t stopAbove);
+    // The depth a value written at `path` may have (zero for a path too deep
+    // for any object).
+    static size_t DepthLeftBelow(const CloudPath& path);
     // Compact JSON text; invalid UTF-8 in strings is replaced, never thrown on.
     static std::string Dump(const nlohmann::json& value);
     // A digest of the stored value's text, for ETags.
@@ -50,6 +66,8 @@ public:
     }
 
 private:
+    static bool ToStoredAt(nlohmann::json& value, std::string& error);
+
     template <class It> static void PutAt(nlohmann::json& node, It begin, It end, nlohmann::json&& value) {
         if (begin == end) {
             node = std::move(value);

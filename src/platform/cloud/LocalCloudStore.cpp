@@ -6,7 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace lw {
@@ -51,6 +53,14 @@ bool HasTables(sqlite3* db) {
     return count != 0;
 }
 
+// Whether the file starts as every SQLite database does.
+bool IsSqliteFile(const std::string& path) {
+    static constexpr char kMagic[] = "SQLite format 3";
+    char head[sizeof kMagic] = {};
+    std::ifstream in(path, std::ios::binary);
+    return in.read(head, sizeof head) && std::equal(head, head + sizeof head, kMagic);
+}
+
 // Every leaf of a stored value with its path below `prefix`.
 void Leaves(const json& value, std::string& prefix, std::vector<std::pair<std::string, std::string>>& out) {
     if (!value.is_object()) {
@@ -88,22 +98,50 @@ std::shared_ptr<LocalCloudStore> LocalCloudStore::Open(const std::string& path) 
     fs::path parent = fs::path(key).parent_path();
     if (!parent.empty())
         fs::create_directories(parent, ec);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool damaged = false;
+        std::shared_ptr<LocalCloudStore> store = OpenFile(key, damaged);
+        if (store) {
+            registry[key] = store;
+            return store;
+        }
+        // Only a file that was a database is set aside: any other file at the
+        // path is somebody's and stays as it is.
+        if (!damaged || attempt > 0 || !IsSqliteFile(key))
+            return nullptr;
+        // Left in place, a damaged file would fail every later start the same way.
+        std::string movedTo, error;
+        if (!MoveSqliteFileAside(key, movedTo, error)) {
+            LW_LOG_ERROR("cloud store: " + error);
+            return nullptr;
+        }
+        LW_LOG_WARN("cloud store: " + key + " was damaged; moved it to " + movedTo + " and started an empty store");
+    }
+    return nullptr;
+}
+
+std::shared_ptr<LocalCloudStore> LocalCloudStore::OpenFile(const std::string& key, bool& damaged) {
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(key.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
+        damaged = IsSqliteContentError(rc);
         LW_LOG_ERROR("cloud store: cannot open " + key + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close(db);
         return nullptr;
     }
     sqlite3_busy_timeout(db, 200);
     // Exclusive: one process owns the file; others are refused at once instead of seeing a stale tree.
-    bool ok = Exec(db, "PRAGMA locking_mode=EXCLUSIVE") && Exec(db, "PRAGMA journal_mode=WAL") &&
-              Exec(db, "PRAGMA synchronous=FULL") && Exec(db, "BEGIN IMMEDIATE") && Exec(db, "COMMIT");
-    if (!ok) {
-        LW_LOG_ERROR("cloud store: " + key + " is in use by another process or unreadable: " + sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return nullptr;
+    for (const char* sql : {"PRAGMA locking_mode=EXCLUSIVE", "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                            "BEGIN IMMEDIATE", "COMMIT"}) {
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            damaged = IsSqliteContentError(rc);
+            LW_LOG_ERROR("cloud store: " + key + (damaged ? " is damaged: " : " is in use by another process: ") +
+                         sqlite3_errmsg(db));
+            sqlite3_close(db);
+            return nullptr;
+        }
     }
     int32_t appId = ReadApplicationId(db);
     if (appId != kApplicationId) {
@@ -122,9 +160,8 @@ std::shared_ptr<LocalCloudStore> LocalCloudStore::Open(const std::string& path) 
         }
     }
     std::shared_ptr<LocalCloudStore> store(new LocalCloudStore(db, key));
-    if (!store->Load())
+    if (!store->Load(damaged))
         return nullptr;
-    registry[key] = store;
     return store;
 }
 
@@ -134,9 +171,10 @@ LocalCloudStore::~LocalCloudStore() {
     sqlite3_close(m_db);
 }
 
-bool LocalCloudStore::Load() {
+bool LocalCloudStore::Load(bool& damaged) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, "SELECT path, value FROM nodes", -1, &stmt, nullptr) != SQLITE_OK) {
+    if (int rc = sqlite3_prepare_v2(m_db, "SELECT path, value FROM nodes", -1, &stmt, nullptr); rc != SQLITE_OK) {
+        damaged = IsSqliteContentError(rc);
         LW_LOG_ERROR("cloud store: cannot read " + m_path + ": " + sqlite3_errmsg(m_db));
         sqlite3_finalize(stmt);
         return false;
@@ -163,6 +201,7 @@ bool LocalCloudStore::Load() {
     if (skipped)
         LW_LOG_WARN("cloud store: skipped " + std::to_string(skipped) + " unreadable rows of " + m_path);
     if (rc != SQLITE_DONE) {
+        damaged = IsSqliteContentError(rc);
         LW_LOG_ERROR("cloud store: cannot read " + m_path + ": " + sqlite3_errmsg(m_db));
         return false;
     }
@@ -240,6 +279,13 @@ CloudReply LocalCloudStore::Read(const CloudRequest& request) const {
 }
 
 CloudReply LocalCloudStore::Write(const CloudRuleContext& who, const std::vector<std::pair<CloudPath, json>>& puts) {
+    for (const auto& [path, value] : puts) {
+        // A leaf deeper than a path may be could be written but never read back (Load skips it).
+        if (!path.Valid() || CloudValue::Depth(value) > CloudValue::DepthLeftBelow(path))
+            return CloudReply::Failure(CloudError::InvalidData, "nested deeper than " +
+                                                                    std::to_string(CloudPath::kMaxDepth) +
+                                                                    " keys: " + path.String());
+    }
     std::string refused;
     if (!CloudRules::CanWrite(who, m_root, puts, &refused))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + refused);

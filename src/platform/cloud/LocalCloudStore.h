@@ -13,7 +13,9 @@
 //   transaction's update function sees the current value and runs once.
 // - The file is held exclusively: a second process cannot open it (use the
 //   loopback server to share a store between processes). A file that is not
-//   a store is refused, not overwritten.
+//   a store is refused, not overwritten; a damaged one (not a database, or
+//   corrupt) is moved aside as "<file>.corrupt-<time>" (logged with both
+//   names) and an empty store starts in its place.
 // - The update function of a transaction runs under the store's lock: it
 //   must not call the store.
 // - Thread-safe.
@@ -67,7 +69,10 @@ public:
 
 private:
     LocalCloudStore(sqlite3* db, std::string path);
-    bool Load();
+    // Opens the file at the canonical path `key`; null on failure, with
+    // `damaged` set when the file's content is the cause.
+    static std::shared_ptr<LocalCloudStore> OpenFile(const std::string& key, bool& damaged);
+    bool Load(bool& damaged);
     // Waits out a stall; false when the deadline passed first.
     bool WaitUnstalled(std::unique_lock<std::mutex>& lock, const CloudRequest& request);
     CloudRuleContext Who(const std::string& uid) const;

@@ -50,11 +50,13 @@ CloudReply FromFailedResponse(const HttpResponse& response, const CloudRequest& 
     return CloudReply::Failure(kind, ErrorText(response));
 }
 
-// The answer's value in read form, or a discarded value when it is not JSON.
-json ReadValue(const std::string& body) {
-    json value = CloudValue::Parse(body);
+// The answer's value at `path` in read form, or a discarded value when it is
+// not JSON or nested deeper than the tree allows.
+json ReadValue(const std::string& body, const CloudPath& path) {
+    const size_t maxDepth = CloudValue::DepthLeftBelow(path);
+    json value = CloudValue::Parse(body, maxDepth);
     std::string error;
-    if (value.is_discarded() || !CloudValue::ToStored(value, error))
+    if (value.is_discarded() || !CloudValue::ToStored(value, error, maxDepth))
         return json(json::value_t::discarded);
     return CloudValue::ToRead(value);
 }
@@ -210,9 +212,9 @@ CloudReply RestCloudBackend::Run(const CloudRequest& request) {
     reply.ok = true;
     if (request.op != CloudOp::Get && request.op != CloudOp::Query)
         return reply;
-    json value = ReadValue(response.body);
+    json value = ReadValue(response.body, path);
     if (value.is_discarded())
-        return CloudReply::Failure(CloudError::Failed, "the answer is not JSON");
+        return CloudReply::Failure(CloudError::Failed, "the answer is not JSON or too deep");
     if (request.op == CloudOp::Query) {
         json stored = value;
         std::string error;
@@ -232,7 +234,7 @@ CloudReply RestCloudBackend::Transact(const CloudRequest& request) {
     if (!response.ok || response.status != 200)
         return FromFailedResponse(response, request);
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        json current = ReadValue(response.body);
+        json current = ReadValue(response.body, request.path);
         std::optional<std::string> etag = response.Header("ETag");
         if (current.is_discarded() || !etag)
             return CloudReply::Failure(CloudError::Failed, "the answer carries no value or no ETag");
