@@ -1,6 +1,7 @@
 #pragma once
 // Whole battles run by the lanewarden binary from the scripts kept in
 // tools/scripts, read back from the event log it prints.
+#include "app/GoldenLog.h"
 #include "platform/Assets.h"
 
 #include <gtest/gtest.h>
@@ -79,16 +80,10 @@ inline std::vector<nlohmann::json> RunScript(const std::string& dirName, const s
     if (run.status < 0)
         return events;
     *status = run.status;
-    const std::string& out = run.out;
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos)
-            end = out.size();
-        nlohmann::json e = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
+    for (const std::string& line : Lines(run.out)) {
+        nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
         if (e.is_object())
             events.push_back(std::move(e));
-        start = end + 1;
     }
     return events;
 }
