@@ -63,10 +63,12 @@ std::string GoldenPath(const GoldenBattle& b) {
 // The words of env(1) for every command of a golden run.
 std::string PinnedEnvironment() {
     const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
-    // No services file: the local services with their defaults, as in CI.
+    // Empty services settings: the local services with their defaults, as in
+    // CI, which has no settings/Services.json.
     const std::string services =
         std::string(tmp ? tmp : "/tmp") + "/golden-services-" + std::to_string(::getpid()) + ".json";
-    std::ofstream(services, std::ios::trunc) << "{}\n";
+    if (!(std::ofstream(services, std::ios::trunc) << "{}\n"))
+        ADD_FAILURE() << "could not write " << services;
     std::string env;
     for (const char* name : {"LANEWARDEN_ASSETS", "LANEWARDEN_CLOUD_URL", "LANEWARDEN_CLOUD_STORE",
                              "LANEWARDEN_CLOUD_TIMEOUT", "LANEWARDEN_CLOUD_OPERATORS", "LANEWARDEN_CLOUD_INSECURE",
