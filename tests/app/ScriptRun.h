@@ -1,6 +1,7 @@
 #pragma once
 // Whole battles run by the lanewarden binary from the scripts kept in
 // tools/scripts, read back from the event log it prints.
+#include "app/GoldenLog.h"
 #include "platform/Assets.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,44 +19,71 @@ namespace lw::test {
 
 inline const std::string kScripts = std::string(Assets::BuiltInRoot()) + "/../tools/scripts/";
 
-// Runs `lanewarden --headless <args> --events --script <script>` on a data
-// dir of its own (`<dirName>-<pid>-<script>` under $LANEWARDEN_TEST_TMP),
-// after the `store` command lines in `store` have been run on that dir, and
-// returns the events of the log in order; `status` gets the exit code. A
-// store command that fails is a test failure and no battle is run.
-inline std::vector<nlohmann::json> RunScript(const std::string& dirName, const std::string& args,
-                                             const std::string& script, int* status,
-                                             const std::vector<std::string>& store = {}) {
+// The exit code of a finished child from its wait status: a child killed by
+// a signal gets 128 + the signal, as a shell reports it, so that a crash never
+// reads as success.
+inline int ExitCode(int waitStatus) {
+    if (waitStatus == -1)
+        return -1;
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+}
+
+// What one run of the binary printed on stdout, as it printed it, and its
+// exit code (-1 when it did not run). Its stderr is kept in `errPath`.
+struct ScriptOutput {
+    std::string out;
+    int status = -1;
+    std::string errPath;
+};
+
+// Runs `lanewarden --headless <args> --events --script <script>` on a fresh
+// data dir of its own (`<dirName>-<pid>-<script>` under $LANEWARDEN_TEST_TMP,
+// emptied first), after the `store` command lines in `store` have been run on
+// that dir. `env` goes before every command as the words of env(1) (for
+// example "-u NAME NAME=value"). A store command that fails is a test failure
+// and no battle is run.
+inline ScriptOutput RunScriptOutput(const std::string& dirName, const std::string& args, const std::string& script,
+                                    const std::vector<std::string>& store = {}, const std::string& env = {}) {
     const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
     std::string dir = std::string(tmp ? tmp : "/tmp") + "/" + dirName + "-" + std::to_string(::getpid()) + "-" + script;
+    ScriptOutput run;
+    run.errPath = dir + ".stderr";
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    const std::string bin = (env.empty() ? "" : "env " + env + " ") + LANEWARDEN_BIN;
     for (const std::string& s : store) {
-        std::string set = std::string(LANEWARDEN_BIN) + " --data-dir " + dir + " store " + s + " >/dev/null 2>&1";
+        std::string set = bin + " --data-dir " + dir + " store " + s + " >/dev/null 2>&1";
         if (std::system(set.c_str()) != 0) {
             ADD_FAILURE() << "store " << s;
-            return {};
+            return run;
         }
     }
-    std::string cmd = std::string(LANEWARDEN_BIN) + " --headless " + args + " --events --script " + kScripts + script +
-                      " --data-dir " + dir + " 2>/dev/null";
-    std::vector<nlohmann::json> events;
+    std::string cmd = bin + " --headless " + args + " --events --script " + kScripts + script + " --data-dir " + dir +
+                      " 2>" + run.errPath;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p)
-        return events;
-    std::string out;
+        return run;
     char buf[4096];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    *status = WEXITSTATUS(pclose(p));
-    size_t start = 0;
-    while (start < out.size()) {
-        size_t end = out.find('\n', start);
-        if (end == std::string::npos)
-            end = out.size();
-        nlohmann::json e = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
+        run.out.append(buf, n);
+    run.status = ExitCode(pclose(p));
+    return run;
+}
+
+// The events of a RunScriptOutput run, in order; `status` gets the exit code.
+inline std::vector<nlohmann::json> RunScript(const std::string& dirName, const std::string& args,
+                                             const std::string& script, int* status,
+                                             const std::vector<std::string>& store = {}) {
+    ScriptOutput run = RunScriptOutput(dirName, args, script, store);
+    std::vector<nlohmann::json> events;
+    if (run.status < 0)
+        return events;
+    *status = run.status;
+    for (const std::string& line : Lines(run.out)) {
+        nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
         if (e.is_object())
             events.push_back(std::move(e));
-        start = end + 1;
     }
     return events;
 }
