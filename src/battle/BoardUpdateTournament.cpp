@@ -1,5 +1,7 @@
 #include "battle/BoardUpdateTournament.h"
 
+#include "shell/LanguageManager.h"
+
 #include "battle/IBattleServices.h"
 #include "shell/Extensions.h"
 
@@ -11,6 +13,8 @@ namespace lw {
 void BoardUpdateTournament::Setup(bool success, int wave, double durationSeconds) {
     if (Text* t = noticeText.Get())
         t->text = std::string("Data update ") + (success ? "sucess" : "fail");
+    if (Text* t = reasonText.Get())
+        t->text = success ? std::string() : LanguageManager::GetText("notice_uploadResultFail");
     if (Text* t = waveText.Get())
         t->text = "Wave: " + std::to_string(wave);
     if (Text* t = timeText.Get()) {
