@@ -46,6 +46,7 @@ void BoardVictory::Setup(int stars, const std::vector<std::unique_ptr<Gift>>& gi
     if (Text* t = stageText.Get())
         t->text = StageLine();
     m_rewards.clear();
+    m_rewardsLaidOut = false;
     for (const auto& g : gifts) {
         if (!g)
             continue;
@@ -62,6 +63,7 @@ Routine BoardVictory::IEReward() {
     co_await WaitForSecondsRealtime{kRewardsWait};
     GameObject* source = rewardItemSource.Get();
     GameObject* parent = rewardItemParent.Get();
+    m_rewardsLaidOut = true;
     if (!source)
         co_return;
     for (const Reward& r : m_rewards) {
@@ -74,6 +76,11 @@ Routine BoardVictory::IEReward() {
             c->Setup(*r.gift, r.requireStar);
         ++m_rewardsShown;
     }
+}
+
+bool BoardVictory::finishedShowing() const {
+    const StarsDisplay* s = starsDisplay.Get();
+    return m_rewardsLaidOut && (!s || s->countedIn());
 }
 
 void BoardVictory::PlayAgain() {

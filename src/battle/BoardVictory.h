@@ -8,6 +8,8 @@
 //   stars, writes the stage line "{difficulty} (Stage {n})" and, 3 s later,
 //   lays out one cell per granted gift in order, marked when the gift is
 //   one of the first three-star clear's.
+// - finishedShowing: the stars have counted in and the gifts are laid out
+//   (what a capture of the board must wait for).
 // - PlayAgain: the interstitial, then the battle again (no hero experience).
 // - Quit: the interstitial, then the hero-experience board with the stars.
 // Frame loop only.
@@ -46,6 +48,7 @@ public:
     void PlayAgain();
     void Quit();
     int rewardsShown() const { return m_rewardsShown; }
+    bool finishedShowing() const;
 
     void OnBegin() override;
     void OnClose() override {}
@@ -67,6 +70,7 @@ private:
 
     std::vector<Reward> m_rewards;
     int m_rewardsShown = 0;
+    bool m_rewardsLaidOut = false;
 };
 
 } // namespace lw
