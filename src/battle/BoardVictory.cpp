@@ -7,6 +7,7 @@
 #include "data/GameSetup.h"
 #include "data/Gift.h"
 #include "platform/Engine.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "shell/PoolingManager.h"
 
@@ -63,9 +64,10 @@ Routine BoardVictory::IEReward() {
     co_await WaitForSecondsRealtime{kRewardsWait};
     GameObject* source = rewardItemSource.Get();
     GameObject* parent = rewardItemParent.Get();
-    m_rewardsLaidOut = true;
-    if (!source)
+    if (!source) {
+        m_rewardsLaidOut = true;
         co_return;
+    }
     for (const Reward& r : m_rewards) {
         GameObject* cell = PoolingManager::GetObjectPooled(source, parent, Vector3{0, 0, 0});
         if (!cell)
@@ -76,6 +78,9 @@ Routine BoardVictory::IEReward() {
             c->Setup(*r.gift, r.requireStar);
         ++m_rewardsShown;
     }
+    m_rewardsLaidOut = true;
+    if (EventLog::Enabled())
+        EventLog::Record("victory_rewards_shown", {{"count", m_rewardsShown}});
 }
 
 bool BoardVictory::finishedShowing() const {
