@@ -20,6 +20,7 @@
 
 #include "allies/AllyComponents.h"
 #include "battle/BattleComponents.h"
+#include "battle/boards/BoardVictory.h"
 #include "battle/flow/BattleScene.h"
 #include "battle/flow/GamePlay_Controller.h"
 #include "data/ContentCheck.h"
@@ -27,16 +28,21 @@
 #include "data/ResourcesData.h"
 #include "data/StoreTool.h"
 #include "enemies/EnemyComponents.h"
+#include "online/CloudDatabaseManager.h"
 #include "online/OnlineInstall.h"
+#include "shell/GameDebug.h"
 #include "shell/GameScenes.h"
+#include "shell/GraphicManager.h"
 #include "shell/SavePrefsShellStore.h"
 #include "towers/TowerComponents.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -47,6 +53,18 @@ constexpr float kStep = 1.0f / 60.0f;
 // A phone held landscape.
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+
+// Frames drawn after the end board has shown everything, so that the last
+// frame holds its final layout.
+constexpr int kEndBoardSettleFrames = 2;
+
+// Whether the battle's end board, if it shows anything over time (the
+// victory board's stars and gifts), has shown it all.
+bool EndBoardShown() {
+    Engine* engine = Engine::Current();
+    const BoardVictory* victory = engine ? engine->FindObjectOfType<BoardVictory>() : nullptr;
+    return !victory || victory->finishedShowing();
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "lanewarden: %s\n%s", message.c_str(), UsageText());
@@ -68,7 +86,45 @@ int RunContentCheck(const std::vector<std::string>& args) {
     return faults.empty() ? 0 : 1;
 }
 
+// store ...: on the player's store itself, never on a stand-in: a store that
+// cannot be opened is a failure, and the reading commands make no store
+// where there is none.
+int RunStore(const std::vector<std::string>& args, const std::string& storePath) {
+    if (std::optional<std::string> problem = StoreTool::UsageProblem(args)) {
+        std::fprintf(stderr, "lanewarden: store: %s\n%s", problem->c_str(), StoreTool::Usage());
+        return 2;
+    }
+    std::error_code ec;
+    if (!StoreTool::Writes(args) && !std::filesystem::is_regular_file(storePath, ec)) {
+        std::fprintf(stderr, "lanewarden: store: there is no store at %s\n", storePath.c_str());
+        return 1;
+    }
+    std::unique_ptr<IPrefStore> store = OpenSqlitePrefStore(storePath);
+    if (!store) {
+        std::fprintf(stderr, "lanewarden: store: the store at %s cannot be opened\n", storePath.c_str());
+        return 1;
+    }
+    SetPrefs(std::move(store));
+    int rc = StoreTool::Run(args, std::cout, std::cerr);
+    std::cout.flush();
+    SetPrefs(nullptr); // closes the file before exit
+    return rc;
+}
+
 } // namespace
+
+bool IsDeveloperBuild() {
+#ifdef LW_DEVELOPER
+    return true;
+#else
+    return false;
+#endif
+}
+
+void InstallDeveloperTools() {
+    GameDebug::SetAvailable(true);
+    SceneManager::AddRunOnLoad(&GameDebug::CreateInstance);
+}
 
 int RunApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -99,7 +155,13 @@ int RunApp(int argc, char** argv) {
     uint64_t seed = opt.seedGiven ? opt.seed : uint64_t(std::random_device{}()) << 32 ^ std::random_device{}();
     Random::SeedAll(seed);
 
-    std::string storePath = (std::filesystem::path(Assets::DataDir()) / "prefs.sqlite").string();
+    if (opt.command == "store")
+        return RunStore(opt.commandArgs, (std::filesystem::path(Assets::DataDirPath()) / "prefs.sqlite").string());
+    if (opt.command == "content-check")
+        return RunContentCheck(opt.commandArgs);
+
+    const std::string storePath = (std::filesystem::path(Assets::DataDir()) / "prefs.sqlite").string();
+
     std::unique_ptr<IPrefStore> store = OpenSqlitePrefStore(storePath);
     if (!store) {
         LW_LOG_ERROR("the player's store cannot be opened at " + storePath + "; progress will not be kept");
@@ -107,13 +169,6 @@ int RunApp(int argc, char** argv) {
     }
     SetPrefs(std::move(store));
 
-    if (opt.command == "store") {
-        int rc = StoreTool::Run(opt.commandArgs, std::cout, std::cerr);
-        SetPrefs(nullptr); // closes the file before exit
-        return rc;
-    }
-    if (opt.command == "content-check")
-        return RunContentCheck(opt.commandArgs);
     // The game refuses to start on an unsound content pack rather than fail later.
     if (std::vector<ContentFault> faults = ResourcesData::Load(); !faults.empty()) {
         for (const ContentFault& f : faults)
@@ -127,8 +182,9 @@ int RunApp(int argc, char** argv) {
         const bool normal = opt.battleMode == GameMode::normal;
         const MapDatabase* map =
             normal ? ResourcesData::GetMapDatabases(*opt.battle) : ResourcesData::GetMapTournamentDatabase(*opt.battle);
+        // Arena battles are fought on the tournament maps; the message names the mode asked for.
         if (!map)
-            return Fail("--battle: the content has no " + std::string(normal ? "normal" : "tournament") + " stage " +
+            return Fail("--battle: the content has no " + std::string(EnumName(opt.battleMode)) + " stage " +
                         std::to_string(*opt.battle));
         GameSetup::gameMode = opt.battleMode;
         GameSetup::gameLevel = opt.battleLevel;
@@ -143,8 +199,14 @@ int RunApp(int argc, char** argv) {
     if (!windowed) {
         Screen::SetSize(kWidth, kHeight);
         Renderer::Init(RenderMode::Headless, kWidth, kHeight);
-    } else if (auto device = SdlAudioBackend::Open()) {
-        Audio::SetBackend(std::move(device));
+    } else {
+        if (auto device = SdlAudioBackend::Open())
+            Audio::SetBackend(std::move(device));
+        // The graphics level lowers the drawn resolution; the window
+        // stretches the frame, so layout and pointer input stay as they are.
+        GraphicManager::SetResolutionSink([](int width, int) {
+            Renderer::SetRenderScale(float(width) / float(std::max(1, GraphicManager::resolution().first)));
+        });
     }
 
     if (opt.headless && !opt.network)
@@ -155,19 +217,29 @@ int RunApp(int argc, char** argv) {
         Engine engine;
         InstallSavePrefsShellStore();
         RegisterGameScenes();
+        if (IsDeveloperBuild() && windowed)
+            InstallDeveloperTools();
         RegisterBattleComponents();
         RegisterTowerComponents();
         RegisterEnemyComponents();
         RegisterAllyComponents();
         BattleScene::Register();
         InstallOnlineServices();
+        // A headless run keeps off the network, the cloud included: every
+        // cloud call fails on the next frame instead of answering whenever a
+        // worker thread gets to it, so the same script gives the same run.
+        if (opt.headless && !opt.network)
+            if (ICloudDatabase* cloud = CloudDatabaseManager::Database())
+                cloud->SetReachability([] { return false; });
         SceneManager::LoadScene(opt.battle ? BattleScene::kSceneName : "GameStart", true);
 
         // Headless runs step 1/60 s per frame as fast as they can; a window
         // steps by the real frame time. Without --frames a headless run ends
         // when its script is done (a battle: when the battle has ended and
-        // its end sequence has run), or else when the process is stopped.
+        // its end board has shown its result), or else when the process is
+        // stopped.
         const uint64_t frames = opt.frames.value_or(0);
+        int endBoardFrames = 0;
         for (uint64_t f = 1; frames == 0 || f <= frames; ++f) {
             if (windowed && !SdlWindow::PumpEvents())
                 break;
@@ -175,7 +247,10 @@ int RunApp(int argc, char** argv) {
             engine.Tick(windowed ? SdlWindow::frameSeconds() : kStep);
             if (windowed)
                 SdlWindow::Present();
-            if (opt.battle && !windowed && GamePlay_Controller::EndSequenceDone())
+            // The last frame shows the end board whole (its stars and gifts),
+            // so that a screenshot captures it.
+            if (opt.battle && !windowed && GamePlay_Controller::EndSequenceDone() && EndBoardShown() &&
+                ++endBoardFrames > kEndBoardSettleFrames)
                 break;
             if (!opt.battle && frames == 0 && !opt.script.empty() && script.Finished() && f > script.LastFrame())
                 break;
@@ -189,6 +264,7 @@ int RunApp(int argc, char** argv) {
         UninstallOnlineServices();
     }
     Audio::SetBackend(nullptr);
+    GraphicManager::SetResolutionSink(nullptr);
     if (windowed)
         SdlWindow::Close();
     else

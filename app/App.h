@@ -4,4 +4,11 @@
 
 namespace lw {
 int RunApp(int argc, char** argv);
-}
+
+// A developer build (the CMake option LW_DEVELOPER, on unless a release is
+// built): a windowed run carries the in-game log console. Headless runs
+// leave it out, so that it catches no scripted tap and shows in no capture.
+bool IsDeveloperBuild();
+// Makes the console once the first scene has loaded (developer builds).
+void InstallDeveloperTools();
+} // namespace lw

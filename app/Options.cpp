@@ -17,7 +17,7 @@ const char* UsageText() {
            "  --script FILE      apply timed inputs from FILE (JSON lines)\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
            "  --battle N         start in the battle of stage N; a headless run ends when the battle has\n"
-           "                     ended and its end sequence has run\n"
+           "                     ended and its end board has shown its result\n"
            "  --mode M           the battle's mode: normal, tournament or arena (with --battle)\n"
            "  --level L          the battle's difficulty: normal, hard or veryHard (with --battle)\n"
            "  --help             show this text\n"
@@ -57,6 +57,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         auto value = [&](const char* what) -> const std::string* {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 r.error = a + " needs " + what;
+                return nullptr;
+            }
+            if (args[i + 1].empty()) {
+                r.error = a + " needs " + what + ", not ''";
                 return nullptr;
             }
             return &args[++i];

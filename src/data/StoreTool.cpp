@@ -47,9 +47,13 @@ bool ParseFloat(const std::string& text, float& out) {
     return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
-int UsageError(std::ostream& err) {
-    err << StoreTool::Usage();
+int UsageError(std::ostream& err, const std::string& problem) {
+    err << "store: " << problem << '\n' << StoreTool::Usage();
     return 2;
+}
+
+bool IsSet(const std::string& command) {
+    return command == "set-int" || command == "set-float" || command == "set-string";
 }
 
 } // namespace
@@ -58,6 +62,24 @@ const char* StoreTool::Usage() {
     return "usage: lanewarden [--data-dir DIR] store dump\n"
            "       lanewarden [--data-dir DIR] store get KEY\n"
            "       lanewarden [--data-dir DIR] store set-int|set-float|set-string KEY VALUE\n";
+}
+
+std::optional<std::string> StoreTool::UsageProblem(const std::vector<std::string>& args) {
+    if (args.empty())
+        return "no command (dump, get, set-int, set-float or set-string)";
+    const std::string& command = args[0];
+    const size_t words = args.size() - 1;
+    if (command == "dump")
+        return words == 0 ? std::nullopt : std::optional<std::string>("dump takes no more words");
+    if (command == "get")
+        return words == 1 ? std::nullopt : std::optional<std::string>("get takes one key");
+    if (IsSet(command))
+        return words == 2 ? std::nullopt : std::optional<std::string>(command + " takes a key and a value");
+    return "unknown command '" + command + "'";
+}
+
+bool StoreTool::Writes(const std::vector<std::string>& args) {
+    return !args.empty() && IsSet(args[0]);
 }
 
 Json StoreTool::Dump() {
@@ -101,14 +123,14 @@ Json StoreTool::Dump() {
 }
 
 int StoreTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty())
-        return UsageError(err);
+    if (std::optional<std::string> problem = UsageProblem(args))
+        return UsageError(err, *problem);
     const std::string& command = args[0];
-    if (command == "dump" && args.size() == 1) {
+    if (command == "dump") {
         out << Dump().dump(2) << '\n';
         return 0;
     }
-    if (command == "get" && args.size() == 2) {
+    if (command == "get") {
         const std::string& key = args[1];
         IPrefStore& store = Prefs();
         std::string encoded = EncodingData::Encode(key);
@@ -131,33 +153,35 @@ int StoreTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
             out << NumberJson(store.GetFloat(key, 0)).dump() << '\n';
         return 0;
     }
-    if (args.size() == 3 && (command == "set-int" || command == "set-float" || command == "set-string")) {
-        const std::string& key = args[1];
-        const std::string& value = args[2];
-        if (key.empty()) {
-            err << "the key is empty\n";
-            return 2;
-        }
-        if (command == "set-int") {
-            int v = 0;
-            if (!ParseInt(value, v)) {
-                err << "not a whole number: '" << value << "'\n";
-                return 2;
-            }
-            SavePrefs::SetInt(key, v);
-        } else if (command == "set-float") {
-            float v = 0;
-            if (!ParseFloat(value, v)) {
-                err << "not a number: '" << value << "'\n";
-                return 2;
-            }
-            SavePrefs::SetFloat(key, v);
-        } else {
-            SavePrefs::SetString(key, value);
-        }
-        return 0;
+    const std::string& key = args[1];
+    const std::string& value = args[2];
+    if (key.empty()) {
+        err << "the key is empty\n";
+        return 2;
     }
-    return UsageError(err);
+    int i = 0;
+    float f = 0;
+    if (command == "set-int" && !ParseInt(value, i)) {
+        err << "not a whole number: '" << value << "'\n";
+        return 2;
+    }
+    if (command == "set-float" && !ParseFloat(value, f)) {
+        err << "not a number: '" << value << "'\n";
+        return 2;
+    }
+    const uint64_t failedBefore = Prefs().FailedWrites();
+    PrefBatch batch;
+    if (command == "set-int")
+        SavePrefs::SetInt(key, i);
+    else if (command == "set-float")
+        SavePrefs::SetFloat(key, f);
+    else
+        SavePrefs::SetString(key, value);
+    if (!batch.Commit() || Prefs().FailedWrites() != failedBefore) {
+        err << "the value of '" << key << "' did not reach the store\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace lw

@@ -16,10 +16,12 @@
 //   set-float KEY VALUE       } writes through SavePrefs
 //   set-string KEY VALUE      }
 //
-// Exit codes: 0 done, 1 no such key (get), 2 bad usage or value.
+// Exit codes: 0 done, 1 no such key (get) or a write that did not reach the
+// store, 2 bad usage or value (the message says what was wrong).
 
 #include "data/JsonParse.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,6 +34,12 @@ public:
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
     static Json Dump();
     static const char* Usage();
+    // What is wrong with the words after "store", or none when they make a
+    // command (its values are checked by Run).
+    static std::optional<std::string> UsageProblem(const std::vector<std::string>& args);
+    // Whether the command writes (dump and get only read, and must not
+    // make a store where there is none).
+    static bool Writes(const std::vector<std::string>& args);
 };
 
 } // namespace lw

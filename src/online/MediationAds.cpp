@@ -66,6 +66,15 @@ void MediationAds::OnDestroy() {
     R().instance = nullptr;
     if (m_network)
         m_network->SetListener({});
+    // Nothing will end these shows any more; their callers must not stay paused.
+    std::vector<uint64_t> open;
+    for (const RewardedShow& s : m_shows)
+        if (!s.closed)
+            open.push_back(s.id);
+    for (uint64_t id : open) {
+        CompleteShow(id, false);
+        CloseShow(id);
+    }
 }
 
 void MediationAds::Start() {
@@ -213,9 +222,10 @@ uint64_t MediationAds::ShowRewardedVideo(std::function<void(bool)> onComplete, s
         m_shows.erase(m_shows.begin());
     m_shows.push_back({id, std::move(onComplete), std::move(onClose), false, false});
     EventLog::Record("ads_show", {{"kind", "rewarded"}, {"show", id}});
-    if (m_network)
+    if (m_network) {
         m_network->Show(AdKind::rewarded, id);
-    else
+        StartCoroutine(IEShowTimeout(id));
+    } else
         AtEndOfFrame([this, id] {
             CompleteShow(id, false);
             CloseShow(id);
@@ -265,6 +275,17 @@ MediationAds::RewardedShow* MediationAds::FindShow(uint64_t showId) {
         if (s.id == showId)
             return &s;
     return nullptr;
+}
+
+Routine MediationAds::IEShowTimeout(uint64_t showId) {
+    co_await WaitForSecondsRealtime{kRewardedShowTimeout};
+    RewardedShow* show = FindShow(showId);
+    if (!show || show->closed)
+        co_return;
+    LW_LOG_WARN("ads: the rewarded video " + std::to_string(showId) + " never ended; ending it without a reward");
+    EventLog::Record("ads_rewarded_timeout", {{"show", showId}});
+    CompleteShow(showId, false);
+    CloseShow(showId);
 }
 
 void MediationAds::CompleteShow(uint64_t showId, bool rewarded) {

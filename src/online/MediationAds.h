@@ -20,6 +20,10 @@
 //   ignored. onComplete runs at most once per show: true when the reward
 //   was received, false on a display failure. Both run at the end of the
 //   frame in which the network reported, on the frame loop.
+// - A rewarded show the network never ends is ended by the game: after
+//   kRewardedShowTimeout seconds of real time it completes without a reward
+//   and closes (logged); so does every show still open when this manager
+//   is destroyed. A caller's onClose therefore always runs once.
 // - A failed load spends one unit of its kind's budget (3 to start with)
 //   and loads again 10 s of scaled game time later; nothing is scheduled
 //   once the budget is spent. The interstitial and app-open budgets return
@@ -47,6 +51,7 @@ public:
     static constexpr const char* kObjectName = "MediationAds-System";
     static constexpr float kReloadDelaySeconds = 10;
     static constexpr int kReloadBudget = 3;
+    static constexpr float kRewardedShowTimeout = 120;
 
     int countReloadReward = kReloadBudget;
     int countReloadInterstitial = kReloadBudget;
@@ -101,6 +106,7 @@ private:
     void OnLoadFailed(AdKind kind);
     void AtEndOfFrame(std::function<void()> action);
     Routine IEAtEndOfFrame(std::function<void()> action);
+    Routine IEShowTimeout(uint64_t showId);
 
     std::shared_ptr<IAdNetwork> m_network;
     AdUnitIds m_ids;

@@ -87,7 +87,8 @@ void NotificationBehavior::CheckNotification() {
     GameDatas::SetTimeGetFirstReward(fire);
     GameDatas::SetCountNoticeFirstReward(count + 1);
     LW_LOG_INFO("push notification after " + fire.ToIsoString());
-    EventLog::Record("first_reward_scheduled", {{"count", count + 1}, {"fire", fire.ToIsoString()}});
+    // The delay, not the instant: logs of scripted runs compare line by line.
+    EventLog::Record("first_reward_scheduled", {{"count", count + 1}, {"afterHours", kDelayHours[size_t(count)]}});
 }
 
 } // namespace lw

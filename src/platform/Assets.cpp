@@ -134,7 +134,9 @@ std::string Assets::Root() {
     return LW_ASSET_DIR;
 }
 
-const char* Assets::BuiltInRoot() { return LW_ASSET_DIR; }
+const char* Assets::BuiltInRoot() {
+    return LW_ASSET_DIR;
+}
 
 void Assets::SetRoot(std::string path) {
     AssetState& s = State();
@@ -212,6 +214,15 @@ std::optional<std::string> Assets::SpritePath(std::string_view name) {
 }
 
 std::string Assets::DataDir() {
+    std::string dir = DataDirPath();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec)
+        LW_LOG_ERROR("data folder " + dir + " cannot be created: " + ec.message());
+    return dir;
+}
+
+std::string Assets::DataDirPath() {
     std::string dir;
     {
         AssetState& s = State();
@@ -230,10 +241,6 @@ std::string Assets::DataDir() {
         else
             dir = "lanewarden-data";
     }
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec)
-        LW_LOG_ERROR("data folder " + dir + " cannot be created: " + ec.message());
     return dir;
 }
 

@@ -53,6 +53,9 @@ public:
 
     // The data folder, created if missing (a failure to create it is logged).
     static std::string DataDir();
+    // The same folder's path, without creating anything (for commands that
+    // only read what is there).
+    static std::string DataDirPath();
     // An empty path goes back to the default.
     static void SetDataDir(std::string path);
 };

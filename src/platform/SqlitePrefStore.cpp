@@ -252,10 +252,55 @@ bool SqlitePrefStore::Prepare() {
 
 void SqlitePrefStore::RunWrite(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
     StatementReset reset{stmt};
+    if (m_batchDepth > 0) {
+        if (m_batchFailed) {
+            ++m_failedWrites;
+            return;
+        }
+        ++m_batchWrites;
+    }
     int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE)
-        LW_LOG_ERROR("preference store " + m_path + ": " + std::string(what) + " \"" + std::string(key) +
-                     "\" failed: " + sqlite3_errmsg(m_db));
+    if (rc == SQLITE_DONE)
+        return;
+    LW_LOG_ERROR("preference store " + m_path + ": " + std::string(what) + " \"" + std::string(key) +
+                 "\" failed: " + sqlite3_errmsg(m_db));
+    if (m_batchDepth == 0) {
+        ++m_failedWrites;
+        return;
+    }
+    // None of the batch may land without the rest.
+    m_batchFailed = true;
+    if (!sqlite3_get_autocommit(m_db))
+        Exec(m_db, "ROLLBACK");
+    m_failedWrites += m_batchWrites;
+}
+
+void SqlitePrefStore::BeginBatch() {
+    if (m_batchDepth++ > 0)
+        return;
+    m_batchFailed = false;
+    m_batchWrites = 0;
+    if (Exec(m_db, "BEGIN IMMEDIATE") != SQLITE_OK) {
+        LW_LOG_ERROR("preference store " + m_path + ": cannot begin a batch: " + sqlite3_errmsg(m_db));
+        m_batchFailed = true;
+    }
+}
+
+bool SqlitePrefStore::CommitBatch() {
+    if (!LW_CHECK(m_batchDepth > 0))
+        return false;
+    if (--m_batchDepth > 0)
+        return !m_batchFailed;
+    if (m_batchFailed)
+        return false;
+    if (Exec(m_db, "COMMIT") == SQLITE_OK)
+        return true;
+    LW_LOG_ERROR("preference store " + m_path + ": a batch of " + std::to_string(m_batchWrites) +
+                 " writes did not commit: " + sqlite3_errmsg(m_db));
+    if (!sqlite3_get_autocommit(m_db))
+        Exec(m_db, "ROLLBACK");
+    m_failedWrites += m_batchWrites;
+    return false;
 }
 
 bool SqlitePrefStore::StepRow(sqlite3_stmt* stmt, std::string_view key) const {

@@ -10,8 +10,11 @@
 // Durability: every Set/Delete is its own transaction, committed in WAL mode
 // (rollback journal where WAL is unavailable) with synchronous=FULL, so it is
 // on disk when the call returns. A write that fails anyway (disk full, I/O
-// error) is logged as an error and the store keeps its previous value; a read
-// that fails returns the fallback.
+// error) is logged as an error, counted (FailedWrites) and the store keeps its
+// previous value; a read that fails returns the fallback. A batch is one
+// transaction (BEGIN IMMEDIATE ... COMMIT): a write of it that fails, or a
+// failed commit, rolls the whole batch back, and later writes of that batch
+// are skipped (and counted as failed) until it ends.
 //
 // Opening: parent folders are created. A file that is not an SQLite database,
 // fails PRAGMA quick_check, or lacks this schema is renamed to
@@ -57,6 +60,10 @@ public:
 
     std::vector<std::string> Keys() const override;
 
+    void BeginBatch() override;
+    bool CommitBatch() override;
+    uint64_t FailedWrites() const override { return m_failedWrites; }
+
     const std::string& Path() const { return m_path; }
 
 private:
@@ -72,6 +79,11 @@ private:
     sqlite3* m_db = nullptr;
     std::string m_path;
     std::array<sqlite3_stmt*, kStatementCount> m_statements{};
+    int m_batchDepth = 0;
+    bool m_batchFailed = false;
+    // Writes of the open batch so far (counted as failed if it rolls back).
+    uint64_t m_batchWrites = 0;
+    uint64_t m_failedWrites = 0;
 };
 
 } // namespace lw

@@ -88,6 +88,12 @@ GameDebug* GameDebug::Instance() {
     return S().instance;
 }
 
+void GameDebug::CreateInstance() {
+    if (Instance() || !Available())
+        return;
+    CreateObject(kObjectName)->AddComponent<GameDebug>();
+}
+
 bool GameDebug::Available() {
     return S().available;
 }

@@ -10,7 +10,9 @@
 //   without NDEBUG, or after SetAvailable(true)); elsewhere the component
 //   does nothing at all, so players never see the log.
 // - One console per run: the first to wake becomes Instance and survives
-//   scene loads; a later one destroys its object.
+//   scene loads; a later one destroys its object. CreateInstance makes it
+//   (object "GameDebug") unless one exists; a developer build of the game
+//   calls it once the first scene has loaded.
 // - From its start it hears the log. A message equal to one already listed
 //   in level, text and origin (file and line) is not listed again; only
 //   Clear removes messages. Messages logged on other threads are dropped
@@ -47,7 +49,10 @@ public:
     static constexpr int kMaxSize = 1000;
     static constexpr float kButtonHeight = 50;
 
+    static constexpr const char* kObjectName = "GameDebug";
+
     static GameDebug* Instance();
+    static void CreateInstance();
     static bool Available();
     static void SetAvailable(bool available);
     // The whole number typed in a console number field, or 0 when the text is not one ("12a").

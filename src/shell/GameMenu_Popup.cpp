@@ -10,7 +10,9 @@
 #include "platform/Log.h"
 #include "shell/Board_UIs.h"
 #include "shell/ButtonBeginerActivate.h"
+#include "shell/IBoardIntroducePet.h"
 #include "shell/IBoardSale.h"
+#include "shell/IHeroInventory.h"
 #include "shell/INotice.h"
 #include "shell/ShellContent.h"
 #include "shell/StartConfig.h"
@@ -99,8 +101,21 @@ void GameMenu_Popup::IntroEquipmentPop() {
     Open(kEquipmentBoard);
 }
 
+// Only a player who has not had the board yet needs the network time, and
+// the request never holds the frame loop: the board opens when the answer
+// (or the device clock standing in for it) arrives, over what the other
+// steps opened.
 void GameMenu_Popup::ThankYouPop() {
-    NetworkTime network = TimeOnline::Value();
+    if (!GameDatas::timeLifeBoardThankYou().IsDefault())
+        return;
+    Handle<GameMenu_Popup> self(this);
+    TimeOnline::GetValue([self](NetworkTime network) {
+        if (self.Get())
+            ThankYouAt(network);
+    });
+}
+
+void GameMenu_Popup::ThankYouAt(NetworkTime network) {
     DateTime now = DateTime::FromUnixMillis(network.clockMillis, DateTimeKind::Local);
     // The configured value, clamped when the remote configuration loaded.
     double timeOutShowAds = InterstitialSettings::TimeOutShowAds;
@@ -120,7 +135,11 @@ void GameMenu_Popup::ActionPop() {
         const PetID* pet = std::any_cast<PetID>(&it->second);
         if (pet && ShellContent::HasPet(*pet)) {
             Step("newPet", "BoardIntroducePet");
-            Open("BoardIntroducePet");
+            GameObject* board = Open("BoardIntroducePet");
+            if (IBoardIntroducePet* b = board ? board->GetComponent<IBoardIntroducePet>() : nullptr)
+                b->Setup(*pet);
+            else if (board)
+                LW_LOG_ERROR("new_pet: BoardIntroducePet cannot show a pet");
         } else {
             LW_LOG_WARN("new_pet: the pet left by the battle has no definition; skipped");
         }
@@ -129,7 +148,11 @@ void GameMenu_Popup::ActionPop() {
         const HeroID* hero = std::any_cast<HeroID>(&it->second);
         if (hero && ShellContent::HasHero(*hero)) {
             Step("viewHero", "BoardHero");
-            Open("BoardHero");
+            GameObject* board = Open("BoardHero");
+            if (IHeroInventory* inventory = board ? board->GetComponentInChildren<IHeroInventory>(true) : nullptr)
+                inventory->SelectHero(*hero);
+            else if (board)
+                LW_LOG_ERROR("view_hero: BoardHero has no hero inventory to select the hero in");
         } else {
             LW_LOG_WARN("view_hero: the hero left by the battle has no definition; skipped");
         }

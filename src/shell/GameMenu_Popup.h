@@ -7,9 +7,14 @@
 //                       times, 15 minutes apart ("BoardIntroduceEquipment")
 //   ThankYouPop         once per installation, after the hours of the
 //                       interstitial time-out less 2 since the first open
-//                       (network time, bounded by its time-out) ("BoardThankYou")
-//   ActionPop           what the last battle left: "new_pet" (a PetID),
-//                       "view_hero" (a HeroID), "show_beginer"; an argument
+//                       ("BoardThankYou"); network time is asked for only
+//                       while the board has never shown, without waiting:
+//                       the board opens when the answer arrives (a frame or
+//                       more later, so on top of the boards of later steps)
+//   ActionPop           what the last battle left: "new_pet" (a PetID: the
+//                       pet board shows it, IBoardIntroducePet), "view_hero"
+//                       (a HeroID: the hero board's inventory selects it,
+//                       IHeroInventory), "show_beginer"; an argument
 //                       naming no definition is skipped; "show_beginer"
 //                       opens "BoardBeginer" while its offer is on
 //                       (ButtonBeginerActivate::OfferOn); all are consumed
@@ -36,6 +41,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
+#include "shell/TimeOnline.h"
 
 #include <any>
 #include <map>
@@ -78,6 +84,7 @@ public:
 
 private:
     static GameObject* Open(std::string_view boardName);
+    static void ThankYouAt(NetworkTime network);
     // The direct child of boardParent of that name, or null (not logged:
     // a menu without the board goes on).
     GameObject* BoardNamed(std::string_view boardName) const;

@@ -37,10 +37,13 @@ std::optional<std::vector<int>> StartVersionCheck::ParseVersion(std::string_view
 }
 
 bool StartVersionCheck::IsLower(const std::vector<int>& a, const std::vector<int>& b) {
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i])
-            return a[i] < b[i];
-    return a.size() < b.size();
+    for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
+        const int x = i < a.size() ? a[i] : 0;
+        const int y = i < b.size() ? b[i] : 0;
+        if (x != y)
+            return x < y;
+    }
+    return false;
 }
 
 void StartVersionCheck::Start() {

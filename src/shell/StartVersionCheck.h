@@ -6,8 +6,9 @@
 // the game's store page.
 //
 // Versions are two to four dot-separated whole numbers, compared number by
-// number from the left; a number that one side lacks counts lower than any
-// on the other side (1.4 is lower than 1.4.0). A record that is not in this
+// number from the left; a number that one side lacks counts as 0 (1.4,
+// 1.4.0 and 1.4.0.0 are the same version), so a record written with more
+// parts never asks for an update with nothing newer. A record that is not in this
 // form counts as none. The read is given kReadTimeoutSeconds of real time;
 // after that the overlay goes and nothing is asked.
 

@@ -1,9 +1,12 @@
 #include "app/Options.h"
+#include "app/App.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -67,6 +70,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--frames", "-3"}, "-3"},
         {{"--seed", "1.5"}, "1.5"},
         {{"--data-dir"}, "--data-dir"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--assets", ""}, "--assets"},
+        {{"--script", ""}, "--script"},
         {{"--script", "--events"}, "--script"},
         {{"headless"}, "headless"},
         {{"--battle"}, "--battle"},
@@ -207,8 +213,90 @@ TEST(Binary, StoreCommandRoundTrip) {
     EXPECT_EQ(status, 0);
     std::string dump = RunCommand(base + "dump", &status);
     EXPECT_NE(dump.find("\"Gem\""), std::string::npos) << dump;
-    RunCommand(base + "frobnicate 2>/dev/null", &status);
+    EXPECT_NE(RunCommand(base + "frobnicate 2>&1", &status).find("'frobnicate'"), std::string::npos);
     EXPECT_EQ(status, 2);
+}
+
+// The store command works on the player's store or fails: a folder where no
+// store can be, or one that holds none, is said so with a non-zero exit, and
+// the reading commands make no store.
+TEST(Binary, StoreCommandFailsWithoutAStore) {
+    namespace fs = std::filesystem;
+    fs::path tmp = std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp";
+    fs::path root = tmp / ("store-fail-" + std::to_string(::getpid()));
+    fs::create_directories(root / "empty");
+    { std::ofstream(root / "file") << "x"; }
+    struct Case {
+        std::string dir, command, mention;
+    };
+    const Case cases[] = {
+        {(root / "file" / "sub").string(), "set-int Gem 100", "cannot be opened"},
+        {(root / "file").string(), "set-string Language French", "cannot be opened"},
+        {(root / "empty").string(), "dump", "no store"},
+        {(root / "empty").string(), "get Gem", "no store"},
+        {(root / "missing").string(), "get Gem", "no store"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir + " " + c.command);
+        int status = -1;
+        std::string out = RunCommand(
+            std::string(LANEWARDEN_BIN) + " --data-dir '" + c.dir + "' store " + c.command + " 2>&1", &status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(c.mention), std::string::npos) << out;
+    }
+    EXPECT_TRUE(fs::is_empty(root / "empty"));
+    EXPECT_FALSE(fs::exists(root / "missing"));
+    fs::remove_all(root);
+}
+
+// A headless run without the network gets every answer on a fixed frame:
+// the same seed, data folder and script give the same event log, line by
+// line, and a script that waits for the start button taps it every time.
+TEST(Binary, AHeadlessRunIsTheSameEveryTime) {
+    namespace fs = std::filesystem;
+    fs::path tmp = std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp";
+    fs::path root = tmp / ("same-run-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    const fs::path script = root / "start.script";
+    std::ofstream(script) << "{\"waitFor\": \"StartScreen/Canvas/Start\"}\n"
+                             "{\"tap\": \"StartScreen/Canvas/Start\"}\n";
+    std::vector<std::string> logs;
+    for (int run = 0; run < 4; ++run) {
+        // Every run starts from the same data folder: a returning player's.
+        fs::path data = root / ("data-" + std::to_string(run));
+        int status = -1;
+        RunCommand(std::string(LANEWARDEN_BIN) + " --data-dir " + data.string() + " store set-int StageCurrent 2",
+                   &status);
+        ASSERT_EQ(status, 0);
+        logs.push_back(RunCommand(std::string(LANEWARDEN_BIN) +
+                                      " --headless --frames 400 --seed 11 --events --script " + script.string() +
+                                      " --data-dir " + data.string() + " 2>/dev/null",
+                                  &status));
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_EQ(logs[0].find("script_failed"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("\"scene_loaded\",\"name\":\"GameMenu\""), std::string::npos)
+        << "the tap on Start took the player to the menu:\n"
+        << logs[0];
+    for (int run = 1; run < 4; ++run)
+        EXPECT_EQ(logs[run], logs[0]) << "run " << run;
+    fs::remove_all(root);
+}
+
+// The builds of the presets are developer builds: windowed runs carry the log console.
+TEST(Binary, ThePresetBuildsAreDeveloperBuilds) {
+    EXPECT_TRUE(IsDeveloperBuild());
+}
+
+// The refused battle names the mode that was asked for.
+TEST(Binary, AMissingBattleStageNamesItsMode) {
+    std::string dir = std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") +
+                      "/arena-stage-" + std::to_string(::getpid());
+    int status = -1;
+    std::string out = RunCommand(
+        std::string(LANEWARDEN_BIN) + " --headless --battle 2 --mode arena --data-dir " + dir + " 2>&1", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find("no arena stage 2"), std::string::npos) << out;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ TEST(StageScript, ArchersBuiltAndUpgradedWinStageOneWithThreeStars) {
     EXPECT_TRUE(reachedThree);
     EXPECT_FALSE(OfType(events, "enemy_killed").empty());
     EXPECT_TRUE(OfType(events, "enemy_exit").empty());
+
+    // The run ends once the victory board has shown its three stars and its gifts.
+    auto end = std::find_if(events.begin(), events.end(), [](const auto& e) { return e["type"] == "battle_end"; });
+    int stars = 0;
+    for (auto e = end; e != events.end(); ++e)
+        stars += (*e)["type"] == "sound_played" && (*e)["key"] == "star";
+    EXPECT_EQ(stars, 3);
+    ASSERT_EQ(events.back()["type"], "victory_rewards_shown");
+    EXPECT_GT(events.back()["count"].get<int>(), 0);
 }
 
 TEST(StageScript, StageOneWithNoTowersIsLost) {

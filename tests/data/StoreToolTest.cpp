@@ -87,5 +87,50 @@ TEST_F(StoreToolTest, BadUsageChangesNothing) {
     EXPECT_TRUE(Prefs().Keys().empty());
 }
 
+// A store that refuses every write, as a full disk or a read-only file does.
+class RefusingStore final : public IPrefStore {
+public:
+    void SetInt(std::string_view, int32_t) override { ++m_failed; }
+    void SetFloat(std::string_view, float) override { ++m_failed; }
+    void SetString(std::string_view, std::string_view) override { ++m_failed; }
+    int32_t GetInt(std::string_view, int32_t fallback) const override { return fallback; }
+    float GetFloat(std::string_view, float fallback) const override { return fallback; }
+    std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
+    bool HasKey(std::string_view) const override { return false; }
+    void DeleteKey(std::string_view) override { ++m_failed; }
+    void DeleteAll() override { ++m_failed; }
+    std::vector<std::string> Keys() const override { return {}; }
+    uint64_t FailedWrites() const override { return m_failed; }
+
+private:
+    uint64_t m_failed = 0;
+};
+
+TEST_F(StoreToolTest, AWriteThatDoesNotLandFails) {
+    SetPrefs(std::make_unique<RefusingStore>());
+    for (std::vector<std::string> args : {std::vector<std::string>{"set-int", "Gem", "100"},
+                                          {"set-float", "VolumeSound", "0.5"},
+                                          {"set-string", "Language", "French"}}) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_EQ(Run(args), 1);
+        EXPECT_NE(err.str().find("did not reach the store"), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(StoreToolTest, UsageErrorsSayWhatWasWrong) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "no command"},
+        {{"drop"}, "'drop'"},
+        {{"get"}, "one key"},
+        {{"dump", "extra"}, "no more words"},
+        {{"set-int", "Gem"}, "a key and a value"},
+    };
+    for (const auto& [args, mention] : cases) {
+        SCOPED_TRACE(mention);
+        EXPECT_EQ(Run(args), 2);
+        EXPECT_NE(err.str().find(mention), std::string::npos) << err.str();
+    }
+}
+
 } // namespace
 } // namespace lw

@@ -97,6 +97,38 @@ TEST_F(AdsTest, ARewardReportedBeforeTheCloseIsPaidWhileStillPausedThenTheCloseL
     EXPECT_EQ(changes.front(), 1) << "AdsChanged follows the reward";
 }
 
+// A network that never reports the end of a show, or a manager that goes
+// away during one: the show still ends, without a reward, and the ads pause
+// (game time, audio, the busy overlay) ends with it.
+TEST_F(AdsTest, AShowThatNeverEndsIsEndedWithoutARewardAndLiftsThePause) {
+    for (bool destroyManager : {false, true}) {
+        SCOPED_TRACE(destroyManager ? "manager destroyed" : "time-out");
+        auto manual = std::make_shared<ManualAdNetwork>();
+        Start(manual);
+        driver.Step(2);
+        int paid = 0;
+        WatchAds::WatchRewardedVideo([&] { ++paid; });
+        ASSERT_TRUE(WatchAds::InAdsPause());
+        ASSERT_EQ(manual->shows.size(), 1u);
+        if (destroyManager) {
+            Destroy(MediationAds::Instance()->gameObject());
+            driver.Step(2);
+        } else {
+            driver.AdvanceRealSeconds(MediationAds::kRewardedShowTimeout - 1);
+            EXPECT_TRUE(WatchAds::InAdsPause()) << "a long video is not cut short";
+            driver.AdvanceRealSeconds(1.5);
+            EXPECT_EQ(EventLog::OfType("ads_rewarded_timeout").size(), 1u);
+        }
+        EXPECT_FALSE(WatchAds::InAdsPause());
+        EXPECT_EQ(TimeGame::TimeScaleAds(), 1);
+        EXPECT_EQ(paid, 0);
+        if (MediationAds* m = MediationAds::Instance())
+            Destroy(m->gameObject());
+        driver.Step(2);
+        EventLog::ClearCaptured();
+    }
+}
+
 TEST_F(AdsTest, LateNoticesOfAnEarlierShowNeverReachALaterShow) {
     auto manual = std::make_shared<ManualAdNetwork>();
     Start(manual);

@@ -42,8 +42,8 @@ TEST_F(VersionAndBansTest, TheStartScreenAsksForAnUpdateFromTheCloudRecord) {
         bool prompt;
     };
     // The app runs 1.4.2.
-    const Case cases[] = {{"1.10.0", true}, {"1.4.2", false}, {"1.4", false}, {"1.4.2.0", true},
-                          {nullptr, false}, {1.5, false},     {"v2", false}};
+    const Case cases[] = {{"1.10.0", true},  {"1.4.2", false}, {"1.4", false}, {"1.4.2.0", false},
+                          {"1.4.2.1", true}, {nullptr, false}, {1.5, false},   {"v2", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.dump());
         ASSERT_TRUE(Seed(CloudPath::Literal(GameVersion::versionPath), c.stored));
@@ -83,9 +83,9 @@ TEST_F(VersionAndBansTest, VersionsCompareByTheirNumbers) {
         const char* required;
         bool outdated;
     };
-    // The app runs 1.4.2.
-    const Case cases[] = {{"1.4.3", true},   {"1.4.2", false}, {"1.10", true}, {"1.3.99", false},
-                          {"1.4.2.0", true}, {"2", false},     {"", false},    {"1..2", false}};
+    // The app runs 1.4.2; a part one side lacks counts as 0.
+    const Case cases[] = {{"1.4.3", true},   {"1.4.2", false}, {"1.10", true}, {"1.3.99", false}, {"1.4.2.0", false},
+                          {"1.4.2.1", true}, {"1.4.0", false}, {"2", false},   {"", false},       {"1..2", false}};
     for (const Case& c : cases)
         EXPECT_EQ(GameVersion::IsOutdated(c.required), c.outdated) << c.required;
 }

@@ -2,6 +2,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/EventLog.h"
 #include "platform/Screen.h"
 #include "platform/testing/ScriptPlayer.h"
 #include "platform/testing/TestDriver.h"
@@ -169,6 +170,42 @@ TEST_F(InputTest, ScriptPlayerParsesAndPlaysTaps) {
     EXPECT_NE(err->find("line 1"), std::string::npos);
     EXPECT_TRUE(player.Load("{\"jump\": 1}").has_value());
     EXPECT_TRUE(player.Load("not json").has_value());
+}
+
+// A waitFor holds the script while its object is covered or away, and the
+// steps after it follow from the frame it became tappable; one that times
+// out is reported and the script goes on.
+TEST_F(InputTest, ScriptPlayerWaitsForAnObjectToBecomeTappable) {
+    auto* start = MakeClickable("Start", {0, 0}, 0);
+    GameObject* cover = MakeClickable("Cover", {0, 0}, -1)->gameObject();
+    ScriptPlayer player;
+    ASSERT_FALSE(player.Load("{\"waitFor\": \"Start\"}\n{\"wait\": 2}\n{\"tap\": \"Start\"}\n"
+                             "{\"waitFor\": \"Missing\", \"timeout\": 5}\n{\"tap\": \"Start\"}\n"));
+    std::vector<uint64_t> downs;
+    size_t seen = 0;
+    for (uint64_t f = 1; f <= 60 && !player.Finished(); ++f) {
+        if (f == 20)
+            cover->SetActive(false);
+        player.BeforeFrame(f);
+        driver.Step();
+        if (start->log.size() > seen) {
+            if (start->log[seen] == "down")
+                downs.push_back(f);
+            seen = start->log.size();
+        }
+    }
+    EXPECT_TRUE(player.Finished());
+    // Tappable from frame 20: the tap comes 2 frames later; the timed-out
+    // wait lasts 5 frames after the tap's 2.
+    EXPECT_EQ(downs, (std::vector<uint64_t>{22, 29}));
+    ASSERT_EQ(EventLog::OfType("script_failed").size(), 1u);
+    EXPECT_EQ(EventLog::OfType("script_failed")[0]["path"], "Missing");
+
+    auto err = player.Load("{\"waitFor\": \"Start\"}\n{\"frame\": 40, \"tap\": \"Start\"}\n");
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("line 2"), std::string::npos);
+    EXPECT_TRUE(player.Load("{\"waitFor\": 3}").has_value());
+    EXPECT_TRUE(player.Load("{\"waitFor\": \"Start\", \"timeout\": 0}").has_value());
 }
 
 } // namespace

@@ -404,6 +404,43 @@ TEST_F(SqlitePrefStoreTest, BusyStoreIsLeftAlone) {
     EXPECT_EQ(store->GetInt("Gem"), 5);
 }
 
+// Runs `writes` in a child that reports each number it has written (through
+// `report`) and is killed after `killAfter` reports; returns the last number
+// reported, or -1 when the child did not end killed (a test failure).
+int32_t KilledWhileWriting(int killAfter,
+                           const std::function<void(const std::function<void(int32_t)>& report)>& writes) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return -1;
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        writes([&](int32_t i) {
+            if (write(fds[1], &i, sizeof i) != ssize_t(sizeof i))
+                _exit(4);
+        });
+        _exit(0);
+    }
+    close(fds[1]);
+    int reports = 0;
+    int32_t acked = -1, v = 0;
+    while (read(fds[0], &v, sizeof v) == ssize_t(sizeof v)) {
+        acked = v;
+        if (++reports == killAfter)
+            kill(pid, SIGKILL);
+    }
+    close(fds[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL ||
+        reports < killAfter) {
+        ADD_FAILURE() << "the child was not killed mid-loop (status " << status << ", " << reports << " reports)";
+        return -1;
+    }
+    return acked;
+}
+
 // A child writes keys in a loop and reports each write after the call returns;
 // it is killed mid-loop. Every reported write must be there on reopen, and
 // the file must be whole.
@@ -411,38 +448,18 @@ TEST_F(SqlitePrefStoreTest, SurvivesKillWhileWriting) {
     int32_t next = 0;
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
         const int32_t first = next;
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
+        const int32_t acked = KilledWhileWriting(15 + round * 40, [&](const auto& report) {
             auto store = OpenSqlitePrefStore(m_path.string());
             if (!store)
                 _exit(3);
             for (int32_t i = first; i < first + 100000; ++i) {
                 store->SetInt("Key" + std::to_string(i), i * 3);
                 store->SetString("Last", std::to_string(i));
-                if (write(fds[1], &i, sizeof i) != ssize_t(sizeof i))
-                    _exit(4);
+                report(i);
             }
-            _exit(0);
-        }
-        close(fds[1]);
-        const int killAfter = 15 + round * 40;
-        int reports = 0;
-        int32_t acked = -1, v = 0;
-        while (read(fds[0], &v, sizeof v) == ssize_t(sizeof v)) {
-            acked = v;
-            if (++reports == killAfter)
-                kill(pid, SIGKILL);
-        }
-        close(fds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
-        ASSERT_GE(reports, killAfter);
+        });
+        ASSERT_GE(acked, first);
 
         LogSpy log;
         auto store = Open();
@@ -457,6 +474,85 @@ TEST_F(SqlitePrefStoreTest, SurvivesKillWhileWriting) {
         next = acked + 1;
     }
     EXPECT_EQ(RawSql(m_path, "PRAGMA integrity_check"), "ok\n");
+}
+
+// A child commits batches of three keys that always hold the same number
+// and is killed mid-loop: on reopen every batch is there whole or not at
+// all, and every batch reported committed is there.
+TEST_F(SqlitePrefStoreTest, ABatchLandsWholeOrNotAtAllWhenKilled) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int32_t acked = KilledWhileWriting(20 + round * 50, [&](const auto& report) {
+            auto store = OpenSqlitePrefStore(m_path.string());
+            if (!store)
+                _exit(3);
+            for (int32_t i = 1; i < 100000; ++i) {
+                PrefBatch batch(*store);
+                store->SetInt("Stars", i);
+                store->SetInt("Gem", i);
+                store->SetString("Gift", std::to_string(i));
+                if (!batch.Commit())
+                    _exit(5);
+                report(i);
+            }
+        });
+        ASSERT_GE(acked, 1);
+
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        const int32_t stars = store->GetInt("Stars", -1);
+        EXPECT_GE(stars, acked);
+        EXPECT_LE(stars, acked + 1);
+        EXPECT_EQ(store->GetInt("Gem", -1), stars);
+        EXPECT_EQ(store->GetString("Gift", ""), std::to_string(stars));
+    }
+}
+
+// A write of a batch that fails takes the whole batch back with it, and the
+// store counts every write that did not land; nested batches commit once.
+TEST_F(SqlitePrefStoreTest, AFailedWriteTakesItsBatchBack) {
+    {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("Gem", 1);
+    }
+    RawSql(m_path, "CREATE TRIGGER poison BEFORE INSERT ON prefs WHEN NEW.key = 'Poison' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    LogSpy log;
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->FailedWrites(), 0u);
+    {
+        PrefBatch outer(*store);
+        store->SetInt("Gem", 2);
+        {
+            PrefBatch inner(*store);
+            store->SetInt("Stars", 3);
+            EXPECT_TRUE(inner.Commit());
+        }
+        store->SetInt("Poison", 1);
+        store->SetInt("After", 1);
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_EQ(store->FailedWrites(), 4u);
+    EXPECT_EQ(store->GetInt("Gem", -1), 1);
+    EXPECT_FALSE(store->HasKey("Stars"));
+    EXPECT_FALSE(store->HasKey("After"));
+    EXPECT_GE(log.Count(LogLevel::Error), 1);
+
+    // A lone write that fails is counted too; the store goes on.
+    store->SetInt("Poison", 1);
+    EXPECT_EQ(store->FailedWrites(), 5u);
+    {
+        PrefBatch batch(*store);
+        store->SetInt("Gem", 7);
+        store->SetInt("Stars", 3);
+    }
+    EXPECT_EQ(store->FailedWrites(), 5u);
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetInt("Gem", -1), 7);
+    EXPECT_EQ(store->GetInt("Stars", -1), 3);
 }
 
 TEST(PrefsTest, CurrentStoreIsMemoryUntilSet) {

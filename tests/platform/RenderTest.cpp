@@ -244,6 +244,41 @@ TEST_F(RenderTest, WorldSortsByLayerOrderThenLowerZInFrontAndUiDrawsOverTheWorld
     EXPECT_EQ(f[2].kind, DrawKind::Rect);
 }
 
+// A lowered render scale draws the same frame on fewer pixels: the sprite
+// and a clipped UI rect land at the same fraction of the frame, and the
+// screen keeps its size. Scale 1 gives the full frame back.
+TEST_F(RenderTest, ARenderScaleDrawsTheFrameOnFewerPixels) {
+    AddSprite("red", {0, 0, 0}); // 2 x 2 world units at the centre: 36 x 36 pixels
+    ProbeSource ui;
+    ui.draw = [] {
+        RectDraw r;
+        r.rect = {0, 0, 80, 40}; // the bottom-left corner, clipped to its left half
+        r.color = {0, 1, 0, 1};
+        r.clip = {0, 0, 40, 40};
+        r.pass = 1;
+        Graphics::FillRect(r);
+    };
+    struct Case {
+        float scale;
+        int width, height;
+    };
+    for (Case c : {Case{0.7f, 224, 126}, Case{0.85f, 272, 153}, Case{1, 320, 180}}) {
+        SCOPED_TRACE(c.scale);
+        Renderer::SetRenderScale(c.scale);
+        SDL_Surface* s = Shot();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, c.width);
+        EXPECT_EQ(s->h, c.height);
+        EXPECT_EQ(Screen::width(), 320);
+        auto at = [&](float x, float y) { return PixelAt(s, int(x * c.scale), int(y * c.scale)); };
+        EXPECT_TRUE(Near(at(160, 90), {255, 0, 0, 255})) << Show(at(160, 90));
+        EXPECT_TRUE(Near(at(160 + 14, 90 + 14), {255, 0, 0, 255})) << Show(at(174, 104));
+        EXPECT_TRUE(Near(at(160 + 24, 90), {0, 0, 0, 255})) << Show(at(184, 90));
+        EXPECT_TRUE(Near(at(20, 20), {0, 255, 0, 255})) << Show(at(20, 20));
+        EXPECT_TRUE(Near(at(60, 20), {0, 0, 0, 255})) << "clipped: " << Show(at(60, 20));
+    }
+}
+
 TEST_F(RenderTest, FlipTurnFillAndTileShowInThePixels) {
     // The box is 2 units = 36 px around the centre (160, 90): probes at ±12 px.
     struct Probe {

@@ -76,6 +76,27 @@ TEST_F(GameDebugTest, ListsEachDistinctMessageOnceWithItsLevel) {
     EXPECT_EQ(EntriesWith("late"), std::vector<std::string>{"[warning] late"});
 }
 
+// The game makes one console at start-up, where developer tools are
+// available, and only there.
+TEST_F(GameDebugTest, CreateInstanceMakesOneConsoleWhereToolsAreAvailable) {
+    GameDebug::SetAvailable(false);
+    GameDebug::CreateInstance();
+    EXPECT_EQ(GameDebug::Instance(), nullptr);
+    EXPECT_EQ(driver.Find("GameDebug"), nullptr);
+    GameDebug::SetAvailable(true);
+    GameDebug::CreateInstance();
+    GameDebug* console = GameDebug::Instance();
+    ASSERT_NE(console, nullptr);
+    GameDebug::CreateInstance();
+    EXPECT_EQ(GameDebug::Instance(), console);
+    driver.Step();
+    LW_LOG_ERROR("heard");
+    driver.Step();
+    ASSERT_EQ(console->listMessage.size(), 1u);
+    EXPECT_EQ(console->listMessage[0].message, "heard");
+    EXPECT_NE(driver.Find("GameDebug/Console/Show"), nullptr);
+}
+
 TEST_F(GameDebugTest, PressingAnEntryShowsWhereItCameFromAndClearEmptiesBothViews) {
     GameDebug* console = MakeConsole();
     LogBoomTimes(1);

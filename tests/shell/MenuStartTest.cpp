@@ -2,6 +2,8 @@
 
 #include "data/HeroID.h"
 #include "data/PetID.h"
+#include "shell/IBoardIntroducePet.h"
+#include "shell/IHeroInventory.h"
 #include "shell/StartConfig.h"
 
 #include <functional>
@@ -13,23 +15,52 @@ constexpr const char* kMenuBoards[] = {
     "BoardFirstReward", "BoardIntroduceEquipment", "BoardThankYou", "BoardIntroducePet", "BoardHero",
     "BoardRemoveAds",   "BoardAdsReward",          "BoardRate",     "BoardTournament",   "BoardArena"};
 
+// The pet and hero boards as the start sequence meets them: what they were
+// asked to show.
+class TestPetBoard final : public Component, public IBoard, public IBoardIntroducePet {
+public:
+    static inline std::vector<PetID> shown;
+    void OnBegin() override {}
+    void OnClose() override {}
+    void Setup(PetID pet) override { shown.push_back(pet); }
+};
+
+class TestHeroBoard final : public Component, public IBoard, public IHeroInventory {
+public:
+    static inline std::vector<HeroID> selected;
+    void OnBegin() override {}
+    void OnClose() override {}
+    void SelectHero(HeroID hero) override { selected.push_back(hero); }
+};
+
 class MenuStartTest : public GameSceneTest {
 protected:
-    MenuStartTest() { PrepareReturningPlayer(2); }
+    MenuStartTest() {
+        PrepareReturningPlayer(2);
+        ComponentRegistry::Register<TestPetBoard>("TestPetBoard");
+        ComponentRegistry::Register<TestHeroBoard>("TestHeroBoard");
+        TestPetBoard::shown.clear();
+        TestHeroBoard::selected.clear();
+    }
 
     // A menu whose boards are test boards, started for one frame.
     void StartMenu() {
         Templates::Instantiate("shell/Cameras");
         Templates::Instantiate("shell/Popups");
         nlohmann::json boards = nlohmann::json::array();
-        for (const char* name : kMenuBoards)
-            boards.push_back({{"name", name}, {"active", false}, {"components", {{{"type", "TestBoard"}}}}});
+        for (const char* name : kMenuBoards) {
+            std::string type = std::string(name) == "BoardIntroducePet" ? "TestPetBoard"
+                               : std::string(name) == "BoardHero"       ? "TestHeroBoard"
+                                                                        : "TestBoard";
+            boards.push_back({{"name", name}, {"active", false}, {"components", {{{"type", type}}}}});
+        }
         nlohmann::json menu = nlohmann::json::parse(R"({"name": "Menu",
             "components": [{"type": "GameMenu_Popup", "boardParent": "Boards"}],
             "children": [{"name": "Boards", "components": [{"type": "Board_UIs"}]}]})");
         menu["children"][0]["children"] = boards;
         Templates::FromJson(menu, "test menu");
-        driver.Step();
+        // The thank-you step's network time answers on a later frame.
+        driver.Step(3);
     }
     std::vector<std::string> Stack() { return Board_UIs::Instance()->OpenBoardNames(); }
     DateTime Now() { return DateTime::Now(); }
@@ -160,6 +191,28 @@ TEST_F(MenuStartTest, EachStepOpensItsBoardWhenDue) {
     InterstitialSettings::TimeOutShowAds = 48;
 }
 
+// The thank-you step asks for the network time only while the board has
+// never shown, and without holding the frame: the menu's first frame runs
+// before the answer, and the board opens when it arrives.
+TEST_F(MenuStartTest, TheThankYouStepAsksForTheTimeOnlyWhenItNeedsItAndNeverWaits) {
+    http->SetDelayFrames(30);
+    GameDatas::SetTimeFirstOpen(Now().AddHours(-100));
+    GameDatas::SetTimeLifeBoardThankYou(Now().AddHours(-50));
+    StartMenu();
+    EXPECT_TRUE(http->Requests().empty());
+    EXPECT_TRUE(driver.Events("network_time").empty());
+
+    driver.engine().UnloadSceneObjects();
+    GameDatas::SetTimeLifeBoardThankYou(DateTime());
+    StartMenu();
+    ASSERT_EQ(http->Requests().size(), 1u);
+    EXPECT_TRUE(Stack().empty()) << "the answer is still on its way";
+    driver.Step(30);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"BoardThankYou"});
+    ASSERT_EQ(driver.Events("network_time").size(), 1u);
+    EXPECT_EQ(driver.Events("network_time")[0].value("form", ""), "async");
+}
+
 TEST_F(MenuStartTest, TheLastStepThatFiresIsOnTop) {
     GameDatas::SetStageCurrent(5);
     GameDatas::SetCountWatchInterstitial(12);
@@ -177,6 +230,8 @@ TEST_F(MenuStartTest, ActionsLeftByABattleAreCarriedOutOnceAndUnknownOnesSkipped
     GameMenu_Popup::AddAction("show_beginer");
     StartMenu();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"BoardIntroducePet", "BoardHero"}));
+    EXPECT_EQ(TestPetBoard::shown, std::vector<PetID>{PetID::angel}) << "the later argument of the key";
+    EXPECT_EQ(TestHeroBoard::selected, std::vector<HeroID>{HeroID::andor});
     EXPECT_TRUE(GameMenu_Popup::popActions.empty());
 
     GameMenu_Popup::AddAction("new_pet", PetID(99));

@@ -219,9 +219,9 @@ TEST_F(StartupTest, AnOlderAppIsAskedToUpdate) {
         const char* stored;
         bool prompt;
     };
-    // The app runs 1.4.2.
-    const Case cases[] = {{"1.4.3", true}, {"1.4.2", false}, {"1.4", false},   {"1.4.2.0", true},
-                          {"1.10", true},  {"1.3.9", false}, {"banana", false}};
+    // The app runs 1.4.2; a part one side lacks counts as 0.
+    const Case cases[] = {{"1.4.3", true},   {"1.4.2", false}, {"1.4", false},   {"1.4.2.0", false},
+                          {"1.4.2.1", true}, {"1.10", true},   {"1.3.9", false}, {"banana", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         EventLog::ClearCaptured();

@@ -3,6 +3,7 @@
 #include "battle/flow/GamePlay_Controller.h"
 #include "battle/state/IBattleServices.h"
 #include "shell/Extensions.h"
+#include "shell/LanguageManager.h"
 
 #include <chrono>
 #include <cmath>
@@ -30,6 +31,8 @@ void BoardUpdateTournament::OnDestroy() {
 void BoardUpdateTournament::Setup(bool success, int wave, double durationSeconds) {
     if (Text* t = noticeText.Get())
         t->text = std::string("Data update ") + (success ? "sucess" : "fail");
+    if (Text* t = reasonText.Get())
+        t->text = success ? std::string() : LanguageManager::GetText("notice_uploadResultFail");
     if (Text* t = waveText.Get())
         t->text = "Wave: " + std::to_string(wave);
     if (Text* t = timeText.Get()) {

@@ -3,7 +3,8 @@
 // ("BoardUpdateTournament"): whether the upload was stored, the wave
 // reached and the time played; Continue goes to the menu. The controller
 // opens it with the upload's answer, or with a failure when the cloud has
-// not answered in time.
+// not answered in time. A failure also says, in the player's language,
+// what failed ("notice_uploadResultFail": the result was not recorded).
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -22,6 +23,7 @@ public:
     Handle<Text> noticeText;
     Handle<Text> waveText;
     Handle<Text> timeText;
+    Handle<Text> reasonText;
 
     void Setup(bool success, int wave, double durationSeconds);
     void Continue();
@@ -35,7 +37,8 @@ public:
     static void Reflect(Fields<BoardUpdateTournament>& f) {
         f.Field("noticeText", &BoardUpdateTournament::noticeText)
             .Field("waveText", &BoardUpdateTournament::waveText)
-            .Field("timeText", &BoardUpdateTournament::timeText);
+            .Field("timeText", &BoardUpdateTournament::timeText)
+            .Field("reasonText", &BoardUpdateTournament::reasonText);
     }
 
 private:

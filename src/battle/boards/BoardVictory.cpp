@@ -8,6 +8,7 @@
 #include "data/GameSetup.h"
 #include "data/Gift.h"
 #include "platform/Engine.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "shell/PoolingManager.h"
 
@@ -62,6 +63,7 @@ void BoardVictory::Setup(int stars, const std::vector<std::unique_ptr<Gift>>& gi
     if (Text* t = stageText.Get())
         t->text = StageLine();
     m_rewards.clear();
+    m_rewardsLaidOut = false;
     for (const auto& g : gifts) {
         if (!g)
             continue;
@@ -78,8 +80,10 @@ Routine BoardVictory::IEReward() {
     co_await WaitForSecondsRealtime{kRewardsWait};
     GameObject* source = rewardItemSource.Get();
     GameObject* parent = rewardItemParent.Get();
-    if (!source)
+    if (!source) {
+        m_rewardsLaidOut = true;
         co_return;
+    }
     for (const Reward& r : m_rewards) {
         GameObject* cell = PoolingManager::GetObjectPooled(source, parent, Vector3{0, 0, 0});
         if (!cell)
@@ -90,6 +94,14 @@ Routine BoardVictory::IEReward() {
             c->Setup(*r.gift, r.requireStar);
         ++m_rewardsShown;
     }
+    m_rewardsLaidOut = true;
+    if (EventLog::Enabled())
+        EventLog::Record("victory_rewards_shown", {{"count", m_rewardsShown}});
+}
+
+bool BoardVictory::finishedShowing() const {
+    const StarsDisplay* s = starsDisplay.Get();
+    return m_rewardsLaidOut && (!s || s->countedIn());
 }
 
 void BoardVictory::PlayAgain() {

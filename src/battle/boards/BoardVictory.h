@@ -10,6 +10,8 @@
 //   stars, writes the stage line "{difficulty} (Stage {n})" and, 3 s later,
 //   lays out one cell per granted gift in order, marked when the gift is
 //   one of the first three-star clear's.
+// - finishedShowing: the stars have counted in and the gifts are laid out
+//   (what a capture of the board must wait for).
 // - PlayAgain: the interstitial, then the battle again (no hero experience).
 // - Quit: the interstitial, then the hero-experience board with the stars.
 // Frame loop only.
@@ -52,6 +54,7 @@ public:
     void PlayAgain();
     void Quit();
     int rewardsShown() const { return m_rewardsShown; }
+    bool finishedShowing() const;
 
     void OnBegin() override;
     void OnClose() override {}
@@ -76,6 +79,7 @@ private:
     int m_rewardsShown = 0;
     Handle<GamePlay_Controller> m_controller;
     uint64_t m_listening = 0;
+    bool m_rewardsLaidOut = false;
 };
 
 } // namespace lw

@@ -15,6 +15,7 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 
 #include <utility>
 #include <vector>
@@ -199,7 +200,13 @@ Routine GamePlay_Controller::IEEndGame(bool victory) {
 void GamePlay_Controller::Victory() {
     const int stage = GameSetup::stageSelect;
     const GameLevel level = GameSetup::gameLevel;
+    const int stars =
+        Stars(GamePlay_Data::Healthy(), GameSetup::GetHealthyFor2Star(level), GameSetup::GetHealthy(level));
 
+    // The result and everything it grants land in one commit: a kill or a
+    // failed write leaves all of it or none, so a lost result is won again
+    // whole on a replay (the one-time gifts included).
+    PrefBatch batch;
     const GamePlay_EquipmentCollection::Inventory& collected = GamePlay_EquipmentCollection::GetData();
     bool anyCollected = false;
     for (const auto& [hero, items] : collected) {
@@ -222,8 +229,6 @@ void GamePlay_Controller::Victory() {
 
     BattleServices().OpenAndReturnBoard("BoardVictory");
 
-    const int stars =
-        Stars(GamePlay_Data::Healthy(), GameSetup::GetHealthyFor2Star(level), GameSetup::GetHealthy(level));
     const int starsBefore = GameDatas::GetStarsStage(stage, level);
     GameDatas::SetStageCurrent(stage + 1);
     GameDatas::SetStarsStage(stage, level, stars);
@@ -244,6 +249,9 @@ void GamePlay_Controller::Victory() {
 
     BattleServices().PlaySound("victory");
     BattleServices().AddCountStageWin();
+    if (!batch.Commit())
+        LW_LOG_ERROR("the victory on stage " + std::to_string(stage) +
+                     " could not be stored; nothing of it was kept, a replay wins it again");
     BattleServices().LogEventWinGame(stage);
     Finish(true, stars);
 }

@@ -23,6 +23,11 @@
 //   leaves the pause and the HUD as they were.
 // - Stars: 1 when fewer lives are left than the two-star threshold, 2 when
 //   fewer than the starting lives, else 3.
+// - A victory stores its equipment, progress, stars, gifts and quest count
+//   in one batch of the store: all of it lands, or none (and then a replay
+//   grants it again, the one-time gifts included).
+// - A battle whose stage has no waves (a content fault) ends at once as a
+//   defeat, logged: it never counts as won.
 // Frame loop only.
 
 #include "platform/Component.h"

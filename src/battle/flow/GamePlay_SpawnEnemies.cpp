@@ -243,11 +243,18 @@ Routine GamePlay_SpawnEnemies::IESpawn() {
     DataSpawnEnemy* table = GameSetup::gameMode == GameMode::normal
                                 ? ResourcesData::GetDataSpawnEnemyNormal(GameSetup::stageSelect)
                                 : ResourcesData::GetDataSpawnEnemyTournament(GameSetup::stageSelect);
-    if (!table)
-        LW_LOG_ERROR("content: stage " + std::to_string(GameSetup::stageSelect) + " has no wave table");
     const int waveCount = table ? int(table->waves.size()) : 0;
     GamePlay_Data::SetMaxWave(waveCount);
     GamePlay_Data::SetWaveCurrent(0);
+    // A stage without waves is a content fault: it must never hand out a
+    // won battle's stars and rewards.
+    if (waveCount == 0) {
+        LW_LOG_ERROR("content: stage " + std::to_string(GameSetup::stageSelect) +
+                     (table ? " has an empty wave table" : " has no wave table") + "; the battle ends unwon");
+        if (GamePlay_Controller* c = m_gamePlay_Controller.Get())
+            c->CallEndGame(false);
+        co_return;
+    }
 
     for (int waveIndex = 0;; ++waveIndex) {
         if (waveIndex >= waveCount) {

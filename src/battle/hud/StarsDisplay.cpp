@@ -20,6 +20,7 @@ int StarsDisplay::shown() const {
 }
 
 void StarsDisplay::Action() {
+    m_countedIn = false;
     StartCoroutine(IEAction());
 }
 
@@ -36,6 +37,7 @@ Routine StarsDisplay::IEAction() {
             co_await WaitForSecondsRealtime{kStarWait};
         }
     }
+    m_countedIn = true;
 }
 
 } // namespace lw

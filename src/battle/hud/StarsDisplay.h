@@ -5,7 +5,8 @@
 // - OnEnable hides every star object.
 // - Action() starts the count-in (real time): after 0.5 s each star object
 //   in order is shown while its index is below `stars` (the sound "star",
-//   then 0.4 s), the others hidden.
+//   then 0.4 s), the others hidden. countedIn() is true once the last star
+//   is in (false again at the next Action).
 // Frame loop only.
 
 #include "platform/Component.h"
@@ -27,6 +28,7 @@ public:
 
     void Action();
     int shown() const;
+    bool countedIn() const { return m_countedIn; }
 
     void OnEnable() override;
 
@@ -34,6 +36,8 @@ public:
 
 private:
     Routine IEAction();
+
+    bool m_countedIn = false;
 };
 
 } // namespace lw

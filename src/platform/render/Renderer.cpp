@@ -9,6 +9,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace lw {
@@ -19,6 +20,7 @@ struct RendererState {
     std::unique_ptr<SoftwareRasterizer> raster;
     bool dirty = true;
     int rasterized = 0;
+    float scale = 1;
 };
 
 RendererState& State() {
@@ -37,7 +39,7 @@ bool Renderer::Init(RenderMode mode, int width, int height) {
     if (!s.raster)
         s.raster = std::make_unique<SoftwareRasterizer>();
     Screen::SetSize(width, height);
-    if (!s.raster->Resize(Screen::width(), Screen::height())) {
+    if (!s.raster->Resize(Screen::width(), Screen::height(), s.scale)) {
         s.raster.reset();
         s.mode = RenderMode::None;
         return false;
@@ -53,6 +55,7 @@ void Renderer::Shutdown() {
     s.raster.reset();
     s.mode = RenderMode::None;
     s.dirty = true;
+    s.scale = 1;
     SpriteImages::Clear();
     Fonts::Shutdown();
 }
@@ -64,16 +67,27 @@ RenderMode Renderer::mode() {
 void Renderer::Resize(int width, int height) {
     Screen::SetSize(width, height);
     RendererState& s = State();
-    if (s.raster && s.raster->Resize(Screen::width(), Screen::height()))
+    if (s.raster && s.raster->Resize(Screen::width(), Screen::height(), s.scale))
         s.dirty = true;
+}
+
+void Renderer::SetRenderScale(float scale) {
+    RendererState& s = State();
+    s.scale = std::clamp(scale, 0.1f, 1.f);
+    if (s.raster && s.raster->Resize(Screen::width(), Screen::height(), s.scale))
+        s.dirty = true;
+}
+
+float Renderer::renderScale() {
+    return State().scale;
 }
 
 SDL_Surface* Renderer::Rasterize() {
     RendererState& s = State();
     if (!s.raster)
         return nullptr;
-    if (s.raster->width() != Screen::width() || s.raster->height() != Screen::height()) {
-        if (!s.raster->Resize(Screen::width(), Screen::height()))
+    if (s.raster->logicalWidth() != Screen::width() || s.raster->logicalHeight() != Screen::height()) {
+        if (!s.raster->Resize(Screen::width(), Screen::height(), s.scale))
             return nullptr;
         s.dirty = true;
     }

@@ -28,6 +28,12 @@ public:
 
     // Follows a new screen size (a resized window).
     static void Resize(int width, int height);
+    // Draws the frame at this fraction of the screen's resolution (within
+    // [0.1, 1], 1 at the start); the window stretches it over the whole
+    // window. The screen, and so layout and pointer input, keep the window's
+    // size. A screenshot saves the frame as drawn.
+    static void SetRenderScale(float scale);
+    static float renderScale();
     // The last collected frame, rasterised (drawn again only when a newer
     // frame was collected or the size changed). Null when not initialised.
     static SDL_Surface* Rasterize();

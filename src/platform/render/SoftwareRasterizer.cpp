@@ -118,12 +118,17 @@ void SoftwareRasterizer::Release() {
     m_surface = nullptr;
 }
 
-bool SoftwareRasterizer::Resize(int width, int height) {
-    if (m_surface && m_surface->w == width && m_surface->h == height)
+bool SoftwareRasterizer::Resize(int width, int height, float scale) {
+    scale = std::clamp(scale, 0.1f, 1.f);
+    if (m_surface && m_logicalW == width && m_logicalH == height && m_scale == scale)
         return true;
     Release();
-    m_surface =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    m_logicalW = std::max(1, width);
+    m_logicalH = std::max(1, height);
+    m_scale = scale;
+    const int pixelsW = std::max(1, int(scale * float(m_logicalW)));
+    const int pixelsH = std::max(1, int(scale * float(m_logicalH)));
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, pixelsW, pixelsH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!m_surface) {
         LW_LOG_ERROR(std::string("the frame surface cannot be made: ") + SDL_GetError());
         return false;
@@ -135,6 +140,11 @@ bool SoftwareRasterizer::Resize(int width, int height) {
         m_surface = nullptr;
         return false;
     }
+    // Everything is drawn in screen coordinates; the renderer scales them
+    // (clip rectangles included) to the lowered surface.
+    if ((pixelsW != m_logicalW || pixelsH != m_logicalH) &&
+        SDL_RenderSetScale(m_renderer, float(pixelsW) / float(m_logicalW), float(pixelsH) / float(m_logicalH)) != 0)
+        LW_LOG_ERROR(std::string("the render scale cannot be set: ") + SDL_GetError());
     return true;
 }
 
@@ -226,7 +236,7 @@ void SoftwareRasterizer::SetClip(const Rect& clip) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
-    float top = float(m_surface->h) - (clip.y + clip.height);
+    float top = float(m_logicalH) - (clip.y + clip.height);
     SDL_Rect r{int(std::floor(clip.x)), int(std::floor(top)), 0, 0};
     r.w = std::max(0, int(std::ceil(clip.x + clip.width)) - r.x);
     r.h = std::max(0, int(std::ceil(top + clip.height)) - r.y);
@@ -297,7 +307,7 @@ void SoftwareRasterizer::DrawSprite(const SpriteDraw& d) {
         return;
 
     const float tw = float(t->width), th = float(t->height);
-    const float screenTop = float(m_surface->h) - (d.rect.y + H);
+    const float screenTop = float(m_logicalH) - (d.rect.y + H);
     // Vertical: one piece. Strip v (up) maps to texture rows: v = 0 is the last row.
     float sv0 = d.flipY ? H - bv1 : 0, sv1 = d.flipY ? H : bv1;
     float rowTop = th * (1 - sv1 / H), rowBottom = th * (1 - sv0 / H);
@@ -360,7 +370,7 @@ void SoftwareRasterizer::DrawRadial(const SpriteDraw& d, SDL_Texture* tex) {
 
     const float ca = std::cos(d.angle * kDeg2Rad), sa = std::sin(d.angle * kDeg2Rad);
     const SDL_Color col = ToSdl(d.color);
-    const float screenH = float(m_surface->h);
+    const float screenH = float(m_logicalH);
     auto vertex = [&](Vector2 local) {
         float u = (local.x + hw) / W, v = 1 - (local.y + hh) / H;
         if (d.flipX)
@@ -395,7 +405,7 @@ void SoftwareRasterizer::DrawText(const TextDraw& d) {
     if (layout.lines.empty())
         return;
     SetClip(d.clip);
-    const float rectTop = float(m_surface->h) - (d.rect.y + d.rect.height);
+    const float rectTop = float(m_logicalH) - (d.rect.y + d.rect.height);
     float top = rectTop;
     switch (d.align) {
     case TextAlign::MiddleLeft:
@@ -459,7 +469,7 @@ void SoftwareRasterizer::DrawLine(const LineDraw& d) {
     if (d.count < 2 || d.width <= 0)
         return;
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    const float screenH = float(m_surface->h);
+    const float screenH = float(m_logicalH);
     if (d.width <= 1.5f && !d.gradient) {
         SDL_Color c = ToSdl(d.color);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -530,7 +540,7 @@ void SoftwareRasterizer::DrawRect(const RectDraw& d) {
     SDL_Color c = ToSdl(d.color);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_FRect r{d.rect.x, float(m_surface->h) - (d.rect.y + d.rect.height), d.rect.width, d.rect.height};
+    SDL_FRect r{d.rect.x, float(m_logicalH) - (d.rect.y + d.rect.height), d.rect.width, d.rect.height};
     SDL_RenderFillRectF(m_renderer, &r);
 }
 

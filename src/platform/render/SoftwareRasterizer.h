@@ -35,14 +35,22 @@ public:
     SoftwareRasterizer(const SoftwareRasterizer&) = delete;
     SoftwareRasterizer& operator=(const SoftwareRasterizer&) = delete;
 
-    // (Re)makes the surface and its renderer; the caches start empty.
-    bool Resize(int width, int height);
+    // (Re)makes the surface and its renderer for a screen of width x height;
+    // the caches start empty. With a scale below 1 the surface has that
+    // fraction of the screen's pixels (truncated) and every drawing is
+    // scaled down onto it (the scale is kept within [0.1, 1]).
+    bool Resize(int width, int height, float scale = 1);
     void Draw(const DrawList& list);
 
     SDL_Surface* surface() const { return m_surface; }
     SDL_Renderer* renderer() const { return m_renderer; }
+    // The surface's pixels.
     int width() const { return m_surface ? m_surface->w : 0; }
     int height() const { return m_surface ? m_surface->h : 0; }
+    // The screen it draws (the coordinates of the draw list), and the scale.
+    int logicalWidth() const { return m_surface ? m_logicalW : 0; }
+    int logicalHeight() const { return m_surface ? m_logicalH : 0; }
+    float scale() const { return m_scale; }
     const RasterStats& stats() const { return m_stats; }
     // The texture of a sprite as drawn without a material (benchmarks blit it directly).
     SDL_Texture* SpriteTexture(std::string_view name);
@@ -81,6 +89,8 @@ private:
 
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_renderer = nullptr;
+    int m_logicalW = 0, m_logicalH = 0;
+    float m_scale = 1;
     std::unordered_map<uint32_t, CachedTexture> m_base;
     std::unordered_map<VariantKey, CachedTexture, VariantHash> m_variants;
     std::unordered_map<uint64_t, TextRunTexture> m_textRuns;

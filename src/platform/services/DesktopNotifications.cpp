@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -152,10 +153,12 @@ int DesktopNotifications::SendNotification(const LocalNotification& notification
     int id = m_nextId++;
     m_pending.push_back({id, notification});
     Keep();
+    // How long from now, not the instant: logs of scripted runs compare line by line.
+    const int64_t inMillis = notification.fireUtcMillis - WallClock().NowUtcMillis();
     EventLog::Record("notification_scheduled", {{"id", id},
                                                 {"channel", notification.channelId},
                                                 {"title", notification.title},
-                                                {"fireUtcMillis", notification.fireUtcMillis}});
+                                                {"inSeconds", std::llround(double(inMillis) / 1000.0)}});
     return id;
 }
 

@@ -46,6 +46,7 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
     m_pending.clear();
     m_next = 0;
     uint64_t cursor = 1;
+    bool waited = false;
     size_t lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -69,6 +70,8 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
         if (j.is_discarded() || !j.is_object())
             return err("not a JSON object");
         if (auto f = j.find("frame"); f != j.end()) {
+            if (waited)
+                return err("\"frame\" cannot follow \"waitFor\" (use \"wait\")");
             if (!f->is_number_unsigned() || f->get<uint64_t>() < 1)
                 return err("\"frame\" must be a whole number from 1");
             cursor = f->get<uint64_t>();
@@ -77,6 +80,20 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
             if (!w->is_number_unsigned())
                 return err("\"wait\" must be a whole number of frames");
             cursor += w->get<uint64_t>();
+            continue;
+        }
+        if (auto w = j.find("waitFor"); w != j.end()) {
+            if (!w->is_string() || w->get<std::string>().empty())
+                return err("\"waitFor\" takes a path");
+            Step s = At(cursor, Kind::WaitFor, {}, false, w->get<std::string>());
+            s.frames = kWaitForFrames;
+            if (auto t = j.find("timeout"); t != j.end()) {
+                if (!t->is_number_unsigned() || t->get<uint64_t>() < 1 || t->get<uint64_t>() > 1000000)
+                    return err("\"timeout\" must be a whole number of frames from 1");
+                s.frames = int(t->get<uint64_t>());
+            }
+            m_steps.push_back(s);
+            waited = true;
             continue;
         }
         if (auto t = j.find("tap"); t != j.end()) {
@@ -156,7 +173,7 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
             cursor += 2;
             continue;
         }
-        return err("no action (tap, tapWorld, drag, key or wait)");
+        return err("no action (tap, tapWorld, drag, key, wait or waitFor)");
     }
     std::stable_sort(m_steps.begin(), m_steps.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
     return std::nullopt;
@@ -202,6 +219,8 @@ void ScriptPlayer::Apply(const Step& s, uint64_t frame) {
     case Kind::KeyUp:
         Input::FeedKey(s.text, false);
         break;
+    case Kind::WaitFor:
+        break;
     case Kind::TapPath:
     case Kind::DragPath: {
         Engine* e = Engine::Current();
@@ -243,8 +262,39 @@ void ScriptPlayer::BeforeFrame(uint64_t frame) {
             ++i;
         }
     }
-    while (m_next < m_steps.size() && m_steps[m_next].frame <= frame)
+    while (m_next < m_steps.size() && m_steps[m_next].frame <= frame) {
+        const Step& s = m_steps[m_next];
+        if (s.kind == Kind::WaitFor) {
+            if (!WaitEnded(s, frame))
+                return;
+            ++m_next;
+            continue;
+        }
         Apply(m_steps[m_next++], frame);
+    }
+}
+
+bool ScriptPlayer::WaitEnded(const Step& s, uint64_t frame) {
+    Engine* e = Engine::Current();
+    GameObject* o = e ? e->FindByPath(s.text) : nullptr;
+    bool ready = false;
+    Vector2 p;
+    if (o && o->activeInHierarchy() && EventSystem::ScreenPointOf(o, p)) {
+        std::vector<RaycastHit> hits;
+        EventSystem::RaycastAll(p, hits);
+        ready = !hits.empty() && hits.front().object && (hits.front().object == o || hits.front().object->IsChildOf(o));
+    }
+    if (!ready && frame - s.frame < uint64_t(s.frames))
+        return false;
+    if (!ready) {
+        LW_LOG_WARN("script: '" + s.text + "' did not become tappable in " + std::to_string(s.frames) + " frames");
+        if (EventLog::Enabled())
+            EventLog::Record("script_failed", {{"path", s.text}, {"waitFor", true}});
+    }
+    const uint64_t shift = frame - s.frame;
+    for (size_t i = m_next + 1; i < m_steps.size(); ++i)
+        m_steps[i].frame += shift;
+    return true;
 }
 
 } // namespace lw

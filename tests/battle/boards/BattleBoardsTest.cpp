@@ -295,6 +295,7 @@ TEST_F(BattleBoardsTest, TheResultBoardShowsAFailureWhenTheCloudNeverAnswers) {
     ASSERT_TRUE(Open("BoardUpdateTournament"));
     const std::string p = "GamePlay/HUD/Boards/BoardUpdateTournament/Panel/";
     EXPECT_EQ(TextAt(p + "Notice"), "Data update fail");
+    EXPECT_EQ(TextAt(p + "Reason"), "The ranking server did not record your result.");
     EXPECT_EQ(TextAt(p + "Wave"), "Wave: 1");
     EXPECT_EQ(TextAt(p + "Time").rfind("Time: 00:00:", 0), 0u);
 
@@ -302,6 +303,7 @@ TEST_F(BattleBoardsTest, TheResultBoardShowsAFailureWhenTheCloudNeverAnswers) {
         driver.FindComponent<BoardUpdateTournament>("GamePlay/HUD/Boards/BoardUpdateTournament");
     board->Setup(true, 7, 3903);
     EXPECT_EQ(TextAt(p + "Notice"), "Data update sucess");
+    EXPECT_EQ(TextAt(p + "Reason"), "");
     EXPECT_EQ(TextAt(p + "Time"), "Time: 01:05:03");
     board->Continue();
     EXPECT_EQ(boards.menuLoads, 1);

@@ -3,6 +3,9 @@
 #include "battle/flow/EnemyMotorStandIn.h"
 #include "battle/hud/GamePlay_UIs.h"
 #include "battle/map/Map.h"
+#include "data/EncodingData.h"
+#include <functional>
+#include <optional>
 
 namespace lw::test {
 namespace {
@@ -73,6 +76,144 @@ TEST_F(BattleEndTest, VictoryAfterTheLastWaveWithStarsProgressAndRewards) {
         EXPECT_NE(std::find(services.sounds.begin(), services.sounds.end(), "victory"), services.sounds.end());
         EXPECT_EQ(std::count(services.sounds.begin(), services.sounds.end(), "first_wave"), 1);
         EXPECT_EQ(std::count(services.sounds.begin(), services.sounds.end(), "last_wave"), 1);
+    }
+}
+
+// A stage whose wave table is empty is a content fault: the battle ends at
+// once without a victory, says why, and stores and grants nothing.
+TEST_F(BattleEndTest, AStageWithoutWavesEndsUnwon) {
+    Install({});
+    StartBattle();
+    ASSERT_TRUE(RunToEnd());
+    std::vector<nlohmann::json> end = Events("battle_end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]["victory"], false);
+    EXPECT_EQ(end[0]["stars"], 0);
+    EXPECT_EQ(services.boardsOpened, std::vector<std::string>{"BoardDefeat"});
+    EXPECT_EQ(GameDatas::StageCurrent(), 1);
+    EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 0);
+    EXPECT_EQ(GameDatas::Gem(), 0);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("empty wave table"), std::string::npos) << errors.front();
+}
+
+// Writes land in units, as a store on disk commits them: each write outside
+// a batch is one unit, a batch is one at its commit. `dies` picks the unit at
+// which the process is killed: that unit and every later one never land.
+// What the process reads is what it wrote; `durable` is what a restart finds.
+class KilledStore final : public IPrefStore {
+public:
+    std::function<bool(const std::vector<std::string>& plainKeys)> dies;
+    std::unique_ptr<IPrefStore> durable = MakeMemoryPrefStore();
+
+    void SetInt(std::string_view key, int32_t value) override {
+        m_live->SetInt(key, value);
+        Write(key, [k = std::string(key), value](IPrefStore& s) { s.SetInt(k, value); });
+    }
+    void SetFloat(std::string_view key, float value) override {
+        m_live->SetFloat(key, value);
+        Write(key, [k = std::string(key), value](IPrefStore& s) { s.SetFloat(k, value); });
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        m_live->SetString(key, value);
+        Write(key, [k = std::string(key), v = std::string(value)](IPrefStore& s) { s.SetString(k, v); });
+    }
+    int32_t GetInt(std::string_view key, int32_t fallback) const override { return m_live->GetInt(key, fallback); }
+    float GetFloat(std::string_view key, float fallback) const override { return m_live->GetFloat(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return m_live->GetString(key, fallback);
+    }
+    bool HasKey(std::string_view key) const override { return m_live->HasKey(key); }
+    void DeleteKey(std::string_view key) override {
+        m_live->DeleteKey(key);
+        Write(key, [k = std::string(key)](IPrefStore& s) { s.DeleteKey(k); });
+    }
+    void DeleteAll() override {
+        m_live->DeleteAll();
+        Write("*", [](IPrefStore& s) { s.DeleteAll(); });
+    }
+    std::vector<std::string> Keys() const override { return m_live->Keys(); }
+    void BeginBatch() override { ++m_depth; }
+    bool CommitBatch() override {
+        if (--m_depth == 0)
+            Land();
+        return !m_dead;
+    }
+
+private:
+    void Write(std::string_view key, std::function<void(IPrefStore&)> write) {
+        std::optional<std::string> plain = EncodingData::DecodeKey(std::string(key));
+        m_keys.push_back(plain ? *plain : std::string(key));
+        m_writes.push_back(std::move(write));
+        if (m_depth == 0)
+            Land();
+    }
+    void Land() {
+        if (!m_dead && dies && dies(m_keys))
+            m_dead = true;
+        if (!m_dead)
+            for (auto& w : m_writes)
+                w(*durable);
+        m_writes.clear();
+        m_keys.clear();
+    }
+
+    std::unique_ptr<IPrefStore> m_live = MakeMemoryPrefStore();
+    std::vector<std::function<void(IPrefStore&)>> m_writes;
+    std::vector<std::string> m_keys;
+    int m_depth = 0;
+    bool m_dead = false;
+};
+
+// A kill while the victory is stored leaves its stars and its gifts together
+// or neither; the replay after a lost result grants the one-time gifts.
+TEST_F(BattleEndTest, AKillWhileAVictoryIsStoredLosesAllOfItOrNone) {
+    auto holdsStars = [](const std::vector<std::string>& keys) {
+        return std::any_of(keys.begin(), keys.end(), [](const std::string& k) { return k.starts_with("StarsLevel"); });
+    };
+    struct Case {
+        const char* name;
+        bool killAtTheStars; // else at the first write after them
+        int gemAfterKill, starsAfterKill, gemAfterReplay;
+    };
+    const Case cases[] = {{"killed as the stars land", true, 0, 0, 80}, {"killed after the stars", false, 80, 3, 110}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto killed = std::make_unique<KilledStore>();
+        bool starsLanded = false;
+        killed->dies = [&, kill = c.killAtTheStars](const std::vector<std::string>& keys) {
+            if (kill)
+                return holdsStars(keys);
+            bool dies = starsLanded;
+            starsLanded = starsLanded || holdsStars(keys);
+            return dies;
+        };
+        KilledStore* raw = killed.get();
+        SetPrefs(std::move(killed));
+        services = FakeBattleServices{};
+        errors.clear();
+        Install({{{kPopper, 1}}});
+        StartBattle();
+        CallEveryWave();
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(Events("battle_end").back()["stars"], 3);
+
+        // The restart finds what had landed.
+        std::unique_ptr<IPrefStore> durable = std::move(raw->durable);
+        SetPrefs(std::move(durable));
+        EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), c.starsAfterKill);
+        EXPECT_EQ(GameDatas::Gem(), c.gemAfterKill);
+        EXPECT_EQ(GameDatas::StageCurrent(), c.starsAfterKill ? 2 : 1);
+
+        errors.clear();
+        services = FakeBattleServices{};
+        Install({{{kPopper, 1}}});
+        StartBattle();
+        CallEveryWave();
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 3);
+        EXPECT_EQ(GameDatas::Gem(), c.gemAfterReplay);
     }
 }
 
