@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Physics2D.h"
+#include "platform/SceneInstance.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 
@@ -15,8 +16,8 @@
 #include <cmath>
 
 namespace lw {
+
 namespace {
-Handle<Camera_Movement> g_instance;
 
 float HalfWidth(float size) {
     return size * float(Screen::width()) / float(Screen::height());
@@ -35,23 +36,23 @@ bool PointerHeld() {
 } // namespace
 
 Camera_Movement* Camera_Movement::Instance() {
-    return g_instance.Get();
+    return SceneInstance<Camera_Movement>::Get();
 }
 
 void Camera_Movement::SetCenter() {
-    if (Camera_Movement* m = g_instance.Get()) {
+    if (Camera_Movement* m = Instance()) {
         Vector3 p = m->transform().position();
         m->transform().SetPosition({0, 0, p.z});
     }
 }
 
 bool Camera_Movement::Active() {
-    Camera_Movement* m = g_instance.Get();
+    Camera_Movement* m = Instance();
     return m && m->enabled();
 }
 
 void Camera_Movement::SetActive(bool value) {
-    Camera_Movement* m = g_instance.Get();
+    Camera_Movement* m = Instance();
     if (!m)
         return;
     m->SetEnabled(value);
@@ -60,12 +61,11 @@ void Camera_Movement::SetActive(bool value) {
 }
 
 void Camera_Movement::Awake() {
-    g_instance = Handle<Camera_Movement>(this);
+    SceneInstance<Camera_Movement>::Set(this);
 }
 
 void Camera_Movement::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<Camera_Movement>::Clear(this);
 }
 
 void Camera_Movement::Start() {
