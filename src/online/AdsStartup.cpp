@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "platform/SceneManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/ads/StandInAdNetwork.h"
@@ -63,15 +64,9 @@ public:
 class ServicesPump final : public Component {
 public:
     static constexpr const char* kObjectName = "Services-System";
-    static ServicesPump*& Instance() {
-        static ServicesPump* instance = nullptr;
-        return instance;
-    }
-    void Awake() override { Instance() = this; }
-    void OnDestroy() override {
-        if (Instance() == this)
-            Instance() = nullptr;
-    }
+    static ServicesPump* Instance() { return SceneInstance<ServicesPump>::Get(); }
+    void Awake() override { SceneInstance<ServicesPump>::Claim(this); }
+    void OnDestroy() override { SceneInstance<ServicesPump>::Clear(this); }
     void Update() override {
         if (journal)
             journal->Pump();
@@ -120,9 +115,7 @@ std::shared_ptr<IAdNetwork> MakeNetwork(const AdsServicesSettings& s) {
 void CreatePump() {
     if (ServicesPump::Instance() || !R().journal)
         return;
-    GameObject* o = CreateObject(ServicesPump::kObjectName);
-    DontDestroyOnLoad(o);
-    auto* pump = o->AddComponent<ServicesPump>();
+    auto* pump = CreateObject(ServicesPump::kObjectName)->AddComponent<ServicesPump>();
     pump->journal = R().journal;
 }
 

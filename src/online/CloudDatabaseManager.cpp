@@ -4,14 +4,10 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MainThread.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
 namespace {
-
-CloudDatabaseManager*& InstanceSlot() {
-    static CloudDatabaseManager* instance = nullptr;
-    return instance;
-}
 
 std::unique_ptr<ICloudDatabase>& DatabaseSlot() {
     static std::unique_ptr<ICloudDatabase> database;
@@ -94,13 +90,11 @@ template <class Start> CloudOperation StartRead(CloudDatabaseManager::ReadFn cal
 } // namespace
 
 CloudDatabaseManager* CloudDatabaseManager::Instance() {
-    return InstanceSlot();
+    return SceneInstance<CloudDatabaseManager>::Get();
 }
 
 void CloudDatabaseManager::Init() {
-    if (Instance())
-        return;
-    CreateObject(kObjectName)->AddComponent<CloudDatabaseManager>();
+    SceneInstance<CloudDatabaseManager>::Create(kObjectName);
 }
 
 void CloudDatabaseManager::SetDatabase(std::unique_ptr<ICloudDatabase> database) {
@@ -116,21 +110,15 @@ ICloudDatabase* CloudDatabaseManager::Database() {
 }
 
 void CloudDatabaseManager::Awake() {
-    if (CloudDatabaseManager* other = Instance(); other && other != this) {
-        m_duplicate = true;
-        Destroy(gameObject());
+    if (!SceneInstance<CloudDatabaseManager>::Claim(this))
         return;
-    }
-    InstanceSlot() = this;
-    DontDestroyOnLoad(gameObject());
     cloudDatabase = Database();
     if (cloudDatabase)
         cloudDatabase->GoOnline();
 }
 
 void CloudDatabaseManager::OnDestroy() {
-    if (!m_duplicate && Instance() == this)
-        InstanceSlot() = nullptr;
+    SceneInstance<CloudDatabaseManager>::Clear(this);
 }
 
 CloudOperation CloudDatabaseManager::UploadDatabaseJson(const CloudPath& path, std::string_view json, DoneFn callback,

@@ -108,7 +108,6 @@ public:
     void OnDestroy() override;
 
 private:
-    bool m_duplicate = false;
 };
 
 } // namespace lw

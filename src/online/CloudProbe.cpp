@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 
 #include <cstdlib>
 #include <memory>
@@ -36,9 +37,16 @@ bool CloudProbe::Enabled() {
 void CloudProbe::CreateInstance() {
     if (!Enabled())
         return;
-    GameObject* probe = CreateObject(kObjectName);
-    DontDestroyOnLoad(probe);
-    probe->AddComponent<CloudProbe>();
+    SceneInstance<CloudProbe>::Create(kObjectName);
+}
+
+void CloudProbe::Awake() {
+    // A second probe (the hook run twice) destroys itself; the first runs on.
+    SceneInstance<CloudProbe>::Claim(this);
+}
+
+void CloudProbe::OnDestroy() {
+    SceneInstance<CloudProbe>::Clear(this);
 }
 
 void CloudProbe::Start() {

@@ -19,7 +19,9 @@ public:
     // Run-on-load hook: makes the probe when it is enabled.
     static void CreateInstance();
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Routine IEProbe();

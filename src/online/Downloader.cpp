@@ -4,17 +4,13 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/Bitmap.h"
+#include "platform/SceneInstance.h"
 #include "shell/StreamingAssets.h"
 
 #include <memory>
 
 namespace lw {
 namespace {
-
-Downloader*& InstanceSlot() {
-    static Downloader* instance = nullptr;
-    return instance;
-}
 
 struct Transfer {
     bool done = false;
@@ -30,28 +26,19 @@ uint32_t ReadBigEndian32(std::string_view bytes, size_t at) {
 } // namespace
 
 Downloader* Downloader::Instance() {
-    return InstanceSlot();
+    return SceneInstance<Downloader>::Get();
 }
 
 void Downloader::CreateInstance() {
-    if (Instance())
-        return;
-    CreateObject(kObjectName)->AddComponent<Downloader>();
+    SceneInstance<Downloader>::Create(kObjectName);
 }
 
 void Downloader::Awake() {
-    if (Downloader* other = Instance(); other && other != this) {
-        m_duplicate = true;
-        Destroy(gameObject());
-        return;
-    }
-    InstanceSlot() = this;
-    DontDestroyOnLoad(gameObject());
+    SceneInstance<Downloader>::Claim(this);
 }
 
 void Downloader::OnDestroy() {
-    if (!m_duplicate && Instance() == this)
-        InstanceSlot() = nullptr;
+    SceneInstance<Downloader>::Clear(this);
 }
 
 RoutineHandle Downloader::Download(std::string url, ProcessFn onProcess, ResponseFn callBack, size_t maxBytes,

@@ -68,8 +68,6 @@ public:
 private:
     Routine IEDownload(std::string url, ProcessFn onProcess, ResponseFn callBack, size_t maxBytes, CancelToken token);
     Routine IEDownloadImage(std::string url, std::string folder, std::string name, ImageFn callBack, CancelToken token);
-
-    bool m_duplicate = false;
 };
 
 } // namespace lw

@@ -6,6 +6,7 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
 namespace {
@@ -13,9 +14,6 @@ namespace {
 struct Installed {
     std::shared_ptr<IAdNetwork> network;
     AdUnitIds ids;
-    // A plain pointer, cleared when the instance goes: a handle could name
-    // an object of a later engine.
-    MediationAds* instance = nullptr;
 };
 
 Installed& R() {
@@ -30,13 +28,11 @@ constexpr size_t kKeptShows = 8;
 } // namespace
 
 MediationAds* MediationAds::Instance() {
-    return R().instance;
+    return SceneInstance<MediationAds>::Get();
 }
 
 void MediationAds::CreateInstance() {
-    if (Instance())
-        return;
-    CreateObject(kObjectName)->AddComponent<MediationAds>();
+    SceneInstance<MediationAds>::Create(kObjectName);
 }
 
 void MediationAds::SetNetwork(std::shared_ptr<IAdNetwork> network, AdUnitIds ids) {
@@ -50,20 +46,15 @@ IAdNetwork* MediationAds::Network() {
 }
 
 void MediationAds::Awake() {
-    if (Instance() && Instance() != this) {
-        Destroy(gameObject());
+    if (!SceneInstance<MediationAds>::Claim(this))
         return;
-    }
-    R().instance = this;
-    DontDestroyOnLoad(gameObject());
     m_network = R().network;
     m_ids = R().ids;
 }
 
 void MediationAds::OnDestroy() {
-    if (R().instance != this)
+    if (!SceneInstance<MediationAds>::Clear(this))
         return;
-    R().instance = nullptr;
     if (m_network)
         m_network->SetListener({});
     // Nothing will end these shows any more; their callers must not stay paused.

@@ -6,27 +6,17 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
-namespace {
-
-// A plain pointer, cleared when the instance goes: a handle could name an
-// object of a later engine.
-NotificationBehavior*& Held() {
-    static NotificationBehavior* instance = nullptr;
-    return instance;
-}
-
-} // namespace
+namespace {} // namespace
 
 NotificationBehavior* NotificationBehavior::Instance() {
-    return Held();
+    return SceneInstance<NotificationBehavior>::Get();
 }
 
 void NotificationBehavior::CreateInstance() {
-    if (Instance())
-        return;
-    CreateObject(kObjectName)->AddComponent<NotificationBehavior>();
+    SceneInstance<NotificationBehavior>::Create(kObjectName);
 }
 
 NotificationChannel NotificationBehavior::Channel() {
@@ -34,17 +24,11 @@ NotificationChannel NotificationBehavior::Channel() {
 }
 
 void NotificationBehavior::Awake() {
-    if (Instance() && Instance() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    Held() = this;
-    DontDestroyOnLoad(gameObject());
+    SceneInstance<NotificationBehavior>::Claim(this);
 }
 
 void NotificationBehavior::OnDestroy() {
-    if (Held() == this)
-        Held() = nullptr;
+    SceneInstance<NotificationBehavior>::Clear(this);
 }
 
 void NotificationBehavior::Start() {

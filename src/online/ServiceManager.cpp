@@ -6,15 +6,11 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "platform/Time.h"
 
 namespace lw {
 namespace {
-
-ServiceManager*& InstanceSlot() {
-    static ServiceManager* instance = nullptr;
-    return instance;
-}
 
 std::unique_ptr<IGameServices>& PlatformSlot() {
     static std::unique_ptr<IGameServices> platform;
@@ -29,13 +25,11 @@ std::function<void(const GameServicesUser&)>& SignedInListener() {
 } // namespace
 
 ServiceManager* ServiceManager::Instance() {
-    return InstanceSlot();
+    return SceneInstance<ServiceManager>::Get();
 }
 
 void ServiceManager::CreateInstance() {
-    if (Instance())
-        return;
-    CreateObject(kObjectName)->AddComponent<ServiceManager>();
+    SceneInstance<ServiceManager>::Create(kObjectName);
 }
 
 void ServiceManager::SetPlatform(std::unique_ptr<IGameServices> platform) {
@@ -51,18 +45,11 @@ void ServiceManager::SetOnSignedIn(std::function<void(const GameServicesUser&)> 
 }
 
 void ServiceManager::Awake() {
-    if (ServiceManager* other = Instance(); other && other != this) {
-        m_duplicate = true;
-        Destroy(gameObject());
-        return;
-    }
-    InstanceSlot() = this;
-    DontDestroyOnLoad(gameObject());
+    SceneInstance<ServiceManager>::Claim(this);
 }
 
 void ServiceManager::OnDestroy() {
-    if (!m_duplicate && Instance() == this)
-        InstanceSlot() = nullptr;
+    SceneInstance<ServiceManager>::Clear(this);
 }
 
 void ServiceManager::SignInService(std::function<void(bool)> onResult, CancelToken token) {

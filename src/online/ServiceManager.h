@@ -68,8 +68,6 @@ private:
     };
     Routine IESignIn(std::shared_ptr<Attempt> attempt, bool bounded, std::function<void(bool)> onResult,
                      CancelToken token);
-
-    bool m_duplicate = false;
 };
 
 } // namespace lw

@@ -3,35 +3,21 @@
 #include "online/ISocialNetwork.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
-namespace {
-
-SocialManager*& InstanceSlot() {
-    static SocialManager* instance = nullptr;
-    return instance;
-}
-
-} // namespace
+namespace {} // namespace
 
 SocialManager* SocialManager::Instance() {
-    return InstanceSlot();
+    return SceneInstance<SocialManager>::Get();
 }
 
 void SocialManager::Init() {
-    if (Instance())
-        return;
-    CreateObject(kObjectName)->AddComponent<SocialManager>();
+    SceneInstance<SocialManager>::Create(kObjectName);
 }
 
 void SocialManager::Awake() {
-    if (SocialManager* other = Instance(); other && other != this) {
-        m_duplicate = true;
-        Destroy(gameObject());
-        return;
-    }
-    InstanceSlot() = this;
-    DontDestroyOnLoad(gameObject());
+    SceneInstance<SocialManager>::Claim(this);
 }
 
 void SocialManager::Start() {
@@ -42,8 +28,7 @@ void SocialManager::Start() {
 }
 
 void SocialManager::OnDestroy() {
-    if (!m_duplicate && Instance() == this)
-        InstanceSlot() = nullptr;
+    SceneInstance<SocialManager>::Clear(this);
 }
 
 void SocialManager::InitCallback() {

@@ -22,7 +22,6 @@ public:
 
 private:
     static void InitCallback();
-    bool m_duplicate = false;
 };
 
 } // namespace lw

@@ -15,6 +15,17 @@ namespace lw {
 
 static Engine* g_current = nullptr;
 
+namespace {
+// One generation sequence for every engine of the process (see Handle.h); 0
+// is never handed out, so an empty handle matches nothing.
+uint32_t NextGeneration() {
+    static uint32_t last = 0;
+    if (++last == 0)
+        ++last;
+    return last;
+}
+} // namespace
+
 Engine* Engine::Current() {
     return g_current;
 }
@@ -91,7 +102,7 @@ bool Engine::ComponentAlive(uint32_t index, uint32_t generation) const {
 }
 
 namespace {
-// Takes a free slot (reused slots keep their bumped generation) or appends one.
+// Takes a free slot or appends one; the caller gives it a fresh generation.
 template <class Slots> uint32_t TakeSlot(Slots& slots, std::vector<uint32_t>& freeList) {
     if (!freeList.empty()) {
         uint32_t index = freeList.back();
@@ -106,6 +117,7 @@ template <class Slots> uint32_t TakeSlot(Slots& slots, std::vector<uint32_t>& fr
 void Engine::RegisterObject(GameObject* object) {
     uint32_t index = TakeSlot(m_objects, m_freeObjects);
     ObjectSlot& s = m_objects[index];
+    s.generation = NextGeneration();
     s.object.reset(object);
     s.alive = true;
     object->m_slot = index;
@@ -116,6 +128,7 @@ void Engine::RegisterObject(GameObject* object) {
 void Engine::RegisterComponent(Component* c) {
     uint32_t index = TakeSlot(m_components, m_freeComponents);
     ComponentSlot& s = m_components[index];
+    s.generation = NextGeneration();
     s.component = c;
     s.alive = true;
     c->m_slot = index;

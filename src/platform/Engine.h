@@ -5,8 +5,9 @@
 //
 // Ownership: objects live in the engine's slot table (a unique_ptr each);
 // a slot carries a generation so that Handles read null once the object is
-// destroyed. Destroy marks at once and releases at the flush point at the
-// end of the frame (see Component.h for the frame order and the lifecycle).
+// destroyed; generations never repeat across engines (see Handle.h).
+// Destroy marks at once and releases at the flush point at the end of the
+// frame (see Component.h for the frame order and the lifecycle).
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"

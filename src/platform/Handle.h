@@ -7,6 +7,15 @@
 // generation at once; the memory itself is released at the end of the frame,
 // so a raw pointer taken earlier in the same call stays valid until then).
 // A raw pointer must not be kept beyond the call that obtained it.
+//
+// Generations are drawn from one sequence for the whole process, not per
+// engine: it is the engine's epoch folded into the generation. A handle kept
+// past its engine (a static, an earlier test's or scene build's leftover)
+// therefore reads null in every later engine instead of naming whatever
+// object now sits in the same slot. Folding keeps a handle at 16 bytes, so a
+// callback capturing one still fits std::function's inline buffer and a
+// battle frame allocates nothing. The sequence would repeat only after 2^32
+// objects and components were made in one run.
 
 #include <cstdint>
 #include <type_traits>
@@ -51,6 +60,9 @@ private:
     uint32_t m_index = 0;
     uint32_t m_generation = 0;
 };
+
+// Kept at a pointer and two words: see the note on generations above.
+static_assert(sizeof(Handle<Component>) == sizeof(void*) + 2 * sizeof(uint32_t));
 
 using ObjectHandle = Handle<GameObject>;
 

@@ -4,6 +4,7 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "shell/IShellStore.h"
@@ -24,11 +25,6 @@ Registry& R() {
     return r;
 }
 
-AudioManager*& InstanceSlot() {
-    static AudioManager* instance = nullptr;
-    return instance;
-}
-
 // NaN reads as silence, like any value below the range.
 float ClampVolume(float v) {
     if (!(v >= 0))
@@ -43,13 +39,11 @@ constexpr double kWindowSlack = 1e-6;
 } // namespace
 
 AudioManager* AudioManager::Instance() {
-    return InstanceSlot();
+    return SceneInstance<AudioManager>::Get();
 }
 
 void AudioManager::CreateInstance() {
-    if (Instance())
-        return;
-    CreateObject(kObjectName)->AddComponent<AudioManager>();
+    SceneInstance<AudioManager>::Create(kObjectName);
 }
 
 const AudioPackClip* AudioManager::FindPack(std::string_view key) {
@@ -63,13 +57,8 @@ void AudioManager::ClearPacks() {
 }
 
 void AudioManager::Awake() {
-    if (AudioManager* other = Instance(); other && other != this) {
-        m_duplicate = true;
-        Destroy(gameObject());
+    if (!SceneInstance<AudioManager>::Claim(this))
         return;
-    }
-    InstanceSlot() = this;
-    DontDestroyOnLoad(gameObject());
     soundParent = ObjectHandle(CreateObject("SoundParent", gameObject()));
     musicParent = ObjectHandle(CreateObject("MusicParent", gameObject()));
 
@@ -98,8 +87,7 @@ void AudioManager::OnDestroy() {
     if (m_sceneLoadedListener)
         SceneManager::RemoveListener(m_sceneLoadedListener);
     m_sceneLoadedListener = 0;
-    if (!m_duplicate && Instance() == this)
-        InstanceSlot() = nullptr;
+    SceneInstance<AudioManager>::Clear(this);
 }
 
 void AudioManager::OnSceneLoaded() {

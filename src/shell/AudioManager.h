@@ -115,7 +115,6 @@ private:
     RoutineHandle m_fade;
     Handle<AudioSource> m_fadeOld;
     int m_sceneLoadedListener = 0;
-    bool m_duplicate = false;
 };
 
 } // namespace lw

@@ -3,6 +3,7 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "shell/GameNotice.h"
 #include "shell/IBoard.h"
 #include "shell/LanguageManager.h"
@@ -10,9 +11,8 @@
 #include <algorithm>
 
 namespace lw {
-namespace {
 
-Handle<Board_UIs> g_instance;
+namespace {
 
 void Record(const char* type, const GameObject* board) {
     if (EventLog::Enabled())
@@ -22,7 +22,7 @@ void Record(const char* type, const GameObject* board) {
 } // namespace
 
 Board_UIs* Board_UIs::Instance() {
-    return g_instance.Get();
+    return SceneInstance<Board_UIs>::Get();
 }
 
 IBoard* Board_UIs::BoardOf(const GameObject* board) {
@@ -36,7 +36,7 @@ IBoard* Board_UIs::BoardOf(const GameObject* board) {
 }
 
 void Board_UIs::Awake() {
-    g_instance = Handle<Board_UIs>(this);
+    SceneInstance<Board_UIs>::Set(this);
     for (GameObject* child : gameObject()->children()) {
         if (child->IsDestroyed() || !BoardOf(child))
             continue;
@@ -46,8 +46,7 @@ void Board_UIs::Awake() {
 }
 
 void Board_UIs::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<Board_UIs>::Clear(this);
 }
 
 GameObject* Board_UIs::Registered(std::string_view boardName) const {

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "shell/Crystal.h"
 #include "shell/Extensions.h"
 #include "shell/Gem.h"
@@ -11,24 +12,18 @@
 #include "shell/TargetMove.h"
 
 namespace lw {
-namespace {
-
-Handle<EffectManager> g_instance;
-
-} // namespace
 
 EffectManager* EffectManager::Instance() {
-    return g_instance.Get();
+    return SceneInstance<EffectManager>::Get();
 }
 
 void EffectManager::Awake() {
-    g_instance = Handle<EffectManager>(this);
+    SceneInstance<EffectManager>::Set(this);
     m_bonusEffect = Handle<BonusEffect>(gameObject()->GetComponent<BonusEffect>());
 }
 
 void EffectManager::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<EffectManager>::Clear(this);
 }
 
 void EffectManager::Pop(GameObject* from, GameObject* to, const std::string& icon, const char* sound, bool* hold) {

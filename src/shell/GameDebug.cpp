@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 #include "platform/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/Canvas.h"
@@ -19,7 +20,6 @@ constexpr float kTextPadding = 10;
 constexpr int kSortingOrder = 32000;
 
 struct ConsoleState {
-    GameDebug* instance = nullptr;
 #ifdef NDEBUG
     bool available = false;
 #else
@@ -85,7 +85,7 @@ float TextHeight(std::string_view text, float size, float width, bool richText) 
 } // namespace
 
 GameDebug* GameDebug::Instance() {
-    return S().instance;
+    return SceneInstance<GameDebug>::Get();
 }
 
 void GameDebug::CreateInstance() {
@@ -119,13 +119,10 @@ void GameDebug::Awake() {
         m_inert = true;
         return;
     }
-    if (GameDebug* other = Instance(); other && other != this) {
+    if (!SceneInstance<GameDebug>::Claim(this)) {
         m_inert = true;
-        Destroy(gameObject());
         return;
     }
-    S().instance = this;
-    DontDestroyOnLoad(gameObject());
     Build();
 }
 
@@ -146,8 +143,7 @@ void GameDebug::OnDestroy() {
     if (m_logListener)
         Log::RemoveListener(m_logListener);
     m_logListener = 0;
-    if (S().instance == this)
-        S().instance = nullptr;
+    SceneInstance<GameDebug>::Clear(this);
 }
 
 void GameDebug::OnLog(const LogMessage& m) {

@@ -3,14 +3,14 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
+
 namespace {
 
-Handle<GameLayout> g_instance;
-
 GameLayout* Require(const char* call) {
-    GameLayout* l = g_instance.Get();
+    GameLayout* l = GameLayout::Instance();
     if (!l)
         LW_LOG_WARN(std::string("GameLayout.") + call + ": no busy overlay in this scene");
     return l;
@@ -19,16 +19,15 @@ GameLayout* Require(const char* call) {
 } // namespace
 
 GameLayout* GameLayout::Instance() {
-    return g_instance.Get();
+    return SceneInstance<GameLayout>::Get();
 }
 
 void GameLayout::Awake() {
-    g_instance = Handle<GameLayout>(this);
+    SceneInstance<GameLayout>::Set(this);
 }
 
 void GameLayout::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<GameLayout>::Clear(this);
 }
 
 void GameLayout::ShowProcess(bool value) {
@@ -71,13 +70,13 @@ void GameLayout::ButtonAction() {
 }
 
 bool GameLayout::IsProcessShown() {
-    GameLayout* l = g_instance.Get();
+    GameLayout* l = Instance();
     GameObject* p = l ? l->process.Get() : nullptr;
     return p && p->activeInHierarchy();
 }
 
 bool GameLayout::IsCancelShown() {
-    GameLayout* l = g_instance.Get();
+    GameLayout* l = Instance();
     GameObject* b = l ? l->buttonCancelProcess.Get() : nullptr;
     return b && b->activeInHierarchy();
 }

@@ -3,6 +3,7 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "shell/LanguageManager.h"
@@ -14,9 +15,9 @@
 #include <cmath>
 
 namespace lw {
+
 namespace {
 
-Handle<LoadingManager> g_instance;
 std::string g_tip;
 
 float MoveTowards(float current, float target, float maxDelta) {
@@ -28,7 +29,7 @@ float MoveTowards(float current, float target, float maxDelta) {
 } // namespace
 
 LoadingManager* LoadingManager::Instance() {
-    return g_instance.Get();
+    return SceneInstance<LoadingManager>::Get();
 }
 
 const std::string& LoadingManager::sceneCurrent() {
@@ -70,7 +71,7 @@ void LoadingManager::Reload() {
 }
 
 void LoadingManager::Awake() {
-    g_instance = Handle<LoadingManager>(this);
+    SceneInstance<LoadingManager>::Set(this);
 }
 
 void LoadingManager::Start() {
@@ -94,8 +95,7 @@ void LoadingManager::Start() {
 }
 
 void LoadingManager::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<LoadingManager>::Clear(this);
 }
 
 void LoadingManager::HideCover() {

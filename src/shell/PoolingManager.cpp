@@ -3,15 +3,15 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "platform/Templates.h"
 #include "shell/PoolingObject.h"
 
 #include <algorithm>
 
 namespace lw {
-namespace {
 
-Handle<PoolingManager> g_instance;
+namespace {
 
 GameObject* PlaceAt(GameObject* o, Vector3 position) {
     if (o)
@@ -31,11 +31,11 @@ GameObject* PlaceUnder(GameObject* o, GameObject* parent, Vector3 localPosition)
 } // namespace
 
 PoolingManager* PoolingManager::Instance() {
-    return g_instance.Get();
+    return SceneInstance<PoolingManager>::Get();
 }
 
 void PoolingManager::Awake() {
-    g_instance = Handle<PoolingManager>(this);
+    SceneInstance<PoolingManager>::Set(this);
     for (const ObjectHandle& h : sources) {
         GameObject* source = h.Get();
         if (!source) {
@@ -50,8 +50,7 @@ void PoolingManager::Awake() {
 void PoolingManager::OnDestroy() {
     // The handle already reads null if it named this manager; clearing it
     // keeps it from aliasing a slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<PoolingManager>::Clear(this);
 }
 
 GameObject* PoolingManager::GetObject(GameObject* source) {

@@ -1,21 +1,17 @@
 #include "shell/PopupManager.h"
 
 #include "platform/EventLog.h"
+#include "platform/SceneInstance.h"
 #include "shell/IPopup.h"
 
 namespace lw {
-namespace {
-
-Handle<PopupManager> g_instance;
-
-} // namespace
 
 PopupManager* PopupManager::Instance() {
-    return g_instance.Get();
+    return SceneInstance<PopupManager>::Get();
 }
 
 void PopupManager::Awake() {
-    g_instance = Handle<PopupManager>(this);
+    SceneInstance<PopupManager>::Set(this);
     for (GameObject* child : gameObject()->children()) {
         if (child->IsDestroyed())
             continue;
@@ -34,8 +30,7 @@ void PopupManager::Start() {
 }
 
 void PopupManager::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<PopupManager>::Clear(this);
 }
 
 void PopupManager::PushNoticeTo(GameObject* target) {

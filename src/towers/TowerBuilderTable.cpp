@@ -3,6 +3,7 @@
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 #include "towers/Tower.h"
 #include "towers/TowerBaseUpgradeInformation.h"
 #include "towers/TowerBuilderItem.h"
@@ -14,16 +15,12 @@
 
 namespace lw {
 
-namespace {
-Handle<TowerBuilderTable> s_instance;
-} // namespace
-
 TowerBuilderTable* TowerBuilderTable::Instance() {
-    return s_instance.Get();
+    return SceneInstance<TowerBuilderTable>::Get();
 }
 
 void TowerBuilderTable::Awake() {
-    s_instance = Handle<TowerBuilderTable>(this);
+    SceneInstance<TowerBuilderTable>::Set(this);
     std::vector<TowerBuilderItem*> items;
     gameObject()->GetComponentsInChildren(items, true);
     for (TowerBuilderItem* i : items)
@@ -36,8 +33,7 @@ GameObject* TowerBuilderTable::ring() const {
 }
 
 void TowerBuilderTable::OnDestroy() {
-    if (s_instance.Get() == this)
-        s_instance = nullptr;
+    SceneInstance<TowerBuilderTable>::Clear(this);
 }
 
 void TowerBuilderTable::SetTowerPoint(TowerPoint* point) {

@@ -8,22 +8,19 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "shell/PoolingManager.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPoint_SoldierManager.h"
 
 namespace lw {
 
-namespace {
-Handle<TowerPointManager> s_instance;
-} // namespace
-
 TowerPointManager* TowerPointManager::Instance() {
-    return s_instance.Get();
+    return SceneInstance<TowerPointManager>::Get();
 }
 
 void TowerPointManager::Awake() {
-    s_instance = Handle<TowerPointManager>(this);
+    SceneInstance<TowerPointManager>::Set(this);
     GameObject* holder = CreateObject(kSourcesName, gameObject(), false);
     m_sourcesHolder = ObjectHandle(holder);
 
@@ -44,8 +41,7 @@ void TowerPointManager::Awake() {
 }
 
 void TowerPointManager::OnDestroy() {
-    if (s_instance.Get() == this)
-        s_instance = nullptr;
+    SceneInstance<TowerPointManager>::Clear(this);
 }
 
 std::vector<TowerPoint*> TowerPointManager::BuildPoints(const MapGeometry& geometry, GameObject* parent) {

@@ -2,6 +2,7 @@
 
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 #include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/SellUpgraderItem.h"
 #include "towers/Tower.h"
@@ -13,22 +14,17 @@
 
 namespace lw {
 
-namespace {
-Handle<TowerUpgraderTable> s_instance;
-} // namespace
-
 TowerUpgraderTable* TowerUpgraderTable::Instance() {
-    return s_instance.Get();
+    return SceneInstance<TowerUpgraderTable>::Get();
 }
 
 void TowerUpgraderTable::Awake() {
-    s_instance = Handle<TowerUpgraderTable>(this);
+    SceneInstance<TowerUpgraderTable>::Set(this);
     TowerRing::HideAtWake(*this, ringObj);
 }
 
 void TowerUpgraderTable::OnDestroy() {
-    if (s_instance.Get() == this)
-        s_instance = nullptr;
+    SceneInstance<TowerUpgraderTable>::Clear(this);
 }
 
 GameObject* TowerUpgraderTable::ring() const {

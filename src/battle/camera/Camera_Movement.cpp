@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Physics2D.h"
+#include "platform/SceneInstance.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 
@@ -13,8 +14,8 @@
 #include <cmath>
 
 namespace lw {
+
 namespace {
-Handle<Camera_Movement> g_instance;
 
 // The camera bounds of the map last built, set by the map loader.
 struct LoadedCameraBounds {
@@ -41,23 +42,23 @@ bool PointerHeld() {
 } // namespace
 
 Camera_Movement* Camera_Movement::Instance() {
-    return g_instance.Get();
+    return SceneInstance<Camera_Movement>::Get();
 }
 
 void Camera_Movement::SetCenter() {
-    if (Camera_Movement* m = g_instance.Get()) {
+    if (Camera_Movement* m = Instance()) {
         Vector3 p = m->transform().position();
         m->transform().SetPosition({0, 0, p.z});
     }
 }
 
 bool Camera_Movement::Active() {
-    Camera_Movement* m = g_instance.Get();
+    Camera_Movement* m = Instance();
     return m && m->enabled();
 }
 
 void Camera_Movement::SetActive(bool value) {
-    Camera_Movement* m = g_instance.Get();
+    Camera_Movement* m = Instance();
     if (!m)
         return;
     m->SetEnabled(value);
@@ -66,7 +67,7 @@ void Camera_Movement::SetActive(bool value) {
 }
 
 void Camera_Movement::Awake() {
-    g_instance = Handle<Camera_Movement>(this);
+    SceneInstance<Camera_Movement>::Set(this);
 }
 
 void Camera_Movement::SetLoadedBounds(Vector2 center, Vector2 extents) {
@@ -86,8 +87,7 @@ bool Camera_Movement::LoadedBounds(Vector2& center, Vector2& extents) {
 }
 
 void Camera_Movement::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<Camera_Movement>::Clear(this);
 }
 
 void Camera_Movement::Start() {

@@ -4,34 +4,31 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/SceneInstance.h"
 #include "platform/Time.h"
 
 namespace lw {
-namespace {
-Handle<Camera_Vibrate> g_instance;
-} // namespace
 
 Camera_Vibrate* Camera_Vibrate::Instance() {
-    return g_instance.Get();
+    return SceneInstance<Camera_Vibrate>::Get();
 }
 
 void Camera_Vibrate::Vibrate(float time) {
-    if (Camera_Vibrate* v = g_instance.Get())
+    if (Camera_Vibrate* v = Instance())
         v->Action(time, v->intensityDefault);
 }
 
 void Camera_Vibrate::Vibrate(float time, float intensity) {
-    if (Camera_Vibrate* v = g_instance.Get())
+    if (Camera_Vibrate* v = Instance())
         v->Action(time, intensity);
 }
 
 void Camera_Vibrate::Awake() {
-    g_instance = Handle<Camera_Vibrate>(this);
+    SceneInstance<Camera_Vibrate>::Set(this);
 }
 
 void Camera_Vibrate::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<Camera_Vibrate>::Clear(this);
 }
 
 void Camera_Vibrate::Action(float time, float intensity) {

@@ -3,11 +3,12 @@
 #include "battle/camera/Camera_Movement.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 #include "platform/Time.h"
 
 namespace lw {
+
 namespace {
-Handle<Camera_View> g_instance;
 
 Camera* MapCamera(GameObject* rig) {
     if (Camera_Movement* m = Camera_Movement::Instance())
@@ -19,16 +20,15 @@ Camera* MapCamera(GameObject* rig) {
 } // namespace
 
 Camera_View* Camera_View::Instance() {
-    return g_instance.Get();
+    return SceneInstance<Camera_View>::Get();
 }
 
 void Camera_View::Awake() {
-    g_instance = Handle<Camera_View>(this);
+    SceneInstance<Camera_View>::Set(this);
 }
 
 void Camera_View::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<Camera_View>::Clear(this);
 }
 
 void Camera_View::Start() {
@@ -44,12 +44,12 @@ void Camera_View::Start() {
 }
 
 RoutineHandle Camera_View::ViewIn(Vector3 position, float speed, float zoomSize) {
-    Camera_View* v = g_instance.Get();
+    Camera_View* v = Instance();
     return v ? v->ViewTo(position, v->m_rootSize * zoomSize, speed) : RoutineHandle{};
 }
 
 RoutineHandle Camera_View::ViewOut(Vector3 position, float speed) {
-    Camera_View* v = g_instance.Get();
+    Camera_View* v = Instance();
     return v ? v->ViewTo(position, v->m_rootSize, speed) : RoutineHandle{};
 }
 

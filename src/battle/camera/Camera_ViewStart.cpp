@@ -5,24 +5,21 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/SceneInstance.h"
 #include "platform/Time.h"
 
 namespace lw {
-namespace {
-Handle<Camera_ViewStart> g_instance;
-} // namespace
 
 Camera_ViewStart* Camera_ViewStart::Instance() {
-    return g_instance.Get();
+    return SceneInstance<Camera_ViewStart>::Get();
 }
 
 void Camera_ViewStart::Awake() {
-    g_instance = Handle<Camera_ViewStart>(this);
+    SceneInstance<Camera_ViewStart>::Set(this);
 }
 
 void Camera_ViewStart::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<Camera_ViewStart>::Clear(this);
 }
 
 void Camera_ViewStart::Start() {

@@ -5,19 +5,17 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
+#include "platform/SceneInstance.h"
 #include "platform/Time.h"
 
 namespace lw {
-namespace {
-Handle<Camera_Zoom> g_instance;
-} // namespace
 
 Camera_Zoom* Camera_Zoom::Instance() {
-    return g_instance.Get();
+    return SceneInstance<Camera_Zoom>::Get();
 }
 
 void Camera_Zoom::SetFullSize() {
-    Camera_Zoom* z = g_instance.Get();
+    Camera_Zoom* z = Instance();
     if (!z)
         return;
     if (Camera_Movement* m = z->m_move.Get())
@@ -26,13 +24,12 @@ void Camera_Zoom::SetFullSize() {
 }
 
 void Camera_Zoom::Awake() {
-    g_instance = Handle<Camera_Zoom>(this);
+    SceneInstance<Camera_Zoom>::Set(this);
     m_move = Handle<Camera_Movement>(gameObject()->GetComponent<Camera_Movement>());
 }
 
 void Camera_Zoom::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<Camera_Zoom>::Clear(this);
 }
 
 void Camera_Zoom::Start() {

@@ -8,10 +8,11 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
+
 namespace {
-Handle<GetObject> g_instance;
 
 IObjectDrag* DragOf(GameObject* o) {
     return o ? o->GetComponent<IObjectDrag>() : nullptr;
@@ -19,18 +20,17 @@ IObjectDrag* DragOf(GameObject* o) {
 } // namespace
 
 GetObject* GetObject::Instance() {
-    return g_instance.Get();
+    return SceneInstance<GetObject>::Get();
 }
 
 void GetObject::Awake() {
-    g_instance = Handle<GetObject>(this);
+    SceneInstance<GetObject>::Set(this);
 }
 
 void GetObject::OnDestroy() {
     if (Camera_Movement* move = m_edgeCamera.Get())
         move->edgeScrolled.Remove(m_edgeScrolled);
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<GetObject>::Clear(this);
 }
 
 void GetObject::Start() {

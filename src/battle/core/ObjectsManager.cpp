@@ -2,18 +2,16 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
-namespace {
-Handle<ObjectsManager> g_instance;
-} // namespace
 
 ObjectsManager* ObjectsManager::Instance() {
-    return g_instance.Get();
+    return SceneInstance<ObjectsManager>::Get();
 }
 
 GameObject* ObjectsManager::GetObject(std::string_view name) {
-    ObjectsManager* m = g_instance.Get();
+    ObjectsManager* m = Instance();
     if (!m)
         return nullptr;
     auto it = m->m_dic.find(name);
@@ -28,7 +26,7 @@ void ObjectsManager::Add(GameObject* o) {
 }
 
 void ObjectsManager::Awake() {
-    g_instance = Handle<ObjectsManager>(this);
+    SceneInstance<ObjectsManager>::Set(this);
     for (GameObject* child : gameObject()->children())
         Add(child);
     for (const ObjectHandle& h : objects)
@@ -36,8 +34,7 @@ void ObjectsManager::Awake() {
 }
 
 void ObjectsManager::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<ObjectsManager>::Clear(this);
 }
 
 } // namespace lw

@@ -9,14 +9,11 @@ namespace lw {
 
 namespace {
 ObjectHandle s_target;
-Engine* s_engine = nullptr;
 // The life of the chosen unit at the choice; a unit without ObjectInit has none.
 bool s_hasLife = false;
 uint32_t s_life = 0;
 
 GameObject* Held() {
-    if (s_engine != Engine::Current())
-        return nullptr;
     return s_target.Get();
 }
 } // namespace
@@ -45,7 +42,6 @@ void TargetManager::Select(GameObject* newTarget) {
         if (ITarget* mark = newTarget->GetComponent<ITarget>())
             mark->Select(true);
     s_target = ObjectHandle(newTarget);
-    s_engine = newTarget ? Engine::Current() : nullptr;
     ObjectInit* init = newTarget ? newTarget->GetComponent<ObjectInit>() : nullptr;
     s_hasLife = init && init->activate;
     s_life = init ? init->life() : 0;
@@ -53,7 +49,6 @@ void TargetManager::Select(GameObject* newTarget) {
 
 void TargetManager::Clear() {
     s_target = nullptr;
-    s_engine = nullptr;
     s_hasLife = false;
     s_life = 0;
 }

@@ -9,15 +9,15 @@
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "shell/PoolingManager.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace lw {
-namespace {
 
-Handle<DirectManager> g_instance;
+namespace {
 
 Vector2 NearestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
     Vector2 ab = b - a;
@@ -29,7 +29,7 @@ Vector2 NearestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
 } // namespace
 
 DirectManager* DirectManager::Instance() {
-    return g_instance.Get();
+    return SceneInstance<DirectManager>::Get();
 }
 
 bool DirectManager::IsAction() {
@@ -42,7 +42,7 @@ bool DirectManager::IsOutScreen(Vector3 position) {
 }
 
 void DirectManager::Awake() {
-    g_instance = Handle<DirectManager>(this);
+    SceneInstance<DirectManager>::Set(this);
     // The border is geometry only: as a live collider it would sit in the
     // physics world over the map and catch the map's taps and queries.
     if (PolygonCollider2D* polygon = bound.Get())
@@ -52,8 +52,7 @@ void DirectManager::Awake() {
 void DirectManager::OnDestroy() {
     // The handle reads null by now; clearing it keeps it from aliasing a
     // slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<DirectManager>::Clear(this);
     DirectShowEnemies::ForgetSelection();
 }
 

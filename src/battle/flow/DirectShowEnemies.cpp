@@ -7,6 +7,7 @@
 #include "data/EnemyData.h"
 #include "data/EnemyDatabase.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/PhaseInput.h"
 #include "shell/PoolingManager.h"
@@ -14,9 +15,9 @@
 #include <algorithm>
 
 namespace lw {
+
 namespace {
 
-Handle<DirectShowEnemies> g_instance;
 Handle<Direct> g_selected;
 
 float MaxHpOf(const EnemyDatabase* d) {
@@ -27,7 +28,7 @@ float MaxHpOf(const EnemyDatabase* d) {
 } // namespace
 
 DirectShowEnemies* DirectShowEnemies::Instance() {
-    return g_instance.Get();
+    return SceneInstance<DirectShowEnemies>::Get();
 }
 
 Direct* DirectShowEnemies::Selected() {
@@ -35,7 +36,7 @@ Direct* DirectShowEnemies::Selected() {
 }
 
 void DirectShowEnemies::Awake() {
-    g_instance = Handle<DirectShowEnemies>(this);
+    SceneInstance<DirectShowEnemies>::Set(this);
     m_rect = Handle<RectTransform>(gameObject()->GetComponent<RectTransform>());
 }
 
@@ -47,8 +48,7 @@ void DirectShowEnemies::Start() {
 void DirectShowEnemies::OnDestroy() {
     // The handle reads null by now; clearing it keeps it from aliasing a
     // slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<DirectShowEnemies>::Clear(this);
     ForgetSelection();
 }
 

@@ -16,14 +16,14 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/SceneInstance.h"
 
 #include <utility>
 #include <vector>
 
 namespace lw {
-namespace {
 
-Handle<GamePlay_Controller> g_instance;
+namespace {
 
 std::vector<std::pair<HeroID, int>> HeroesWithSkins() {
     std::vector<std::pair<HeroID, int>> list;
@@ -41,11 +41,11 @@ std::vector<std::pair<HeroID, int>> HeroesWithSkins() {
 } // namespace
 
 GamePlay_Controller* GamePlay_Controller::Instance() {
-    return g_instance.Get();
+    return SceneInstance<GamePlay_Controller>::Get();
 }
 
 bool GamePlay_Controller::EndSequenceDone() {
-    GamePlay_Controller* c = g_instance.Get();
+    GamePlay_Controller* c = Instance();
     return c && c->m_endSequenceDone;
 }
 
@@ -58,7 +58,7 @@ int GamePlay_Controller::Stars(int livesLeft, int healthyFor2Star, int startLive
 }
 
 void GamePlay_Controller::Awake() {
-    g_instance = Handle<GamePlay_Controller>(this);
+    SceneInstance<GamePlay_Controller>::Set(this);
     m_gamePlay_State = Handle<GamePlay_State>(gameObject()->GetComponent<GamePlay_State>());
     m_gamePlay_UIs = Handle<GamePlay_UIs>(gameObject()->GetComponent<GamePlay_UIs>());
     if (GamePlay_Data* data = gameObject()->GetComponent<GamePlay_Data>()) {
@@ -80,8 +80,7 @@ void GamePlay_Controller::Awake() {
 void GamePlay_Controller::OnDestroy() {
     // The handle reads null by now; clearing it keeps it from aliasing a
     // slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<GamePlay_Controller>::Clear(this);
 }
 
 void GamePlay_Controller::Start() {

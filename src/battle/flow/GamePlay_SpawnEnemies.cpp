@@ -22,15 +22,15 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneInstance.h"
 #include "platform/Templates.h"
 #include "shell/PoolingManager.h"
 
 #include <algorithm>
 
 namespace lw {
-namespace {
 
-Handle<GamePlay_SpawnEnemies> g_instance;
+namespace {
 
 std::string EnemyName(EnemyID id) {
     return EnumKeyText(id);
@@ -43,11 +43,11 @@ const std::vector<Road>* RoadsOf(const EnemyDatabase* d) {
 } // namespace
 
 GamePlay_SpawnEnemies* GamePlay_SpawnEnemies::Instance() {
-    return g_instance.Get();
+    return SceneInstance<GamePlay_SpawnEnemies>::Get();
 }
 
 void GamePlay_SpawnEnemies::Awake() {
-    g_instance = Handle<GamePlay_SpawnEnemies>(this);
+    SceneInstance<GamePlay_SpawnEnemies>::Set(this);
     m_gamePlay_Controller = Handle<GamePlay_Controller>(gameObject()->GetComponent<GamePlay_Controller>());
     m_gamePlay_UIs = Handle<GamePlay_UIs>(gameObject()->GetComponent<GamePlay_UIs>());
 }
@@ -55,8 +55,7 @@ void GamePlay_SpawnEnemies::Awake() {
 void GamePlay_SpawnEnemies::OnDestroy() {
     // The handle reads null by now; clearing it keeps it from aliasing a
     // slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<GamePlay_SpawnEnemies>::Clear(this);
 }
 
 void GamePlay_SpawnEnemies::Start() {

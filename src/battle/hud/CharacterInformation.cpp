@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/SceneInstance.h"
 #include "platform/Time.h"
 #include "shell/Extensions.h"
 #include "shell/PhaseInput.h"
@@ -9,8 +10,8 @@
 #include <cstdio>
 
 namespace lw {
+
 namespace {
-Handle<CharacterInformation> g_instance;
 
 std::string TwoDecimals(float v) {
     char buf[32];
@@ -25,17 +26,16 @@ void Set(const Handle<Text>& h, const std::string& value) {
 } // namespace
 
 CharacterInformation* CharacterInformation::Instance() {
-    return g_instance.Get();
+    return SceneInstance<CharacterInformation>::Get();
 }
 
 void CharacterInformation::Awake() {
-    g_instance = Handle<CharacterInformation>(this);
+    SceneInstance<CharacterInformation>::Set(this);
     gameObject()->SetActive(false);
 }
 
 void CharacterInformation::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<CharacterInformation>::Clear(this);
 }
 
 void CharacterInformation::ShowInfo(const ICharacterInfomation& info) {
@@ -43,7 +43,7 @@ void CharacterInformation::ShowInfo(const ICharacterInfomation& info) {
 }
 
 void CharacterInformation::ShowInfo(const CharacterInfo& info) {
-    CharacterInformation* panel = g_instance.Get();
+    CharacterInformation* panel = Instance();
     if (!panel)
         return;
     panel->gameObject()->SetActive(true);

@@ -4,26 +4,23 @@
 #include "battle/state/IBattleServices.h"
 #include "battle/state/WaveObject.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 #include "platform/anim/Animator.h"
 
 namespace lw {
-namespace {
-Handle<GamePlay_UIs> g_instance;
-} // namespace
 
 GamePlay_UIs* GamePlay_UIs::Instance() {
-    return g_instance.Get();
+    return SceneInstance<GamePlay_UIs>::Get();
 }
 
 void GamePlay_UIs::Awake() {
-    g_instance = Handle<GamePlay_UIs>(this);
+    SceneInstance<GamePlay_UIs>::Set(this);
 }
 
 void GamePlay_UIs::OnDestroy() {
     // The handle reads null by now; clearing it keeps it from aliasing a
     // slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<GamePlay_UIs>::Clear(this);
 }
 
 void GamePlay_UIs::SetActiveUI(bool value) {

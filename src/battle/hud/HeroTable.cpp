@@ -5,20 +5,16 @@
 #include "data/ResourcesData.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
-namespace {
-
-Handle<HeroTable> g_instance;
-
-} // namespace
 
 HeroTable* HeroTable::Instance() {
-    return g_instance.Get();
+    return SceneInstance<HeroTable>::Get();
 }
 
 void HeroTable::Awake() {
-    g_instance = Handle<HeroTable>(this);
+    SceneInstance<HeroTable>::Set(this);
     std::vector<HeroUI*> slots;
     gameObject()->GetComponentsInChildren<HeroUI>(slots, true);
     heroUIs.clear();
@@ -31,8 +27,7 @@ void HeroTable::Start() {
 }
 
 void HeroTable::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    SceneInstance<HeroTable>::Clear(this);
 }
 
 void HeroTable::Setup(const std::vector<HeroID>& heroes) {

@@ -7,21 +7,19 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "platform/anim/Animator.h"
 
 #include <string>
 
 namespace lw {
-namespace {
-Handle<ItemTable> g_instance;
-} // namespace
 
 ItemTable* ItemTable::Instance() {
-    return g_instance.Get();
+    return SceneInstance<ItemTable>::Get();
 }
 
 void ItemTable::Awake() {
-    g_instance = Handle<ItemTable>(this);
+    SceneInstance<ItemTable>::Set(this);
 }
 
 void ItemTable::Start() {
@@ -30,8 +28,7 @@ void ItemTable::Start() {
 }
 
 void ItemTable::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    SceneInstance<ItemTable>::Clear(this);
 }
 
 void ItemTable::Setup(const std::vector<ItemID>& ids) {

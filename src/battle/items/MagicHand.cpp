@@ -3,27 +3,24 @@
 #include "battle/core/IDamageable.h"
 #include "battle/items/Item.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 #include "platform/anim/TrackEntry.h"
 #include "shell/AudioManager.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
 
 namespace lw {
-namespace {
-Handle<MagicHand> g_instance;
-} // namespace
 
 MagicHand* MagicHand::Instance() {
-    return g_instance.Get();
+    return SceneInstance<MagicHand>::Get();
 }
 
 void MagicHand::Awake() {
-    g_instance = Handle<MagicHand>(this);
+    SceneInstance<MagicHand>::Set(this);
 }
 
 void MagicHand::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    SceneInstance<MagicHand>::Clear(this);
 }
 
 BaseAnimate* MagicHand::Animate() const {

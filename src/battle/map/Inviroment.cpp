@@ -2,16 +2,12 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 
 namespace lw {
 
-namespace {
-Handle<Inviroment> s_instance;
-Engine* s_engine = nullptr;
-} // namespace
-
 Inviroment* Inviroment::Instance() {
-    return s_engine == Engine::Current() ? s_instance.Get() : nullptr;
+    return SceneInstance<Inviroment>::Get();
 }
 
 GameObject* Inviroment::GetObject(std::string_view objectName) {
@@ -23,8 +19,7 @@ GameObject* Inviroment::GetObject(std::string_view objectName) {
 }
 
 void Inviroment::Awake() {
-    s_instance = Handle<Inviroment>(this);
-    s_engine = Engine::Current();
+    SceneInstance<Inviroment>::Set(this);
     gameObject()->Walk([this](GameObject* o) {
         if (o->tag == "Inviroment")
             objectInviroments.emplace(o->name, ObjectHandle(o));
@@ -33,10 +28,7 @@ void Inviroment::Awake() {
 }
 
 void Inviroment::OnDestroy() {
-    if (s_instance.index() == slotIndex() && s_instance.generation() == slotGeneration()) {
-        s_instance = nullptr;
-        s_engine = nullptr;
-    }
+    SceneInstance<Inviroment>::Clear(this);
 }
 
 } // namespace lw

@@ -3,21 +3,18 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 
 #include <string>
 
 namespace lw {
 
 namespace {
-Handle<Map> s_instance;
-Engine* s_engine = nullptr;
 constexpr float kNoPoint = 999;
 } // namespace
 
 Map* Map::Instance() {
-    if (s_engine != Engine::Current())
-        return nullptr;
-    return s_instance.Get();
+    return SceneInstance<Map>::Get();
 }
 
 const Ways& Map::GetPaths() {
@@ -91,8 +88,7 @@ Vector3 Map::GetCloserPoint(Vector3 pos) {
 }
 
 void Map::Awake() {
-    s_instance = Handle<Map>(this);
-    s_engine = Engine::Current();
+    SceneInstance<Map>::Set(this);
     GameObject* paths = nullptr;
     for (GameObject* child : gameObject()->children())
         if (!child->IsDestroyed() && child->name == "Paths") {
@@ -117,10 +113,7 @@ void Map::Awake() {
 }
 
 void Map::OnDestroy() {
-    if (s_instance.index() == slotIndex() && s_instance.generation() == slotGeneration()) {
-        s_instance = nullptr;
-        s_engine = nullptr;
-    }
+    SceneInstance<Map>::Clear(this);
 }
 
 } // namespace lw

@@ -4,12 +4,13 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "platform/Time.h"
 
 namespace lw {
+
 namespace {
 
-Handle<GamePlay_Data> g_instance;
 int g_maxWave = 0;
 
 template <class F> F Chain(F first, F then) {
@@ -24,24 +25,23 @@ template <class F> F Chain(F first, F then) {
 } // namespace
 
 GamePlay_Data* GamePlay_Data::Instance() {
-    return g_instance.Get();
+    return SceneInstance<GamePlay_Data>::Get();
 }
 
 GamePlay_Data* GamePlay_Data::Checked() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     LW_CHECK(d != nullptr);
     return d;
 }
 
 void GamePlay_Data::Awake() {
-    g_instance = Handle<GamePlay_Data>(this);
+    SceneInstance<GamePlay_Data>::Set(this);
 }
 
 void GamePlay_Data::OnDestroy() {
     // The handle reads null by now; clearing it keeps it from aliasing a
     // slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<GamePlay_Data>::Clear(this);
 }
 
 void GamePlay_Data::Start() {
@@ -61,7 +61,7 @@ void GamePlay_Data::Start() {
 }
 
 int GamePlay_Data::Money() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     return d ? d->m_money : 0;
 }
 
@@ -77,7 +77,7 @@ void GamePlay_Data::SetMoney(int value) {
 }
 
 int GamePlay_Data::Healthy() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     return d ? d->m_healthy : 0;
 }
 
@@ -95,7 +95,7 @@ void GamePlay_Data::SetHealthy(int value) {
 }
 
 int GamePlay_Data::WaveCurrent() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     return d ? d->m_wave : 0;
 }
 
@@ -117,7 +117,7 @@ void GamePlay_Data::SetMaxWave(int value) {
 }
 
 int GamePlay_Data::CountEnemies() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     return d ? d->m_countEnemies : 0;
 }
 
@@ -131,14 +131,14 @@ void GamePlay_Data::SetCountEnemies(int value) {
 }
 
 double GamePlay_Data::DurationPlay() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     if (!d || !d->m_started)
         return 0;
     return Time::time() - d->m_timeStart;
 }
 
 GamePlay_Data::IntCallback GamePlay_Data::OnMoneyChanged() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     return d ? d->m_onMoneyChanged : IntCallback();
 }
 
@@ -148,7 +148,7 @@ void GamePlay_Data::SetOnMoneyChanged(IntCallback callback) {
 }
 
 GamePlay_Data::IntCallback GamePlay_Data::OnHealthyChanged() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     return d ? d->m_onHealthyChanged : IntCallback();
 }
 
@@ -158,7 +158,7 @@ void GamePlay_Data::SetOnHealthyChanged(IntCallback callback) {
 }
 
 GamePlay_Data::WaveCallback GamePlay_Data::OnWaveChanged() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     return d ? d->m_onWaveChanged : WaveCallback();
 }
 
@@ -168,7 +168,7 @@ void GamePlay_Data::SetOnWaveChanged(WaveCallback callback) {
 }
 
 GamePlay_Data::IntCallback GamePlay_Data::OnCountEnemiesChanged() {
-    GamePlay_Data* d = g_instance.Get();
+    GamePlay_Data* d = Instance();
     return d ? d->m_onCountEnemiesChanged : IntCallback();
 }
 

@@ -2,22 +2,20 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Text.h"
 
 #include <string>
 
 namespace lw {
-namespace {
-Handle<GamePlay_EquipmentCollection> g_instance;
-} // namespace
 
 GamePlay_EquipmentCollection* GamePlay_EquipmentCollection::Instance() {
-    return g_instance.Get();
+    return SceneInstance<GamePlay_EquipmentCollection>::Get();
 }
 
 void GamePlay_EquipmentCollection::Awake() {
-    g_instance = Handle<GamePlay_EquipmentCollection>(this);
+    SceneInstance<GamePlay_EquipmentCollection>::Set(this);
     if (Text* t = countText.Get())
         m_anim = Handle<Animator>(t->gameObject()->GetComponent<Animator>());
 }
@@ -25,12 +23,11 @@ void GamePlay_EquipmentCollection::Awake() {
 void GamePlay_EquipmentCollection::OnDestroy() {
     // The handle reads null by now; clearing it keeps it from aliasing a
     // slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<GamePlay_EquipmentCollection>::Clear(this);
 }
 
 void GamePlay_EquipmentCollection::AddEquipment(const HeroDatabase* heroDatabase, const EquipmentRecord& equipment) {
-    GamePlay_EquipmentCollection* c = g_instance.Get();
+    GamePlay_EquipmentCollection* c = Instance();
     if (!LW_CHECK(c != nullptr))
         return;
     auto it = c->m_inventory.begin();
@@ -54,12 +51,12 @@ void GamePlay_EquipmentCollection::AddEquipment(const HeroDatabase* heroDatabase
 
 const GamePlay_EquipmentCollection::Inventory& GamePlay_EquipmentCollection::GetData() {
     static const Inventory empty;
-    GamePlay_EquipmentCollection* c = g_instance.Get();
+    GamePlay_EquipmentCollection* c = Instance();
     return c ? c->m_inventory : empty;
 }
 
 Transform* GamePlay_EquipmentCollection::Target() {
-    GamePlay_EquipmentCollection* c = g_instance.Get();
+    GamePlay_EquipmentCollection* c = Instance();
     GameObject* b = c ? c->buttonShowEquipment.Get() : nullptr;
     return b ? &b->transform() : nullptr;
 }

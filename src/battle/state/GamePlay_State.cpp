@@ -1,25 +1,22 @@
 #include "battle/state/GamePlay_State.h"
 
+#include "platform/SceneInstance.h"
 #include "shell/TimeGame.h"
 
 namespace lw {
-namespace {
-Handle<GamePlay_State> g_instance;
-} // namespace
 
 GamePlay_State* GamePlay_State::Instance() {
-    return g_instance.Get();
+    return SceneInstance<GamePlay_State>::Get();
 }
 
 void GamePlay_State::Awake() {
-    g_instance = Handle<GamePlay_State>(this);
+    SceneInstance<GamePlay_State>::Set(this);
 }
 
 void GamePlay_State::OnDestroy() {
     // The handle reads null by now; clearing it keeps it from aliasing a
     // slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<GamePlay_State>::Clear(this);
 }
 
 void GamePlay_State::SetIsPickGun(bool value) {

@@ -1,29 +1,26 @@
 #include "battle/state/Timer.h"
 
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace lw {
-namespace {
-Handle<Timer> g_instance;
-} // namespace
 
 Timer* Timer::Instance() {
-    return g_instance.Get();
+    return SceneInstance<Timer>::Get();
 }
 
 void Timer::Awake() {
-    g_instance = Handle<Timer>(this);
+    SceneInstance<Timer>::Set(this);
     if (!timeText)
         timeText = Handle<Text>(gameObject()->GetComponentInChildren<Text>(true));
     gameObject()->SetActive(false);
 }
 
 void Timer::OnDestroy() {
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<Timer>::Clear(this);
 }
 
 std::string Timer::Format(double seconds) {
@@ -34,7 +31,7 @@ std::string Timer::Format(double seconds) {
 }
 
 void Timer::CountDown(double seconds, std::function<void()> callback) {
-    Timer* t = g_instance.Get();
+    Timer* t = Instance();
     if (!t)
         return;
     t->Active(true);
@@ -42,7 +39,7 @@ void Timer::CountDown(double seconds, std::function<void()> callback) {
 }
 
 void Timer::Stop() {
-    if (Timer* t = g_instance.Get())
+    if (Timer* t = Instance())
         t->Active(false);
 }
 

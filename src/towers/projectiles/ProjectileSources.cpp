@@ -3,32 +3,26 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneInstance.h"
 #include "shell/PoolingManager.h"
 
 namespace lw {
-namespace {
-
-Handle<ProjectileSources> g_instance;
-
-} // namespace
 
 ProjectileSources* ProjectileSources::Instance() {
-    if (ProjectileSources* s = g_instance.Get())
+    if (ProjectileSources* s = SceneInstance<ProjectileSources>::Get())
         return s;
     GameObject* holder = CreateObject("ProjectileSources");
     return holder ? holder->AddComponent<ProjectileSources>() : nullptr;
 }
 
 void ProjectileSources::Awake() {
-    g_instance = Handle<ProjectileSources>(this);
+    SceneInstance<ProjectileSources>::Set(this);
     // The template copies wait under an inactive child, so they never wake.
     m_holder = ObjectHandle(CreateObject("Sources", gameObject(), false));
 }
 
 void ProjectileSources::OnDestroy() {
-    // Keeps the handle from aliasing a slot of a later engine.
-    if (!g_instance)
-        g_instance.Reset();
+    SceneInstance<ProjectileSources>::Clear(this);
 }
 
 GameObject* ProjectileSources::Find(std::string_view templateName) {
