@@ -1,6 +1,7 @@
 #include "platform/Templates.h"
 
 #include "platform/Assets.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 
 #include <map>
@@ -49,6 +50,28 @@ const nlohmann::json* LoadTemplateJson(std::string_view name, std::string* error
     return &Cache().emplace(std::string(name), std::move(*j)).first->second;
 }
 
+// A node's name where it can be shown: its "name" when that is text, else its position.
+std::string ChildName(const nlohmann::json& node, size_t index) {
+    if (node.is_object())
+        if (auto n = node.find("name"); n != node.end() && n->is_string())
+            return n->get<std::string>();
+    return std::to_string(index);
+}
+
+// Names of templates are relative paths of plain names: never absolute and never "..".
+bool IsTemplateName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/')
+        return false;
+    char previous = '/';
+    for (char c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain && !(c == '/' && previous != '/'))
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
 // Resolves "template" children into one plain tree, checking as it goes.
 bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& where, int depth, std::string& err) {
     if (!in.is_object()) {
@@ -61,8 +84,8 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
     }
     nlohmann::json base = nlohmann::json::object();
     if (auto t = in.find("template"); t != in.end()) {
-        if (!t->is_string()) {
-            err = where + ": \"template\" must be a name";
+        if (!t->is_string() || !IsTemplateName(t->get_ref<const std::string&>())) {
+            err = where + ": \"template\" must be a template name (letters, digits, '_', '-', folders by '/')";
             return false;
         }
         std::string loadErr;
@@ -113,8 +136,7 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
                 list = nlohmann::json::array();
             for (size_t i = 0; i < v.size(); ++i) {
                 nlohmann::json child;
-                std::string childName = v[i].is_object() ? v[i].value("name", std::to_string(i)) : std::to_string(i);
-                if (!Expand(v[i], child, where + "/" + childName, depth + 1, err))
+                if (!Expand(v[i], child, where + "/" + ChildName(v[i], i), depth + 1, err))
                     return false;
                 list.push_back(std::move(child));
             }
@@ -127,7 +149,10 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
 
 bool CheckTree(const nlohmann::json& node, const std::string& where, std::string& err) {
     RefMap none;
-    auto isNum = [](const nlohmann::json& j) { return j.is_number(); };
+    auto isNum = [](const nlohmann::json& j) {
+        float f = 0;
+        return json_value::Float(j, f);
+    };
     if (auto n = node.find("name"); n != node.end() && !n->is_string())
         return err = where + ": \"name\" must be text", false;
     if (auto a = node.find("active"); a != node.end() && !a->is_boolean())
@@ -171,7 +196,7 @@ bool CheckTree(const nlohmann::json& node, const std::string& where, std::string
     }
     if (auto ch = node.find("children"); ch != node.end())
         for (size_t i = 0; i < ch->size(); ++i)
-            if (!CheckTree((*ch)[i], where + "/" + (*ch)[i].value("name", std::to_string(i)), err))
+            if (!CheckTree((*ch)[i], where + "/" + ChildName((*ch)[i], i), err))
                 return false;
     return true;
 }
@@ -257,9 +282,8 @@ bool ReadFloats(const nlohmann::json& j, float* out, int min, int max) {
     if (!j.is_array() || int(j.size()) < min || int(j.size()) > max)
         return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number())
+        if (!json_value::Float(j[i], out[i]))
             return false;
-        out[i] = j[i].get<float>();
     }
     return true;
 }
