@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
+#include "platform/Templates.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -30,6 +31,7 @@
 #include "enemies/EnemyComponents.h"
 #include "online/OnlineInstall.h"
 #include "shell/GameScenes.h"
+#include "shell/ShellComponents.h"
 #include "towers/TowerComponents.h"
 
 #include <chrono>
@@ -53,12 +55,24 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// Every component type of the game, so that templates can be made (and checked).
+void RegisterGameComponents() {
+    RegisterPlatformComponents();
+    RegisterShellComponents();
+    RegisterGameSceneComponents();
+    RegisterBattleComponents();
+    RegisterTowerComponents();
+    RegisterEnemyComponents();
+    RegisterAllyComponents();
+}
+
 // content-check [DIR]: every fault of the pack on stdout, exit 1; 0 when sound.
 int RunContentCheck(const std::vector<std::string>& args) {
     if (args.size() > 1)
         return Fail("content-check takes at most one folder");
     if (!args.empty() && !std::filesystem::is_directory(args[0]))
         return Fail("content-check: no folder '" + args[0] + "'");
+    RegisterGameComponents();
     std::vector<ContentFault> faults = args.empty() ? ContentCheck::Run() : ContentCheck::Run(args[0]);
     for (const ContentFault& f : faults)
         std::printf("%s\n", f.Text().c_str());

@@ -147,7 +147,93 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
     return true;
 }
 
-bool CheckTree(const nlohmann::json& node, const std::string& where, std::string& err) {
+// The node a path names below `from`, as GameObject::Find walks the made tree.
+const nlohmann::json* FindNode(const nlohmann::json* from, std::string_view path) {
+    const nlohmann::json* cur = from;
+    while (cur && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        const nlohmann::json* next = nullptr;
+        if (auto ch = cur->find("children"); ch != cur->end() && ch->is_array())
+            for (const nlohmann::json& c : *ch) {
+                auto n = c.find("name");
+                std::string_view name = n != c.end() && n->is_string()
+                                            ? std::string_view(n->get_ref<const std::string&>())
+                                            : std::string_view("Object");
+                if (name == head) {
+                    next = &c;
+                    break;
+                }
+            }
+        cur = next;
+        if (slash == std::string_view::npos)
+            break;
+        path.remove_prefix(slash + 1);
+    }
+    return cur;
+}
+
+// Where a check asks for handle paths too (Templates::Check; a template that
+// is made logs them instead and goes on): the tree's root and the root of
+// the included template the node lies in.
+struct PathScope {
+    const nlohmann::json* root = nullptr;
+    const nlohmann::json* includeRoot = nullptr;
+};
+
+// While a check probes a field, the handle paths its codec asks to resolve
+// are collected here instead of resolved (ResolveTemplatePath), so that the
+// check learns which texts of any field type are object paths.
+struct PathProbe {
+    bool active = false;
+    std::vector<std::string> paths;
+};
+PathProbe& Probe() {
+    thread_local PathProbe p;
+    return p;
+}
+
+// Whether `path` names an object of the tree as the game resolves it: from
+// the root, else from the included template's root. A template that an
+// outer one includes (and may rename) names objects from that outer root,
+// which its own check cannot see: there the path passes when what follows
+// one of its parts names an object below this root, or when it ends in this
+// root's name; the outer template's own check resolves it in full.
+bool PathResolves(const PathScope& scope, std::string_view path) {
+    if (FindNode(scope.root, path) || (scope.includeRoot && FindNode(scope.includeRoot, path)))
+        return true;
+    for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', slash + 1))
+        if (FindNode(scope.root, path.substr(slash + 1)))
+            return true;
+    // Or the root itself, by its own name.
+    auto name = scope.root->find("name");
+    size_t last = path.rfind('/');
+    return last != std::string_view::npos && name != scope.root->end() && name->is_string() &&
+           path.substr(last + 1) == name->get_ref<const std::string&>();
+}
+
+// The first path that the field's value names and the tree lacks, if any.
+std::optional<std::string> MissingObject(const ComponentType::Field& f, Component& probe, const nlohmann::json& value,
+                                         const PathScope& scope) {
+    if (!scope.root)
+        return std::nullopt;
+    static char sentinel;
+    RefMap refs;
+    // Never dereferenced: in a probe ResolveTemplatePath answers null.
+    refs.templateRoot = reinterpret_cast<GameObject*>(&sentinel);
+    Probe().active = true;
+    Probe().paths.clear();
+    f.read(probe, value, refs);
+    Probe().active = false;
+    for (const std::string& path : Probe().paths)
+        if (!PathResolves(scope, path))
+            return path;
+    return std::nullopt;
+}
+
+bool CheckTree(const nlohmann::json& node, const std::string& where, std::string& err, PathScope scope = {}) {
+    if (scope.root && node.contains(kIncludeMark))
+        scope.includeRoot = &node;
     RefMap none;
     auto isNum = [](const nlohmann::json& j) {
         float f = 0;
@@ -191,12 +277,16 @@ bool CheckTree(const nlohmann::json& node, const std::string& where, std::string
                     return err = cwhere + " (" + type + "): unknown field \"" + k + "\"", false;
                 if (!f->read(*probe, v, none))
                     return err = cwhere + " (" + type + "): bad value for \"" + k + "\"", false;
+                if (std::optional<std::string> missing = MissingObject(*f, *probe, v, scope))
+                    return err = cwhere + " (" + type + "): \"" + k + "\" names no object '" + *missing +
+                                 "' of the template",
+                           false;
             }
         }
     }
     if (auto ch = node.find("children"); ch != node.end())
         for (size_t i = 0; i < ch->size(); ++i)
-            if (!CheckTree((*ch)[i], where + "/" + ChildName((*ch)[i], i), err))
+            if (!CheckTree((*ch)[i], where + "/" + ChildName((*ch)[i], i), err, scope))
                 return false;
     return true;
 }
@@ -289,6 +379,10 @@ bool ReadFloats(const nlohmann::json& j, float* out, int min, int max) {
 }
 
 GameObject* ResolveTemplatePath(const RefMap& refs, const std::string& path) {
+    if (Probe().active) {
+        Probe().paths.push_back(path);
+        return nullptr;
+    }
     if (!refs.templateRoot)
         return nullptr;
     if (path.empty())
@@ -380,11 +474,12 @@ const ComponentType* ComponentRegistry::Find(const std::type_info& type) {
     return it == Reg().byType.end() ? nullptr : &Reg().types[it->second];
 }
 
+// A check also resolves every handle path, which a made template only logs.
 std::optional<TemplateError> Templates::CheckJson(const nlohmann::json& tree, std::string_view origin) {
     nlohmann::json expanded;
     std::string err;
     std::string where(origin);
-    if (!Expand(tree, expanded, where, 0, err) || !CheckTree(expanded, where, err))
+    if (!Expand(tree, expanded, where, 0, err) || !CheckTree(expanded, where, err, PathScope{&expanded}))
         return TemplateError{std::string(origin), err};
     return std::nullopt;
 }
