@@ -1,4 +1,5 @@
 #include "platform/Assets.h"
+#include "platform/JsonReader.h"
 
 #include "platform/Log.h"
 
@@ -134,7 +135,9 @@ std::string Assets::Root() {
     return LW_ASSET_DIR;
 }
 
-const char* Assets::BuiltInRoot() { return LW_ASSET_DIR; }
+const char* Assets::BuiltInRoot() {
+    return LW_ASSET_DIR;
+}
 
 void Assets::SetRoot(std::string path) {
     AssetState& s = State();
@@ -155,7 +158,7 @@ std::optional<nlohmann::json> Assets::LoadJson(std::string_view name) {
     std::optional<std::string> text = Load(name, {".json"}, &path);
     if (!text)
         return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json json = ParseOutsideJson(*text);
     if (json.is_discarded()) {
         LW_LOG_ERROR("asset " + path.string() + " is not valid JSON");
         return std::nullopt;

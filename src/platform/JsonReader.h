@@ -103,6 +103,43 @@ template <class J> bool Text(const J& j, std::string& out) {
 
 } // namespace json_value
 
+// Outside JSON deeper than this is refused before it is parsed: the parser
+// and every copy of a value recurse once per level, and a file of a hundred
+// thousand '[' would end the game on its stack.
+inline constexpr int kMaxJsonDepth = 256;
+
+// Whether `text` nests arrays and objects deeper than `maxDepth` (brackets
+// inside strings do not count).
+inline bool JsonNestsDeeper(std::string_view text, int maxDepth = kMaxJsonDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Parses outside JSON text without throwing: a discarded value when it is no
+// JSON or nests deeper than kMaxJsonDepth.
+template <class J = nlohmann::json> J ParseOutsideJson(std::string_view text) {
+    if (JsonNestsDeeper(text))
+        return J(J::value_t::discarded);
+    return J::parse(text.begin(), text.end(), nullptr, false);
+}
+
 template <class J> class BasicJsonReader {
 public:
     BasicJsonReader(const J& json, std::vector<JsonFault>& faults, std::string path = {})

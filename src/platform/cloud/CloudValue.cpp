@@ -1,4 +1,5 @@
 #include "platform/cloud/CloudValue.h"
+#include "platform/JsonReader.h"
 
 #include "platform/cloud/CloudPath.h"
 
@@ -111,7 +112,7 @@ json CloudValue::ToRead(const json& stored) {
 }
 
 json CloudValue::Parse(std::string_view text) {
-    return json::parse(text.begin(), text.end(), nullptr, false);
+    return ParseOutsideJson<json>(text);
 }
 
 std::string CloudValue::Dump(const json& value) {

@@ -66,7 +66,9 @@ void DesktopNotifications::Load() {
     if (m_file.empty() || !std::filesystem::exists(m_file))
         return;
     std::ifstream in(m_file, std::ios::binary);
-    Json doc = Json::parse(in, nullptr, false);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json doc = ParseOutsideJson(text.str());
     std::vector<JsonFault> faults;
     if (doc.is_discarded())
         faults.push_back({{}, "is no JSON"});

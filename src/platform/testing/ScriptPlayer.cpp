@@ -77,7 +77,7 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
             continue;
         }
         auto err = [&](const std::string& m) { return "script line " + std::to_string(lineNo) + ": " + m; };
-        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        nlohmann::json j = ParseOutsideJson(line);
         if (j.is_discarded() || !j.is_object())
             return err("not a JSON object");
         if (auto f = j.find("frame"); f != j.end()) {
