@@ -55,17 +55,6 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// Every component type of the game, so that templates can be made (and checked).
-void RegisterGameComponents() {
-    RegisterPlatformComponents();
-    RegisterShellComponents();
-    RegisterGameSceneComponents();
-    RegisterBattleComponents();
-    RegisterTowerComponents();
-    RegisterEnemyComponents();
-    RegisterAllyComponents();
-}
-
 // content-check [DIR]: every fault of the pack on stdout, exit 1; 0 when sound.
 int RunContentCheck(const std::vector<std::string>& args) {
     if (args.size() > 1)
@@ -83,6 +72,16 @@ int RunContentCheck(const std::vector<std::string>& args) {
 }
 
 } // namespace
+
+void RegisterGameComponents() {
+    RegisterPlatformComponents();
+    RegisterShellComponents();
+    RegisterGameSceneComponents();
+    RegisterBattleComponents();
+    RegisterTowerComponents();
+    RegisterEnemyComponents();
+    RegisterAllyComponents();
+}
 
 int RunApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

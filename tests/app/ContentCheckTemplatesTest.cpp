@@ -1,34 +1,24 @@
 // The content check runs the template checker over every shipped template
 // with the whole game's component types, as `lanewarden content-check` does.
-#include "allies/AllyComponents.h"
-#include "battle/BattleComponents.h"
+#include "app/App.h"
 #include "data/ContentCheck.h"
 #include "data/ContentFiles.h"
-#include "enemies/EnemyComponents.h"
 #include "platform/Assets.h"
 #include "platform/PlatformTestSupport.h"
 #include "platform/Templates.h"
-#include "shell/GameScenes.h"
-#include "shell/ShellComponents.h"
-#include "towers/TowerComponents.h"
+#include "support/FileText.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace lw {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test::ReadFileText;
 
 std::string Dump(const std::vector<ContentFault>& faults) {
     std::string out;
@@ -40,13 +30,7 @@ std::string Dump(const std::vector<ContentFault>& faults) {
 class ContentCheckTemplatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterPlatformComponents();
-        RegisterShellComponents();
-        RegisterGameSceneComponents();
-        RegisterBattleComponents();
-        RegisterTowerComponents();
-        RegisterEnemyComponents();
-        RegisterAllyComponents();
+        RegisterGameComponents();
         dir = test::TestFolder("templates-check");
         fs::copy(Assets::BuiltInRoot(), dir, fs::copy_options::recursive);
         Assets::SetRoot(dir.string());
@@ -82,7 +66,7 @@ TEST_F(ContentCheckTemplatesTest, EveryTruncatedTemplateIsAFaultOfItsFile) {
     ASSERT_GT(files.size(), 100u);
     int missed = 0;
     for (const std::string& file : files) {
-        std::string text = ReadFile(dir / file);
+        std::string text = ReadFileText(dir / file);
         std::ofstream(dir / file, std::ios::binary) << text.substr(0, text.size() / 2);
         if (!Names(CheckTemplates(), file, "")) {
             ADD_FAILURE() << file << " cut in half passes the check";
@@ -109,7 +93,7 @@ TEST_F(ContentCheckTemplatesTest, AWrongComponentFieldOrPathIsAFaultWithItsPlace
          "\"name\": \"Shadow\", \"children\": [{\"template\": \"Ghost\"}]", "Ghost"},
     };
     const std::string file = "templates/Enemy_walker.json";
-    const std::string original = ReadFile(dir / file);
+    const std::string original = ReadFileText(dir / file);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string text = original;

@@ -2,12 +2,12 @@
 // sound pack, sheet, setting, skeleton or wave table, and a text the game
 // looks up that a sheet lacks, is a fault with its file and place.
 #include "ContentPackTest.h"
+#include "support/FileText.h"
 
 #include "data/ContentFiles.h"
 
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace lw {
 namespace {
@@ -21,12 +21,7 @@ std::string Dump(const std::vector<ContentFault>& faults) {
     return out;
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test::ReadFileText;
 
 class ContentFilesTest : public test::DataTest {
 public:
@@ -45,7 +40,7 @@ public:
     }
     // Replaces the first `from` of a file by `to`.
     void Edit(const std::string& name, const std::string& from, const std::string& to) {
-        std::string text = ReadFile(dir / name);
+        std::string text = ReadFileText(dir / name);
         size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << name << " has no " << from;
         Write(name, text.replace(at, from.size(), to));
@@ -133,7 +128,7 @@ TEST(ContentCodeTextsTest, TheCheckKnowsEveryLiteralKeyOfTheCode) {
         for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
                 continue;
-            std::string text = ReadFile(entry.path());
+            std::string text = ReadFileText(entry.path());
             for (std::sregex_iterator it(text.begin(), text.end(), lookup), end; it != end; ++it) {
                 ++found;
                 EXPECT_TRUE(table.count((*it)[1].str()))

@@ -5,6 +5,7 @@
 // sanitizer build runs this too); a fixed seed and fixed counts keep the run
 // the same and short.
 #include "ContentPackTest.h"
+#include "support/FileText.h"
 
 #include "data/AccountSettings.h"
 #include "data/GameSettings.h"
@@ -19,19 +20,13 @@
 #include "shell/LanguageAssets.h"
 
 #include <random>
-#include <sstream>
 
 namespace lw {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using test::ReadFileText;
 
 // Values that readers must refuse or survive in place of any value.
 const char* const kHostile[] = {
@@ -128,7 +123,7 @@ TEST_F(OutsideJsonFuzzTest, MutatedShippedFilesAreFaultsNeverCrashes) {
     for (int round = 0; round < 6; ++round)
         for (const std::string& file : files) {
             SCOPED_TRACE(file + " round " + std::to_string(round));
-            std::string text = mutator.Mutate(ReadFile(assets / file));
+            std::string text = mutator.Mutate(ReadFileText(assets / file));
             nlohmann::json doc = ParseOutsideJson(text);
             if (file.rfind("templates/", 0) == 0) {
                 Templates::CheckJson(doc.is_discarded() ? nlohmann::json::object() : doc, file);
@@ -154,7 +149,7 @@ TEST_F(OutsideJsonFuzzTest, MutatedShippedFilesAreFaultsNeverCrashes) {
     for (int i = 0; i < 60; ++i) {
         const std::string& file = content[size_t(i) % content.size()];
         SCOPED_TRACE(file);
-        std::string original = ReadFile(assets / file);
+        std::string original = ReadFileText(assets / file);
         std::ofstream(assets / file, std::ios::binary) << mutator.Mutate(original);
         ContentCheck::Run((assets).string(), ContentCheck::Scope::withoutTemplates);
         std::ofstream(assets / file, std::ios::binary) << original;
