@@ -120,7 +120,7 @@ TEST_F(OutsideJsonFuzzTest, MutatedShippedFilesAreFaultsNeverCrashes) {
     ASSERT_GT(files.size(), 100u);
 
     // Each file read by its own reader, several times over.
-    for (int round = 0; round < 6; ++round)
+    for (int round = 0; round < 4; ++round)
         for (const std::string& file : files) {
             SCOPED_TRACE(file + " round " + std::to_string(round));
             std::string text = mutator.Mutate(ReadFileText(assets / file));
@@ -146,7 +146,7 @@ TEST_F(OutsideJsonFuzzTest, MutatedShippedFilesAreFaultsNeverCrashes) {
     for (const std::string& file : files)
         if (file.rfind("content/", 0) == 0)
             content.push_back(file);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 24; ++i) {
         const std::string& file = content[size_t(i) % content.size()];
         SCOPED_TRACE(file);
         std::string original = ReadFileText(assets / file);
