@@ -16,8 +16,12 @@
 //   a default language that no sheet has is a fault.
 // - LanguageTextKeys are the keys that the templates' LanguageText
 //   components name, with the file and place that names each.
+// - CheckAudio, CheckSettings and CheckSkeletons read the sound and music
+//   packs (every pack named once, its clip under sounds/), the settings
+//   (their members of their types) and every skeleton as the game does.
 // - CodeTextKeys are the keys the code looks up by a literal (a test holds
 //   the table to the sources).
+// - Frame loop only; the assets root is the folder checked.
 
 #include "data/ContentReader.h"
 
@@ -29,13 +33,16 @@
 
 namespace lw {
 
+// The languages of the sheets and the keys each has a text for.
 struct LocalisationSheets {
     std::vector<std::string> languages;
-    // Language → the keys it has a text for.
     std::map<std::string, std::set<std::string>, std::less<>> keys;
+    // False when the localisation asset could not be read (a fault already):
+    // no key is then reported missing.
     bool read = false;
 };
 
+// A text key the game looks up, and the file and field that make it do so.
 struct TextKeyUse {
     std::string key;
     std::string file;
