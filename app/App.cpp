@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/GameComponents.h"
 #include "app/Options.h"
 
 #include "platform/Assets.h"
@@ -12,7 +13,6 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
-#include "platform/Templates.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -31,7 +31,6 @@
 #include "enemies/EnemyComponents.h"
 #include "online/OnlineInstall.h"
 #include "shell/GameScenes.h"
-#include "shell/ShellComponents.h"
 #include "towers/TowerComponents.h"
 
 #include <chrono>
@@ -72,16 +71,6 @@ int RunContentCheck(const std::vector<std::string>& args) {
 }
 
 } // namespace
-
-void RegisterGameComponents() {
-    RegisterPlatformComponents();
-    RegisterShellComponents();
-    RegisterGameSceneComponents();
-    RegisterBattleComponents();
-    RegisterTowerComponents();
-    RegisterEnemyComponents();
-    RegisterAllyComponents();
-}
 
 int RunApp(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -4,8 +4,4 @@
 
 namespace lw {
 int RunApp(int argc, char** argv);
-// Registers every component type of the game, so that its templates can be
-// checked (`content-check` calls it first; the game registers the same types
-// as it starts).
-void RegisterGameComponents();
-} // namespace lw
+}

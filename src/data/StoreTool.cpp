@@ -26,27 +26,6 @@ std::optional<Kind> KindOf(const IPrefStore& store, const std::string& key) {
     return std::nullopt;
 }
 
-Json NumberJson(float v) {
-    if (std::isfinite(v) && std::trunc(v) == v && std::fabs(v) < 1e15f)
-        return int64_t(v);
-    if (!std::isfinite(v))
-        return std::to_string(v);
-    return JsonCodec<float>::Write(v);
-}
-
-bool ParseInt(const std::string& text, int& out) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out);
-}
-
 // Length of the well-formed UTF-8 sequence at `s[i]`, or 0.
 size_t Utf8Length(const std::string& s, size_t i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -93,6 +72,27 @@ Json TextJson(const std::string& text, bool& escaped) {
         i += n;
     }
     return out;
+}
+
+Json NumberJson(float v) {
+    if (std::isfinite(v) && std::trunc(v) == v && std::fabs(v) < 1e15f)
+        return int64_t(v);
+    if (!std::isfinite(v))
+        return std::to_string(v);
+    return JsonCodec<float>::Write(v);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 int UsageError(std::ostream& err) {

@@ -1,6 +1,6 @@
 // The content check runs the template checker over every shipped template
 // with the whole game's component types, as `lanewarden content-check` does.
-#include "app/App.h"
+#include "app/GameComponents.h"
 #include "data/ContentCheck.h"
 #include "data/ContentFiles.h"
 #include "platform/Assets.h"

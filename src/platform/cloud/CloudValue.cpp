@@ -1,5 +1,4 @@
 #include "platform/cloud/CloudValue.h"
-#include "platform/JsonReader.h"
 
 #include "platform/cloud/CloudPath.h"
 
@@ -112,7 +111,7 @@ json CloudValue::ToRead(const json& stored) {
 }
 
 json CloudValue::Parse(std::string_view text) {
-    return ParseOutsideJson<json>(text);
+    return json::parse(text.begin(), text.end(), nullptr, false);
 }
 
 std::string CloudValue::Dump(const json& value) {
