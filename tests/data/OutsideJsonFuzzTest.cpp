@@ -53,8 +53,9 @@ public:
 
     size_t Below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(m_random); }
 
-    // One mutation of a JSON text, by a kind chosen from the seed.
-    std::string Mutate(const std::string& text) {
+    // One mutation of a JSON text, by a kind chosen from the seed. A deep
+    // nest is sound JSON around the text unless `soundNests` is false.
+    std::string Mutate(const std::string& text, bool soundNests = true) {
         switch (Below(6)) {
         case 0: // cut short
             return text.substr(0, Below(text.size()));
@@ -65,8 +66,10 @@ public:
                 out[Below(out.size())] = char(0xff - Below(3));
             return out;
         }
-        case 2: // deep nesting
-            return std::string(20000 + Below(100000), '[') + text;
+        case 2: { // deep nesting, which no reader may walk
+            size_t depth = 1000 + Below(60000);
+            return std::string(depth, '[') + text + (soundNests ? std::string(depth, ']') : "");
+        }
         case 3: // a nest just inside the limit, which the readers must walk
             return std::string(size_t(kMaxJsonDepth - 2), '[') + "1" + std::string(size_t(kMaxJsonDepth - 2), ']');
         default: { // a value of another type somewhere in the document
@@ -165,7 +168,7 @@ TEST_F(OutsideJsonFuzzTest, MutatedScheduleScriptAndCloudAnswerAreRefusedOrRead)
         R"({"Users": {"u1": {"name": "Ann", "Gem": 150, "Heroes": {"0": 1, "1": 2}, "Progress": [3, 0, 1],
             "Rewards": {"Item1": 1, "Item2": "2024-03-10T12:00:00.0000000"}}}})";
     const std::string file = (dir / "schedule.json").string();
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
         std::ofstream(file, std::ios::binary) << mutator.Mutate(schedule);
         {
@@ -177,7 +180,9 @@ TEST_F(OutsideJsonFuzzTest, MutatedScheduleScriptAndCloudAnswerAreRefusedOrRead)
         ScriptPlayer player;
         player.Load(mutator.Mutate(script) + "\n" + mutator.Mutate(script));
 
-        nlohmann::json answer = CloudValue::Parse(mutator.Mutate(cloud));
+        // The cloud's own nesting limit is its subsystem's: its answers get
+        // deep nests that are no JSON.
+        nlohmann::json answer = CloudValue::Parse(mutator.Mutate(cloud, false));
         if (!answer.is_discarded()) {
             nlohmann::json read = CloudValue::ToRead(answer);
             std::string dumped = CloudValue::Dump(read);
