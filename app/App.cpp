@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/GameComponents.h"
 #include "app/Options.h"
 
 #include "platform/Assets.h"
@@ -77,6 +78,7 @@ int RunContentCheck(const std::vector<std::string>& args) {
         return Fail("content-check takes at most one folder");
     if (!args.empty() && !std::filesystem::is_directory(args[0]))
         return Fail("content-check: no folder '" + args[0] + "'");
+    RegisterGameComponents();
     std::vector<ContentFault> faults = args.empty() ? ContentCheck::Run() : ContentCheck::Run(args[0]);
     for (const ContentFault& f : faults)
         std::printf("%s\n", f.Text().c_str());

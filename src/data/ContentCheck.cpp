@@ -1,7 +1,11 @@
 #include "data/ContentCheck.h"
 
 #include "data/AlienDatabase.h"
+#include "data/ContentFiles.h"
+#include "data/EquipmentDatabase.h"
+#include "data/IShellServices.h"
 #include "data/TrooperDatabase.h"
+#include "data/VipBenefit.h"
 #include "platform/Assets.h"
 #include "platform/Templates.h"
 
@@ -18,14 +22,26 @@ public:
     // A fault on a field of a definition: its file and path from where it
     // was read, else the root file and the list position.
     void Fault(const void* definition, const std::string& fallbackPath, const std::string& field, std::string message) {
+        ContentPlace place = Place(definition, fallbackPath, field);
+        m_faults.push_back({place.file, place.path, std::move(message)});
+    }
+    // Where a field of a definition was read (see Fault).
+    ContentPlace Place(const void* definition, const std::string& fallbackPath, const std::string& field) const {
         ContentPlace place{ContentLoader::kRootFile, fallbackPath};
         if (auto it = m_origins.find(definition); it != m_origins.end())
             place = it->second;
-        std::string path = place.path;
         if (!field.empty())
-            path = path.empty() ? field : path + "." + field;
-        m_faults.push_back({place.file, path, std::move(message)});
+            place.path = place.path.empty() ? field : place.path + "." + field;
+        return place;
     }
+    // A text the game looks up for a field of a definition.
+    void Text(const void* definition, const std::string& fallbackPath, const std::string& field, std::string key) {
+        if (key.empty())
+            return;
+        ContentPlace place = Place(definition, fallbackPath, field);
+        m_texts.push_back({std::move(key), place.file, place.path});
+    }
+    std::vector<TextKeyUse>& texts() { return m_texts; }
     void RootFault(const std::string& field, std::string message) {
         m_faults.push_back({ContentLoader::kRootFile, field, std::move(message)});
     }
@@ -67,7 +83,10 @@ private:
     const ContentOrigins& m_origins;
     std::vector<ContentFault>& m_faults;
     std::map<std::string, bool> m_templates;
+    std::vector<TextKeyUse> m_texts;
 };
+
+constexpr int kVipLevelAllBenefits = 10;
 
 std::string At(const char* list, size_t i) {
     return std::string(list) + "[" + std::to_string(i) + "]";
@@ -317,11 +336,105 @@ void CheckBoardsAndSprites(Checker& c, const ResourcesData& res) {
         c.RootFault("spriteAssets", "the sprite library SpriteAssets is missing");
 }
 
-} // namespace
+// Records the keys that the game's rules look up, and answers nothing.
+struct KeyRecorder final : IShellServices {
+    std::vector<std::string> keys;
+    std::string GetText(std::string_view key) override {
+        keys.emplace_back(key);
+        return {};
+    }
+    std::string GetTextFormat(std::string_view key, const std::vector<std::string>&) override { return GetText(key); }
+    void PushNoticeNotEnoughGem() override {}
+    void PushNoticeNotEnoughCrystal() override {}
+};
 
-void ContentCheck::CheckResources(const ResourcesData& res, const ContentOrigins& origins,
-                                  std::vector<ContentFault>& faults) {
-    Checker c(origins, faults);
+std::string Pattern(std::string_view pattern, std::initializer_list<std::string> args) {
+    std::string out(pattern);
+    size_t n = 0;
+    for (const std::string& a : args) {
+        std::string mark = "{" + std::to_string(n++) + "}";
+        for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + a.size()))
+            out.replace(at, mark.size(), a);
+    }
+    return out;
+}
+
+// The texts every definition makes the game look up: its own text fields
+// and the key families built from its identifier.
+void CollectTexts(Checker& c, const ResourcesData& res) {
+    for (size_t i = 0; i < res.heroDatabases.size(); ++i) {
+        const HeroDatabase& h = *res.heroDatabases[i];
+        std::string at = At("heroDatabases", i), id(EnumName(h.heroID));
+        c.Text(&h, at, "heroName", h.heroNameKey());
+        c.Text(&h, at, "heroDescribe", h.heroDescribeKey());
+        for (const char* p :
+             {"hero_{0}_main_skill_name", "hero_{0}_main_skill_describe", "hero_{0}_main_skill_sort_describe"})
+            c.Text(&h, at, "heroID", Pattern(p, {id}));
+        for (int n = 1; n <= 3; ++n)
+            for (const char* p : {"hero_{0}_intrinsic_{1}_skill_name", "hero_{0}_intrinsic_{1}_skill_describe"})
+                c.Text(&h, at, "heroID", Pattern(p, {id, std::to_string(n)}));
+    }
+    for (size_t i = 0; i < res.petDatabases.size(); ++i) {
+        const PetDatabase& p = *res.petDatabases[i];
+        std::string at = At("petDatabases", i);
+        c.Text(&p, at, "petName", p.petNameKey());
+        c.Text(&p, at, "petID", Pattern("describe_pet_{0}", {std::string(EnumName(p.petID))}));
+    }
+    for (size_t i = 0; i < res.enemyDatabases.size(); ++i) {
+        const EnemyDatabase& e = *res.enemyDatabases[i];
+        c.Text(&e, At("enemyDatabases", i), "enemyName", e.enemyNameKey());
+        c.Text(&e, At("enemyDatabases", i), "enemyDescribe", e.enemyDescribeKey());
+    }
+    for (size_t i = 0; i < res.towerDatabases.size(); ++i) {
+        const TowerDatabase& t = *res.towerDatabases[i];
+        std::string at = At("towerDatabases", i), id(EnumName(t.towerID));
+        c.Text(&t, at, "towerID", Pattern("tower_name_{0}", {id}));
+        c.Text(&t, at, "mergeAbilityDescribe", t.mergeAbilityDescribeKey());
+        for (int n = 1; n <= TowerDatabase::kAbilityCount; ++n)
+            for (const char* p : {"ability_name_{0}_tower_{1}", "ability_describe_{0}_tower_{1}"})
+                c.Text(&t, at, "towerID", Pattern(p, {std::to_string(n), id}));
+        for (int branch = 0; branch <= 2; ++branch)
+            for (int node = 1; node <= t.GetMaxNode(branch); ++node) {
+                TowerLevel level = branch == 0 ? TowerLevel{node, 0, 0} : TowerLevel{4, branch, node};
+                c.Text(&t, at, "towerID", Pattern("tower_describe_level_{0}_{1}", {level.Text(), id}));
+            }
+    }
+    for (size_t i = 0; i < res.itemDatabases.size(); ++i) {
+        const ItemDatabase& item = res.itemDatabases[i];
+        c.Text(&item, At("itemDatabases", i), "itemName", item.itemNameKey());
+        c.Text(&item, At("itemDatabases", i), "itemID",
+               Pattern("describe_item_{0}", {std::string(EnumName(item.itemID))}));
+    }
+    for (size_t i = 0; i < res.equipmentDatabases.size(); ++i) {
+        const EquipmentDatabase& e = res.equipmentDatabases[i];
+        std::string id(EnumName(e.equipmentID));
+        c.Text(&e, At("equipmentDatabases", i), "equipmentID", "equipment_name_" + id);
+        c.Text(&e, At("equipmentDatabases", i), "equipmentID", "equipment_describe_" + id);
+    }
+    for (const std::vector<MapDatabase>* maps : {&res.mapDatabases, &res.mapTournamentDatabases})
+        for (size_t i = 0; i < maps->size(); ++i) {
+            const MapDatabase& m = (*maps)[i];
+            const char* list = maps == &res.mapDatabases ? "mapDatabases" : "mapTournamentDatabases";
+            c.Text(&m, At(list, i), "stage", Pattern("name_map{0}", {std::to_string(m.stage)}));
+            c.Text(&m, At(list, i), "stage", Pattern("describe_map{0}", {std::to_string(m.stage)}));
+        }
+    // Texts of the game's own rules, the same for every pack: the lines of
+    // every bonus and every benefit, as their own code asks for them.
+    KeyRecorder recorder;
+    IShellServices* previous = &ShellServices();
+    SetShellServices(&recorder);
+    EquipmentAbilities all;
+    for (const auto& entry : EnumNames<EquipmentID>::entries)
+        all = all + EquipmentDatabase::GetAbilities(entry.value, 1, 1);
+    all.GetDescribes();
+    // Every benefit has come in by the top level (above it nothing more is added).
+    VipBenefit::GetBenefit(kVipLevelAllBenefits).GetDescribes();
+    SetShellServices(previous);
+    for (std::string& key : recorder.keys)
+        c.Text(nullptr, "vipDatabases", "", std::move(key));
+}
+
+void CheckAll(Checker& c, const ResourcesData& res) {
     CheckGifts(c, res);
     CheckHeroes(c, res);
     CheckPets(c, res);
@@ -338,18 +451,45 @@ void ContentCheck::CheckResources(const ResourcesData& res, const ContentOrigins
     CheckBoardsAndSprites(c, res);
 }
 
-std::vector<ContentFault> ContentCheck::Run() {
-    ContentLoadResult loaded = ContentLoader::Load();
-    if (loaded.resources)
-        CheckResources(*loaded.resources, loaded.origins, loaded.faults);
-    return std::move(loaded.faults);
+} // namespace
+
+void ContentCheck::CheckResources(const ResourcesData& res, const ContentOrigins& origins,
+                                  std::vector<ContentFault>& faults) {
+    Checker c(origins, faults);
+    CheckAll(c, res);
 }
 
-std::vector<ContentFault> ContentCheck::Run(const std::string& assetsDir) {
+std::vector<ContentFault> ContentCheck::Run(Scope scope) {
+    ContentLoadResult loaded = ContentLoader::Load();
+    std::vector<ContentFault>& faults = loaded.faults;
+    std::vector<TextKeyUse> texts;
+    if (loaded.resources) {
+        Checker c(loaded.origins, faults);
+        CheckAll(c, *loaded.resources);
+        CollectTexts(c, *loaded.resources);
+        texts = std::move(c.texts());
+    }
+    if (scope == Scope::registryOnly)
+        return std::move(faults);
+    if (scope == Scope::everyFile)
+        ContentFiles::CheckTemplates(faults);
+    ContentFiles::CheckAudio(faults);
+    ContentFiles::CheckSettings(faults);
+    ContentFiles::CheckSkeletons(faults);
+    LocalisationSheets sheets = ContentFiles::ReadSheets(faults);
+    for (std::string_view key : ContentFiles::CodeTextKeys())
+        texts.push_back({std::string(key), "(the game's code)", ""});
+    for (TextKeyUse& use : ContentFiles::LanguageTextKeys())
+        texts.push_back(std::move(use));
+    ContentFiles::CheckKeys(sheets, texts, faults);
+    return std::move(faults);
+}
+
+std::vector<ContentFault> ContentCheck::Run(const std::string& assetsDir, Scope scope) {
     std::string previous = Assets::Root();
     Assets::SetRoot(assetsDir);
     Templates::ClearCache();
-    std::vector<ContentFault> faults = Run();
+    std::vector<ContentFault> faults = Run(scope);
     Assets::SetRoot(previous);
     Templates::ClearCache();
     return faults;

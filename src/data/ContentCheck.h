@@ -19,7 +19,11 @@
 //   lengths;
 // - every object template a definition names exists under templates/;
 // - the tournament prize tables of both kinds, the random-hero offer board
-//   and the "SpriteAssets" library are there.
+//   and the "SpriteAssets" library are there;
+// - every other shipped file reads (ContentFiles: templates, sound and
+//   music packs, localisation sheets, settings, skeletons), and every text
+//   the content, the templates and the code look up is in every language
+//   of the sheets.
 // Each fault names its file and field. Frame loop only.
 
 #include "data/ContentLoader.h"
@@ -33,11 +37,19 @@ namespace lw {
 
 class ContentCheck {
 public:
-    // Loads the pack under the assets root and checks it; empty when sound.
-    static std::vector<ContentFault> Run();
+    // What a check covers. everyFile runs the template checker too, which
+    // needs every component type of the game registered (the game's
+    // registration functions, as `lanewarden content-check` does); a binary
+    // that holds only part of the game (a test of the data layer) checks
+    // the rest withoutTemplates, and a pack made for a test that has only
+    // content/ and templates/ checks registryOnly.
+    enum class Scope { everyFile, withoutTemplates, registryOnly };
+    // Loads the pack under the assets root and checks it with every shipped
+    // file (see ContentFiles); empty when sound.
+    static std::vector<ContentFault> Run(Scope scope = Scope::everyFile);
     // The same for the assets folder `assetsDir` (holding content/ and
     // templates/); the assets root is restored afterwards.
-    static std::vector<ContentFault> Run(const std::string& assetsDir);
+    static std::vector<ContentFault> Run(const std::string& assetsDir, Scope scope = Scope::everyFile);
     // The checks of the whole pack on a loaded registry; faults are appended.
     static void CheckResources(const ResourcesData& resources, const ContentOrigins& origins,
                                std::vector<ContentFault>& faults);

@@ -1,4 +1,5 @@
 #include "data/ContentLoader.h"
+#include "platform/JsonReader.h"
 
 #include "platform/Assets.h"
 
@@ -125,6 +126,10 @@ std::optional<Json> ContentLoader::ReadJsonFile(const std::string& file, std::ve
     std::optional<std::string> text = Assets::LoadText(file);
     if (!text) {
         faults.push_back({file, "", "the file cannot be read"});
+        return std::nullopt;
+    }
+    if (JsonNestsDeeper(*text)) {
+        faults.push_back({file, "", "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
         return std::nullopt;
     }
     Json json = Json::parse(*text, nullptr, false);

@@ -41,6 +41,7 @@ public:
     std::string enemyName() const;
     std::string enemyDescribe() const;
     const std::string& enemyNameKey() const { return m_enemyName; }
+    const std::string& enemyDescribeKey() const { return m_enemyDescribe; }
     void SetTextKeys(std::string nameKey, std::string describeKey);
     // The stats as an enemy record; null (logged) when they are of another kind.
     const EnemyData* enemyData() const;

@@ -9,11 +9,13 @@
 // - a value pair or tuple: an object with members "Item1", "Item2", ...;
 // - a date-time: a JSON string in the round-trip form of DateTime.
 //
-// FromJson never fails loudly: for null or empty text, malformed JSON or a
-// value that does not fit T it gives none (and reports nothing; callers that
-// fall back log it). A type opts in by specialising JsonCodec<T>.
+// FromJson never fails loudly: for null or empty text, malformed JSON (or
+// JSON nested deeper than kMaxJsonDepth) or a value that does not fit T it
+// gives none (and reports nothing; callers that fall back log it). A type
+// opts in by specialising JsonCodec<T>.
 
 #include "data/DateTime.h"
+#include "platform/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +45,7 @@ public:
     template <class T> static std::optional<T> FromJson(std::string_view text) {
         if (text.empty())
             return std::nullopt;
-        Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+        Json json = ParseOutsideJson<Json>(text);
         if (json.is_discarded())
             return std::nullopt;
         T value{};

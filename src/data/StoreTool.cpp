@@ -26,6 +26,54 @@ std::optional<Kind> KindOf(const IPrefStore& store, const std::string& key) {
     return std::nullopt;
 }
 
+// Length of the well-formed UTF-8 sequence at `s[i]`, or 0.
+size_t Utf8Length(const std::string& s, size_t i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size())
+        return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((byte(i + k) >> 6) != 0x2)
+            return 0;
+    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k)
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    static constexpr uint32_t kMinOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMinOfLength[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+// Stored texts are bytes: a text that is not UTF-8 is shown with each stray
+// byte as \xNN (and a backslash as \\), so the dump stays JSON and says so.
+Json TextJson(const std::string& text, bool& escaped) {
+    size_t i = 0;
+    while (i < text.size() && Utf8Length(text, i))
+        i += Utf8Length(text, i);
+    if (i == text.size())
+        return text;
+    escaped = true;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (i = 0; i < text.size();) {
+        size_t n = Utf8Length(text, i);
+        if (n == 1 && text[i] == '\\') {
+            out += "\\\\";
+        } else if (n) {
+            out.append(text, i, n);
+        } else {
+            unsigned char b = static_cast<unsigned char>(text[i]);
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 0xF];
+            n = 1;
+        }
+        i += n;
+    }
+    return out;
+}
+
 Json NumberJson(float v) {
     if (std::isfinite(v) && std::trunc(v) == v && std::fabs(v) < 1e15f)
         return int64_t(v);
@@ -87,33 +135,36 @@ Json StoreTool::Dump() {
     Json entries = Json::array();
     for (const std::string& key : store.Keys()) {
         Json e = Json::object();
+        bool escaped = false;
         std::optional<Kind> kind = KindOf(store, key);
         if (kind == Kind::String) {
             std::string text = store.GetString(key, "");
             std::optional<std::string> plainKey = EncodingData::DecodeKey(key);
             std::optional<float> number = plainKey ? EncodingData::Decode(text) : std::nullopt;
             if (number) {
-                e["key"] = *plainKey;
+                e["key"] = TextJson(*plainKey, escaped);
                 e["form"] = "number";
                 e["value"] = NumberJson(*number);
             } else {
-                e["key"] = key;
+                e["key"] = TextJson(key, escaped);
                 e["form"] = "string";
-                e["value"] = text;
+                e["value"] = TextJson(text, escaped);
             }
         } else if (kind == Kind::Int) {
-            e["key"] = key;
+            e["key"] = TextJson(key, escaped);
             e["form"] = "legacy-int";
             e["value"] = store.GetInt(key, 0);
         } else if (kind == Kind::Float) {
-            e["key"] = key;
+            e["key"] = TextJson(key, escaped);
             e["form"] = "legacy-float";
             e["value"] = NumberJson(store.GetFloat(key, 0));
         } else {
-            e["key"] = key;
+            e["key"] = TextJson(key, escaped);
             e["form"] = "raw";
             e["value"] = nullptr;
         }
+        if (escaped)
+            e["escaped"] = true;
         entries.push_back(std::move(e));
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Json& a, const Json& b) {

@@ -10,7 +10,10 @@
 //                             (form "number"), plain strings "string",
 //                             legacy plain numbers "legacy-int" or
 //                             "legacy-float", anything unreadable "raw"
-//                             under its stored key
+//                             under its stored key; a key or text that
+//                             is not UTF-8 shows each stray byte as \xNN
+//                             (a backslash as \\) and the entry has
+//                             "escaped": true
 //   get KEY                   the value of the key as the game reads it
 //   set-int KEY VALUE         }
 //   set-float KEY VALUE       } writes through SavePrefs

@@ -1,4 +1,5 @@
 #include "online/AdsServicesSettings.h"
+#include "platform/JsonReader.h"
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace lw {
 namespace {
@@ -88,8 +90,9 @@ AdsServicesSettings AdsServicesSettings::FromJson(const Json& json) {
         LW_LOG_ERROR("services settings: unknown ad network '" + network + "'");
     if (ads.is_object() && ads.contains("script"))
         s.adScript = ads["script"];
-    if (ads.is_object() && ads.value("standInSeconds", Json()).is_number())
-        s.standInSeconds = std::max(0.f, ads["standInSeconds"].get<float>());
+    if (float seconds = 0;
+        ads.is_object() && ads.contains("standInSeconds") && json_value::Float(ads["standInSeconds"], seconds))
+        s.standInSeconds = std::max(0.f, seconds);
 
     Json analytics = json.value("analytics", Json::object());
     s.analyticsCollector = Text(analytics, "collector");
@@ -114,7 +117,9 @@ AdsServicesSettings AdsServicesSettings::FromJson(const Json& json) {
 AdsServicesSettings AdsServicesSettings::Load() {
     if (const char* path = std::getenv("LANEWARDEN_SERVICES"); path && *path) {
         std::ifstream in(path, std::ios::binary);
-        Json json = in ? Json::parse(in, nullptr, false) : Json();
+        std::stringstream text;
+        text << in.rdbuf();
+        Json json = in ? ParseOutsideJson<Json>(text.str()) : Json();
         if (!json.is_object())
             LW_LOG_ERROR(std::string("services settings: ") + path + " is missing or not a JSON object");
         return FromJson(json);

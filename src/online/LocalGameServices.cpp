@@ -1,4 +1,5 @@
 #include "online/LocalGameServices.h"
+#include "platform/JsonReader.h"
 
 #include "platform/EventLog.h"
 #include "platform/Log.h"
@@ -30,7 +31,7 @@ bool LocalGameServices::IsPlainId(std::string_view id) {
 
 GameServicesUser LocalGameServices::Identity() {
     if (std::optional<std::string> text = StreamingAssets::LoadDatas(kFolder, kFile)) {
-        nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json json = ParseOutsideJson(*text);
         if (json.is_object() && json.value("id", nlohmann::json()).is_string() &&
             IsPlainId(json["id"].get<std::string>())) {
             GameServicesUser user;

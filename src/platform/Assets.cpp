@@ -1,4 +1,5 @@
 #include "platform/Assets.h"
+#include "platform/JsonReader.h"
 
 #include "platform/Log.h"
 
@@ -157,7 +158,7 @@ std::optional<nlohmann::json> Assets::LoadJson(std::string_view name) {
     std::optional<std::string> text = Load(name, {".json"}, &path);
     if (!text)
         return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json json = ParseOutsideJson(*text);
     if (json.is_discarded()) {
         LW_LOG_ERROR("asset " + path.string() + " is not valid JSON");
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "platform/Templates.h"
 
 #include "platform/Assets.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 
 #include <map>
@@ -49,6 +50,28 @@ const nlohmann::json* LoadTemplateJson(std::string_view name, std::string* error
     return &Cache().emplace(std::string(name), std::move(*j)).first->second;
 }
 
+// A node's name where it can be shown: its "name" when that is text, else its position.
+std::string ChildName(const nlohmann::json& node, size_t index) {
+    if (node.is_object())
+        if (auto n = node.find("name"); n != node.end() && n->is_string())
+            return n->get<std::string>();
+    return std::to_string(index);
+}
+
+// Names of templates are relative paths of plain names: never absolute and never "..".
+bool IsTemplateName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/')
+        return false;
+    char previous = '/';
+    for (char c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain && !(c == '/' && previous != '/'))
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
 // Resolves "template" children into one plain tree, checking as it goes.
 bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& where, int depth, std::string& err) {
     if (!in.is_object()) {
@@ -61,8 +84,8 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
     }
     nlohmann::json base = nlohmann::json::object();
     if (auto t = in.find("template"); t != in.end()) {
-        if (!t->is_string()) {
-            err = where + ": \"template\" must be a name";
+        if (!t->is_string() || !IsTemplateName(t->get_ref<const std::string&>())) {
+            err = where + ": \"template\" must be a template name (letters, digits, '_', '-', folders by '/')";
             return false;
         }
         std::string loadErr;
@@ -113,8 +136,7 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
                 list = nlohmann::json::array();
             for (size_t i = 0; i < v.size(); ++i) {
                 nlohmann::json child;
-                std::string childName = v[i].is_object() ? v[i].value("name", std::to_string(i)) : std::to_string(i);
-                if (!Expand(v[i], child, where + "/" + childName, depth + 1, err))
+                if (!Expand(v[i], child, where + "/" + ChildName(v[i], i), depth + 1, err))
                     return false;
                 list.push_back(std::move(child));
             }
@@ -125,9 +147,98 @@ bool Expand(const nlohmann::json& in, nlohmann::json& out, const std::string& wh
     return true;
 }
 
-bool CheckTree(const nlohmann::json& node, const std::string& where, std::string& err) {
+// The node a path names below `from`, as GameObject::Find walks the made tree.
+const nlohmann::json* FindNode(const nlohmann::json* from, std::string_view path) {
+    const nlohmann::json* cur = from;
+    while (cur && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        const nlohmann::json* next = nullptr;
+        if (auto ch = cur->find("children"); ch != cur->end() && ch->is_array())
+            for (const nlohmann::json& c : *ch) {
+                auto n = c.find("name");
+                std::string_view name = n != c.end() && n->is_string()
+                                            ? std::string_view(n->get_ref<const std::string&>())
+                                            : std::string_view("Object");
+                if (name == head) {
+                    next = &c;
+                    break;
+                }
+            }
+        cur = next;
+        if (slash == std::string_view::npos)
+            break;
+        path.remove_prefix(slash + 1);
+    }
+    return cur;
+}
+
+// Where a check asks for handle paths too (Templates::Check; a template that
+// is made logs them instead and goes on): the tree's root and the root of
+// the included template the node lies in.
+struct PathScope {
+    const nlohmann::json* root = nullptr;
+    const nlohmann::json* includeRoot = nullptr;
+};
+
+// While a check probes a field, the handle paths its codec asks to resolve
+// are collected here instead of resolved (ResolveTemplatePath), so that the
+// check learns which texts of any field type are object paths.
+struct PathProbe {
+    bool active = false;
+    std::vector<std::string> paths;
+};
+PathProbe& Probe() {
+    thread_local PathProbe p;
+    return p;
+}
+
+// Whether `path` names an object of the tree as the game resolves it: from
+// the root, else from the included template's root. A template that an
+// outer one includes (and may rename) names objects from that outer root,
+// which its own check cannot see: there the path passes when what follows
+// one of its parts names an object below this root, or when it ends in this
+// root's name; the outer template's own check resolves it in full.
+bool PathResolves(const PathScope& scope, std::string_view path) {
+    if (FindNode(scope.root, path) || (scope.includeRoot && FindNode(scope.includeRoot, path)))
+        return true;
+    for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', slash + 1))
+        if (FindNode(scope.root, path.substr(slash + 1)))
+            return true;
+    // Or the root itself, by its own name.
+    auto name = scope.root->find("name");
+    size_t last = path.rfind('/');
+    return last != std::string_view::npos && name != scope.root->end() && name->is_string() &&
+           path.substr(last + 1) == name->get_ref<const std::string&>();
+}
+
+// The first path that the field's value names and the tree lacks, if any.
+std::optional<std::string> MissingObject(const ComponentType::Field& f, Component& probe, const nlohmann::json& value,
+                                         const PathScope& scope) {
+    if (!scope.root)
+        return std::nullopt;
+    static char sentinel;
+    RefMap refs;
+    // Never dereferenced: in a probe ResolveTemplatePath answers null.
+    refs.templateRoot = reinterpret_cast<GameObject*>(&sentinel);
+    Probe().active = true;
+    Probe().paths.clear();
+    f.read(probe, value, refs);
+    Probe().active = false;
+    for (const std::string& path : Probe().paths)
+        if (!PathResolves(scope, path))
+            return path;
+    return std::nullopt;
+}
+
+bool CheckTree(const nlohmann::json& node, const std::string& where, std::string& err, PathScope scope = {}) {
+    if (scope.root && node.contains(kIncludeMark))
+        scope.includeRoot = &node;
     RefMap none;
-    auto isNum = [](const nlohmann::json& j) { return j.is_number(); };
+    auto isNum = [](const nlohmann::json& j) {
+        float f = 0;
+        return json_value::Float(j, f);
+    };
     if (auto n = node.find("name"); n != node.end() && !n->is_string())
         return err = where + ": \"name\" must be text", false;
     if (auto a = node.find("active"); a != node.end() && !a->is_boolean())
@@ -166,12 +277,16 @@ bool CheckTree(const nlohmann::json& node, const std::string& where, std::string
                     return err = cwhere + " (" + type + "): unknown field \"" + k + "\"", false;
                 if (!f->read(*probe, v, none))
                     return err = cwhere + " (" + type + "): bad value for \"" + k + "\"", false;
+                if (std::optional<std::string> missing = MissingObject(*f, *probe, v, scope))
+                    return err = cwhere + " (" + type + "): \"" + k + "\" names no object '" + *missing +
+                                 "' of the template",
+                           false;
             }
         }
     }
     if (auto ch = node.find("children"); ch != node.end())
         for (size_t i = 0; i < ch->size(); ++i)
-            if (!CheckTree((*ch)[i], where + "/" + (*ch)[i].value("name", std::to_string(i)), err))
+            if (!CheckTree((*ch)[i], where + "/" + ChildName((*ch)[i], i), err, scope))
                 return false;
     return true;
 }
@@ -257,14 +372,17 @@ bool ReadFloats(const nlohmann::json& j, float* out, int min, int max) {
     if (!j.is_array() || int(j.size()) < min || int(j.size()) > max)
         return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number())
+        if (!json_value::Float(j[i], out[i]))
             return false;
-        out[i] = j[i].get<float>();
     }
     return true;
 }
 
 GameObject* ResolveTemplatePath(const RefMap& refs, const std::string& path) {
+    if (Probe().active) {
+        Probe().paths.push_back(path);
+        return nullptr;
+    }
     if (!refs.templateRoot)
         return nullptr;
     if (path.empty())
@@ -356,11 +474,12 @@ const ComponentType* ComponentRegistry::Find(const std::type_info& type) {
     return it == Reg().byType.end() ? nullptr : &Reg().types[it->second];
 }
 
+// A check also resolves every handle path, which a made template only logs.
 std::optional<TemplateError> Templates::CheckJson(const nlohmann::json& tree, std::string_view origin) {
     nlohmann::json expanded;
     std::string err;
     std::string where(origin);
-    if (!Expand(tree, expanded, where, 0, err) || !CheckTree(expanded, where, err))
+    if (!Expand(tree, expanded, where, 0, err) || !CheckTree(expanded, where, err, PathScope{&expanded}))
         return TemplateError{std::string(origin), err};
     return std::nullopt;
 }

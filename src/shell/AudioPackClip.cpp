@@ -1,6 +1,7 @@
 #include "shell/AudioPackClip.h"
 
 #include "platform/Assets.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 
 #include <cmath>
@@ -23,10 +24,10 @@ std::vector<AudioPackClip> AudioPackClip::FromJson(const nlohmann::json& j, std:
     float window = kDefaultWindow;
     if (j.contains("window")) {
         const nlohmann::json& w = j["window"];
-        if (!w.is_number() || !std::isfinite(w.get<double>()) || w.get<double>() < 0)
+        if (double seconds = 0; !json_value::Number(w, seconds, 0, 3600))
             Fault(origin, "window", "not a number of seconds; the default window is used");
         else
-            window = w.get<float>();
+            window = float(seconds);
     }
     const nlohmann::json& packs = j["packs"];
     out.reserve(packs.size());

@@ -1,4 +1,5 @@
 #include "shell/BonusEffect.h"
+#include "platform/JsonReader.h"
 
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -11,16 +12,17 @@
 namespace lw {
 
 bool FieldCodec<DualValue>::Read(const nlohmann::json& j, DualValue& out, const RefMap&) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        out = {j[0].get<float>(), j[1].get<float>()};
+    if (float a = 0, b = 0; j.is_array() && j.size() == 2 && json_value::Float(j[0], a) && json_value::Float(j[1], b)) {
+        out = {a, b};
         return true;
     }
     if (j.is_object()) {
         DualValue v = out;
         for (auto& [k, value] : j.items()) {
-            if (!value.is_number() || (k != "value1" && k != "value2"))
+            float f = 0;
+            if (!json_value::Float(value, f) || (k != "value1" && k != "value2"))
                 return false;
-            (k == "value1" ? v.value1 : v.value2) = value.get<float>();
+            (k == "value1" ? v.value1 : v.value2) = f;
         }
         out = v;
         return true;

@@ -1,4 +1,5 @@
 #include "shell/BorderHightlight.h"
+#include "platform/JsonReader.h"
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -15,9 +16,10 @@ bool FieldCodec<BorderHightlight::Target>::Read(const nlohmann::json& j, BorderH
             if (!FieldCodec<ObjectHandle>::Read(v, out.target, refs))
                 return false;
         } else if (k == "startIndex") {
-            if (!v.is_number_integer())
+            int64_t n = 0;
+            if (!v.is_number_integer() || !json_value::Whole(v, n, INT32_MIN, INT32_MAX))
                 return false;
-            out.startIndex = v.get<int>();
+            out.startIndex = int(n);
         } else {
             return false;
         }

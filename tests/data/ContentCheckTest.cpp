@@ -35,7 +35,7 @@ TEST_F(ContentCheckTest, TheFixturePackIsSound) {
 }
 
 TEST_F(ContentCheckTest, TheShippedPackIsSound) {
-    std::vector<ContentFault> faults = ContentCheck::Run(Assets::BuiltInRoot());
+    std::vector<ContentFault> faults = ContentCheck::Run(Assets::BuiltInRoot(), ContentCheck::Scope::withoutTemplates);
     EXPECT_TRUE(faults.empty()) << Dump(faults);
 }
 
@@ -155,7 +155,7 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
 TEST_F(ContentCheckTest, BadJsonNamesTheFileAndThePlace) {
     WritePack();
     WriteRaw("content/items.json", "[\n  {\"itemID\": \"hellfire\",}\n]");
-    std::vector<ContentFault> faults = ContentCheck::Run(root.string());
+    std::vector<ContentFault> faults = ContentCheck::Run(root.string(), ContentCheck::Scope::registryOnly);
     ASSERT_TRUE(HasFault(faults, "content/items.json", "", "not valid JSON")) << Dump(faults);
     EXPECT_TRUE(HasFault(faults, "content/items.json", "", "line 2")) << Dump(faults);
 }

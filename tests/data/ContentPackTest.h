@@ -69,7 +69,7 @@ public:
     // Writes the pack and checks it.
     std::vector<ContentFault> Check() {
         WritePack();
-        return ContentCheck::Run(root.string());
+        return ContentCheck::Run(root.string(), ContentCheck::Scope::registryOnly);
     }
     // Writes the pack, points the assets root at it and loads it as the game does.
     std::vector<ContentFault> Load() {

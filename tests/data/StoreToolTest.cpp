@@ -41,6 +41,18 @@ TEST_F(StoreToolTest, DumpShowsEveryEntryDecodedWhereTheKeyIsKnown) {
     EXPECT_EQ(Json::parse(out.str()), expected);
 }
 
+TEST_F(StoreToolTest, DumpMarksATextThatIsNotUtf8InsteadOfFailing) {
+    Prefs().SetString("Name\xff", std::string("A\xc3\xa9\\\xc3(\x00z", 8));
+    Prefs().SetString("Plain", "ok");
+    ASSERT_EQ(Run({"dump"}), 0) << err.str();
+    Json dump = Json::parse(out.str());
+    ASSERT_EQ(dump.size(), 2u);
+    EXPECT_EQ(dump[0]["key"], "Name\\xff");
+    EXPECT_EQ(dump[0]["value"], std::string("A\xc3\xa9\\\\\\xc3(\0z", 12));
+    EXPECT_EQ(dump[0]["escaped"], true);
+    EXPECT_FALSE(dump[1].contains("escaped"));
+}
+
 TEST_F(StoreToolTest, GetReadsAsTheGameReads) {
     SavePrefs::SetInt("Gem", 16777217);
     Prefs().SetInt("Crystal", 7);

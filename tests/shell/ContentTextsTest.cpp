@@ -1,11 +1,16 @@
 #include "GameSceneTestSupport.h"
 
 #include "data/EnemyDatabase.h"
+#include "data/EquipmentDatabase.h"
+#include "data/GameDatas.h"
 #include "data/HeroDatabase.h"
 #include "data/ItemDatabase.h"
+#include "data/MapDatabase.h"
 #include "data/PetDatabase.h"
 #include "data/ResourcesData.h"
 #include "data/TowerDatabase.h"
+#include "data/VIPDatabase.h"
+#include "data/VipBenefit.h"
 #include "shell/LanguageManager.h"
 
 namespace lw {
@@ -58,6 +63,56 @@ TEST_F(ContentTextsTest, TheShippedContentHasItsTextsInEveryLanguage) {
             ExpectText(enemy->enemyName(), enemy->enemyNameKey());
             ExpectText(enemy->enemyDescribe(), enemy->enemyNameKey() + " describe");
         }
+    }
+}
+
+TEST_F(ContentTextsTest, EveryHeroSkillEquipmentVipMapAndGiftTextIsShippedAndFilled) {
+    for (const char* language : {"English", "French"}) {
+        SCOPED_TRACE(language);
+        LanguageManager::SetLanguage(language);
+        for (const auto& hero : ResourcesData::GetHeroDatabases()) {
+            const std::string id(EnumName(hero->heroID));
+            ExpectText(hero->basicName(), id + " basic name");
+            ExpectText(hero->basicDescribe(), id + " basic");
+            ExpectText(hero->basicSortDescribe(), id + " basic short");
+            ExpectText(hero->mainSkillName(), id + " main name");
+            ExpectText(hero->mainSkillDescribe(), id + " main");
+            ExpectText(hero->mainSkillSortDescribe(), id + " main short");
+            for (int i = 1; i <= 3; ++i) {
+                ExpectText(hero->GetIntrinsicName(i), id + " intrinsic name " + std::to_string(i));
+                ExpectText(hero->GetIntrinsicDescribe(i), id + " intrinsic " + std::to_string(i));
+                ExpectText(hero->GetIntrinsicDescribeUnlock(i), id + " unlock " + std::to_string(i));
+            }
+        }
+        EquipmentAbilities all;
+        for (const EquipmentDatabase& e : ResourcesData::GetEquipmentDatabases()) {
+            ExpectText(e.equipmentName(), std::string(EnumName(e.equipmentID)));
+            ExpectText(e.describe(), std::string(EnumName(e.equipmentID)) + " describe");
+            all = all + EquipmentDatabase::GetAbilities(e.equipmentID, 1, 1);
+        }
+        ASSERT_EQ(all.GetDescribes().size(), 10u);
+        for (const std::string& line : all.GetDescribes())
+            ExpectText(line, "equipment bonus");
+        std::vector<std::string> benefits = VipBenefit::GetBenefit(10).GetDescribes();
+        ASSERT_EQ(benefits.size(), 10u);
+        for (const std::string& line : benefits)
+            ExpectText(line, "vip benefit");
+        for (const VIPDatabase& vip : ResourcesData::GetVIPDatabases())
+            for (const std::string& line : vip.describes())
+                ExpectText(line, "vip " + std::to_string(vip.level));
+        for (const MapDatabase& map : ResourcesData::GetMapDatabases()) {
+            ExpectText(map.mapName(), "map " + std::to_string(map.stage));
+            ExpectText(map.describe(), "map describe " + std::to_string(map.stage));
+            for (const auto& mission : map.GetMissionDatas())
+                ExpectText(mission.first, "mission");
+        }
+        for (const char* name : {"Gem", "Crystal", "Badges", "BattlePassPoint", "VipPoint", "Item_hellfire"}) {
+            const Gift* gift = ResourcesData::GetGift(name);
+            ASSERT_NE(gift, nullptr) << name;
+            ExpectText(gift->GetName(), name);
+            ExpectText(gift->GetDescribe(), std::string(name) + " describe");
+        }
+        ExpectText(GameDatas::playerName(), "the default player name");
     }
 }
 

@@ -189,6 +189,12 @@ TEST_F(MenuOffersTest, ShowBeginerOpensTheOfferOnlyWhileItIsOn) {
     }
 }
 
+TEST_F(MenuOffersTest, TheMenuNamesNoBoardItDoesNotHold) {
+    Prepare(4);
+    StartRealMenu();
+    EXPECT_FALSE(Logged("names no matching object"));
+}
+
 TEST_F(MenuOffersTest, TheBeginnerButtonFollowsTheStoredOfferAndItsEvents) {
     struct Case {
         const char* name;

@@ -1,4 +1,5 @@
 #include "platform/ads/ScriptedAdNetwork.h"
+#include "platform/JsonReader.h"
 
 #include "platform/EventLog.h"
 
@@ -24,7 +25,7 @@ void ScriptedAdNetwork::SetShowScript(AdKind kind, std::vector<AdShowOutcome> ou
 }
 
 std::optional<std::string> ScriptedAdNetwork::LoadScript(std::string_view json) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json doc = ParseOutsideJson(json);
     if (!doc.is_object())
         return "the ad script is not a JSON object";
     std::array<std::optional<std::vector<AdLoadOutcome>>, 3> loads;

@@ -1,4 +1,5 @@
 #include "platform/anim/AnimJson.h"
+#include "platform/JsonReader.h"
 
 #include "platform/Templates.h"
 
@@ -46,11 +47,12 @@ bool Vec2(const nlohmann::json& obj, const char* key, Vector2& out, std::string&
     auto it = obj.find(key);
     if (it == obj.end())
         return true;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    float x = 0, y = 0;
+    if (!it->is_array() || it->size() != 2 || !json_value::Float((*it)[0], x) || !json_value::Float((*it)[1], y)) {
         error = std::string("\"") + key + "\" must be [x, y]";
         return false;
     }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    out = {x, y};
     return true;
 }
 

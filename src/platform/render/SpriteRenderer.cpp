@@ -1,4 +1,5 @@
 #include "platform/render/SpriteRenderer.h"
+#include "platform/JsonReader.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -63,7 +64,7 @@ bool FieldCodec<MaterialProps>::Read(const nlohmann::json& j, MaterialProps& m, 
             if (!FieldCodec<Color>::Read(it.value(), c, refs))
                 return false;
             out.fillColor = c;
-        } else if (!it.value().is_number() || !SetMaterialFloat(out, it.key(), it.value().get<float>())) {
+        } else if (float f = 0; !json_value::Float(it.value(), f) || !SetMaterialFloat(out, it.key(), f)) {
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/services/DesktopNotifications.h"
 
 #include "platform/EventLog.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -66,37 +67,77 @@ void DesktopNotifications::Load() {
     if (m_file.empty() || !std::filesystem::exists(m_file))
         return;
     std::ifstream in(m_file, std::ios::binary);
-    Json doc = Json::parse(in, nullptr, false);
-    bool sound = doc.is_object() && doc.value("channels", Json()).is_array() && doc.value("pending", Json()).is_array();
-    if (sound) {
-        for (const Json& c : doc["channels"]) {
-            if (!c.is_object() || !c.value("id", Json()).is_string())
-                continue;
-            NotificationChannel channel;
-            channel.id = c["id"].get<std::string>();
-            channel.name = c.value("name", "");
-            channel.description = c.value("description", "");
-            channel.importance = NotificationImportance(std::clamp(c.value("importance", 1), 0, 2));
-            m_channels.push_back(std::move(channel));
-        }
-        for (const Json& p : doc["pending"]) {
-            if (!p.is_object() || !p.value("id", Json()).is_number_integer() ||
-                !p.value("fireUtcMillis", Json()).is_number_integer())
-                continue;
-            Pending pending;
-            pending.id = p["id"].get<int>();
-            pending.notification.channelId = p.value("channel", "");
-            pending.notification.title = p.value("title", "");
-            pending.notification.text = p.value("text", "");
-            pending.notification.fireUtcMillis = p["fireUtcMillis"].get<int64_t>();
-            m_nextId = std::max(m_nextId, pending.id + 1);
-            m_pending.push_back(std::move(pending));
-        }
+    std::stringstream text;
+    text << in.rdbuf();
+    Json doc = ParseOutsideJson(text.str());
+    std::vector<JsonFault> faults;
+    if (doc.is_discarded())
+        faults.push_back({{}, "is no JSON"});
+    else
+        ReadSchedule(doc, faults);
+    if (faults.empty())
         return;
-    }
-    LW_LOG_WARN("notifications: the kept schedule at " + m_file + " is unreadable; it starts empty");
+    // Half a schedule could show a notification twice or never: it is all or nothing.
+    m_channels.clear();
+    m_pending.clear();
+    m_nextId = 1;
     std::error_code ec;
-    std::filesystem::rename(m_file, m_file + ".unreadable", ec);
+    std::string aside = m_file + ".unreadable";
+    for (int n = 2; std::filesystem::exists(aside, ec) && n < 1000; ++n)
+        aside = m_file + ".unreadable-" + std::to_string(n);
+    std::filesystem::rename(m_file, aside, ec);
+    LW_LOG_WARN("notifications: the kept schedule is unreadable (" + JsonFaultsText(faults, m_file) +
+                "); it starts empty" +
+                (ec ? "; it could not be set aside: " + ec.message() : ", the file is kept at " + aside));
+}
+
+void DesktopNotifications::ReadSchedule(const Json& doc, std::vector<JsonFault>& faults) {
+    JsonReader root(doc, faults);
+    if (!root.IsObject())
+        return;
+    const Json* channels = root.Array("channels");
+    const Json* pending = root.Array("pending");
+    if (!root.Require("channels") || !root.Require("pending") || !channels || !pending)
+        return;
+    for (size_t i = 0; i < channels->size(); ++i) {
+        JsonReader c = root.Element((*channels)[i], "channels", i);
+        if (!c.IsObject() || !c.Require("id"))
+            continue;
+        NotificationChannel channel;
+        int importance = int(NotificationImportance::normal);
+        c.Text("id", channel.id);
+        c.Text("name", channel.name);
+        c.Text("description", channel.description);
+        c.Whole("importance", importance, 0, 2);
+        channel.importance = NotificationImportance(importance);
+        m_channels.push_back(std::move(channel));
+    }
+    for (size_t i = 0; i < pending->size(); ++i) {
+        JsonReader p = root.Element((*pending)[i], "pending", i);
+        if (!p.IsObject() || !p.Require("id") || !p.Require("fireUtcMillis"))
+            continue;
+        Pending entry;
+        p.Whole("id", entry.id, 1, kMaxId);
+        p.Text("channel", entry.notification.channelId);
+        p.Text("title", entry.notification.title);
+        p.Text("text", entry.notification.text);
+        p.Whole("fireUtcMillis", entry.notification.fireUtcMillis, INT64_MIN, INT64_MAX);
+        m_nextId = std::max(m_nextId, entry.id + 1);
+        m_pending.push_back(std::move(entry));
+    }
+}
+
+int DesktopNotifications::NextId() {
+    // Ids stay below kMaxId; after the last one the lowest free id is reused.
+    if (m_nextId > kMaxId)
+        m_nextId = 1;
+    for (size_t tries = 0; tries <= m_pending.size(); ++tries) {
+        int id = m_nextId;
+        m_nextId = id >= kMaxId ? 1 : id + 1;
+        if (std::none_of(m_pending.begin(), m_pending.end(), [id](const Pending& p) { return p.id == id; }))
+            return id;
+    }
+    return m_nextId; // unreachable: fewer pending entries than ids
 }
 
 void DesktopNotifications::Keep() const {
@@ -150,7 +191,7 @@ int DesktopNotifications::SendNotification(const LocalNotification& notification
         LW_LOG_ERROR("notifications: no channel '" + notification.channelId + "'; the notification is dropped");
         return 0;
     }
-    int id = m_nextId++;
+    int id = NextId();
     m_pending.push_back({id, notification});
     Keep();
     // How long from now, not the instant: logs of scripted runs compare line by line.

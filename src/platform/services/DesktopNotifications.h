@@ -8,8 +8,13 @@
 // arguments, never through a shell), otherwise only logged; either way it
 // is recorded in the event log ("notification_shown") and shown once.
 //
-// An unreadable kept file is set aside as empty (logged). Frame loop only.
+// A kept file that is no JSON, or holds a member of the wrong type or a
+// number out of range, is unreadable: the schedule starts empty and the file
+// is set aside beside it (".unreadable", never overwriting an earlier one),
+// logged with the place of each fault. Ids run 1 to kMaxId and then start
+// again at the lowest free one. Frame loop only.
 
+#include "platform/JsonReader.h"
 #include "platform/services/Notifications.h"
 
 #include <optional>
@@ -19,6 +24,8 @@ namespace lw {
 class DesktopNotifications final : public INotifications {
 public:
     static constexpr double kPumpSeconds = 1;
+    // The highest notification id; ids are 1 to kMaxId.
+    static constexpr int kMaxId = (1 << 30) - 1;
 
     // `file`: where the schedule is kept (empty: this run only).
     // `notifier`: the program that shows a notification; none looks for
@@ -43,6 +50,9 @@ public:
 
 private:
     void Load();
+    // Reads a kept schedule into the lists; a fault of any entry is recorded with its place.
+    void ReadSchedule(const nlohmann::json& doc, std::vector<JsonFault>& faults);
+    int NextId();
     void Keep() const;
     void Show(const LocalNotification& n, NotificationImportance importance);
     void Reap();

@@ -1,4 +1,5 @@
 #include "platform/services/DocumentRemoteConfig.h"
+#include "platform/JsonReader.h"
 
 #include "platform/EventLog.h"
 #include "platform/Http.h"
@@ -108,7 +109,7 @@ DocumentRemoteConfig::~DocumentRemoteConfig() = default;
 std::optional<DocumentRemoteConfig::Values> DocumentRemoteConfig::ParseDocument(std::string_view text) {
     if (text.size() > kMaxDocumentBytes)
         return std::nullopt;
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = ParseOutsideJson<Json>(text);
     if (!doc.is_object())
         return std::nullopt;
     Values values;

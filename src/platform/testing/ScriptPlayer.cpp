@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/EventLog.h"
 #include "platform/Input.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -13,11 +14,22 @@
 namespace lw {
 namespace {
 
+// A drag of more frames than this (about half an hour at 60 frames a second) is a script error.
+constexpr int kMaxDragFrames = 100000;
+
 bool ReadPoint(const nlohmann::json& j, Vector2& out) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+    float x = 0, y = 0;
+    if (!json_value::Float(j[0], x) || !json_value::Float(j[1], y))
+        return false;
+    out = {x, y};
     return true;
+}
+
+// The share of a drag done after `i` of its `frames` steps, in 1/100000.
+int LerpFraction(int i, int frames) {
+    return int(int64_t(i) * 100000 / frames);
 }
 
 } // namespace
@@ -66,7 +78,7 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
             continue;
         }
         auto err = [&](const std::string& m) { return "script line " + std::to_string(lineNo) + ": " + m; };
-        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        nlohmann::json j = ParseOutsideJson(line);
         if (j.is_discarded() || !j.is_object())
             return err("not a JSON object");
         if (auto f = j.find("frame"); f != j.end()) {
@@ -121,9 +133,10 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
         if (auto d = j.find("drag"); d != j.end()) {
             if (!d->is_object())
                 return err("\"drag\" takes an object");
-            int frames = d->value("frames", 10);
-            if (frames < 1 || frames > 100000)
-                return err("\"frames\" must be 1 or more");
+            int frames = 10;
+            std::vector<JsonFault> faults;
+            if (!JsonReader(*d, faults, "drag").Whole("frames", frames, 1, kMaxDragFrames))
+                return err(faults.front().Text());
             Vector2 to;
             bool toWorld = false;
             if (d->contains("to")) {
@@ -155,7 +168,7 @@ std::optional<std::string> ScriptPlayer::Load(std::string_view text) {
                     mv.world = fromWorld;
                     mv.to = to;
                     mv.toWorld = toWorld;
-                    mv.frames = i * 100000 / frames; // fraction in 1/100000
+                    mv.frames = LerpFraction(i, frames);
                     m_steps.push_back(mv);
                 }
                 m_steps.push_back(At(cursor + uint64_t(frames) + 1, Kind::Up, to, toWorld));
@@ -241,7 +254,7 @@ void ScriptPlayer::Apply(const Step& s, uint64_t frame) {
                 mv.point = p;
                 mv.to = s.to;
                 mv.toWorld = s.toWorld;
-                mv.frames = i * 100000 / s.frames;
+                mv.frames = LerpFraction(i, s.frames);
                 m_pending.push_back(mv);
             }
             m_pending.push_back(At(frame + uint64_t(s.frames) + 1, Kind::Up, s.to, s.toWorld));

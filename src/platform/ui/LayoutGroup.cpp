@@ -1,4 +1,5 @@
 #include "platform/ui/LayoutGroup.h"
+#include "platform/JsonReader.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -10,15 +11,16 @@ bool FieldCodec<RectOffset>::Read(const nlohmann::json& j, RectOffset& out, cons
     if (j.is_array()) {
         if (j.size() != 4)
             return false;
-        for (const auto& v : j)
-            if (!v.is_number())
+        float f[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < 4; ++i)
+            if (!json_value::Float(j[i], f[i]))
                 return false;
-        r = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+        r = {f[0], f[1], f[2], f[3]};
     } else if (j.is_object()) {
         for (auto& [k, v] : j.items()) {
-            if (!v.is_number())
+            float f = 0;
+            if (!json_value::Float(v, f))
                 return false;
-            float f = v.get<float>();
             if (k == "left")
                 r.left = f;
             else if (k == "right")

@@ -1,4 +1,5 @@
 #include "platform/ui/UIMethods.h"
+#include "platform/JsonReader.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -27,13 +28,13 @@ constexpr std::string_view kObject = "GameObject";
 nlohmann::json Convert(const nlohmann::json& v, int arg) {
     switch (arg) {
     case 1:
-        if (v.is_number_integer())
-            return v.get<int>();
-        if (v.is_number_float() && v.get<double>() == double(int(v.get<double>())))
-            return int(v.get<double>());
+        if (int64_t n = 0; json_value::Whole(v, n, INT32_MIN, INT32_MAX))
+            return int(n);
         return nullptr;
     case 2:
-        return v.is_number() ? nlohmann::json(v.get<float>()) : nlohmann::json();
+        if (float f = 0; json_value::Float(v, f))
+            return f;
+        return nullptr;
     case 3:
         return v.is_boolean() ? v : nlohmann::json();
     case 4:

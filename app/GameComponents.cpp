@@ -1,0 +1,23 @@
+#include "app/GameComponents.h"
+
+#include "allies/AllyComponents.h"
+#include "battle/BattleComponents.h"
+#include "enemies/EnemyComponents.h"
+#include "platform/Templates.h"
+#include "shell/GameScenes.h"
+#include "shell/ShellComponents.h"
+#include "towers/TowerComponents.h"
+
+namespace lw {
+
+void RegisterGameComponents() {
+    RegisterPlatformComponents();
+    RegisterShellComponents();
+    RegisterGameSceneComponents();
+    RegisterBattleComponents();
+    RegisterTowerComponents();
+    RegisterEnemyComponents();
+    RegisterAllyComponents();
+}
+
+} // namespace lw
