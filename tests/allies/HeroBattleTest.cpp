@@ -9,6 +9,7 @@
 #include "battle/HeroTable.h"
 #include "battle/HeroUI.h"
 #include "data/AndorDatabase.h"
+#include "platform/Assets.h"
 #include "platform/Camera.h"
 
 namespace lw::test {
@@ -99,13 +100,14 @@ private:
             const std::string stem = entry.path().stem().string();
             const fs::path to = m_stubRoot / "templates" / "battle" / entry.path().filename();
             if (stem == "HeroHud" || stem == "Allies")
-                fs::create_symlink(fs::path(LW_ASSET_DIR) / "templates" / "battle" / entry.path().filename(), to);
+                fs::create_symlink(fs::path(Assets::BuiltInRoot()) / "templates" / "battle" / entry.path().filename(),
+                                   to);
             else if (stem == "Towers" || stem == "ItemBar")
                 std::ofstream(to) << "{\"name\": \"" << stem << "\"}";
             else
                 fs::create_symlink(entry.path(), to);
         }
-        fs::create_symlink(fs::path(LW_ASSET_DIR) / "templates" / "Hero_andor.json",
+        fs::create_symlink(fs::path(Assets::BuiltInRoot()) / "templates" / "Hero_andor.json",
                            m_stubRoot / "templates" / "Hero_andor.json");
         Assets::SetRoot(m_stubRoot.string());
         Templates::ClearCache();

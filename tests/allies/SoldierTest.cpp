@@ -93,7 +93,7 @@ protected:
         TimeGame::SetTimeScale(1);
         TargetManager::Clear();
         Random::SeedAll(3);
-        Assets::SetRoot(LW_ASSET_DIR);
+        Assets::SetRoot(Assets::BuiltInRoot());
         Templates::ClearCache();
         m_errorLog.Listen(LogLevel::Error);
         Camera* main = CreateObject("Main Camera")->AddComponent<Camera>();

@@ -83,7 +83,7 @@ protected:
         Random::SeedAll(7);
         EventLog::SetCapture(true);
         EventLog::ClearCaptured();
-        Assets::SetRoot(LW_ASSET_DIR);
+        Assets::SetRoot(Assets::BuiltInRoot());
         Templates::ClearCache();
         SetItemTowerServices(&towers);
         m_errorLog.Listen(LogLevel::Error);

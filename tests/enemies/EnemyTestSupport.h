@@ -18,6 +18,7 @@
 #include "enemies/EnemyLayers.h"
 #include "enemies/Enemy_Data.h"
 #include "enemies/Enemy_Motor.h"
+#include "platform/Assets.h"
 #include "shell/Extensions.h"
 
 #include <filesystem>
@@ -66,7 +67,7 @@ protected:
         ComponentRegistry::Register<FakeShot>("FakeShot");
         Enemy_Data::arenaRankCurrent = 1;
         const std::filesystem::path root = Assets::Root();
-        const std::filesystem::path real = std::filesystem::path(LW_ASSET_DIR) / "templates";
+        const std::filesystem::path real = std::filesystem::path(Assets::BuiltInRoot()) / "templates";
         for (const char* name :
              {"Enemy_walker", "Enemy_runner", "Enemy_brute", "Enemy_bat", "Enemy_Chicken", "Enemy_SpiderWeb"})
             std::filesystem::create_symlink(real / (std::string(name) + ".json"),

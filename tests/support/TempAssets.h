@@ -38,7 +38,7 @@ public:
     TempAssets& operator=(const TempAssets&) = delete;
 
     const std::filesystem::path& root() const { return m_root; }
-    static std::filesystem::path Real() { return std::filesystem::path(LW_ASSET_DIR); }
+    static std::filesystem::path Real() { return std::filesystem::path(Assets::BuiltInRoot()); }
 
     // Writes the template `name` (a path under templates/, without .json).
     void Write(const std::string& name, const std::string& json) const {
