@@ -67,7 +67,7 @@ public:
 
 private:
     LocalCloudStore(sqlite3* db, std::string path);
-    bool Load();
+    [[nodiscard]] bool Load();
     // Waits out a stall; false when the deadline passed first.
     bool WaitUnstalled(std::unique_lock<std::mutex>& lock, const CloudRequest& request);
     CloudRuleContext Who(const std::string& uid) const;
