@@ -11,6 +11,7 @@
 #include "battle/HeroUI_Blood.h"
 #include "battle/HeroUI_Reborn.h"
 #include "battle/IAllyDestroy.h"
+#include "battle/IBattleServices.h"
 #include "battle/IHeroData.h"
 #include "battle/IHeroPet.h"
 #include "battle/IMovement.h"
@@ -26,7 +27,6 @@
 #include "platform/Random.h"
 #include "platform/Templates.h"
 #include "platform/ui/Image.h"
-#include "shell/AudioManager.h"
 #include "shell/Extensions.h"
 #include "shell/PoolingManager.h"
 
@@ -105,7 +105,7 @@ void HeroUI::Setup(const HeroDatabase* data) {
             Extensions::SetOff(effect, kRebornEffectTime);
     ActiveSkillUI(true);
     if (!data->voices.empty())
-        AudioManager::PlaySoundStatic(data->voices[size_t(Random::Cosmetic().Range(0, int(data->voices.size())))]);
+        BattleServices().PlaySound(data->voices[size_t(Random::Cosmetic().Range(0, int(data->voices.size())))]);
     if (revived && EventLog::Enabled())
         EventLog::Record("hero_revived", {{"hero", HeroName(data)}, {"slot", slotIndex()}});
 }

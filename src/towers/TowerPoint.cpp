@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
-#include "shell/AudioManager.h"
 #include "shell/GameDebug.h"
 #include "shell/PoolingManager.h"
 #include "shell/RangeDrawer.h"
@@ -202,7 +201,7 @@ Routine TowerPoint::IEBuild(Handle<Tower> held, float time) {
     if (eff)
         eff->transform().SetPosition(m_buildPosition);
     m_buildingEff = ObjectHandle(eff);
-    m_buildSound = Handle<AudioSource>(AudioManager::PlaySoundStatic("building"));
+    m_buildSound = Handle<AudioSource>(BattleServices().PlaySound("building"));
     tower->Construction(true);
     if (BuildProcess* bar = buildProcess.Get()) {
         bar->transform().localPosition = {0, height * float(index) + kBarHeight, 0};

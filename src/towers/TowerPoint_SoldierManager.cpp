@@ -1,13 +1,13 @@
 #include "towers/TowerPoint_SoldierManager.h"
 
 #include "battle/Base_Attack.h"
+#include "battle/IBattleServices.h"
 #include "battle/IMovement.h"
 #include "battle/ISoldierUnit.h"
 #include "battle/Map.h"
 #include "battle/SoldierGetMovement.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "shell/AudioManager.h"
 #include "shell/Extensions.h"
 #include "towers/Tower.h"
 #include "towers/TowerPoint.h"
@@ -33,7 +33,7 @@ bool HoldsKind(const TowerPoint* point, TowerID id) {
 void PlayVoice(const char* format, int count) {
     char key[32];
     std::snprintf(key, sizeof key, format, Random::Cosmetic().Range(1, count + 1));
-    AudioManager::PlaySoundStatic(key);
+    BattleServices().PlaySound(key);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "allies/soldiers/Soldier_Attack.h"
 
 #include "allies/soldiers/Soldier_Data.h"
+#include "battle/IBattleServices.h"
 #include "battle/IDamageable.h"
 #include "battle/IMovementData.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/anim/TrackEntry.h"
-#include "shell/AudioManager.h"
 #include "shell/CharacterAnimate.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ void Soldier_Attack::OnEvent(std::string_view event) {
         return;
     if (IDamageable* d = t->GetComponent<IDamageable>())
         d->TakeDamage(this, damager());
-    AudioManager::PlaySoundStatic(kSwordSounds[size_t(Random::Cosmetic().Range(0, 3))]);
+    BattleServices().PlaySound(kSwordSounds[size_t(Random::Cosmetic().Range(0, 3))]);
 }
 
 } // namespace lw

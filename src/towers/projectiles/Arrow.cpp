@@ -1,13 +1,13 @@
 #include "towers/projectiles/Arrow.h"
 
 #include "battle/Body.h"
+#include "battle/IBattleServices.h"
 #include "battle/IDamageable.h"
 #include "battle/IHealthy.h"
 #include "battle/IStun.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/AudioManager.h"
 #include "shell/Extensions.h"
 #include "towers/projectiles/ProjectileAim.h"
 #include "towers/projectiles/ProjectileSources.h"
@@ -44,7 +44,7 @@ void Arrow::Fire(GameObject* newTarget) {
         move->SetTarget(aim, next, arrived);
     else
         move->SetDestination(aim->transform().position(), next, arrived);
-    AudioManager::PlaySoundStatic("arrow");
+    BattleServices().PlaySound("arrow");
 }
 
 void Arrow::OnNext(Vector3 point) {

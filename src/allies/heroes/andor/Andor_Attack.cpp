@@ -2,6 +2,7 @@
 
 #include "allies/heroes/Hero_Data.h"
 #include "battle/Base_Healthy.h"
+#include "battle/IBattleServices.h"
 #include "battle/IDamageable.h"
 #include "battle/IStun.h"
 #include "data/AndorDatabase.h"
@@ -9,7 +10,6 @@
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/Random.h"
-#include "shell/AudioManager.h"
 #include "shell/CharacterAnimate.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ void Andor_Attack::OnEvent(std::string_view animation, std::string_view event) {
     if (!t)
         return;
     Blow(t);
-    AudioManager::PlaySoundStatic(kAttackSounds[size_t(Random::Cosmetic().Range(0, 3))]);
+    BattleServices().PlaySound(kAttackSounds[size_t(Random::Cosmetic().Range(0, 3))]);
 }
 
 } // namespace lw
