@@ -60,6 +60,16 @@ void GamePlay_Controller::Awake() {
     g_instance = Handle<GamePlay_Controller>(this);
     m_gamePlay_State = Handle<GamePlay_State>(gameObject()->GetComponent<GamePlay_State>());
     m_gamePlay_UIs = Handle<GamePlay_UIs>(gameObject()->GetComponent<GamePlay_UIs>());
+    FollowLives();
+}
+
+// The data may join the object after the controller woke; Start looks again.
+void GamePlay_Controller::FollowLives() {
+    GamePlay_Data* data = m_followsLives ? nullptr : gameObject()->GetComponent<GamePlay_Data>();
+    if (!data)
+        return;
+    m_followsLives = true;
+    data->healthyOut.Add(this, [this] { CallEndGame(false); });
 }
 
 void GamePlay_Controller::OnDestroy() {
@@ -70,6 +80,7 @@ void GamePlay_Controller::OnDestroy() {
 }
 
 void GamePlay_Controller::Start() {
+    FollowLives();
     BattleServices().LogEventPlayGame(GameSetup::stageSelect);
     if (GameSetup::gameMode == GameMode::tournament) {
         TournamentType type = OnlineServices().tournamentType();

@@ -59,13 +59,9 @@ void TowerPoint::Start() {
     if (disable())
         SetState(TowerState::deactivate);
     UpdateRange();
-    Handle<TowerPoint> self(this);
     // Outside a battle there is no gold to follow.
-    if (GamePlay_Data::Instance())
-        GamePlay_Data::AddMoneyChanged([self](int money) {
-            if (TowerPoint* p = self.Get())
-                p->OnMoneyChanged(money);
-        });
+    if (GamePlay_Data* data = GamePlay_Data::Instance())
+        data->onMoneyChanged.Add<&TowerPoint::OnMoneyChanged>(this);
     ForceHintUpgrade();
 }
 
