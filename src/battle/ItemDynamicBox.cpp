@@ -1,10 +1,10 @@
 #include "battle/ItemDynamicBox.h"
 
-#include "battle/IBattleServices.h"
 #include "battle/IDamageable.h"
 #include "battle/ItemFinders.h"
 #include "platform/GameObject.h"
 #include "platform/anim/TrackEntry.h"
+#include "shell/AudioManager.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
 
@@ -39,7 +39,7 @@ Routine ItemDynamicBox::IEExplosive() {
         if (IDamageable* d = t->GetComponent<IDamageable>())
             d->TakeDamage(this, damager());
     ShowEffect(explosiveSource.Get(), at + Vector3{0, 0, -0.1f});
-    BattleServices().PlaySound("explosive_type2");
+    AudioManager::PlaySoundStatic("explosive_type2");
     gameObject()->SetActive(false);
 }
 

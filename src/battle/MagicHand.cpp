@@ -1,10 +1,10 @@
 #include "battle/MagicHand.h"
 
-#include "battle/IBattleServices.h"
 #include "battle/IDamageable.h"
 #include "battle/Item.h"
 #include "platform/GameObject.h"
 #include "platform/anim/TrackEntry.h"
+#include "shell/AudioManager.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
 
@@ -51,7 +51,7 @@ void MagicHand::Action(std::function<void()> onAttack) {
         g->SetActive(true);
     if (GameObject* p = panel.Get())
         p->SetActive(true);
-    BattleServices().PlaySound("magic_hand");
+    AudioManager::PlaySoundStatic("magic_hand");
     BaseAnimate* a = Animate();
     TrackEntry* e = a && !stateAction.empty() ? a->ForceAnimation(stateAction, 0, 1) : nullptr;
     if (e && e->animation())
