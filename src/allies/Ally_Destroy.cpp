@@ -2,11 +2,11 @@
 
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
+#include "battle/state/IBattleServices.h"
 #include "data/GameSetup.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "shell/AudioManager.h"
 #include "shell/BaseAnimate.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ void Ally_Destroy::OnKnockedDown() {
         }
     }
     if (!sounds.empty())
-        AudioManager::PlaySoundStatic(sounds[size_t(Random::Cosmetic().Range(0, int(sounds.size())))]);
+        BattleServices().PlaySound(sounds[size_t(Random::Cosmetic().Range(0, int(sounds.size())))]);
     m_phase = Phase::lying;
     m_until = Time::time() + double(LyingTime(length));
     m_alpha = 1;

@@ -3,11 +3,11 @@
 #include "allies/Ally_Attack.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/Body.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "shell/AudioManager.h"
 #include "shell/Extensions.h"
 #include "shell/PointerMove.h"
 
@@ -101,7 +101,7 @@ void Ally_Motor::OnOrderArrived(bool ok) {
 void Ally_Motor::PlayVoice(const std::vector<std::string>& keys) {
     if (keys.empty())
         return;
-    AudioManager::PlaySoundStatic(keys[size_t(Random::Cosmetic().Range(0, int(keys.size())))]);
+    BattleServices().PlaySound(keys[size_t(Random::Cosmetic().Range(0, int(keys.size())))]);
 }
 
 Vector3 Ally_Motor::SetPoint(Vector3 point, MoveCallback callback, float multiply) {

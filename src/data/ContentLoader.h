@@ -54,7 +54,7 @@ public:
 
     // Reads the pack under the current assets root. `resources` is null only
     // when the root file cannot be read.
-    static ContentLoadResult Load();
+    [[nodiscard]] static ContentLoadResult Load();
     // Parses a file of the assets root; none (with a fault naming the file,
     // and the line and column of bad JSON) when it is missing or no JSON.
     static std::optional<Json> ReadJsonFile(const std::string& file, std::vector<ContentFault>& faults);

@@ -129,8 +129,8 @@ public:
     // when none is held) with those of a JSON array of definition objects.
     // Entries that do not load are logged and skipped; false when `list` is
     // not an array or an entry was skipped.
-    static bool LoadEquipmentDatabases(const Json& list);
-    static bool LoadItemDatabases(const Json& list);
+    [[nodiscard]] static bool LoadEquipmentDatabases(const Json& list);
+    [[nodiscard]] static bool LoadItemDatabases(const Json& list);
     // Set the counts on the held registry (one is made when none is held).
     // A VIP count below 2 is logged: the VIP point rules need two levels.
     static void SetCountStage(int count);

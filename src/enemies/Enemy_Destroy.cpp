@@ -60,7 +60,7 @@ int Enemy_Destroy::HeroBonus(Component* taker, int price) {
 void Enemy_Destroy::OnKnockedDown() {
     const EnemyData* d = base_Data.Get() ? base_Data.Get()->current<EnemyData>() : nullptr;
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() + (d ? d->price : 0));
+    GamePlay_Data::ChangeMoney(d ? d->price : 0);
     if (GameSetup::gameMode == GameMode::normal && GameSetup::stageSelect <= 5)
         PoolingManager::GetObjectPooled("GoldPop", transform().position());
     const float length = EnemyDeath::PlayDeath(animate.Get(), stateDies, 2);
@@ -73,7 +73,7 @@ void Enemy_Destroy::OnKnockedDown() {
 void Enemy_Destroy::OnKnockDownByTaker(Component* taker) {
     const EnemyData* d = base_Data.Get() ? base_Data.Get()->current<EnemyData>() : nullptr;
     if (const int bonus = d ? HeroBonus(taker, d->price) : 0; bonus > 0)
-        GamePlay_Data::SetMoney(GamePlay_Data::Money() + bonus);
+        GamePlay_Data::ChangeMoney(bonus);
 }
 
 void Enemy_Destroy::Update() {

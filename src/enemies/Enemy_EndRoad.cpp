@@ -41,7 +41,7 @@ void Enemy_EndRoad::OnEnd() {
         init->DestroyObject();
     else
         o->SetActive(false);
-    GamePlay_Data::SetHealthy(GamePlay_Data::Healthy() - lives);
+    GamePlay_Data::ChangeHealthy(-lives);
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
     EventDispatcher::PostEvent(EventID::EnemyEndRoad, self);
 }

@@ -7,7 +7,6 @@
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
-#include "shell/AudioManager.h"
 #include "shell/PoolingManager.h"
 
 namespace lw {
@@ -43,7 +42,7 @@ void Enemy_HellFire::Begin() {
         hellFireEffect = ObjectHandle(effect);
     }
     BattleServices().PlaySound("hell_fire");
-    hellFireSound = Handle<AudioSource>(AudioManager::PlaySoundStatic("hell_fire_loop"));
+    hellFireSound = Handle<AudioSource>(BattleServices().PlaySound("hell_fire_loop"));
 }
 
 void Enemy_HellFire::End() {

@@ -38,7 +38,7 @@ void Enemy_Revival::Subscribe() {
 
 void Enemy_Revival::OnKnockedDown() {
     const EnemyData* d = base_Data.Get() ? base_Data.Get()->current<EnemyData>() : nullptr;
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() + (d ? d->price : 0));
+    GamePlay_Data::ChangeMoney(d ? d->price : 0);
     m_wait = EnemyDeath::PlayDeath(animate.Get(), stateDies, 1);
     EnemyDeath::PlayOneOf(sounds);
     m_phase = Phase::dying;

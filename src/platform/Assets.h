@@ -36,8 +36,8 @@ public:
     // forgets which missing names were already logged.
     static void SetRoot(std::string path);
 
-    static std::optional<std::string> LoadText(std::string_view name);
-    static std::optional<nlohmann::json> LoadJson(std::string_view name);
+    [[nodiscard]] static std::optional<std::string> LoadText(std::string_view name);
+    [[nodiscard]] static std::optional<nlohmann::json> LoadJson(std::string_view name);
     static bool Exists(std::string_view name);
 
     // Names (relative to the root, extension kept, so they load as they are)

@@ -4,12 +4,19 @@
 //
 // Contract
 // - Add returns an id for Remove; ids are never reused.
+// - A callback added with an owner belongs to that component: from the moment
+//   the owner is destroyed it is never called again, and the next Invoke
+//   forgets it. A component that subscribes to another object's signal
+//   passes itself as the owner (or keeps the id and removes it when it goes).
+//   Add<&C::Method>(owner) subscribes a member function that way.
 // - Invoke calls every callback added before it began; one added during an
 //   Invoke first runs at the next, one removed during an Invoke is not
 //   called after its removal. Invoking allocates nothing.
 // - Subscribing builds a std::function: subscribe when a component wakes or
 //   starts, not every frame.
 // - Frame loop only.
+
+#include "platform/Handle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,8 +36,22 @@ public:
             return 0;
         Id id = m_nextId++;
         // While running, the list must not move under the callback being called.
-        (m_running ? m_added : m_entries).push_back({id, std::move(callback)});
+        (m_running ? m_added : m_entries).push_back({id, std::move(callback), {}, false});
         return id;
+    }
+    Id Add(Component* owner, Callback callback) {
+        if (!owner)
+            return 0;
+        Id id = Add(std::move(callback));
+        if (id != 0) {
+            Entry& e = (m_running ? m_added : m_entries).back();
+            e.owner = Handle<Component>(owner);
+            e.owned = true;
+        }
+        return id;
+    }
+    template <auto Method, class C> Id Add(C* owner) {
+        return Add(static_cast<Component*>(owner), [owner](Args... args) { (owner->*Method)(args...); });
     }
     void Remove(Id id) {
         for (size_t i = 0; i < m_added.size(); ++i)
@@ -55,9 +76,17 @@ public:
         bool outer = !m_running;
         m_running = true;
         size_t count = m_entries.size();
-        for (size_t i = 0; i < count; ++i)
-            if (m_entries[i].id != 0)
-                m_entries[i].callback(args...);
+        for (size_t i = 0; i < count; ++i) {
+            Entry& e = m_entries[i];
+            if (e.id == 0)
+                continue;
+            if (e.owned && !e.owner.Get()) {
+                e.id = 0;
+                m_dirty = true;
+                continue;
+            }
+            e.callback(args...);
+        }
         if (outer)
             Settle();
     }
@@ -70,8 +99,10 @@ public:
         for (size_t i = 0; i < count; ++i)
             if (m_entries[i].id != 0) {
                 m_entries[i].id = 0;
+                const bool ownerGone = m_entries[i].owned && !m_entries[i].owner.Get();
                 Callback call = std::move(m_entries[i].callback);
-                call(args...);
+                if (!ownerGone)
+                    call(args...);
             }
         m_dirty = m_dirty || count > 0;
         if (outer)
@@ -88,17 +119,15 @@ public:
             m_entries.clear();
         }
     }
-    bool Empty() const {
-        for (const Entry& e : m_entries)
-            if (e.id != 0)
-                return false;
-        return m_added.empty();
-    }
+    // What an Invoke now would call.
+    bool Empty() const { return Count() == 0; }
     size_t Count() const {
         size_t n = 0;
         for (const Entry& e : m_entries)
-            n += e.id != 0;
-        return n + m_added.size();
+            n += e.Live();
+        for (const Entry& e : m_added)
+            n += e.Live();
+        return n;
     }
 
 private:
@@ -118,6 +147,9 @@ private:
     struct Entry {
         Id id;
         Callback callback;
+        Handle<Component> owner;
+        bool owned;
+        bool Live() const { return id != 0 && (!owned || owner.Get()); }
     };
     std::vector<Entry> m_entries;
     std::vector<Entry> m_added;

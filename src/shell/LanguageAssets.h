@@ -61,7 +61,7 @@ public:
 
     // Reads the asset file `name` and its sheets; none (logged) when the file
     // is missing or malformed.
-    static std::optional<LanguageAssets> Load(std::string_view name);
+    [[nodiscard]] static std::optional<LanguageAssets> Load(std::string_view name);
     static std::optional<LanguageAssets> FromJson(const nlohmann::json& json, std::string_view origin);
 
     // One sheet's tables.

@@ -44,7 +44,7 @@ void SellUpgraderItem::Action() {
         return;
     int gold = point->costSell();
     TowerEvents::Record("tower_sold", *point, point->GetTower(0), gold);
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() + gold);
+    GamePlay_Data::ChangeMoney(gold);
     BattleServices().PlaySound("collect_coin");
     point->Clear();
     TowerUpgraderTable::SetTowerPoint(nullptr);

@@ -59,10 +59,10 @@ public:
     bool CanUpgradeWith(int gold) const;
 
     void SetBranch(int branch);
-    virtual bool LevelUp();
+    [[nodiscard]] virtual bool LevelUp();
     // From level 3 or on its own branch: SetBranch then LevelUp, or nothing
     // when (4, branch, node + 1) has no stats.
-    bool UpgradeBranch(int branch);
+    [[nodiscard]] bool UpgradeBranch(int branch);
 
     // Shows the construction model (true) or the tower model (false).
     void Construction(bool value);

@@ -16,13 +16,9 @@
 namespace lw {
 
 void TowerBranchUpgradeItem::Start() {
-    Handle<TowerBranchUpgradeItem> self(this);
     // Outside a battle there is no gold to follow.
-    if (GamePlay_Data::Instance())
-        GamePlay_Data::AddMoneyChanged([self](int) {
-            if (TowerBranchUpgradeItem* i = self.Get())
-                i->SetState();
-        });
+    if (GamePlay_Data* data = GamePlay_Data::Instance())
+        data->onMoneyChanged.Add(this, [this](int) { SetState(); });
     SetState();
 }
 
@@ -145,7 +141,7 @@ void TowerBranchUpgradeItem::Action() {
         return;
     // A kind may replace the tower on a branch; the tower then left the point.
     const bool stays = point->Holds(t);
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() - *cost);
+    GamePlay_Data::ChangeMoney(-*cost);
     TowerEvents::Record("tower_upgraded", *point, t, *cost);
     if (db && reached < db->GetMaxNode(branch) && size_t(branch - 1) < db->branchLastSounds.size())
         BattleServices().PlaySound(db->branchLastSounds[size_t(branch - 1)]);

@@ -22,13 +22,9 @@ void TowerBuilderItem::Awake() {
 }
 
 void TowerBuilderItem::Start() {
-    Handle<TowerBuilderItem> self(this);
     // Outside a battle there is no gold to follow.
-    if (GamePlay_Data::Instance())
-        GamePlay_Data::AddMoneyChanged([self](int) {
-            if (TowerBuilderItem* i = self.Get())
-                i->SetState();
-        });
+    if (GamePlay_Data* data = GamePlay_Data::Instance())
+        data->onMoneyChanged.Add(this, [this](int) { SetState(); });
     SetState();
 }
 
@@ -103,7 +99,7 @@ void TowerBuilderItem::Action() {
         BattleServices().PlaySound("click_fail");
         return;
     }
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() - cost);
+    GamePlay_Data::ChangeMoney(-cost);
     BattleServices().PlaySound("shovel");
     TowerEvents::Record("tower_built", *point, tower, cost);
 }

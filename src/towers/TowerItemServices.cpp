@@ -37,11 +37,6 @@ GameObject* TowerItemServices::GetTowerPoint(Vector2 mapPoint) {
     return nullptr;
 }
 
-void TowerItemServices::HellFire(GameObject* point, float seconds) {
-    if (TowerPoint* p = point ? point->GetComponent<TowerPoint>() : nullptr)
-        p->HellFire(seconds);
-}
-
 void TowerItemServices::ClearTowerPoint(GameObject* holder) {
     TowerPoint* p = holder ? holder->GetComponentInChildren<TowerPoint>(true) : nullptr;
     if (!p)

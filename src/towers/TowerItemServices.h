@@ -1,8 +1,7 @@
 #pragma once
 // The towers' side of the battle items (IItemTowerServices): the hell-fire
-// hints and hell fire of the tower point manager's points, the point under
-// a drop, and the clearing of a platform's point with its open ring.
-// Installed once by RegisterBarracksComponents.
+// hints of the tower point manager's points, the point under a drop, and the clearing of a platform's point with its
+// open ring. Installed once by RegisterBarracksComponents.
 
 #include "battle/items/IItemTowerServices.h"
 
@@ -16,7 +15,6 @@ class TowerItemServices final : public IItemTowerServices {
 public:
     void HintHellFire(bool value) override;
     GameObject* GetTowerPoint(Vector2 mapPoint) override;
-    void HellFire(GameObject* point, float seconds) override;
     void ClearTowerPoint(GameObject* holder) override;
 
     static TowerItemServices& Shared();

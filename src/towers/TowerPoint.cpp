@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
-#include "shell/AudioManager.h"
 #include "shell/GameDebug.h"
 #include "shell/PoolingManager.h"
 #include "shell/RangeDrawer.h"
@@ -60,13 +59,9 @@ void TowerPoint::Start() {
     if (disable())
         SetState(TowerState::deactivate);
     UpdateRange();
-    Handle<TowerPoint> self(this);
     // Outside a battle there is no gold to follow.
-    if (GamePlay_Data::Instance())
-        GamePlay_Data::AddMoneyChanged([self](int money) {
-            if (TowerPoint* p = self.Get())
-                p->OnMoneyChanged(money);
-        });
+    if (GamePlay_Data* data = GamePlay_Data::Instance())
+        data->onMoneyChanged.Add<&TowerPoint::OnMoneyChanged>(this);
     ForceHintUpgrade();
 }
 
@@ -202,7 +197,7 @@ Routine TowerPoint::IEBuild(Handle<Tower> held, float time) {
     if (eff)
         eff->transform().SetPosition(m_buildPosition);
     m_buildingEff = ObjectHandle(eff);
-    m_buildSound = Handle<AudioSource>(AudioManager::PlaySoundStatic("building"));
+    m_buildSound = Handle<AudioSource>(BattleServices().PlaySound("building"));
     tower->Construction(true);
     if (BuildProcess* bar = buildProcess.Get()) {
         bar->transform().localPosition = {0, height * float(index) + kBarHeight, 0};

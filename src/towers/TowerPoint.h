@@ -88,7 +88,7 @@ public:
     float height = 0.6f;
 
     // The built or building tower, or none when refused.
-    Tower* Build(const TowerDatabase& database);
+    [[nodiscard]] Tower* Build(const TowerDatabase& database);
     void BuildTower(Tower* tower, float time);
     void StopBuild();
     void Clear();

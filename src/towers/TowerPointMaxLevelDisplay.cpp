@@ -15,7 +15,7 @@ void TowerPointMaxLevelDisplay::Start() {
     if (!p || m_subscribed)
         return;
     m_subscribed = true;
-    p->onRangeChanged.Add([this](float range) { OnRangeChanged(range); });
+    p->onRangeChanged.Add<&TowerPointMaxLevelDisplay::OnRangeChanged>(this);
 }
 
 void TowerPointMaxLevelDisplay::OnRangeChanged(float) {

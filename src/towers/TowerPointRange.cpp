@@ -15,7 +15,7 @@ void TowerPointRange::Start() {
     if (!p || m_subscribed)
         return;
     m_subscribed = true;
-    p->onRangeChanged.Add([this](float r) { SetRange(r); });
+    p->onRangeChanged.Add<&TowerPointRange::SetRange>(this);
     SetRange(p->range());
 }
 

@@ -4,7 +4,6 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSource.h"
-#include "shell/AudioManager.h"
 #include "shell/PoolingManager.h"
 #include "towers/Tower.h"
 #include "towers/TowerPoint.h"
@@ -35,7 +34,7 @@ void TowerPoint_HellFire::StartHellFire() {
         return;
     m_hellFireEffect = ObjectHandle(TowerPointManager::GetPooled("TowerHellFire", gameObject(), {0, 0, -0.1f}));
     BattleServices().PlaySound("hell_fire");
-    m_hellFireSound = Handle<AudioSource>(AudioManager::PlaySoundStatic("hell_fire_loop"));
+    m_hellFireSound = Handle<AudioSource>(BattleServices().PlaySound("hell_fire_loop"));
 }
 
 void TowerPoint_HellFire::EndHellFire() {

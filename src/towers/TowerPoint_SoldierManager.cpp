@@ -5,9 +5,9 @@
 #include "battle/core/IMovement.h"
 #include "battle/core/ISoldierUnit.h"
 #include "battle/map/Map.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "shell/AudioManager.h"
 #include "shell/Extensions.h"
 #include "towers/Tower.h"
 #include "towers/TowerPoint.h"
@@ -33,7 +33,7 @@ bool HoldsKind(const TowerPoint* point, TowerID id) {
 void PlayVoice(const char* format, int count) {
     char key[32];
     std::snprintf(key, sizeof key, format, Random::Cosmetic().Range(1, count + 1));
-    AudioManager::PlaySoundStatic(key);
+    BattleServices().PlaySound(key);
 }
 
 } // namespace

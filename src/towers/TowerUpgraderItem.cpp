@@ -19,13 +19,9 @@
 namespace lw {
 
 void TowerUpgraderItem::Start() {
-    Handle<TowerUpgraderItem> self(this);
     // Outside a battle there is no gold to follow.
-    if (GamePlay_Data::Instance())
-        GamePlay_Data::AddMoneyChanged([self](int) {
-            if (TowerUpgraderItem* i = self.Get())
-                i->SetState();
-        });
+    if (GamePlay_Data* data = GamePlay_Data::Instance())
+        data->onMoneyChanged.Add(this, [this](int) { SetState(); });
     SetState();
 }
 
@@ -158,7 +154,7 @@ void TowerUpgraderItem::Action() {
         }
         // A kind may replace the tower on an upgrade; the tower then left the point.
         const bool stays = point->Holds(t);
-        GamePlay_Data::SetMoney(GamePlay_Data::Money() - *cost);
+        GamePlay_Data::ChangeMoney(-*cost);
         TowerEvents::Record("tower_upgraded", *point, t, *cost);
         BattleServices().PlaySound("upgrade_tower_complete");
         if (!stays) {

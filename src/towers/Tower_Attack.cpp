@@ -26,7 +26,7 @@ void Tower_Attack::Start() {
         return;
     if (!m_subscribed) {
         m_subscribed = true;
-        d->onLevelChanged.Add([this](TowerLevel level) { OnLevelChanged(level); });
+        d->onLevelChanged.Add<&Tower_Attack::OnLevelChanged>(this);
     }
     OnLevelChanged(d->level());
 }

@@ -39,7 +39,7 @@ public:
     const TowerData* stats() const { return current<TowerData>(); }
 
     void Init() override;
-    virtual bool LevelUp();
+    [[nodiscard]] virtual bool LevelUp();
     // Below level 3: (level + 1, branch, node); from level 3: (4, branch, node + 1).
     TowerLevel GetNextLevel(int branch) const;
     // Level 4 on `branch`, keeping the node; no event, no new stats.

@@ -155,7 +155,10 @@ public:
             onComplete();
     }
     float PlayMusicStatic(std::string_view) override { return 60; }
-    void PlaySound(std::string_view key) override { sounds.emplace_back(key); }
+    AudioSource* PlaySound(std::string_view key) override {
+        sounds.emplace_back(key);
+        return nullptr;
+    }
     void PauseAudio() override { ++pauses; }
     void UnPauseAudio() override {}
     void LogEventPlayGame(int) override {}

@@ -178,7 +178,9 @@ TEST_F(OutsideJsonFuzzTest, MutatedScheduleScriptAndCloudAnswerAreRefusedOrRead)
         fs::remove(file);
 
         ScriptPlayer player;
-        player.Load(mutator.Mutate(script) + "\n" + mutator.Mutate(script));
+        // Refused or taken as it stands: either is fine, a crash is not.
+        [[maybe_unused]] std::optional<std::string> fault =
+            player.Load(mutator.Mutate(script) + "\n" + mutator.Mutate(script));
 
         // The cloud's own nesting limit is its subsystem's: its answers get
         // deep nests that are no JSON.

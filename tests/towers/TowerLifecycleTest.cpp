@@ -54,8 +54,8 @@ TEST_F(TowerBattleTest, FightingTowersAllocateNothingOnceWarm) {
     StartBattle();
     for (const char* name : {kPoint1, kPoint2}) {
         TowerPoint* p = Point(name);
-        p->Build(Db(TowerID::archer));
-        p->Build(Db(TowerID::archer));
+        ASSERT_NE(p->Build(Db(TowerID::archer)), nullptr);
+        ASSERT_NE(p->Build(Db(TowerID::archer)), nullptr);
         p->HellFire(60);
         Vector3 at = p->transform().position();
         Target({at.x + 1, at.y});

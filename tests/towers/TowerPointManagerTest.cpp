@@ -46,8 +46,8 @@ TEST_F(TowerBattleTest, TheHellFireHintShowsAbovePointsWithTowersOnly) {
     Install();
     StartBattle();
     TowerPoint* built = Point(kPoint1);
-    built->Build(Db(TowerID::archer));
-    built->Build(Db(TowerID::archer));
+    ASSERT_NE(built->Build(Db(TowerID::archer)), nullptr);
+    ASSERT_NE(built->Build(Db(TowerID::archer)), nullptr);
     TowerPointManager::Instance()->HintHellFire(true);
     GameObject* hint = built->hellFireHint.Get();
     ASSERT_NE(hint, nullptr);

@@ -402,7 +402,7 @@ TEST_F(TowerBattleTest, TheSpaceKeyDeactivatesPointsOnlyInDeveloperBuilds) {
     Install();
     StartBattle();
     TowerPoint* p = Point(kPoint1);
-    p->Build(Db(TowerID::archer));
+    ASSERT_NE(p->Build(Db(TowerID::archer)), nullptr);
     const bool was = GameDebug::Available();
     for (bool developer : {false, true}) {
         SCOPED_TRACE(developer);

@@ -113,7 +113,10 @@ public:
     void ReloadScene() override {}
     void LoadMenu() override {}
     float PlayMusicStatic(std::string_view) override { return 60; }
-    void PlaySound(std::string_view soundKey) override { sounds.emplace_back(soundKey); }
+    AudioSource* PlaySound(std::string_view soundKey) override {
+        sounds.emplace_back(soundKey);
+        return nullptr;
+    }
     void PauseAudio() override {}
     void UnPauseAudio() override {}
     void LogEventPlayGame(int) override {}

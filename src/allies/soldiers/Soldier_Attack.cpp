@@ -3,10 +3,10 @@
 #include "allies/soldiers/Soldier_Data.h"
 #include "battle/core/IDamageable.h"
 #include "battle/core/IMovementData.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/anim/TrackEntry.h"
-#include "shell/AudioManager.h"
 #include "shell/CharacterAnimate.h"
 
 #include <algorithm>
@@ -102,7 +102,7 @@ void Soldier_Attack::OnEvent(std::string_view event) {
         return;
     if (IDamageable* d = t->GetComponent<IDamageable>())
         d->TakeDamage(this, damager());
-    AudioManager::PlaySoundStatic(kSwordSounds[size_t(Random::Cosmetic().Range(0, 3))]);
+    BattleServices().PlaySound(kSwordSounds[size_t(Random::Cosmetic().Range(0, 3))]);
 }
 
 } // namespace lw

@@ -62,7 +62,7 @@ void BoardSettingsGamePlay::WatchVideo() {
 void BoardSettingsGamePlay::ClaimVideo() {
     if (countWatchVideo >= maxWatchVideo)
         return;
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() + goldBonusAds);
+    GamePlay_Data::ChangeMoney(goldBonusAds);
     ++countWatchVideo;
     Setup();
     if (Button* b = buttonWatchAds.Get())
@@ -84,7 +84,7 @@ void BoardSettingsGamePlay::GoldPack() {
 void BoardSettingsGamePlay::ClaimGoldPack() {
     if (goldPackGranted)
         return;
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() + goldPack);
+    GamePlay_Data::ChangeMoney(goldPack);
     goldPackGranted = true;
     Setup();
     if (Button* b = buttonGoldPack.Get())

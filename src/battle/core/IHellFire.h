@@ -1,8 +1,8 @@
 #pragma once
 // Something hell fire can be set on for `timeAction` seconds of game time:
 // an enemy (its hit points doubled while it burns) or a tower point (its
-// towers attack five times as often). Buffers and the hell-fire item find
-// it on the object they touch.
+// towers attack five times as often). The hell-fire item finds it on the
+// tower point it is dropped on.
 
 namespace lw {
 

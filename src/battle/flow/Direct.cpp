@@ -47,7 +47,7 @@ void Direct::SetTime(float value) {
 
 int Direct::CollectBonus() {
     int bonus = Bonus(progress);
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() + bonus);
+    GamePlay_Data::ChangeMoney(bonus);
     if (PoolingManager* pool = PoolingManager::Instance())
         if (pool->FindSource("CoinPop"))
             if (GameObject* pop = PoolingManager::GetObjectPooled("CoinPop", gameObject()->parent())) {

@@ -22,7 +22,7 @@ void EnemyMotorStandIn::Awake() {
         const BaseData* data = database ? database->data.get() : nullptr;
         return data ? data->speedMovement : 0.0f;
     };
-    movement->onNext.Add([this](Vector3 position) { OnNext(position); });
+    movement->onNext.Add<&EnemyMotorStandIn::OnNext>(this);
 }
 
 void EnemyMotorStandIn::SetPath(const Road& path, int lane, float startDistance) {
@@ -65,7 +65,7 @@ void EnemyMotorStandIn::OnEnd() {
         init->DestroyObject();
     else
         gameObject()->SetActive(false);
-    GamePlay_Data::SetHealthy(GamePlay_Data::Healthy() - (database ? database->countLife : 1));
+    GamePlay_Data::ChangeHealthy(-(database ? database->countLife : 1));
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
     EventDispatcher::PostEvent(EventID::EnemyEndRoad, self);
 }

@@ -61,20 +61,18 @@ void GamePlay_Controller::Awake() {
     SceneInstance<GamePlay_Controller>::Set(this);
     m_gamePlay_State = Handle<GamePlay_State>(gameObject()->GetComponent<GamePlay_State>());
     m_gamePlay_UIs = Handle<GamePlay_UIs>(gameObject()->GetComponent<GamePlay_UIs>());
-    if (GamePlay_Data* data = gameObject()->GetComponent<GamePlay_Data>()) {
-        Handle<GamePlay_Controller> self(this);
-        data->healthyOut.Add([self] {
-            if (GamePlay_Controller* c = self.Get())
-                c->CallEndGame(false);
-        });
-    }
-    if (GamePlay_EquipmentCollection* collection = gameObject()->GetComponent<GamePlay_EquipmentCollection>()) {
-        Handle<GamePlay_Controller> self(this);
-        collection->showAsked.Add([self] {
-            if (GamePlay_Controller* c = self.Get())
-                c->OpenBoard("BoardEquipmentCollection");
-        });
-    }
+    if (GamePlay_EquipmentCollection* collection = gameObject()->GetComponent<GamePlay_EquipmentCollection>())
+        collection->showAsked.Add(this, [this] { OpenBoard("BoardEquipmentCollection"); });
+    FollowLives();
+}
+
+// The data may join the object after the controller woke; Start looks again.
+void GamePlay_Controller::FollowLives() {
+    GamePlay_Data* data = m_followsLives ? nullptr : gameObject()->GetComponent<GamePlay_Data>();
+    if (!data)
+        return;
+    m_followsLives = true;
+    data->healthyOut.Add(this, [this] { CallEndGame(false); });
 }
 
 void GamePlay_Controller::OnDestroy() {
@@ -84,6 +82,7 @@ void GamePlay_Controller::OnDestroy() {
 }
 
 void GamePlay_Controller::Start() {
+    FollowLives();
     BattleServices().LogEventPlayGame(GameSetup::stageSelect);
     if (GameSetup::gameMode == GameMode::tournament) {
         TournamentType type = OnlineServices().tournamentType();

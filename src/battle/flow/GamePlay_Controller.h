@@ -8,6 +8,8 @@
 //   GamePlay_Data and GamePlay_SpawnEnemies and takes them from there.
 // - Start (first frame) logs "play_game" for the stage and, in tournament
 //   mode, counts one more game of the selected tournament kind.
+// - It follows the lives of the GamePlay_Data on its object: lives run out
+//   (healthyOut) is CallEndGame(false).
 // - CallEndGame: only the first call counts. The end routine fades the music
 //   out, waits 3 s of game time, hides the HUD, waits 2 s of game time (so a
 //   board opened meanwhile delays it and double speed halves it), pauses the
@@ -92,6 +94,7 @@ private:
     Routine IEUploadTimeout();
     void OnUploaded(bool success);
     void Finish(bool victory, int stars);
+    void FollowLives();
 
     RoutineHandle m_slowMotion;
     Handle<GamePlay_State> m_gamePlay_State;
@@ -99,6 +102,7 @@ private:
     bool m_victory = false;
     bool m_uploadAnswered = false;
     bool m_endSequenceDone = false;
+    bool m_followsLives = false;
 };
 
 } // namespace lw

@@ -342,7 +342,7 @@ void GamePlay_SpawnEnemies::SpawnPack(const EnemyPack& pack) {
         record->hooked = true;
         if (Base_Healthy* healthy = enemy->GetComponent<Base_Healthy>()) {
             ObjectHandle h(enemy);
-            healthy->onKnockedDown.Add([this, h] {
+            healthy->onKnockedDown.Add(this, [this, h] {
                 if (!EventLog::Enabled())
                     return;
                 if (Spawned* s = RecordOf(h.Get()))

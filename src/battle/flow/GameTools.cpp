@@ -38,11 +38,11 @@ void GameTools::Lose() {
 }
 
 void GameTools::AddGold() {
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() + 1000);
+    GamePlay_Data::ChangeMoney(1000);
 }
 
 void GameTools::SubGold() {
-    GamePlay_Data::SetMoney(GamePlay_Data::Money() - 1000);
+    GamePlay_Data::ChangeMoney(-1000);
 }
 
 } // namespace lw

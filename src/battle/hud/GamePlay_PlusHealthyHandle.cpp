@@ -8,6 +8,7 @@
 #include "data/GameSetup.h"
 #include "data/IShellServices.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace lw {
 
@@ -20,11 +21,8 @@ bool GamePlay_PlusHealthyHandle::fullHealthy() {
 }
 
 void GamePlay_PlusHealthyHandle::Start() {
-    Handle<GamePlay_PlusHealthyHandle> self(this);
-    GamePlay_Data::AddHealthyChanged([self](int healthy) {
-        if (GamePlay_PlusHealthyHandle* h = self.Get())
-            h->OnHealthyChanged(healthy);
-    });
+    if (GamePlay_Data* data = GamePlay_Data::Instance(); LW_CHECK(data != nullptr))
+        data->onHealthyChanged.Add<&GamePlay_PlusHealthyHandle::OnHealthyChanged>(this);
     EventDispatcher::AddEvent(
         EventID::AdsChanged, [this](const std::any& argument) { OnAdsChanged(argument); }, this);
     Check();
@@ -78,7 +76,7 @@ void GamePlay_PlusHealthyHandle::Resume() {
 
 void GamePlay_PlusHealthyHandle::Reward() {
     --countWatchVideo;
-    GamePlay_Data::SetHealthy(GamePlay_Data::Healthy() + 1);
+    GamePlay_Data::ChangeHealthy(1);
     BattleServices().LogEventWatchVideo("plus_healthy_video");
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/state/GamePlay_Data.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 #include <string>
 
@@ -15,14 +16,12 @@ void GoldDisplay::Awake() {
 }
 
 void GoldDisplay::Start() {
-    Handle<GoldDisplay> self(this);
-    GamePlay_Data::AddMoneyChanged([self](int gold) {
-        if (GoldDisplay* d = self.Get()) {
-            d->Show(gold);
-            if (Animator* a = d->anim.Get())
+    if (GamePlay_Data* data = GamePlay_Data::Instance(); LW_CHECK(data != nullptr))
+        data->onMoneyChanged.Add(this, [this](int gold) {
+            Show(gold);
+            if (Animator* a = anim.Get())
                 a->Play("Pop", 0);
-        }
-    });
+        });
     Show(GamePlay_Data::Money());
 }
 

@@ -3,6 +3,7 @@
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 #include <string>
 
@@ -16,11 +17,8 @@ void HealthyDisplay::Awake() {
 }
 
 void HealthyDisplay::Start() {
-    Handle<HealthyDisplay> self(this);
-    GamePlay_Data::AddHealthyChanged([self](int value) {
-        if (HealthyDisplay* d = self.Get())
-            d->OnHealthyChanged(value);
-    });
+    if (GamePlay_Data* data = GamePlay_Data::Instance(); LW_CHECK(data != nullptr))
+        data->onHealthyChanged.Add<&HealthyDisplay::OnHealthyChanged>(this);
     healthy = GamePlay_Data::Healthy();
     if (Text* t = text.Get())
         t->text = std::to_string(healthy);

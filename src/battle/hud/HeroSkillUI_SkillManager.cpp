@@ -1,10 +1,10 @@
 #include "battle/hud/HeroSkillUI_SkillManager.h"
 
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "shell/AudioManager.h"
 #include "shell/ImageMaterial.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ void HeroSkillUI_SkillManager::StopAction() {
 void HeroSkillUI_SkillManager::HighLight() {
     if (GameObject* o = loadedObj.Get())
         o->SetActive(true);
-    AudioManager::PlaySoundStatic("hero_skill_loaded");
+    BattleServices().PlaySound("hero_skill_loaded");
 }
 
 void HeroSkillUI_SkillManager::Update() {

@@ -16,6 +16,7 @@
 #include "battle/hud/HeroUI_Blood.h"
 #include "battle/hud/HeroUI_Reborn.h"
 #include "battle/map/MapHeroPoints.h"
+#include "battle/state/IBattleServices.h"
 #include "data/EnumNames.h"
 #include "data/HeroData.h"
 #include "data/HeroDatabase.h"
@@ -26,7 +27,6 @@
 #include "platform/Random.h"
 #include "platform/Templates.h"
 #include "platform/ui/Image.h"
-#include "shell/AudioManager.h"
 #include "shell/Extensions.h"
 #include "shell/PoolingManager.h"
 
@@ -105,7 +105,7 @@ void HeroUI::Setup(const HeroDatabase* data) {
             Extensions::SetOff(effect, kRebornEffectTime);
     ActiveSkillUI(true);
     if (!data->voices.empty())
-        AudioManager::PlaySoundStatic(data->voices[size_t(Random::Cosmetic().Range(0, int(data->voices.size())))]);
+        BattleServices().PlaySound(data->voices[size_t(Random::Cosmetic().Range(0, int(data->voices.size())))]);
     if (revived && EventLog::Enabled())
         EventLog::Record("hero_revived", {{"hero", HeroName(data)}, {"slot", slotIndex()}});
 }

@@ -80,7 +80,7 @@ public:
     GameObject* GetHeroObj(std::string_view source);
     void OnHeroDestroyed(GameObject* fallen);
 
-    bool UseSkill(Vector3 point);
+    [[nodiscard]] bool UseSkill(Vector3 point);
     void OnSkillUsed(float timeAction);
     IHeroSkill* heroSkill() const;
     IMovement* heroMovement() const;

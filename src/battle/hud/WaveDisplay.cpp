@@ -2,6 +2,7 @@
 
 #include "battle/state/GamePlay_Data.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace lw {
 
@@ -19,12 +20,11 @@ void WaveDisplay::Awake() {
 void WaveDisplay::Start() {
     if (Text* t = text.Get())
         t->text = "***";
-    Handle<WaveDisplay> self(this);
-    GamePlay_Data::AddWaveChanged([self](int wave, int maxWave) {
-        if (WaveDisplay* d = self.Get())
-            if (Text* t = d->text.Get())
+    if (GamePlay_Data* data = GamePlay_Data::Instance(); LW_CHECK(data != nullptr))
+        data->onWaveChanged.Add(this, [this](int wave, int maxWave) {
+            if (Text* t = text.Get())
                 t->text = TextFor(wave, maxWave);
-    });
+        });
     if (Text* t = text.Get())
         t->text = TextFor(GamePlay_Data::WaveCurrent(), GamePlay_Data::MaxWave());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the battle items need of the towers (hell fire on a built point, the
-// hints, clearing the platform's point), which the battle core cannot name.
+// What the battle items need of the towers (the built point under a drop,
+// the hell-fire hints, clearing the platform's point), which the battle core
+// cannot name. The hell fire itself goes to the point's IHellFire.
 // The towers install their implementation when their components are
 // registered; without it the tower items act on nothing (hell fire is
 // refused and keeps its use).
@@ -11,7 +12,6 @@
 // - GetTowerPoint(p): the tower point whose collider (or whose tower's
 //   collider) lies under the map point p, among those holding at least one
 //   tower, as the point's object; null when there is none.
-// - HellFire(point, seconds): hell fire on the point returned above.
 // - ClearTowerPoint(holder): clears the first tower point among the holder's
 //   children (its towers destroyed, the point free) and closes the upgrade
 //   ring when it is open on that point.
@@ -28,7 +28,6 @@ public:
     virtual ~IItemTowerServices() = default;
     virtual void HintHellFire(bool value) = 0;
     virtual GameObject* GetTowerPoint(Vector2 mapPoint) = 0;
-    virtual void HellFire(GameObject* point, float seconds) = 0;
     virtual void ClearTowerPoint(GameObject* holder) = 0;
 };
 

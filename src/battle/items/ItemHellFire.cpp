@@ -1,5 +1,6 @@
 #include "battle/items/ItemHellFire.h"
 
+#include "battle/core/IHellFire.h"
 #include "battle/items/IItemTowerServices.h"
 #include "platform/GameObject.h"
 #include "shell/PoolingManager.h"
@@ -30,9 +31,10 @@ void ItemHellFire::OnCancel() {
 void ItemHellFire::OnDrop(Vector3 position) {
     gameObject()->SetActive(false);
     Vector3 at = MapPoint(position);
-    if (GameObject* point = GetTowerPoint(position)) {
+    GameObject* point = GetTowerPoint(position);
+    if (IHellFire* target = point ? point->GetComponent<IHellFire>() : nullptr) {
         SpendUse(at);
-        ItemTowerServices()->HellFire(point, kTimeHellFire);
+        target->HellFire(kTimeHellFire);
     } else {
         ShowEffect(gameObject()->Find(kCancelEffect), at);
     }

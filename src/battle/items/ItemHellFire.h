@@ -1,10 +1,10 @@
 #pragma once
 // The hell-fire charge: dragged, it marks the tower points that can take
 // it; dropped on a tower point that holds towers (its collider or one of its
-// towers'), it gives that point kTimeHellFire seconds of hell fire and
-// spends the use. Dropped anywhere else it shows the "Cancel" effect and
-// keeps the use (the effect is the item's child of that name). The hints go
-// off either way.
+// towers'), it sets kTimeHellFire seconds of hell fire on the point's
+// IHellFire and spends the use. Dropped anywhere else, or on a point without
+// one, it shows the "Cancel" effect and keeps the use (the effect is the
+// item's child of that name). The hints go off either way.
 
 #include "battle/items/Item.h"
 #include "platform/Templates.h"

@@ -7,20 +7,13 @@
 #include "platform/SceneInstance.h"
 #include "platform/Time.h"
 
+#include <algorithm>
+
 namespace lw {
 
 namespace {
 
 int g_maxWave = 0;
-
-template <class F> F Chain(F first, F then) {
-    if (!first)
-        return then;
-    return [first = std::move(first), then = std::move(then)](auto... args) {
-        first(args...);
-        then(args...);
-    };
-}
 
 } // namespace
 
@@ -60,6 +53,15 @@ void GamePlay_Data::Start() {
     m_started = true;
 }
 
+int GamePlay_Data::Change(int GamePlay_Data::*counter, void (*set)(int), int offset) {
+    GamePlay_Data* d = Checked();
+    if (!d)
+        return 0;
+    const int before = d->*counter;
+    set(before + offset);
+    return std::max(before + offset, 0) - before;
+}
+
 int GamePlay_Data::Money() {
     GamePlay_Data* d = Instance();
     return d ? d->m_money : 0;
@@ -72,8 +74,11 @@ void GamePlay_Data::SetMoney(int value) {
     d->m_money = value < 0 ? 0 : value;
     if (EventLog::Enabled())
         EventLog::Record("gold", {{"gold", d->m_money}});
-    if (d->m_onMoneyChanged)
-        d->m_onMoneyChanged(d->m_money);
+    d->onMoneyChanged.Invoke(d->m_money);
+}
+
+int GamePlay_Data::ChangeMoney(int offset) {
+    return Change(&GamePlay_Data::m_money, &SetMoney, offset);
 }
 
 int GamePlay_Data::Healthy() {
@@ -88,10 +93,13 @@ void GamePlay_Data::SetHealthy(int value) {
     d->m_healthy = value < 0 ? 0 : value;
     if (EventLog::Enabled())
         EventLog::Record("lives", {{"lives", d->m_healthy}});
-    if (d->m_onHealthyChanged)
-        d->m_onHealthyChanged(d->m_healthy);
+    d->onHealthyChanged.Invoke(d->m_healthy);
     if (value <= 0)
         d->healthyOut.Invoke();
+}
+
+int GamePlay_Data::ChangeHealthy(int offset) {
+    return Change(&GamePlay_Data::m_healthy, &SetHealthy, offset);
 }
 
 int GamePlay_Data::WaveCurrent() {
@@ -104,8 +112,7 @@ void GamePlay_Data::SetWaveCurrent(int value) {
     if (!d)
         return;
     d->m_wave = value;
-    if (d->m_onWaveChanged)
-        d->m_onWaveChanged(value, g_maxWave);
+    d->onWaveChanged.Invoke(value, g_maxWave);
 }
 
 int GamePlay_Data::MaxWave() {
@@ -126,8 +133,7 @@ void GamePlay_Data::SetCountEnemies(int value) {
     if (!d)
         return;
     d->m_countEnemies = value;
-    if (d->m_onCountEnemiesChanged)
-        d->m_onCountEnemiesChanged(value);
+    d->onCountEnemiesChanged.Invoke(value);
 }
 
 double GamePlay_Data::DurationPlay() {
@@ -135,66 +141,6 @@ double GamePlay_Data::DurationPlay() {
     if (!d || !d->m_started)
         return 0;
     return Time::time() - d->m_timeStart;
-}
-
-GamePlay_Data::IntCallback GamePlay_Data::OnMoneyChanged() {
-    GamePlay_Data* d = Instance();
-    return d ? d->m_onMoneyChanged : IntCallback();
-}
-
-void GamePlay_Data::SetOnMoneyChanged(IntCallback callback) {
-    if (GamePlay_Data* d = Checked())
-        d->m_onMoneyChanged = std::move(callback);
-}
-
-GamePlay_Data::IntCallback GamePlay_Data::OnHealthyChanged() {
-    GamePlay_Data* d = Instance();
-    return d ? d->m_onHealthyChanged : IntCallback();
-}
-
-void GamePlay_Data::SetOnHealthyChanged(IntCallback callback) {
-    if (GamePlay_Data* d = Checked())
-        d->m_onHealthyChanged = std::move(callback);
-}
-
-GamePlay_Data::WaveCallback GamePlay_Data::OnWaveChanged() {
-    GamePlay_Data* d = Instance();
-    return d ? d->m_onWaveChanged : WaveCallback();
-}
-
-void GamePlay_Data::SetOnWaveChanged(WaveCallback callback) {
-    if (GamePlay_Data* d = Checked())
-        d->m_onWaveChanged = std::move(callback);
-}
-
-GamePlay_Data::IntCallback GamePlay_Data::OnCountEnemiesChanged() {
-    GamePlay_Data* d = Instance();
-    return d ? d->m_onCountEnemiesChanged : IntCallback();
-}
-
-void GamePlay_Data::SetOnCountEnemiesChanged(IntCallback callback) {
-    if (GamePlay_Data* d = Checked())
-        d->m_onCountEnemiesChanged = std::move(callback);
-}
-
-void GamePlay_Data::AddMoneyChanged(IntCallback handler) {
-    SetOnMoneyChanged(Chain(OnMoneyChanged(), std::move(handler)));
-}
-
-void GamePlay_Data::AddHealthyChanged(IntCallback handler) {
-    SetOnHealthyChanged(Chain(OnHealthyChanged(), std::move(handler)));
-}
-
-void GamePlay_Data::AddWaveChanged(WaveCallback handler) {
-    SetOnWaveChanged(Chain(OnWaveChanged(), std::move(handler)));
-}
-
-void GamePlay_Data::AddCountEnemiesChanged(IntCallback handler) {
-    SetOnCountEnemiesChanged(Chain(OnCountEnemiesChanged(), std::move(handler)));
-}
-
-void GamePlay_Data::ChangeMoney(int offset) {
-    SetMoney(Money() + offset);
 }
 
 } // namespace lw

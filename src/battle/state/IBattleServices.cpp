@@ -105,8 +105,8 @@ float IBattleServices::PlayMusicStatic(std::string_view track) {
     return pack && pack->audioClip ? pack->audioClip->length() : 0.0f;
 }
 
-void IBattleServices::PlaySound(std::string_view soundKey) {
-    AudioManager::PlaySoundStatic(soundKey);
+AudioSource* IBattleServices::PlaySound(std::string_view soundKey) {
+    return AudioManager::PlaySoundStatic(soundKey);
 }
 
 void IBattleServices::PauseAudio() {

@@ -33,6 +33,7 @@
 
 namespace lw {
 
+class AudioSource;
 class Gift;
 class GameObject;
 
@@ -90,7 +91,10 @@ public:
     // fades the music out. Returns the track's length in seconds (0 when
     // unknown or stopped).
     virtual float PlayMusicStatic(std::string_view track);
-    virtual void PlaySound(std::string_view soundKey);
+    // Plays a sound by key (the one way the battle plays its sounds);
+    // returns the source playing it, null when nothing plays (no such key,
+    // the key's overlap window, no audio).
+    virtual AudioSource* PlaySound(std::string_view soundKey);
     // Pauses and resumes every sound and the music.
     virtual void PauseAudio();
     virtual void UnPauseAudio();

@@ -33,7 +33,7 @@ public:
     void SetShowScript(AdKind kind, std::vector<AdShowOutcome> outcomes);
     // Replaces the scripts of the kinds it names. Why it is refused, or none
     // (nothing changes when refused).
-    std::optional<std::string> LoadScript(std::string_view json);
+    [[nodiscard]] std::optional<std::string> LoadScript(std::string_view json);
 
 protected:
     void Present(AdKind kind, uint64_t showId) override;

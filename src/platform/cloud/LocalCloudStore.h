@@ -72,7 +72,7 @@ private:
     // Opens the file at the canonical path `key`; null on failure, with
     // `damaged` set when the file's content is the cause.
     static std::shared_ptr<LocalCloudStore> OpenFile(const std::string& key, bool& damaged);
-    bool Load(bool& damaged);
+    [[nodiscard]] bool Load(bool& damaged);
     // Waits out a stall; false when the deadline passed first.
     bool WaitUnstalled(std::unique_lock<std::mutex>& lock, const CloudRequest& request);
     CloudRuleContext Who(const std::string& uid) const;

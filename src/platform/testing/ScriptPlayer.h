@@ -37,8 +37,8 @@ namespace lw {
 class ScriptPlayer {
 public:
     // Parses the script; on error returns a message naming the line.
-    std::optional<std::string> Load(std::string_view text);
-    std::optional<std::string> LoadFile(const std::string& path);
+    [[nodiscard]] std::optional<std::string> Load(std::string_view text);
+    [[nodiscard]] std::optional<std::string> LoadFile(const std::string& path);
 
     // Feeds the input due at the coming frame; call once before each Tick.
     void BeforeFrame(uint64_t frame);

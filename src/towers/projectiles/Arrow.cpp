@@ -4,10 +4,10 @@
 #include "battle/core/IDamageable.h"
 #include "battle/core/IHealthy.h"
 #include "battle/core/IStun.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/AudioManager.h"
 #include "shell/Extensions.h"
 #include "towers/projectiles/ProjectileAim.h"
 #include "towers/projectiles/ProjectileSources.h"
@@ -44,7 +44,7 @@ void Arrow::Fire(GameObject* newTarget) {
         move->SetTarget(aim, next, arrived);
     else
         move->SetDestination(aim->transform().position(), next, arrived);
-    AudioManager::PlaySoundStatic("arrow");
+    BattleServices().PlaySound("arrow");
 }
 
 void Arrow::OnNext(Vector3 point) {

@@ -1,9 +1,9 @@
 #include "towers/projectiles/ArrowPointerBase.h"
 
 #include "battle/core/IDamageable.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "shell/AudioManager.h"
 #include "shell/Extensions.h"
 
 namespace lw {
@@ -39,7 +39,7 @@ void ArrowPointerBase::Update() {
     SetBody(true);
     Broken(false);
     Fly(m_point);
-    AudioManager::PlaySoundStatic("arrow");
+    BattleServices().PlaySound("arrow");
 }
 
 void ArrowPointerBase::OnArrived() {

@@ -8,6 +8,7 @@
 #include "battle/core/Base_Data.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/Body.h"
+#include "battle/core/IHellFire.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/core/TargetManager.h"
 #include "battle/items/IItemTowerServices.h"
@@ -51,12 +52,18 @@
 namespace lw::test {
 namespace {
 
+// What a tower point keeps of the hell fire set on it.
+class TestHellFire final : public Component, public IHellFire {
+public:
+    std::vector<float> fires;
+    void HellFire(float timeAction) override { fires.push_back(timeAction); }
+};
+
 // A map with one built point at (2, 0) and one empty point at (-2, 0), each
 // 0.6 around; the services record what the items ask.
 class FakeTowers final : public IItemTowerServices {
 public:
     std::vector<bool> hints;
-    std::vector<std::pair<GameObject*, float>> hellFires;
     std::vector<GameObject*> cleared;
     GameObject* built = nullptr;
     GameObject* empty = nullptr;
@@ -67,7 +74,6 @@ public:
             return built;
         return nullptr; // the empty point holds no tower
     }
-    void HellFire(GameObject* point, float seconds) override { hellFires.push_back({point, seconds}); }
     void ClearTowerPoint(GameObject* holder) override { cleared.push_back(holder); }
 };
 
@@ -119,6 +125,7 @@ protected:
             pool->sources.push_back(ObjectHandle(CreateObject(n, sources)));
         p->SetActive(true);
         towers.built = CreateObject("BuiltPoint");
+        hellFire = towers.built->AddComponent<TestHellFire>();
         towers.built->transform().localPosition = {2, 0, 0};
         towers.empty = CreateObject("EmptyPoint");
         towers.empty->transform().localPosition = {-2, 0, 0};
@@ -178,6 +185,7 @@ protected:
 
     TestDriver driver;
     FakeTowers towers;
+    TestHellFire* hellFire = nullptr;
     GameObject* bar = nullptr;
     std::vector<std::string> errors;
 
@@ -259,17 +267,16 @@ TEST_F(BattleItemsTest, HellFireTakesOnlyABuiltPointAndARefusalKeepsTheUse) {
     };
     for (Case c : {Case{{-2, 0, 0}, false}, Case{{2.9f, 0, 0}, false}, Case{{2.3f, 0.2f, 0}, true}}) {
         SCOPED_TRACE(c.at.x);
-        size_t fires = towers.hellFires.size();
+        size_t fires = hellFire->fires.size();
         int before = b->Quantity();
         ASSERT_TRUE(Use(b, c.at));
         EXPECT_FALSE(towers.hints.back()) << "the hints go off after the drop";
-        EXPECT_EQ(towers.hellFires.size(), fires + (c.taken ? 1 : 0));
+        EXPECT_EQ(hellFire->fires.size(), fires + (c.taken ? 1 : 0));
         EXPECT_EQ(b->Quantity(), before - (c.taken ? 1 : 0));
         EXPECT_EQ(b->Loading(), c.taken);
     }
-    ASSERT_EQ(towers.hellFires.size(), 1u);
-    EXPECT_EQ(towers.hellFires[0].first, towers.built);
-    EXPECT_FLOAT_EQ(towers.hellFires[0].second, 10);
+    ASSERT_EQ(hellFire->fires.size(), 1u);
+    EXPECT_FLOAT_EQ(hellFire->fires[0], 10);
 
     // A reloading button hints nothing.
     towers.hints.clear();

@@ -4,12 +4,12 @@
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/IDamageable.h"
 #include "battle/core/IStun.h"
+#include "battle/state/IBattleServices.h"
 #include "data/AndorDatabase.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/Random.h"
-#include "shell/AudioManager.h"
 #include "shell/CharacterAnimate.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ void Andor_Attack::OnEvent(std::string_view animation, std::string_view event) {
     if (!t)
         return;
     Blow(t);
-    AudioManager::PlaySoundStatic(kAttackSounds[size_t(Random::Cosmetic().Range(0, 3))]);
+    BattleServices().PlaySound(kAttackSounds[size_t(Random::Cosmetic().Range(0, 3))]);
 }
 
 } // namespace lw
