@@ -2,8 +2,9 @@
 // headless at 16:9 and 4:3: each tower point can be tapped, at the opening
 // view or once the camera is panned as far as the map allows towards it,
 // and every button of the ring it opens lies on screen and is not covered
-// by the HUD; the wave-call indicators keep off the counters and the hero
-// slots.
+// by the HUD; the information panel of a ring's button lies on screen and
+// covers none of its ring; the wave-call indicators keep off the counters
+// and the hero slots; and the battle's end closes the rings and panels.
 #include "allies/AllyComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/camera/Camera_Movement.h"
@@ -12,6 +13,8 @@
 #include "battle/flow/BattleScene.h"
 #include "battle/flow/Direct.h"
 #include "battle/flow/DirectManager.h"
+#include "battle/flow/GamePlay_Controller.h"
+#include "battle/state/GamePlay_Data.h"
 #include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
@@ -21,12 +24,14 @@
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/GameScenes.h"
 #include "towers/TowerBuilderItem.h"
 #include "towers/TowerBuilderTable.h"
 #include "towers/TowerComponents.h"
 #include "towers/TowerPoint.h"
+#include "towers/TowerUpgraderTable.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +192,74 @@ std::string RingFault(TestDriver& driver, TowerPoint* point) {
     return fault;
 }
 
+const char* const kPanels[] = {"GamePlay/Towers/Rings/TowerInformation", "GamePlay/Towers/Rings/TrooperInformation"};
+
+// Why the information panel shown for `button` is misplaced, or empty: it
+// must lie on screen and cover none of the shown buttons of `ring`.
+std::string PanelFault(TestDriver& driver, GameObject* button, GameObject* ring) {
+    GameObject* panel = nullptr;
+    for (const char* path : kPanels)
+        if (GameObject* o = driver.Find(path); o && o->activeInHierarchy())
+            panel = o;
+    if (!panel)
+        return button->name + " shows no panel";
+    const Rect r = ScreenRectOf(panel);
+    if (!OnScreen(r))
+        return button->name + "'s panel reaches past the screen's edge";
+    std::vector<Button*> buttons;
+    ring->GetComponentsInChildren(buttons, false);
+    for (Button* b : buttons)
+        if (b->isActiveAndEnabled() && Overlap(r, ScreenRectOf(b->gameObject())))
+            return button->name + "'s panel covers " + b->gameObject()->name;
+    return {};
+}
+
+// The panels of the build ring's buttons, then of the upgrade ring's first
+// button once an archer stands on the point; the point is cleared again.
+std::string PanelsFault(TestDriver& driver, TowerPoint* point) {
+    // Gold for every build, and lives so that no leak ends the battle first.
+    GamePlay_Data::SetMoney(100000);
+    GamePlay_Data::SetHealthy(1000);
+    auto check = [&]() -> std::string {
+        if (DriveResult tap = driver.TapObject(point->gameObject()); !tap)
+            return tap.message;
+        TowerBuilderTable* build = TowerBuilderTable::Instance();
+        if (!build || !TowerBuilderTable::IsSelecting(point))
+            return "the tap opened no build ring";
+        GameObject* buildRing = driver.Find("GamePlay/Towers/Rings/BuildRing");
+        for (const Handle<TowerBuilderItem>& h : build->towerBuilderItems()) {
+            TowerBuilderItem* item = h.Get();
+            if (!item || !item->gameObject()->activeInHierarchy())
+                continue;
+            if (DriveResult tap = driver.TapObject(item->gameObject()); !tap)
+                return tap.message;
+            if (std::string why = PanelFault(driver, item->gameObject(), buildRing); !why.empty())
+                return why;
+        }
+        TowerBuilderItem* archer = build->GetTowerBuilderItem(TowerID::archer);
+        if (!archer || !driver.TapObject(archer->gameObject()) || !driver.TapObject(archer->gameObject()))
+            return "no archer could be built";
+        if (!driver.RunUntil([point] { return point->countTowers() > 0 && !point->building(); }, 1200))
+            return "the archer was not built";
+        if (DriveResult tap = driver.TapObject(point->gameObject()); !tap)
+            return tap.message;
+        if (!TowerUpgraderTable::IsSelecting(point))
+            return "the tap opened no upgrade ring";
+        GameObject* upgrade = driver.Find("GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1");
+        if (!upgrade)
+            return "no upgrade button";
+        if (DriveResult tap = driver.TapObject(upgrade); !tap)
+            return tap.message;
+        return PanelFault(driver, upgrade, driver.Find("GamePlay/Towers/Rings/UpgradeRing"));
+    };
+    std::string fault = check();
+    TowerBuilderTable::SetTowerPoint(nullptr);
+    TowerUpgraderTable::SetTowerPoint(nullptr);
+    point->Clear();
+    driver.Step();
+    return fault;
+}
+
 // Runs `check` on every tower point of the battle: at the opening view, and
 // where that fails with the camera as near the point as the map's bounds let
 // it go; a fault in both views fails the test.
@@ -219,6 +292,10 @@ TEST_F(BattleLayout, EveryTowerPointAndItsRingCanBeReachedOnEveryMap) {
     ForEveryMap(GameMode::arena, [](TestDriver& driver) { ForEveryPoint(driver, RingFault); });
 }
 
+TEST_F(BattleLayout, InformationPanelsStayOnScreenAndOffTheirRingOnEveryMap) {
+    ForEveryMap(GameMode::arena, [](TestDriver& driver) { ForEveryPoint(driver, PanelsFault); });
+}
+
 // The tournament's waves come by themselves, with no indicators.
 TEST_F(BattleLayout, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
     ForEveryMap(GameMode::tournament, [](TestDriver& driver) {
@@ -246,6 +323,58 @@ TEST_F(BattleLayout, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
             }
         }
     });
+}
+
+// The battle's end closes whichever ring is open, with its panel and its
+// tutorial lock, and no ring opens afterwards, before or under the end board.
+TEST_F(BattleLayout, TheBattlesEndClosesTheRingAndItsPanel) {
+    struct Case {
+        const char* name;
+        bool upgrade;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"build ring", false, false}, {"upgrade ring", true, false}, {"locked build ring", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDriver driver;
+        ASSERT_TRUE(Open(driver, kMaps[0], kAspects[0]));
+        GamePlay_Data::SetMoney(100000);
+        TowerPoint* point = driver.FindComponent<TowerPoint>("GamePlay/Towers/TowerPoints/TowerPoint4");
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(driver.TapObject(point->gameObject()));
+        TowerBuilderTable* build = TowerBuilderTable::Instance();
+        ASSERT_NE(build, nullptr);
+        GameObject* archer = build->GetTowerBuilderItem(TowerID::archer)->gameObject();
+        ASSERT_TRUE(driver.TapObject(archer));
+        if (c.upgrade) {
+            ASSERT_TRUE(driver.TapObject(archer));
+            ASSERT_TRUE(driver.RunUntil([point] { return point->countTowers() > 0 && !point->building(); }, 1200));
+            ASSERT_TRUE(driver.TapObject(point->gameObject()));
+            ASSERT_TRUE(driver.Tap("GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"));
+        }
+        if (c.locked)
+            build->lockPoint = build->lockItem = true;
+        GameObject* panel = driver.Find(kPanels[0]);
+        ASSERT_TRUE(panel && panel->activeInHierarchy());
+
+        GamePlay_Controller::Instance()->CallEndGame(false);
+        driver.Step();
+        EXPECT_FALSE(TowerBuilderTable::Instance()->opening());
+        EXPECT_FALSE(TowerUpgraderTable::Instance()->opening());
+        EXPECT_FALSE(panel->activeInHierarchy());
+
+        // A tap on the point while the end plays opens nothing.
+        Vector2 at;
+        ASSERT_TRUE(driver.ScreenPointOf(point->gameObject(), at));
+        driver.TapScreen(at);
+        EXPECT_FALSE(TowerBuilderTable::Instance()->opening());
+        ASSERT_TRUE(driver.RunUntil([] { return GamePlay_Controller::EndSequenceDone(); }, 1200));
+        EXPECT_TRUE(driver.Find("GamePlay/HUD/Boards/BoardDefeat")->activeInHierarchy());
+        EXPECT_FALSE(driver.Find("GamePlay/Towers/Rings/BuildRing/Ring")->activeInHierarchy());
+        EXPECT_FALSE(driver.Find("GamePlay/Towers/Rings/UpgradeRing/Ring")->activeInHierarchy());
+        EXPECT_FALSE(panel->activeInHierarchy());
+    }
 }
 
 } // namespace
