@@ -26,6 +26,7 @@
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "shell/GameScenes.h"
 #include "towers/TowerBuilderItem.h"
 #include "towers/TowerBuilderTable.h"
@@ -323,6 +324,28 @@ TEST_F(BattleLayout, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
             }
         }
     });
+}
+
+// The counters' longest texts fit on one line inside their boxes.
+TEST_F(BattleLayout, TheCountersTextsFitTheirBoxes) {
+    TestDriver driver;
+    ASSERT_TRUE(Open(driver, kMaps[0], kAspects[0]));
+    struct Case {
+        const char* path;
+        const char* text;
+    };
+    const Case cases[] = {{"GamePlay/HUD/Widgets/WaveCounter/Text", "Last wave"},
+                          {"GamePlay/HUD/Widgets/WaveCounter/Text", "88/88"},
+                          {"GamePlay/HUD/Widgets/Lives/Text", "88"},
+                          {"GamePlay/HUD/Widgets/Gold/Text", "88888"},
+                          {"GamePlay/HUD/Widgets/Stage/Text", "88"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " \"" + c.text + "\"");
+        Text* text = driver.FindComponent<Text>(c.path);
+        ASSERT_NE(text, nullptr);
+        text->text = c.text;
+        EXPECT_LE(text->preferredWidth(), text->gameObject()->GetComponent<RectTransform>()->rect().width);
+    }
 }
 
 // The battle's end closes whichever ring is open, with its panel and its
