@@ -113,7 +113,7 @@ protected:
     }
 
     // Runs `body` in a fresh battle of every map at every aspect, but for
-    // the maps of mode `skip`.
+    // the maps of mode `skip` (none: every map).
     void ForEveryMap(GameMode skip, const std::function<void(TestDriver&)>& body) {
         for (const Aspect& aspect : kAspects)
             for (const MapCase& map : kMaps) {
@@ -183,14 +183,61 @@ std::string RingFault(TestDriver& driver, TowerPoint* point) {
     TowerBuilderTable* ring = TowerBuilderTable::Instance();
     if (!ring || !TowerBuilderTable::IsSelecting(point))
         return "the tap opened no build ring";
-    std::string fault;
     for (const Handle<TowerBuilderItem>& h : ring->towerBuilderItems())
-        if (TowerBuilderItem* item = h.Get(); item && fault.empty())
+        if (TowerBuilderItem* item = h.Get())
             if (std::string why = ButtonFault(driver, item->gameObject()); !why.empty())
-                fault = item->gameObject()->name + " " + why;
+                return item->gameObject()->name + " " + why;
+    return {};
+}
+
+// The same for the upgrade ring of the point with an archer on it: each of
+// its shown buttons (upgrade, add, sell) reachable.
+std::string UpgradeRingFault(TestDriver& driver, TowerPoint* point) {
+    if (!driver.TapObject(point->gameObject()) || !TowerUpgraderTable::IsSelecting(point))
+        return "the tap opened no upgrade ring";
+    std::vector<Button*> buttons;
+    driver.Find("GamePlay/Towers/Rings/UpgradeRing")->GetComponentsInChildren(buttons, false);
+    for (Button* b : buttons)
+        if (b->isActiveAndEnabled())
+            if (std::string why = ButtonFault(driver, b->gameObject()); !why.empty())
+                return b->gameObject()->name + " " + why;
+    return {};
+}
+
+// Builds an archer on the point with the gold the test gives, and lives so
+// that no leak ends the battle meanwhile; false when it could not.
+bool BuildArcher(TestDriver& driver, TowerPoint* point) {
+    GamePlay_Data::SetMoney(100000);
+    GamePlay_Data::SetHealthy(1000);
+    if (!TowerBuilderTable::IsSelecting(point) && !driver.TapObject(point->gameObject()))
+        return false;
+    TowerBuilderTable* build = TowerBuilderTable::Instance();
+    TowerBuilderItem* archer = build ? build->GetTowerBuilderItem(TowerID::archer) : nullptr;
+    if (!archer || !driver.TapObject(archer->gameObject()) || !driver.TapObject(archer->gameObject()))
+        return false;
+    return driver.RunUntil([point] { return point->countTowers() > 0 && !point->building(); }, 1200);
+}
+
+// Runs `check` on the point, then closes the rings and clears the point.
+std::string Tidy(TestDriver& driver, TowerPoint* point, const std::function<std::string()>& check) {
+    std::string fault = check();
     TowerBuilderTable::SetTowerPoint(nullptr);
+    TowerUpgraderTable::SetTowerPoint(nullptr);
+    point->Clear();
     driver.Step();
     return fault;
+}
+
+// Both rings of the point: the build ring, then the upgrade ring once an
+// archer stands there.
+std::string RingsFault(TestDriver& driver, TowerPoint* point) {
+    return Tidy(driver, point, [&]() -> std::string {
+        if (std::string why = RingFault(driver, point); !why.empty())
+            return why;
+        if (!BuildArcher(driver, point))
+            return "no archer could be built";
+        return UpgradeRingFault(driver, point);
+    });
 }
 
 const char* const kPanels[] = {"GamePlay/Towers/Rings/TowerInformation", "GamePlay/Towers/Rings/TrooperInformation"};
@@ -216,12 +263,10 @@ std::string PanelFault(TestDriver& driver, GameObject* button, GameObject* ring)
 }
 
 // The panels of the build ring's buttons, then of the upgrade ring's first
-// button once an archer stands on the point; the point is cleared again.
+// button once an archer stands on the point.
 std::string PanelsFault(TestDriver& driver, TowerPoint* point) {
-    // Gold for every build, and lives so that no leak ends the battle first.
-    GamePlay_Data::SetMoney(100000);
-    GamePlay_Data::SetHealthy(1000);
-    auto check = [&]() -> std::string {
+    return Tidy(driver, point, [&]() -> std::string {
+        GamePlay_Data::SetMoney(100000);
         if (DriveResult tap = driver.TapObject(point->gameObject()); !tap)
             return tap.message;
         TowerBuilderTable* build = TowerBuilderTable::Instance();
@@ -237,14 +282,9 @@ std::string PanelsFault(TestDriver& driver, TowerPoint* point) {
             if (std::string why = PanelFault(driver, item->gameObject(), buildRing); !why.empty())
                 return why;
         }
-        TowerBuilderItem* archer = build->GetTowerBuilderItem(TowerID::archer);
-        if (!archer || !driver.TapObject(archer->gameObject()) || !driver.TapObject(archer->gameObject()))
+        if (!BuildArcher(driver, point))
             return "no archer could be built";
-        if (!driver.RunUntil([point] { return point->countTowers() > 0 && !point->building(); }, 1200))
-            return "the archer was not built";
-        if (DriveResult tap = driver.TapObject(point->gameObject()); !tap)
-            return tap.message;
-        if (!TowerUpgraderTable::IsSelecting(point))
+        if (!driver.TapObject(point->gameObject()) || !TowerUpgraderTable::IsSelecting(point))
             return "the tap opened no upgrade ring";
         GameObject* upgrade = driver.Find("GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1");
         if (!upgrade)
@@ -252,13 +292,7 @@ std::string PanelsFault(TestDriver& driver, TowerPoint* point) {
         if (DriveResult tap = driver.TapObject(upgrade); !tap)
             return tap.message;
         return PanelFault(driver, upgrade, driver.Find("GamePlay/Towers/Rings/UpgradeRing"));
-    };
-    std::string fault = check();
-    TowerBuilderTable::SetTowerPoint(nullptr);
-    TowerUpgraderTable::SetTowerPoint(nullptr);
-    point->Clear();
-    driver.Step();
-    return fault;
+    });
 }
 
 // Runs `check` on every tower point of the battle: at the opening view, and
@@ -288,13 +322,12 @@ void ForEveryPoint(TestDriver& driver, const std::function<std::string(TestDrive
     }
 }
 
-// The arena fights on the tournament maps.
-TEST_F(BattleLayout, EveryTowerPointAndItsRingCanBeReachedOnEveryMap) {
-    ForEveryMap(GameMode::arena, [](TestDriver& driver) { ForEveryPoint(driver, RingFault); });
+TEST_F(BattleLayout, EveryTowerPointAndItsRingsCanBeReachedOnEveryMap) {
+    ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, RingsFault); });
 }
 
 TEST_F(BattleLayout, InformationPanelsStayOnScreenAndOffTheirRingOnEveryMap) {
-    ForEveryMap(GameMode::arena, [](TestDriver& driver) { ForEveryPoint(driver, PanelsFault); });
+    ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, PanelsFault); });
 }
 
 // The tournament's waves come by themselves, with no indicators.
