@@ -2,7 +2,11 @@
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace lw {
 
@@ -46,8 +50,42 @@ void InfoPopup::Anchor(float x, float y) {
          {&directBotLeft, &directBotRight, &directTopLeft, &directTopRight, &directLeft, &directRight})
         if (GameObject* arrow = h->Get())
             arrow->SetActive(arrow == shown);
-    if (GameObject* r = root.Get())
+    if (GameObject* r = root.Get()) {
         r->transform().SetPosition({x + d.x, y + d.y, 0});
+        KeepOnScreen(*r);
+    }
+}
+
+void InfoPopup::KeepOnScreen(GameObject& bubble) {
+    RectTransform* rt = bubble.GetComponent<RectTransform>();
+    Canvas* canvas = rt ? rt->rootCanvas() : nullptr;
+    if (!canvas)
+        return;
+    const Vector3 low = canvas->ScreenToWorld({0, 0});
+    const Vector3 high = canvas->ScreenToWorld({float(Screen::width()), float(Screen::height())});
+    Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    Vector2 min = corners[0].XY();
+    Vector2 max = corners[0].XY();
+    for (const Vector3& c : corners) {
+        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+    }
+    // Past the right or top edge first; the left and bottom edges win when
+    // the bubble is larger than the screen.
+    Vector2 shift{0, 0};
+    if (max.x > high.x)
+        shift.x = high.x - max.x;
+    if (min.x + shift.x < low.x)
+        shift.x = low.x - min.x;
+    if (max.y > high.y)
+        shift.y = high.y - max.y;
+    if (min.y + shift.y < low.y)
+        shift.y = low.y - min.y;
+    if (shift.x != 0 || shift.y != 0) {
+        Vector3 p = bubble.transform().position();
+        bubble.transform().SetPosition({p.x + shift.x, p.y + shift.y, p.z});
+    }
 }
 
 void InfoPopup::Close() {

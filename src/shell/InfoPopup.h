@@ -7,7 +7,9 @@
 // popup wakes and `offset` (ox, oy): the point is left when x < cx + 5,
 // else right; bottom when y < cy - 3, middle below cy + 3, else top. Bottom
 // and top regions move the bubble by (±ox, ±oy) towards the middle, middle
-// ones by (±4, +1); exactly one arrow shows afterwards.
+// ones by (±4, +1); exactly one arrow shows afterwards. A bubble that would
+// then reach past an edge of the screen is moved back inside it, its arrow
+// kept, so that its texts are never cut.
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -56,6 +58,8 @@ public:
     }
 
 private:
+    void KeepOnScreen(GameObject& bubble);
+
     Vector2 m_center{};
 };
 

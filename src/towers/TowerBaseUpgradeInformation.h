@@ -10,6 +10,10 @@
 //   axis, or at target − offset where the panel would leave the visible
 //   screen of its canvas's camera on that side. The screen is measured at
 //   every placement, so a resized window is taken into account.
+// - With a ring to keep clear of, the panel then never covers the ring's
+//   shown pictures (its buttons, their branch panels): where it would, it
+//   moves beside them on the side it was on, or on the other side when
+//   that side has no room; and it is kept inside the visible screen.
 // Frame loop only.
 
 #include "data/TowerDatabase.h"
@@ -28,10 +32,12 @@ public:
     Vector2 offset{0, 0};
 
     virtual void Setup(const TowerDatabase& database, TowerLevel level);
-    void SetTarget(GameObject* target);
+    void SetTarget(GameObject* target, GameObject* keepClear = nullptr);
     void Close();
     // The panel's place for an anchor at `position`, against the measures.
     Vector3 SetAnchor(Vector3 position) const;
+    // `place` moved off the box (min, max) of a ring and into the screen.
+    Vector3 KeepClear(Vector3 place, Vector2 ringMin, Vector2 ringMax) const;
 
     Vector3 root() const { return m_root; }
     Vector2 rootExtents() const { return m_rootExtents; }

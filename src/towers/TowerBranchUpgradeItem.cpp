@@ -117,7 +117,7 @@ void TowerBranchUpgradeItem::Select(bool value) {
                 db->towerID == TowerID::trooper ? trooperInformation.Get() : towerInformation.Get();
             if (panel) {
                 panel->Setup(*db, t->GetNextLevel(branch));
-                panel->SetTarget(gameObject());
+                panel->SetTarget(gameObject(), RingOf());
             }
         }
     } else if (point) {

@@ -47,7 +47,7 @@ bool TowerBuilderTable::IsSelecting(const TowerPoint* point) {
 }
 
 void TowerBuilderTable::Open(TowerPoint* point) {
-    if (lockPoint)
+    if (lockPoint || (point && TowerRing::BattleOver()))
         return;
     TowerRing::Switch(*this, ringObj, m_towerPoint, point);
     Place();
@@ -118,7 +118,7 @@ void TowerBuilderTable::SelectBuilderItem(TowerBuilderItem* item) {
                     db->towerID == TowerID::trooper ? trooperInformation.Get() : towerInformation.Get();
                 if (panel) {
                     panel->Setup(*db, {1, 0, 0});
-                    panel->SetTarget(ring());
+                    panel->SetTarget(ring(), ring());
                 }
             }
         }
@@ -127,6 +127,8 @@ void TowerBuilderTable::SelectBuilderItem(TowerBuilderItem* item) {
 }
 
 void TowerBuilderTable::Update() {
+    if (TowerRing::CloseAtBattleEnd(*this))
+        return;
     if (TowerRing::TouchedOutside(*this, ringObj, m_towerPoint, lockPoint))
         SetTowerPoint(nullptr);
 }

@@ -14,6 +14,8 @@
 // - While the ring is open it follows its point on screen, and a touch that
 //   begins outside it closes it.
 // - While lockItem is set only builderItemLocked can be selected.
+// - Once the battle is called to its end the ring closes, locks and all,
+//   and opens no more (TowerRing::BattleOver).
 // Frame loop only.
 
 #include "data/TowerID.h"

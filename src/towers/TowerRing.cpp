@@ -1,5 +1,6 @@
 #include "towers/TowerRing.h"
 
+#include "battle/flow/GamePlay_Controller.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "shell/PhaseInput.h"
@@ -39,6 +40,11 @@ bool TowerRing::TouchedOutside(const Component& ring, const ObjectHandle& ringOb
     if (!current.Get() || lockPoint)
         return false;
     return PhaseInput::IsTouchDown() && !PhaseInput::IsPointerOverGameObject(Visible(ring, ringObj));
+}
+
+bool TowerRing::BattleOver() {
+    GamePlay_Controller* controller = GamePlay_Controller::Instance();
+    return controller && controller->callEndGame;
 }
 
 } // namespace lw

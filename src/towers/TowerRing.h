@@ -16,6 +16,10 @@
 // - TouchedOutside is true when the ring is open on a point, not locked to
 //   it, and a touch began this frame outside its visible part: the ring is
 //   to close.
+// - BattleOver is true once the battle has been called to its end: from
+//   then on a ring closes (its locks and its selection go with it, so the
+//   information panels close too) and opens on no point, so that neither
+//   is drawn over the end boards.
 // Frame loop only.
 
 #include "platform/Handle.h"
@@ -34,6 +38,19 @@ public:
     static void Place(const Component& ring, const Handle<TowerPoint>& current);
     static bool TouchedOutside(const Component& ring, const ObjectHandle& ringObj, const Handle<TowerPoint>& current,
                                bool lockPoint);
+    static bool BattleOver();
+    // When the battle is over: closes `ring` if it is open, its locks
+    // released, and answers true (the ring's frame has nothing more to do).
+    template <class Ring> static bool CloseAtBattleEnd(Ring& ring) {
+        if (!BattleOver())
+            return false;
+        if (ring.opening()) {
+            ring.lockPoint = false;
+            ring.lockItem = false;
+            Ring::SetTowerPoint(nullptr);
+        }
+        return true;
+    }
 };
 
 } // namespace lw

@@ -124,7 +124,7 @@ void TowerUpgraderItem::Select(bool value) {
                 db->towerID == TowerID::trooper ? trooperInformation.Get() : towerInformation.Get();
             if (panel) {
                 panel->Setup(*db, t->GetNextLevel(0));
-                panel->SetTarget(gameObject());
+                panel->SetTarget(gameObject(), RingOf());
             }
         }
     } else {

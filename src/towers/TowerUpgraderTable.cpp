@@ -42,7 +42,7 @@ bool TowerUpgraderTable::IsSelecting(const TowerPoint* point) {
 }
 
 void TowerUpgraderTable::Open(TowerPoint* point) {
-    if (lockPoint)
+    if (lockPoint || (point && TowerRing::BattleOver()))
         return;
     TowerRing::Switch(*this, ringObj, m_towerPoint, point);
     SelectUpgradeItem(nullptr);
@@ -125,6 +125,8 @@ void TowerUpgraderTable::SelectUpgradeItem(UpgraderItem* item) {
 }
 
 void TowerUpgraderTable::Update() {
+    if (TowerRing::CloseAtBattleEnd(*this))
+        return;
     if (TowerRing::TouchedOutside(*this, ringObj, m_towerPoint, lockPoint))
         SetTowerPoint(nullptr);
 }

@@ -16,6 +16,8 @@
 //   begins outside it closes it.
 // - While lockItem is set only the button whose object is
 //   upgraderItemLocked answers.
+// - Once the battle is called to its end the ring closes, locks and all,
+//   and opens no more (TowerRing::BattleOver).
 // Frame loop only.
 
 #include "platform/Component.h"

@@ -16,6 +16,11 @@ void UpgraderItem::Select(bool value) {
         frame->SetActive(value);
 }
 
+GameObject* UpgraderItem::RingOf() const {
+    TowerUpgraderTable* t = upgraderTable.Get();
+    return t ? t->gameObject() : nullptr;
+}
+
 void UpgraderItem::Select() {
     if (TowerUpgraderTable* t = upgraderTable.Get())
         t->SelectUpgradeItem(this);

@@ -22,6 +22,9 @@ public:
     // The tap handler.
     void Select();
     bool selected() const { return m_selected; }
+    // The ring the button sits on, which its information panel keeps clear
+    // of; null without one.
+    GameObject* RingOf() const;
 
     void Awake() override;
 

@@ -1,7 +1,9 @@
 #include "GameSceneTestSupport.h"
 
 #include "data/EventDispatcher.h"
+#include "platform/Screen.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/EffectManager.h"
 #include "shell/HintBoard.h"
 #include "shell/INotice.h"
@@ -63,6 +65,37 @@ TEST_F(ActivatorsTest, ArenaAndTournamentButtonsOpenFromTheirStages) {
             EXPECT_FALSE(Shown("Popups/Canvas/PopupManager/BasicInfoPopup"));
         }
     }
+}
+
+TEST_F(ActivatorsTest, TheLockedButtonsBubbleStaysInsideTheScreen) {
+    const int width = Screen::width();
+    const int height = Screen::height();
+    struct Aspect {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Aspect aspects[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}};
+    for (const Aspect& a : aspects)
+        for (const char* button : {"Arena", "Tournament"}) {
+            SCOPED_TRACE(std::string(button) + " at " + a.name);
+            Screen::SetSize(a.width, a.height);
+            SetPrefs(MakeMemoryPrefStore());
+            StartMenu(1);
+            ASSERT_TRUE(driver.Tap(std::string("MenuScreen/Canvas/") + button));
+            ASSERT_TRUE(Shown("Popups/Canvas/PopupManager/BasicInfoPopup"));
+            for (const char* part : {"Bubble", "Bubble/Title", "Bubble/Describe"}) {
+                Rect r =
+                    driver
+                        .FindComponent<RectTransform>(std::string("Popups/Canvas/PopupManager/BasicInfoPopup/") + part)
+                        ->ScreenRect();
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= float(a.width) &&
+                            r.y + r.height <= float(a.height))
+                    << part << " at " << r.x << ", " << r.y << " size " << r.width << " x " << r.height;
+            }
+            ASSERT_TRUE(driver.Tap("Popups/Canvas/PopupManager/BasicInfoPopup/Close"));
+        }
+    Screen::SetSize(width, height);
 }
 
 TEST_F(ActivatorsTest, ButtonsShowByStageAndTheRemoveAdsButtonFollowsItsEvent) {

@@ -1,5 +1,7 @@
 #include "GameSceneTestSupport.h"
 
+#include "platform/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/GameLayout.h"
 #include "shell/GameNotice.h"
 #include "shell/InfoPopup.h"
@@ -111,24 +113,40 @@ TEST_F(PopupsTest, TheBubbleOpensTowardsTheMiddleOfItsCanvas) {
         float x, y;
         const char* arrow;
         float dx, dy;
+        // The bubble would reach past the top of the screen there, and is
+        // moved down until it touches it.
+        bool movedDown = false;
     };
     const Case cases[] = {
-        {c.x - 1, c.y - 4, "DirectBotLeft", 3, 2.5f},  {c.x + 5, c.y - 4, "DirectBotRight", -3, 2.5f},
-        {c.x - 1, c.y + 3, "DirectTopLeft", 3, -2.5f}, {c.x + 6, c.y + 4, "DirectTopRight", -3, -2.5f},
-        {c.x - 1, c.y - 3, "DirectLeft", 4, 1},        {c.x + 5, c.y + 2.9f, "DirectRight", -4, 1},
+        {c.x - 1, c.y - 4, "DirectBotLeft", 3, 2.5f},
+        {c.x + 5, c.y - 4, "DirectBotRight", -3, 2.5f},
+        {c.x - 1, c.y + 3, "DirectTopLeft", 3, -2.5f},
+        {c.x + 6, c.y + 4, "DirectTopRight", -3, -2.5f},
+        {c.x - 1, c.y - 3, "DirectLeft", 4, 1},
+        {c.x + 5, c.y + 1.5f, "DirectRight", -4, 1},
+        {c.x + 5, c.y + 2.9f, "DirectRight", -4, 1, true},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.arrow) + (k.movedDown ? " moved down" : ""));
         bubble->Show(k.x, k.y, "Title", "Text");
         Vector3 p = root->transform().position();
-        EXPECT_NEAR(p.x, k.x + k.dx, 1e-4) << k.arrow;
-        EXPECT_NEAR(p.y, k.y + k.dy, 1e-4) << k.arrow;
+        EXPECT_NEAR(p.x, k.x + k.dx, 1e-4);
+        Rect r = root->GetComponent<RectTransform>()->ScreenRect();
+        if (k.movedDown) {
+            EXPECT_LT(p.y, k.y + k.dy);
+            EXPECT_NEAR(r.y + r.height, float(Screen::height()), 0.01f);
+        } else {
+            EXPECT_NEAR(p.y, k.y + k.dy, 1e-4);
+        }
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= float(Screen::width()) + 0.01f &&
+                    r.y + r.height <= float(Screen::height()) + 0.01f);
         int shown = 0;
         for (GameObject* arrow : root->children())
             if (arrow->name.rfind("Direct", 0) == 0 && arrow->activeSelf()) {
                 ++shown;
                 EXPECT_EQ(arrow->name, k.arrow);
             }
-        EXPECT_EQ(shown, 1) << k.arrow;
+        EXPECT_EQ(shown, 1);
     }
 }
 

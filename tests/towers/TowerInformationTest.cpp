@@ -95,4 +95,45 @@ TEST_F(TowerInformationTest, APanelBesideAButtonNearTheRightEdgeFlipsToItsLeft) 
     EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
+// Against a ring's box, a panel that would cover it moves beside it on its
+// own side, or on the other side when its side has no room; and it stays on
+// the screen.
+TEST_F(TowerInformationTest, APanelMovesOffItsRingAndStaysOnTheScreen) {
+    Install();
+    StartBattle();
+    auto* panel = driver.FindComponent<TowerUpgradeInfomation>(kPanel);
+    ASSERT_NE(panel, nullptr);
+    GameObject* anchor = CreateObject("Anchor");
+    panel->SetTarget(anchor); // takes the screen's measures
+    const Vector3 c = panel->root();
+    const Vector2 half = panel->rootExtents();
+    const Vector2 e = panel->extents();
+    const Vector2 ring{1.4f, 1.2f}; // the ring's half size
+    struct Case {
+        const char* name;
+        float ringX;  // the ring's centre, from the screen's
+        float placeX; // where the anchoring put the panel, from the ring's
+        float placeY; // from the screen's centre
+        float x;      // where it must end, from the ring's centre
+        float y;
+    };
+    const float right = ring.x + 0.05f + e.x;
+    const float bottom = -half.y + e.y;
+    const Case cases[] = {
+        {"beside, clear", 0, ring.x + e.x + 0.5f, 0, ring.x + e.x + 0.5f, 0},
+        {"over its right side", 0, 2, 0, right, 0},
+        {"over its left side", 0, -2, 0, -right, 0},
+        {"right side, no room", half.x - ring.x, 2, 0, -right, 0},
+        {"left side, no room", -half.x + ring.x, -2, 0, right, 0},
+        {"below the screen", 0, ring.x + e.x + 0.5f, -half.y, ring.x + e.x + 0.5f, bottom},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Vector2 centre{c.x + k.ringX, c.y};
+        Vector3 out = panel->KeepClear({centre.x + k.placeX, c.y + k.placeY, 0}, centre - ring, centre + ring);
+        EXPECT_NEAR(out.x, centre.x + k.x, 1e-4);
+        EXPECT_NEAR(out.y, c.y + k.y, 1e-4);
+    }
+}
+
 } // namespace lw::test

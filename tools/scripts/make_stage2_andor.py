@@ -20,8 +20,8 @@ his post about every 2 s: each drag makes him let go of the enemy he holds,
 the enemies around him turn on him at once, and he falls; the towers hold
 the road while he counts down, and he comes back where he fell.
 
-Points 1 to 3 lie under the hero HUD on screen, so taps on them land on the
-HUD; the rounds tap them last.
+The rounds tap points 3 and 1 last, once the towers that hold the road
+stand.
 
     tools/scripts/make_stage2_andor.py > tools/scripts/stage2_andor.script
 """

@@ -1,0 +1,437 @@
+// What a player sees of every shipped map, in the real battle scene run
+// headless at 16:9 and 4:3: each tower point can be tapped, at the opening
+// view or once the camera is panned as far as the map allows towards it,
+// and every button of the ring it opens lies on screen and is not covered
+// by the HUD; the information panel of a ring's button lies on screen and
+// covers none of its ring; the wave-call indicators keep off the counters
+// and the hero slots; and the battle's end closes the rings and panels.
+#include "allies/AllyComponents.h"
+#include "battle/BattleComponents.h"
+#include "battle/camera/Camera_Movement.h"
+#include "battle/camera/Camera_ViewStart.h"
+#include "battle/core/TargetManager.h"
+#include "battle/flow/BattleScene.h"
+#include "battle/flow/Direct.h"
+#include "battle/flow/DirectManager.h"
+#include "battle/flow/GamePlay_Controller.h"
+#include "battle/state/GamePlay_Data.h"
+#include "data/EventDispatcher.h"
+#include "data/GameDatas.h"
+#include "data/GameSetup.h"
+#include "data/ResourcesData.h"
+#include "enemies/EnemyComponents.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Screen.h"
+#include "platform/testing/TestDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/GameScenes.h"
+#include "towers/TowerBuilderItem.h"
+#include "towers/TowerBuilderTable.h"
+#include "towers/TowerComponents.h"
+#include "towers/TowerPoint.h"
+#include "towers/TowerUpgraderTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lw::test {
+namespace {
+
+struct Aspect {
+    const char* name;
+    int width;
+    int height;
+};
+constexpr Aspect kAspects[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}};
+
+struct MapCase {
+    const char* name;
+    GameMode mode;
+    int stage;
+};
+constexpr MapCase kMaps[] = {{"stage 1", GameMode::normal, 1}, {"stage 2", GameMode::normal, 2},
+                             {"stage 3", GameMode::normal, 3}, {"stage 4", GameMode::normal, 4},
+                             {"stage 5", GameMode::normal, 5}, {"tournament 1", GameMode::tournament, 1},
+                             {"arena 1", GameMode::arena, 1}};
+
+// What the wave-call indicators must leave uncovered: the counters at the
+// top and the hero slots down the left side.
+const char* const kKeepClear[] = {"GamePlay/HUD/Widgets/Lives", "GamePlay/HUD/Widgets/Gold",
+                                  "GamePlay/HUD/Widgets/WaveCounter", "GamePlay/HUD/Widgets/Stage",
+                                  "GamePlay/HUD/HeroHud"};
+
+class BattleLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_screen = {Screen::width(), Screen::height()};
+        ASSERT_TRUE(ResourcesData::Load().empty());
+    }
+    void TearDown() override {
+        Screen::SetSize(m_screen.first, m_screen.second);
+        GameSetup::gameMode = GameMode::normal;
+        GameSetup::stageSelect = 14;
+    }
+
+    // The battle of `map` on a screen of `aspect`, with the opening camera
+    // move done; false when the scene did not come up.
+    bool Open(TestDriver& driver, const MapCase& map, const Aspect& aspect) {
+        Screen::SetSize(aspect.width, aspect.height);
+        // Nothing of the last battle's engine may answer this one's events.
+        EventDispatcher::Clear();
+        TargetManager::Clear();
+        RegisterGameScenes();
+        RegisterBattleComponents();
+        RegisterTowerComponents();
+        RegisterEnemyComponents();
+        RegisterAllyComponents();
+        BattleScene::Register();
+        // A full lineup, so that every button of the build ring shows.
+        GameDatas::SetTowersUsed({TowerID::trooper, TowerID::archer, TowerID::wizard, TowerID::turret});
+        GameSetup::gameMode = map.mode;
+        GameSetup::gameLevel = GameLevel::normal;
+        GameSetup::stageSelect = map.stage;
+        driver.LoadScene(BattleScene::kSceneName);
+        const bool opened = driver.RunUntil(
+            [&driver] {
+                Camera_ViewStart* start = Camera_ViewStart::Instance();
+                // The loading overlay swallows taps until it lifts.
+                GameObject* cover = driver.Find("LoadingOverlay/Canvas/Cover");
+                return start && start->complete && Camera_Movement::Instance() &&
+                       !(cover && cover->activeInHierarchy());
+            },
+            1200);
+        // The heroes walk from the map's edge to their posts first, over the
+        // points on their way.
+        driver.AdvanceSeconds(15);
+        return opened;
+    }
+
+    // Runs `body` in a fresh battle of every map at every aspect, but for
+    // the maps of mode `skip` (none: every map).
+    void ForEveryMap(GameMode skip, const std::function<void(TestDriver&)>& body) {
+        for (const Aspect& aspect : kAspects)
+            for (const MapCase& map : kMaps) {
+                if (map.mode == skip)
+                    continue;
+                SCOPED_TRACE(std::string(map.name) + " at " + aspect.name);
+                TestDriver driver;
+                ASSERT_TRUE(Open(driver, map, aspect));
+                body(driver);
+            }
+    }
+
+    std::pair<int, int> m_screen;
+};
+
+// Why a tap on `o` at its screen point would not reach it, or empty.
+std::string Unreachable(TestDriver& driver, GameObject* o) {
+    Vector2 p;
+    if (!driver.ScreenPointOf(o, p))
+        return "shows nowhere on screen";
+    if (p.x < 0 || p.y < 0 || p.x > float(Screen::width()) || p.y > float(Screen::height()))
+        return "is off screen";
+    std::vector<RaycastHit> hits;
+    EventSystem::RaycastAll(p, hits);
+    if (hits.empty())
+        return "cannot be hit";
+    // Units walk over the points and away again; what covers a point for
+    // good is the interface.
+    for (const RaycastHit& hit : hits) {
+        GameObject* top = hit.object;
+        if (top == o || top->IsChildOf(o))
+            return {};
+        if (top->GetComponent<RectTransform>())
+            return "is covered by " + top->Path();
+    }
+    return "cannot be hit";
+}
+
+bool OnScreen(const Rect& r) {
+    return r.x >= 0 && r.y >= 0 && r.x + r.width <= float(Screen::width()) && r.y + r.height <= float(Screen::height());
+}
+
+Rect ScreenRectOf(GameObject* o) {
+    return o->GetComponent<RectTransform>()->ScreenRect();
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Why a ring button is not wholly on screen and free, or empty.
+std::string ButtonFault(TestDriver& driver, GameObject* button) {
+    if (std::string why = Unreachable(driver, button); !why.empty())
+        return why;
+    if (!OnScreen(ScreenRectOf(button)))
+        return "reaches past the screen's edge";
+    return {};
+}
+
+// Why the point cannot be used with the camera where it is, or empty: the
+// point is tapped, its build ring must open with every button reachable.
+std::string RingFault(TestDriver& driver, TowerPoint* point) {
+    if (std::string why = Unreachable(driver, point->gameObject()); !why.empty())
+        return "the point " + why;
+    if (!driver.TapObject(point->gameObject()))
+        return "the tap on the point failed";
+    TowerBuilderTable* ring = TowerBuilderTable::Instance();
+    if (!ring || !TowerBuilderTable::IsSelecting(point))
+        return "the tap opened no build ring";
+    for (const Handle<TowerBuilderItem>& h : ring->towerBuilderItems())
+        if (TowerBuilderItem* item = h.Get())
+            if (std::string why = ButtonFault(driver, item->gameObject()); !why.empty())
+                return item->gameObject()->name + " " + why;
+    return {};
+}
+
+// The same for the upgrade ring of the point with an archer on it: each of
+// its shown buttons (upgrade, add, sell) reachable.
+std::string UpgradeRingFault(TestDriver& driver, TowerPoint* point) {
+    if (!driver.TapObject(point->gameObject()) || !TowerUpgraderTable::IsSelecting(point))
+        return "the tap opened no upgrade ring";
+    std::vector<Button*> buttons;
+    driver.Find("GamePlay/Towers/Rings/UpgradeRing")->GetComponentsInChildren(buttons, false);
+    for (Button* b : buttons)
+        if (b->isActiveAndEnabled())
+            if (std::string why = ButtonFault(driver, b->gameObject()); !why.empty())
+                return b->gameObject()->name + " " + why;
+    return {};
+}
+
+// Builds an archer on the point with the gold the test gives, and lives so
+// that no leak ends the battle meanwhile; false when it could not.
+bool BuildArcher(TestDriver& driver, TowerPoint* point) {
+    GamePlay_Data::SetMoney(100000);
+    GamePlay_Data::SetHealthy(1000);
+    if (!TowerBuilderTable::IsSelecting(point) && !driver.TapObject(point->gameObject()))
+        return false;
+    TowerBuilderTable* build = TowerBuilderTable::Instance();
+    TowerBuilderItem* archer = build ? build->GetTowerBuilderItem(TowerID::archer) : nullptr;
+    if (!archer || !driver.TapObject(archer->gameObject()) || !driver.TapObject(archer->gameObject()))
+        return false;
+    return driver.RunUntil([point] { return point->countTowers() > 0 && !point->building(); }, 1200);
+}
+
+// Runs `check` on the point, then closes the rings and clears the point.
+std::string Tidy(TestDriver& driver, TowerPoint* point, const std::function<std::string()>& check) {
+    std::string fault = check();
+    TowerBuilderTable::SetTowerPoint(nullptr);
+    TowerUpgraderTable::SetTowerPoint(nullptr);
+    point->Clear();
+    driver.Step();
+    return fault;
+}
+
+// Both rings of the point: the build ring, then the upgrade ring once an
+// archer stands there.
+std::string RingsFault(TestDriver& driver, TowerPoint* point) {
+    return Tidy(driver, point, [&]() -> std::string {
+        if (std::string why = RingFault(driver, point); !why.empty())
+            return why;
+        if (!BuildArcher(driver, point))
+            return "no archer could be built";
+        return UpgradeRingFault(driver, point);
+    });
+}
+
+const char* const kPanels[] = {"GamePlay/Towers/Rings/TowerInformation", "GamePlay/Towers/Rings/TrooperInformation"};
+
+// Why the information panel shown for `button` is misplaced, or empty: it
+// must lie on screen and cover none of the shown buttons of `ring`.
+std::string PanelFault(TestDriver& driver, GameObject* button, GameObject* ring) {
+    GameObject* panel = nullptr;
+    for (const char* path : kPanels)
+        if (GameObject* o = driver.Find(path); o && o->activeInHierarchy())
+            panel = o;
+    if (!panel)
+        return button->name + " shows no panel";
+    const Rect r = ScreenRectOf(panel);
+    if (!OnScreen(r))
+        return button->name + "'s panel reaches past the screen's edge";
+    std::vector<Button*> buttons;
+    ring->GetComponentsInChildren(buttons, false);
+    for (Button* b : buttons)
+        if (b->isActiveAndEnabled() && Overlap(r, ScreenRectOf(b->gameObject())))
+            return button->name + "'s panel covers " + b->gameObject()->name;
+    return {};
+}
+
+// The panels of the build ring's buttons, then of the upgrade ring's first
+// button once an archer stands on the point.
+std::string PanelsFault(TestDriver& driver, TowerPoint* point) {
+    return Tidy(driver, point, [&]() -> std::string {
+        GamePlay_Data::SetMoney(100000);
+        if (DriveResult tap = driver.TapObject(point->gameObject()); !tap)
+            return tap.message;
+        TowerBuilderTable* build = TowerBuilderTable::Instance();
+        if (!build || !TowerBuilderTable::IsSelecting(point))
+            return "the tap opened no build ring";
+        GameObject* buildRing = driver.Find("GamePlay/Towers/Rings/BuildRing");
+        for (const Handle<TowerBuilderItem>& h : build->towerBuilderItems()) {
+            TowerBuilderItem* item = h.Get();
+            if (!item || !item->gameObject()->activeInHierarchy())
+                continue;
+            if (DriveResult tap = driver.TapObject(item->gameObject()); !tap)
+                return tap.message;
+            if (std::string why = PanelFault(driver, item->gameObject(), buildRing); !why.empty())
+                return why;
+        }
+        if (!BuildArcher(driver, point))
+            return "no archer could be built";
+        if (!driver.TapObject(point->gameObject()) || !TowerUpgraderTable::IsSelecting(point))
+            return "the tap opened no upgrade ring";
+        GameObject* upgrade = driver.Find("GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1");
+        if (!upgrade)
+            return "no upgrade button";
+        if (DriveResult tap = driver.TapObject(upgrade); !tap)
+            return tap.message;
+        return PanelFault(driver, upgrade, driver.Find("GamePlay/Towers/Rings/UpgradeRing"));
+    });
+}
+
+// Runs `check` on every tower point of the battle: at the opening view, and
+// where that fails with the camera as near the point as the map's bounds let
+// it go; a fault in both views fails the test.
+void ForEveryPoint(TestDriver& driver, const std::function<std::string(TestDriver&, TowerPoint*)>& check) {
+    GameObject* points = driver.Find("GamePlay/Towers/TowerPoints");
+    ASSERT_NE(points, nullptr);
+    ASSERT_FALSE(points->children().empty());
+    Camera_Movement* pan = Camera_Movement::Instance();
+    const Vector3 opening = pan->transform().position();
+    for (GameObject* child : points->children()) {
+        TowerPoint* point = child->GetComponent<TowerPoint>();
+        if (!point || !child->activeInHierarchy())
+            continue;
+        pan->transform().SetPosition(opening);
+        driver.Step();
+        std::string atOpening = check(driver, point);
+        if (atOpening.empty())
+            continue;
+        Vector3 at = child->transform().position();
+        pan->transform().SetPosition(pan->GetPosInMap({at.x, at.y, opening.z}));
+        driver.Step();
+        std::string panned = check(driver, point);
+        EXPECT_TRUE(panned.empty()) << child->name << ": at the opening view " << atOpening << "; panned to it "
+                                    << panned;
+    }
+}
+
+TEST_F(BattleLayout, EveryTowerPointAndItsRingsCanBeReachedOnEveryMap) {
+    ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, RingsFault); });
+}
+
+TEST_F(BattleLayout, InformationPanelsStayOnScreenAndOffTheirRingOnEveryMap) {
+    ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, PanelsFault); });
+}
+
+// The tournament's waves come by themselves, with no indicators.
+TEST_F(BattleLayout, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
+    ForEveryMap(GameMode::tournament, [](TestDriver& driver) {
+        ASSERT_TRUE(driver.RunUntil([] { return DirectManager::IsAction(); }, 600));
+        driver.Step();
+        DirectManager* manager = DirectManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_FALSE(manager->directObjs.empty());
+        for (const Handle<Direct>& h : manager->directObjs) {
+            Direct* d = h.Get();
+            ASSERT_NE(d, nullptr);
+            // The indicator's body and, when shown, its arrow's head.
+            std::vector<GameObject*> parts{d->gameObject()};
+            if (GameObject* arrow = d->directionObj.Get(); arrow && arrow->activeInHierarchy())
+                parts.push_back(arrow->children().front());
+            for (GameObject* part : parts) {
+                SCOPED_TRACE(part->Path());
+                const Rect r = ScreenRectOf(part);
+                EXPECT_TRUE(OnScreen(r)) << "an indicator reaches past the screen's edge";
+                for (const char* path : kKeepClear) {
+                    GameObject* kept = driver.Find(path);
+                    ASSERT_NE(kept, nullptr) << path;
+                    EXPECT_FALSE(Overlap(r, ScreenRectOf(kept))) << "an indicator covers " << path;
+                }
+            }
+        }
+    });
+}
+
+// The counters' longest texts fit on one line inside their boxes.
+TEST_F(BattleLayout, TheCountersTextsFitTheirBoxes) {
+    TestDriver driver;
+    ASSERT_TRUE(Open(driver, kMaps[0], kAspects[0]));
+    struct Case {
+        const char* path;
+        const char* text;
+    };
+    const Case cases[] = {{"GamePlay/HUD/Widgets/WaveCounter/Text", "Last wave"},
+                          {"GamePlay/HUD/Widgets/WaveCounter/Text", "88/88"},
+                          {"GamePlay/HUD/Widgets/Lives/Text", "88"},
+                          {"GamePlay/HUD/Widgets/Gold/Text", "88888"},
+                          {"GamePlay/HUD/Widgets/Stage/Text", "88"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " \"" + c.text + "\"");
+        Text* text = driver.FindComponent<Text>(c.path);
+        ASSERT_NE(text, nullptr);
+        text->text = c.text;
+        EXPECT_LE(text->preferredWidth(), text->gameObject()->GetComponent<RectTransform>()->rect().width);
+    }
+}
+
+// The battle's end closes whichever ring is open, with its panel and its
+// tutorial lock, and no ring opens afterwards, before or under the end board.
+TEST_F(BattleLayout, TheBattlesEndClosesTheRingAndItsPanel) {
+    struct Case {
+        const char* name;
+        bool upgrade;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"build ring", false, false}, {"upgrade ring", true, false}, {"locked build ring", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDriver driver;
+        ASSERT_TRUE(Open(driver, kMaps[0], kAspects[0]));
+        GamePlay_Data::SetMoney(100000);
+        TowerPoint* point = driver.FindComponent<TowerPoint>("GamePlay/Towers/TowerPoints/TowerPoint4");
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(driver.TapObject(point->gameObject()));
+        TowerBuilderTable* build = TowerBuilderTable::Instance();
+        ASSERT_NE(build, nullptr);
+        GameObject* archer = build->GetTowerBuilderItem(TowerID::archer)->gameObject();
+        ASSERT_TRUE(driver.TapObject(archer));
+        if (c.upgrade) {
+            ASSERT_TRUE(driver.TapObject(archer));
+            ASSERT_TRUE(driver.RunUntil([point] { return point->countTowers() > 0 && !point->building(); }, 1200));
+            ASSERT_TRUE(driver.TapObject(point->gameObject()));
+            ASSERT_TRUE(driver.Tap("GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"));
+        }
+        if (c.locked)
+            build->lockPoint = build->lockItem = true;
+        GameObject* panel = driver.Find(kPanels[0]);
+        ASSERT_TRUE(panel && panel->activeInHierarchy());
+
+        GamePlay_Controller::Instance()->CallEndGame(false);
+        driver.Step();
+        EXPECT_FALSE(TowerBuilderTable::Instance()->opening());
+        EXPECT_FALSE(TowerUpgraderTable::Instance()->opening());
+        EXPECT_FALSE(panel->activeInHierarchy());
+
+        // A tap on the point while the end plays opens nothing.
+        Vector2 at;
+        ASSERT_TRUE(driver.ScreenPointOf(point->gameObject(), at));
+        driver.TapScreen(at);
+        EXPECT_FALSE(TowerBuilderTable::Instance()->opening());
+        ASSERT_TRUE(driver.RunUntil([] { return GamePlay_Controller::EndSequenceDone(); }, 1200));
+        EXPECT_TRUE(driver.Find("GamePlay/HUD/Boards/BoardDefeat")->activeInHierarchy());
+        EXPECT_FALSE(driver.Find("GamePlay/Towers/Rings/BuildRing/Ring")->activeInHierarchy());
+        EXPECT_FALSE(driver.Find("GamePlay/Towers/Rings/UpgradeRing/Ring")->activeInHierarchy());
+        EXPECT_FALSE(panel->activeInHierarchy());
+    }
+}
+
+} // namespace
+} // namespace lw::test
