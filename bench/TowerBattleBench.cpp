@@ -16,7 +16,7 @@
 namespace lw {
 namespace {
 
-constexpr float kStep = 1 / 60.f;
+constexpr float kTowerBattleBenchStep = 1 / 60.f;
 
 void BM_TowerBattleFrame(benchmark::State& state) {
     Log::SetPrintEnabled(false);
@@ -29,9 +29,9 @@ void BM_TowerBattleFrame(benchmark::State& state) {
     }
     // Warm: the arrow pools and the buffers have grown to what the fight needs.
     for (int i = 0; i < 60 * 60; ++i)
-        engine->Tick(kStep);
+        engine->Tick(kTowerBattleBenchStep);
     for (auto _ : state)
-        engine->Tick(kStep);
+        engine->Tick(kTowerBattleBenchStep);
     GameObject* arrows = ProjectileSources::Get("Arrow_archer");
     state.counters["arrows"] = double(arrows ? PoolingManager::Instance()->CountActive(arrows) : 0);
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));

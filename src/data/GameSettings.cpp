@@ -8,7 +8,7 @@
 namespace lw {
 namespace {
 
-std::optional<GameSettings>& Loaded() {
+std::optional<GameSettings>& GameSettingsLoaded() {
     static std::optional<GameSettings> settings;
     return settings;
 }
@@ -21,7 +21,7 @@ template <class T> void Member(const Json& json, const char* name, T& field) {
 } // namespace
 
 const GameSettings& GameSettings::instance() {
-    std::optional<GameSettings>& s = Loaded();
+    std::optional<GameSettings>& s = GameSettingsLoaded();
     if (!s) {
         std::optional<nlohmann::json> json = Assets::LoadJson("settings/GameSettings");
         s = json ? FromJson(Json(*json)) : GameSettings{};
@@ -67,11 +67,11 @@ GameSettings GameSettings::FromJson(const Json& json) {
 }
 
 void GameSettings::SetInstance(const GameSettings& settings) {
-    Loaded() = settings;
+    GameSettingsLoaded() = settings;
 }
 
 void GameSettings::Reload() {
-    Loaded().reset();
+    GameSettingsLoaded().reset();
 }
 
 } // namespace lw

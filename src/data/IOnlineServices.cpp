@@ -22,12 +22,12 @@ public:
     TournamentType tournamentType() override { return TournamentType::normal; }
 };
 
-OnlineServicesStandIn& StandIn() {
+OnlineServicesStandIn& IOnlineServicesStandIn() {
     static OnlineServicesStandIn s;
     return s;
 }
 
-IOnlineServices*& Installed() {
+IOnlineServices*& IOnlineServicesInstalled() {
     static IOnlineServices* services = nullptr;
     return services;
 }
@@ -39,12 +39,12 @@ float IOnlineServices::percentageReducePriceUnlockHero() {
 }
 
 IOnlineServices& OnlineServices() {
-    IOnlineServices* s = Installed();
-    return s ? *s : StandIn();
+    IOnlineServices* s = IOnlineServicesInstalled();
+    return s ? *s : IOnlineServicesStandIn();
 }
 
 void SetOnlineServices(IOnlineServices* services) {
-    Installed() = services;
+    IOnlineServicesInstalled() = services;
 }
 
 } // namespace lw

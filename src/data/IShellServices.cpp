@@ -26,7 +26,7 @@ DefaultShellServices& Default() {
     return s;
 }
 
-IShellServices*& Installed() {
+IShellServices*& IShellServicesInstalled() {
     static IShellServices* services = nullptr;
     return services;
 }
@@ -61,12 +61,12 @@ void IShellServices::PlaySoundStatic(std::string_view soundKey) {
 }
 
 IShellServices& ShellServices() {
-    IShellServices* s = Installed();
+    IShellServices* s = IShellServicesInstalled();
     return s ? *s : Default();
 }
 
 void SetShellServices(IShellServices* services) {
-    Installed() = services;
+    IShellServicesInstalled() = services;
 }
 
 } // namespace lw

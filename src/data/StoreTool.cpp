@@ -12,17 +12,17 @@
 namespace lw {
 namespace {
 
-enum class Kind { Int, Float, String };
+enum class StoreToolKind { Int, Float, String };
 
 // The store tells no kinds, but a getter gives its fallback only for a key
 // of another kind: two different fallbacks cannot both come back.
-std::optional<Kind> KindOf(const IPrefStore& store, const std::string& key) {
+std::optional<StoreToolKind> KindOf(const IPrefStore& store, const std::string& key) {
     if (store.GetString(key, "a") == store.GetString(key, "b"))
-        return Kind::String;
+        return StoreToolKind::String;
     if (store.GetInt(key, 0) == store.GetInt(key, 1))
-        return Kind::Int;
+        return StoreToolKind::Int;
     if (store.GetFloat(key, 0) == store.GetFloat(key, 1) || std::isnan(store.GetFloat(key, 0)))
-        return Kind::Float;
+        return StoreToolKind::Float;
     return std::nullopt;
 }
 
@@ -136,8 +136,8 @@ Json StoreTool::Dump() {
     for (const std::string& key : store.Keys()) {
         Json e = Json::object();
         bool escaped = false;
-        std::optional<Kind> kind = KindOf(store, key);
-        if (kind == Kind::String) {
+        std::optional<StoreToolKind> kind = KindOf(store, key);
+        if (kind == StoreToolKind::String) {
             std::string text = store.GetString(key, "");
             std::optional<std::string> plainKey = EncodingData::DecodeKey(key);
             std::optional<float> number = plainKey ? EncodingData::Decode(text) : std::nullopt;
@@ -150,11 +150,11 @@ Json StoreTool::Dump() {
                 e["form"] = "string";
                 e["value"] = TextJson(text, escaped);
             }
-        } else if (kind == Kind::Int) {
+        } else if (kind == StoreToolKind::Int) {
             e["key"] = TextJson(key, escaped);
             e["form"] = "legacy-int";
             e["value"] = store.GetInt(key, 0);
-        } else if (kind == Kind::Float) {
+        } else if (kind == StoreToolKind::Float) {
             e["key"] = TextJson(key, escaped);
             e["form"] = "legacy-float";
             e["value"] = NumberJson(store.GetFloat(key, 0));
@@ -195,10 +195,10 @@ int StoreTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
             err << "no key '" << key << "' in the store\n";
             return 1;
         }
-        std::optional<Kind> kind = KindOf(store, key);
-        if (kind == Kind::String)
+        std::optional<StoreToolKind> kind = KindOf(store, key);
+        if (kind == StoreToolKind::String)
             out << store.GetString(key, "") << '\n';
-        else if (kind == Kind::Int)
+        else if (kind == StoreToolKind::Int)
             out << store.GetInt(key, 0) << '\n';
         else
             out << NumberJson(store.GetFloat(key, 0)).dump() << '\n';

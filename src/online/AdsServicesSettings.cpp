@@ -13,9 +13,9 @@
 namespace lw {
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
-std::string Text(const Json& object, const char* key) {
+std::string TextField(const PlainJson& object, const char* key) {
     if (!object.is_object() || !object.contains(key))
         return "";
     if (!object[key].is_string()) {
@@ -64,24 +64,24 @@ bool AdsServicesSettings::IsServiceAddress(std::string_view address) {
     return address.starts_with("https://") || IsLoopback(address);
 }
 
-AdsServicesSettings AdsServicesSettings::FromJson(const Json& json) {
+AdsServicesSettings AdsServicesSettings::FromJson(const PlainJson& json) {
     AdsServicesSettings s;
     if (!json.is_object())
         return s;
-    Json remote = json.value("remoteConfig", Json::object());
-    s.remoteConfigSource = Text(remote, "source");
+    PlainJson remote = json.value("remoteConfig", PlainJson::object());
+    s.remoteConfigSource = TextField(remote, "source");
     if (s.remoteConfigSource.starts_with("http://") && !IsLoopback(s.remoteConfigSource)) {
         LW_LOG_ERROR("services settings: the remote configuration must be fetched over HTTPS; it is left unset");
         s.remoteConfigSource.clear();
     }
 
-    Json ads = json.value("ads", Json::object());
-    s.ads.sdkKey = Checked(Text(ads, "sdkKey"), IsSdkKey(Text(ads, "sdkKey")), "the ads SDK key");
-    s.ads.rewardID = Checked(Text(ads, "rewardID"), IsUnitId(Text(ads, "rewardID")), "rewardID");
+    PlainJson ads = json.value("ads", PlainJson::object());
+    s.ads.sdkKey = Checked(TextField(ads, "sdkKey"), IsSdkKey(TextField(ads, "sdkKey")), "the ads SDK key");
+    s.ads.rewardID = Checked(TextField(ads, "rewardID"), IsUnitId(TextField(ads, "rewardID")), "rewardID");
     s.ads.interstitialID =
-        Checked(Text(ads, "interstitialID"), IsUnitId(Text(ads, "interstitialID")), "interstitialID");
-    s.ads.appOpenID = Checked(Text(ads, "appOpenID"), IsUnitId(Text(ads, "appOpenID")), "appOpenID");
-    std::string network = Text(ads, "network");
+        Checked(TextField(ads, "interstitialID"), IsUnitId(TextField(ads, "interstitialID")), "interstitialID");
+    s.ads.appOpenID = Checked(TextField(ads, "appOpenID"), IsUnitId(TextField(ads, "appOpenID")), "appOpenID");
+    std::string network = TextField(ads, "network");
     if (network == "scripted")
         s.adNetwork = AdNetworkChoice::scripted;
     else if (network == "standIn")
@@ -94,23 +94,23 @@ AdsServicesSettings AdsServicesSettings::FromJson(const Json& json) {
         ads.is_object() && ads.contains("standInSeconds") && json_value::Float(ads["standInSeconds"], seconds))
         s.standInSeconds = std::max(0.f, seconds);
 
-    Json analytics = json.value("analytics", Json::object());
-    s.analyticsCollector = Text(analytics, "collector");
+    PlainJson analytics = json.value("analytics", PlainJson::object());
+    s.analyticsCollector = TextField(analytics, "collector");
     if (!s.analyticsCollector.empty() && !IsServiceAddress(s.analyticsCollector)) {
         LW_LOG_ERROR("services settings: the analytics collector must be an HTTPS address; it is left unset");
         s.analyticsCollector.clear();
     }
 
-    Json attribution = json.value("attribution", Json::object());
-    s.tokenFirstOpen = Checked(Text(attribution, "tokenFirstOpen"),
-                               JournalAttribution::IsToken(Text(attribution, "tokenFirstOpen")), "tokenFirstOpen");
+    PlainJson attribution = json.value("attribution", PlainJson::object());
+    s.tokenFirstOpen = Checked(TextField(attribution, "tokenFirstOpen"),
+                               JournalAttribution::IsToken(TextField(attribution, "tokenFirstOpen")), "tokenFirstOpen");
     s.tokenStageRaised =
-        Checked(Text(attribution, "tokenStageRaised"),
-                JournalAttribution::IsToken(Text(attribution, "tokenStageRaised")), "tokenStageRaised");
+        Checked(TextField(attribution, "tokenStageRaised"),
+                JournalAttribution::IsToken(TextField(attribution, "tokenStageRaised")), "tokenStageRaised");
 
-    Json notifications = json.value("notifications", Json::object());
+    PlainJson notifications = json.value("notifications", PlainJson::object());
     if (notifications.is_object() && notifications.contains("notifier"))
-        s.notifier = Text(notifications, "notifier");
+        s.notifier = TextField(notifications, "notifier");
     return s;
 }
 
@@ -119,7 +119,7 @@ AdsServicesSettings AdsServicesSettings::Load() {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        Json json = in ? ParseOutsideJson<Json>(text.str()) : Json();
+        PlainJson json = in ? ParseOutsideJson<PlainJson>(text.str()) : PlainJson();
         if (!json.is_object())
             LW_LOG_ERROR(std::string("services settings: ") + path + " is missing or not a JSON object");
         return FromJson(json);
@@ -128,7 +128,7 @@ AdsServicesSettings AdsServicesSettings::Load() {
         LW_LOG_INFO("services settings: no settings/Services.json; the local services run with their defaults");
         return {};
     }
-    std::optional<Json> json = Assets::LoadJson(kAsset);
+    std::optional<PlainJson> json = Assets::LoadJson(kAsset);
     if (!json || !json->is_object()) {
         LW_LOG_ERROR("services settings: settings/Services.json is not a JSON object");
         return {};

@@ -11,7 +11,7 @@ std::unique_ptr<ISocialNetwork>& Installed() {
     return network;
 }
 
-void Record(const char* call, nlohmann::json extra = nlohmann::json::object()) {
+void ISocialNetworkRecord(const char* call, nlohmann::json extra = nlohmann::json::object()) {
     extra["service"] = "Social";
     extra["call"] = call;
     EventLog::Record("service_call", std::move(extra));
@@ -20,7 +20,7 @@ void Record(const char* call, nlohmann::json extra = nlohmann::json::object()) {
 } // namespace
 
 void StandInSocialNetwork::Init(std::function<void()> onInitComplete) {
-    Record("Init");
+    ISocialNetworkRecord("Init");
     MainThread::Post([done = std::move(onInitComplete)] {
         if (done)
             done();
@@ -28,11 +28,11 @@ void StandInSocialNetwork::Init(std::function<void()> onInitComplete) {
 }
 
 void StandInSocialNetwork::ActivateApp() {
-    Record("ActivateApp");
+    ISocialNetworkRecord("ActivateApp");
 }
 
 void StandInSocialNetwork::GraphPicture(std::string path, std::function<void(std::optional<std::string>)> done) {
-    Record("GraphPicture", {{"path", path}});
+    ISocialNetworkRecord("GraphPicture", {{"path", path}});
     MainThread::Post([done = std::move(done)] {
         if (done)
             done(std::nullopt);

@@ -11,13 +11,13 @@
 namespace lw {
 namespace {
 
-struct Installed {
+struct MediationAdsInstalled {
     std::shared_ptr<IAdNetwork> network;
     AdUnitIds ids;
 };
 
-Installed& R() {
-    static Installed r;
+MediationAdsInstalled& TheMediationAdsInstall() {
+    static MediationAdsInstalled r;
     return r;
 }
 
@@ -36,8 +36,8 @@ void MediationAds::CreateInstance() {
 }
 
 void MediationAds::SetNetwork(std::shared_ptr<IAdNetwork> network, AdUnitIds ids) {
-    R().network = std::move(network);
-    R().ids = std::move(ids);
+    TheMediationAdsInstall().network = std::move(network);
+    TheMediationAdsInstall().ids = std::move(ids);
 }
 
 IAdNetwork* MediationAds::Network() {
@@ -48,8 +48,8 @@ IAdNetwork* MediationAds::Network() {
 void MediationAds::Awake() {
     if (!SceneInstance<MediationAds>::Claim(this))
         return;
-    m_network = R().network;
-    m_ids = R().ids;
+    m_network = TheMediationAdsInstall().network;
+    m_ids = TheMediationAdsInstall().ids;
 }
 
 void MediationAds::OnDestroy() {

@@ -13,7 +13,7 @@ char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+bool HttpEqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -54,7 +54,7 @@ bool HasHttpScheme(std::string_view url) {
     if (colon == std::string_view::npos)
         return false;
     std::string_view scheme = url.substr(0, colon);
-    return EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https");
+    return HttpEqualsIgnoreCase(scheme, "http") || HttpEqualsIgnoreCase(scheme, "https");
 }
 
 // Built on first use (a user-provided constructor forces dynamic
@@ -75,7 +75,7 @@ ClientHolder& Holder() {
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
     for (const auto& [key, value] : headers)
-        if (EqualsIgnoreCase(key, name))
+        if (HttpEqualsIgnoreCase(key, name))
             return value;
     return std::nullopt;
 }
@@ -104,7 +104,7 @@ std::optional<std::string> CheckHttpRequest(const HttpRequest& request) {
 
 bool IsHttpsUrl(std::string_view url) {
     size_t colon = url.find("://");
-    return colon != std::string_view::npos && EqualsIgnoreCase(url.substr(0, colon), "https");
+    return colon != std::string_view::npos && HttpEqualsIgnoreCase(url.substr(0, colon), "https");
 }
 
 HttpResponse HttpFailure(std::string error) {

@@ -31,7 +31,7 @@ struct Pointer {
     PointerEventData data;
 };
 
-struct State {
+struct InputState {
     bool touch = false;
     std::vector<RawEvent> raw;
     std::vector<RawEvent> applying;
@@ -45,8 +45,8 @@ struct State {
     std::vector<RaycastHit> hits;
 };
 
-State& S() {
-    static State s;
+InputState& TheInputState() {
+    static InputState s;
     return s;
 }
 
@@ -79,7 +79,7 @@ template <class I> I* HandlerOn(const ObjectHandle& h) {
 }
 
 GameObject* TopHit(Vector2 screen, Vector3& world) {
-    State& s = S();
+    InputState& s = TheInputState();
     EventSystem::RaycastAll(screen, s.hits);
     if (s.hits.empty()) {
         // Drops onto empty ground still need the world point under the pointer.
@@ -151,14 +151,14 @@ void UpdateHover(int id, GameObject* top) {
 }
 
 Pointer* FindPointer(int id) {
-    for (Pointer& p : S().pointers)
+    for (Pointer& p : TheInputState().pointers)
         if (p.id == id && !p.gone)
             return &p;
     return nullptr;
 }
 
 void Deliver(const RawEvent& e) {
-    State& s = S();
+    InputState& s = TheInputState();
     switch (e.kind) {
     case RawKind::Down: {
         if (FindPointer(e.id))
@@ -290,73 +290,73 @@ void Deliver(const RawEvent& e) {
 } // namespace
 
 bool Input::touchSupported() {
-    return S().touch;
+    return TheInputState().touch;
 }
 void Input::SetTouchSupported(bool on) {
-    S().touch = on;
+    TheInputState().touch = on;
 }
 
 int Input::touchCount() {
-    return S().touch ? int(S().touches.size()) : 0;
+    return TheInputState().touch ? int(TheInputState().touches.size()) : 0;
 }
 Touch Input::GetTouch(int index) {
-    const auto& t = S().touches;
+    const auto& t = TheInputState().touches;
     return (index >= 0 && index < int(t.size())) ? t[size_t(index)] : Touch{};
 }
 const std::vector<Touch>& Input::touches() {
-    return S().touches;
+    return TheInputState().touches;
 }
 
 Vector2 Input::mousePosition() {
-    return S().mouse;
+    return TheInputState().mouse;
 }
 bool Input::GetMouseButtonDown(int b) {
-    return b == 0 && S().mouseDown;
+    return b == 0 && TheInputState().mouseDown;
 }
 bool Input::GetMouseButton(int b) {
-    return b == 0 && S().mouseHeld;
+    return b == 0 && TheInputState().mouseHeld;
 }
 bool Input::GetMouseButtonUp(int b) {
-    return b == 0 && S().mouseUp;
+    return b == 0 && TheInputState().mouseUp;
 }
 float Input::mouseScrollDelta() {
-    return S().scroll;
+    return TheInputState().scroll;
 }
 
 bool Input::GetKeyDown(std::string_view key) {
-    for (auto& k : S().keysDown)
+    for (auto& k : TheInputState().keysDown)
         if (k == key)
             return true;
     return false;
 }
 bool Input::GetKey(std::string_view key) {
-    for (auto& k : S().keysHeld)
+    for (auto& k : TheInputState().keysHeld)
         if (k == key)
             return true;
     return false;
 }
 
 void Input::FeedPointerDown(int id, Vector2 p) {
-    S().raw.push_back({RawKind::Down, id, p, {}, true, 0});
+    TheInputState().raw.push_back({RawKind::Down, id, p, {}, true, 0});
 }
 void Input::FeedPointerMove(int id, Vector2 p) {
-    S().raw.push_back({RawKind::Move, id, p, {}, false, 0});
+    TheInputState().raw.push_back({RawKind::Move, id, p, {}, false, 0});
 }
 void Input::FeedPointerUp(int id, Vector2 p) {
-    S().raw.push_back({RawKind::Up, id, p, {}, false, 0});
+    TheInputState().raw.push_back({RawKind::Up, id, p, {}, false, 0});
 }
 void Input::FeedPointerCancel(int id) {
-    S().raw.push_back({RawKind::Cancel, id, {}, {}, false, 0});
+    TheInputState().raw.push_back({RawKind::Cancel, id, {}, {}, false, 0});
 }
 void Input::FeedKey(std::string_view key, bool down) {
-    S().raw.push_back({RawKind::Key, 0, {}, std::string(key), down, 0});
+    TheInputState().raw.push_back({RawKind::Key, 0, {}, std::string(key), down, 0});
 }
 void Input::FeedScroll(Vector2 p, float delta) {
-    S().raw.push_back({RawKind::Scroll, 0, p, {}, false, delta});
+    TheInputState().raw.push_back({RawKind::Scroll, 0, p, {}, false, delta});
 }
 
 void Input::Process() {
-    State& s = S();
+    InputState& s = TheInputState();
     std::erase_if(s.pointers, [](const Pointer& p) { return p.gone; });
     for (Pointer& p : s.pointers) {
         p.phase = TouchPhase::Stationary;
@@ -378,16 +378,16 @@ void Input::Process() {
 }
 
 void Input::Reset() {
-    State& s = S();
+    InputState& s = TheInputState();
     std::vector<IRaycaster*> keep = std::move(s.raycasters);
     bool touch = s.touch;
-    s = State{};
+    s = InputState{};
     s.raycasters = std::move(keep);
     s.touch = touch;
 }
 
 void EventSystem::AddRaycaster(IRaycaster* r) {
-    auto& list = S().raycasters;
+    auto& list = TheInputState().raycasters;
     if (std::find(list.begin(), list.end(), r) != list.end())
         return;
     list.push_back(r);
@@ -396,17 +396,17 @@ void EventSystem::AddRaycaster(IRaycaster* r) {
 }
 
 void EventSystem::RemoveRaycaster(IRaycaster* r) {
-    std::erase(S().raycasters, r);
+    std::erase(TheInputState().raycasters, r);
 }
 
 void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastHit>& out) {
     out.clear();
-    for (size_t i = 0; i < S().raycasters.size(); ++i)
-        S().raycasters[i]->Raycast(screen, out);
+    for (size_t i = 0; i < TheInputState().raycasters.size(); ++i)
+        TheInputState().raycasters[i]->Raycast(screen, out);
 }
 
 bool EventSystem::ScreenPointOf(GameObject* object, Vector2& out) {
-    for (IRaycaster* r : S().raycasters)
+    for (IRaycaster* r : TheInputState().raycasters)
         if (r->ScreenPointOf(object, out))
             return true;
     return false;
@@ -414,7 +414,7 @@ bool EventSystem::ScreenPointOf(GameObject* object, Vector2& out) {
 
 bool EventSystem::IsPointerOverUI(Vector2 screen) {
     thread_local std::vector<RaycastHit> hits;
-    for (IRaycaster* r : S().raycasters) {
+    for (IRaycaster* r : TheInputState().raycasters) {
         if (r->priority() <= 0)
             continue;
         hits.clear();

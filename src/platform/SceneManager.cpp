@@ -16,7 +16,7 @@ struct ListenerEntry {
     SceneManager::Listener fn;
 };
 
-struct State {
+struct SceneManagerState {
     std::map<std::string, SceneManager::Builder, std::less<>> builders;
     std::vector<ListenerEntry> listeners;
     std::vector<std::function<void()>> runOnLoad;
@@ -28,8 +28,8 @@ struct State {
     int nextId = 1;
 };
 
-State& S() {
-    static State s;
+SceneManagerState& TheSceneManagerState() {
+    static SceneManagerState s;
     return s;
 }
 
@@ -39,7 +39,7 @@ constexpr int kLoadFrames = 6;
 void Notify(bool unloaded, const std::string& name) {
     // Copy: a listener may add listeners.
     std::vector<SceneManager::Listener> fns;
-    for (auto& l : S().listeners)
+    for (auto& l : TheSceneManagerState().listeners)
         if (l.unloaded == unloaded)
             fns.push_back(l.fn);
     for (auto& fn : fns)
@@ -49,11 +49,11 @@ void Notify(bool unloaded, const std::string& name) {
 } // namespace
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
-    S().builders[std::move(name)] = std::move(builder);
+    TheSceneManagerState().builders[std::move(name)] = std::move(builder);
 }
 
 bool SceneManager::HasScene(std::string_view name) {
-    return S().builders.find(name) != S().builders.end();
+    return TheSceneManagerState().builders.find(name) != TheSceneManagerState().builders.end();
 }
 
 void SceneManager::LoadScene(std::string_view name, bool immediate) {
@@ -61,7 +61,7 @@ void SceneManager::LoadScene(std::string_view name, bool immediate) {
         LW_LOG_ERROR("no scene named '" + std::string(name) + "' is registered");
         return;
     }
-    State& s = S();
+    SceneManagerState& s = TheSceneManagerState();
     s.pendingName = std::string(name);
     s.pendingOp.reset();
     s.pending = true;
@@ -77,7 +77,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         LW_LOG_ERROR("no scene named '" + std::string(name) + "' is registered");
         return op;
     }
-    State& s = S();
+    SceneManagerState& s = TheSceneManagerState();
     s.pendingName = op->m_scene;
     s.pendingOp = op;
     s.pending = true;
@@ -85,31 +85,31 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 const std::string& SceneManager::ActiveSceneName() {
-    return S().active;
+    return TheSceneManagerState().active;
 }
 
 int SceneManager::AddSceneUnloaded(Listener l) {
-    int id = S().nextId++;
-    S().listeners.push_back({id, true, std::move(l)});
+    int id = TheSceneManagerState().nextId++;
+    TheSceneManagerState().listeners.push_back({id, true, std::move(l)});
     return id;
 }
 
 int SceneManager::AddSceneLoaded(Listener l) {
-    int id = S().nextId++;
-    S().listeners.push_back({id, false, std::move(l)});
+    int id = TheSceneManagerState().nextId++;
+    TheSceneManagerState().listeners.push_back({id, false, std::move(l)});
     return id;
 }
 
 void SceneManager::RemoveListener(int id) {
-    std::erase_if(S().listeners, [id](const ListenerEntry& e) { return e.id == id; });
+    std::erase_if(TheSceneManagerState().listeners, [id](const ListenerEntry& e) { return e.id == id; });
 }
 
 void SceneManager::AddRunOnLoad(std::function<void()> hook) {
-    S().runOnLoad.push_back(std::move(hook));
+    TheSceneManagerState().runOnLoad.push_back(std::move(hook));
 }
 
 void SceneManager::Advance() {
-    State& s = S();
+    SceneManagerState& s = TheSceneManagerState();
     if (!s.pending || !s.pendingOp)
         return;
     AsyncOperation& op = *s.pendingOp;
@@ -118,7 +118,7 @@ void SceneManager::Advance() {
 }
 
 bool SceneManager::ApplyPending() {
-    State& s = S();
+    SceneManagerState& s = TheSceneManagerState();
     if (!s.pending)
         return false;
     if (s.pendingOp) {
@@ -165,7 +165,7 @@ bool SceneManager::ApplyPending() {
 }
 
 void SceneManager::ResetForTests() {
-    State& s = S();
+    SceneManagerState& s = TheSceneManagerState();
     s.listeners.clear();
     s.runOnLoad.clear();
     s.active.clear();
@@ -176,7 +176,7 @@ void SceneManager::ResetForTests() {
 }
 
 void SceneManager::ClearRegistry() {
-    S().builders.clear();
+    TheSceneManagerState().builders.clear();
 }
 
 } // namespace lw

@@ -16,7 +16,7 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-std::vector<std::string_view> Split(std::string_view s, char separator) {
+std::vector<std::string_view> LanguageAssetsSplit(std::string_view s, char separator) {
     std::vector<std::string_view> out;
     size_t start = 0;
     while (true) {
@@ -60,8 +60,8 @@ bool ReadString(const nlohmann::json& json, const char* field, std::string& out,
 
 LanguageAssets::Dictionary LanguageAssets::ParseSheet(const TextAsset& sheet) {
     Dictionary tables;
-    std::vector<std::string_view> lines = Split(sheet.text, '\n');
-    std::vector<std::string_view> header = Split(Trim(lines.front()), '\t');
+    std::vector<std::string_view> lines = LanguageAssetsSplit(sheet.text, '\n');
+    std::vector<std::string_view> header = LanguageAssetsSplit(Trim(lines.front()), '\t');
     // Column c (from 1) holds the texts of language columns[c].
     std::vector<std::string> columns(header.size());
     for (size_t c = 1; c < header.size(); ++c) {
@@ -76,7 +76,7 @@ LanguageAssets::Dictionary LanguageAssets::ParseSheet(const TextAsset& sheet) {
         std::string_view line = Trim(lines[l]);
         if (line.empty())
             continue;
-        std::vector<std::string_view> cells = Split(line, '\t');
+        std::vector<std::string_view> cells = LanguageAssetsSplit(line, '\t');
         std::string key(cells[0]);
         for (size_t c = 1; c < columns.size(); ++c) {
             Table& table = tables[columns[c]];

@@ -18,7 +18,7 @@ struct State {
     std::optional<std::string> systemLanguage;
 };
 
-State& S() {
+State& TheLanguageManagerState() {
     static State s;
     return s;
 }
@@ -67,7 +67,7 @@ std::string LanguageFromLocale(std::string_view locale) {
 } // namespace
 
 LanguageAssets* LanguageManager::GetLanguageAssets() {
-    State& s = S();
+    State& s = TheLanguageManagerState();
     if (!s.assetsLoaded) {
         s.assetsLoaded = true;
         if (std::optional<LanguageAssets> loaded = LanguageAssets::Load(kAssetName))
@@ -79,13 +79,13 @@ LanguageAssets* LanguageManager::GetLanguageAssets() {
 }
 
 void LanguageManager::SetLanguageAssets(std::unique_ptr<LanguageAssets> assets) {
-    State& s = S();
+    State& s = TheLanguageManagerState();
     s.assets = std::move(assets);
     s.assetsLoaded = true;
 }
 
 const std::string& LanguageManager::language() {
-    State& s = S();
+    State& s = TheLanguageManagerState();
     if (!s.languageSave) {
         LanguageAssets* assets = GetLanguageAssets();
         s.languageSave = ReadLanguagePref(assets ? assets->LanguageDefault() : std::string());
@@ -95,7 +95,7 @@ const std::string& LanguageManager::language() {
 
 void LanguageManager::SetLanguage(std::string value) {
     WriteLanguagePref(value);
-    S().languageSave = std::move(value);
+    TheLanguageManagerState().languageSave = std::move(value);
     onChangeLanguage.Invoke();
 }
 
@@ -136,14 +136,14 @@ std::vector<std::string> LanguageManager::Languages() {
 }
 
 void LanguageManager::Reload() {
-    State& s = S();
+    State& s = TheLanguageManagerState();
     s.assets.reset();
     s.assetsLoaded = false;
     s.languageSave.reset();
 }
 
 std::string LanguageManager::SystemLanguage() {
-    State& s = S();
+    State& s = TheLanguageManagerState();
     if (!s.systemLanguage) {
         std::string locale;
         for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
@@ -157,7 +157,7 @@ std::string LanguageManager::SystemLanguage() {
 }
 
 void LanguageManager::SetSystemLanguage(std::string name) {
-    S().systemLanguage = std::move(name);
+    TheLanguageManagerState().systemLanguage = std::move(name);
 }
 
 } // namespace lw

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Dump(const std::vector<ContentFault>& faults) {
+std::string ContentFilesTestDump(const std::vector<ContentFault>& faults) {
     std::string out;
     for (const ContentFault& f : faults)
         out += f.Text() + "\n";
@@ -98,7 +98,7 @@ TEST_F(ContentFilesTest, EachBrokenFileIsAFaultWithItsPlace) {
         {"a text a template's label names", [](auto& t) { t.Edit("localization/Shell.tsv", "\nok\t", "\nokay\t"); },
          "templates/shell/Popups.json", ".key", "'ok'"},
     };
-    ASSERT_TRUE(Check().empty()) << Dump(Check());
+    ASSERT_TRUE(Check().empty()) << ContentFilesTestDump(Check());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir);
@@ -112,7 +112,7 @@ TEST_F(ContentFilesTest, EachBrokenFileIsAFaultWithItsPlace) {
                                 f.field.compare(f.field.size() - field.size(), field.size(), field) == 0;
             found = found || (f.file == c.file && fieldMatches && f.message.find(c.words) != std::string::npos);
         }
-        EXPECT_TRUE(found) << Dump(faults);
+        EXPECT_TRUE(found) << ContentFilesTestDump(faults);
     }
 }
 

@@ -5,14 +5,14 @@
 namespace lw {
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 const std::string kKey(86, 'K');
 
 TEST(AdsServicesSettingsTest, WellFormedValuesAreTakenAndMalformedOnesLeftUnset) {
     struct Case {
         const char* what;
-        Json json;
+        PlainJson json;
         std::function<bool(const AdsServicesSettings&)> holds;
     };
     for (const Case& c : {
@@ -57,7 +57,7 @@ TEST(AdsServicesSettingsTest, WellFormedValuesAreTakenAndMalformedOnesLeftUnset)
              Case{"a value of the wrong type",
                   {{"ads", {{"rewardID", 12}}}},
                   [](const auto& s) { return s.ads.rewardID.empty(); }},
-             Case{"no notifier given", Json::object(), [](const auto& s) { return !s.notifier.has_value(); }},
+             Case{"no notifier given", PlainJson::object(), [](const auto& s) { return !s.notifier.has_value(); }},
              Case{"log-only notifications",
                   {{"notifications", {{"notifier", ""}}}},
                   [](const auto& s) { return s.notifier == std::string(); }},

@@ -7,7 +7,7 @@ namespace lw {
 namespace {
 
 // The notices of the network, one string per notice, with the frame (drain) it came in.
-struct Recorder {
+struct AdNetworkTestRecorder {
     std::vector<std::string> notices;
     int drain = 0;
     AdNetworkListener Listener() {
@@ -31,7 +31,7 @@ struct Recorder {
 
 TEST(AdNetworkTest, EachScriptedShowOutcomeReportsItsNoticesOneFrameApart) {
     ScriptedAdNetwork network;
-    Recorder r;
+    AdNetworkTestRecorder r;
     network.SetListener(r.Listener());
     network.Initialize({}, nullptr);
     r.Drain(1);
@@ -94,7 +94,7 @@ TEST(AdNetworkTest, AScriptWithAFaultIsRefusedWholeAndChangesNothing) {
 }
 
 TEST(AdNetworkTest, NothingLoadsOrArrivesBeforeInitialisationOrAfterTheNetworkGoes) {
-    Recorder r;
+    AdNetworkTestRecorder r;
     {
         ScriptedAdNetwork network;
         network.SetListener(r.Listener());

@@ -40,21 +40,21 @@
 namespace lw {
 namespace {
 
-struct LogSpy {
+struct AnimationTestLogSpy {
     std::vector<std::string> errors;
     int id;
-    LogSpy() {
+    AnimationTestLogSpy() {
         id = Log::AddListener([this](const LogMessage& m) {
             if (m.level == LogLevel::Error)
                 errors.emplace_back(m.text);
         });
     }
-    ~LogSpy() { Log::RemoveListener(id); }
+    ~AnimationTestLogSpy() { Log::RemoveListener(id); }
 };
 
 // Writes every notification of a state as "<frame> <track> <kind> <name>"
 // (frame from the engine, or a label set by the test when there is none).
-struct Recorder {
+struct AnimationTestRecorder {
     std::vector<std::string> lines;
     std::string label;
 
@@ -83,7 +83,7 @@ std::shared_ptr<const SkeletonData> Sample() {
     return d;
 }
 
-SkeletonAnimation* MakeUnit(Recorder* rec = nullptr) {
+SkeletonAnimation* MakeUnit(AnimationTestRecorder* rec = nullptr) {
     GameObject* o = CreateObject("Unit");
     auto* s = o->AddComponent<SkeletonAnimation>();
     s->SetSkeletonData(Sample());
@@ -116,7 +116,7 @@ TEST(SkeletonTiming, EventsAndCompletionLandOnTheirFramesUnderTimeScales) {
         SCOPED_TRACE(c.name);
         TestDriver driver(1.0f / float(c.fps));
         Time::SetTimeScale(c.engineScale);
-        Recorder rec;
+        AnimationTestRecorder rec;
         SkeletonAnimation* unit = MakeUnit(&rec);
         unit->timeScale = c.componentScale;
         TrackEntry* e = unit->state().SetAnimation(1, "attack", false);
@@ -140,7 +140,7 @@ TEST(SkeletonTiming, EventsAndCompletionLandOnTheirFramesUnderTimeScales) {
 
 TEST(SkeletonTiming, TwoTracksReportInFrameOrderAndLoopsCompleteEveryLoop) {
     TestDriver driver;
-    Recorder rec;
+    AnimationTestRecorder rec;
     SkeletonAnimation* unit = MakeUnit(&rec);
     unit->state().SetAnimation(0, "idle", true);
     unit->state().SetAnimation(1, "attack", false);
@@ -154,7 +154,7 @@ TEST(SkeletonTiming, TwoTracksReportInFrameOrderAndLoopsCompleteEveryLoop) {
 TEST(SkeletonTiming, OneLongStepDeliversEverythingInTimeOrder) {
     auto data = Sample();
     AnimationState state(data.get());
-    Recorder rec;
+    AnimationTestRecorder rec;
     rec.label = "t";
     rec.Attach(state);
     state.SetAnimation(0, "idle", true);
@@ -176,7 +176,7 @@ TEST(SkeletonTiming, OneLongStepDeliversEverythingInTimeOrder) {
 TEST(SkeletonTiming, JumpingTheTrackTimeSkipsWhatLiesBetween) {
     auto data = Sample();
     AnimationState state(data.get());
-    Recorder rec;
+    AnimationTestRecorder rec;
     rec.label = "t";
     rec.Attach(state);
     TrackEntry* e = state.SetAnimation(1, "attack", false);
@@ -236,7 +236,7 @@ TEST(SkeletonQueue, QueuedEntriesStartAfterTheirDelay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestDriver driver;
-        Recorder rec;
+        AnimationTestRecorder rec;
         SkeletonAnimation* unit = MakeUnit(&rec);
         if (c.stepsBefore > 0) {
             unit->state().SetAnimation(1, "idle", true);
@@ -251,7 +251,7 @@ TEST(SkeletonQueue, QueuedEntriesStartAfterTheirDelay) {
 
 TEST(SkeletonQueue, EmptyAnimationFadesTheTrackOutThenEmptiesIt) {
     TestDriver driver;
-    Recorder rec;
+    AnimationTestRecorder rec;
     SkeletonAnimation* unit = MakeUnit(&rec);
     AnimationState& s = unit->state();
     s.SetAnimation(0, "idle", true);
@@ -317,7 +317,7 @@ TEST(SkeletonQueue, MixAndHoldPreviousBlendThePose) {
 // Handlers that change the state they are called from.
 TEST(SkeletonCallbacks, SettingAnAnimationFromAnEventDropsTheRestOfTheReplacedClip) {
     TestDriver driver;
-    Recorder rec;
+    AnimationTestRecorder rec;
     SkeletonAnimation* unit = MakeUnit(&rec);
     AnimationState& s = unit->state();
     TrackEntry* attack = s.SetAnimation(1, "attack", false);
@@ -334,7 +334,7 @@ TEST(SkeletonCallbacks, SettingAnAnimationFromAnEventDropsTheRestOfTheReplacedCl
 TEST(SkeletonCallbacks, ChangesInsideOneLongStepAreSafeAndOrdered) {
     auto data = Sample();
     AnimationState s(data.get());
-    Recorder rec;
+    AnimationTestRecorder rec;
     rec.label = "t";
     rec.Attach(s);
     s.SetAnimation(0, "idle", true);
@@ -367,7 +367,7 @@ TEST(SkeletonCallbacks, ChangesInsideOneLongStepAreSafeAndOrdered) {
 TEST(SkeletonCallbacks, StartHandlersMayChainAndListenersMayComeAndGo) {
     auto data = Sample();
     AnimationState s(data.get());
-    Recorder rec;
+    AnimationTestRecorder rec;
     rec.label = "t";
     rec.Attach(s);
     int removable = 0, late = 0;
@@ -392,7 +392,7 @@ TEST(SkeletonCallbacks, StartHandlersMayChainAndListenersMayComeAndGo) {
 
 TEST(SkeletonPose, ClipsSkinsAndTheSetupPose) {
     TestDriver driver;
-    LogSpy spy;
+    AnimationTestLogSpy spy;
     SkeletonAnimation* unit = MakeUnit();
     Skeleton& sk = unit->skeleton();
     AnimationState& s = unit->state();
@@ -422,7 +422,7 @@ TEST(SkeletonPose, ClipsSkinsAndTheSetupPose) {
 
 TEST(SkeletonPose, UnknownNamesAndTracksAreLoggedOnceAndSurvived) {
     TestDriver driver;
-    LogSpy spy;
+    AnimationTestLogSpy spy;
     SkeletonAnimation* unit = MakeUnit();
     AnimationState& s = unit->state();
     for (int i = 0; i < 3; ++i) {
@@ -505,7 +505,7 @@ TEST(SkeletonData, TemplatesNameTheSkeletonOrHoldItInline) {
     EXPECT_EQ(sg->skeleton().pose().sprite, "Banner_wave");
     EXPECT_EQ(sg->skeleton().skinName(), "default");
 
-    LogSpy spy;
+    AnimationTestLogSpy spy;
     nlohmann::json broken = inlineData;
     broken["components"][0]["skeleton"]["clips"][0]["events"] = {{{"name", "late"}, {"time", 2}}};
     EXPECT_EQ(Templates::FromJson(broken, "test"), nullptr);
@@ -567,7 +567,7 @@ TEST(AnimationAssets, SkeletonsAndControllersLoadByNameOnceAndFaultsStopTheirTem
     AnimatorController::ClearCache();
     {
         TestDriver driver;
-        LogSpy spy;
+        AnimationTestLogSpy spy;
         auto gull = SkeletonData::Load("Gull");
         ASSERT_NE(gull, nullptr);
         EXPECT_EQ(gull->name, "Gull");
@@ -831,7 +831,7 @@ TEST(AnimatorStates, PlayCrossFadeAndSpeed) {
 TEST(AnimatorStates, AddedClipEventsAndListenersThatActFromInside) {
     TestDriver driver;
     AnimatorLog log;
-    LogSpy spy;
+    AnimationTestLogSpy spy;
     Animator* a = MakeAnimated(log);
     ASSERT_NE(a, nullptr);
     // Markers as a wrapper adds them: the clip's name at its start and its end.

@@ -114,16 +114,16 @@ std::string OpusHead(uint8_t channels, uint16_t preSkip) {
     return h;
 }
 
-struct LogSpy {
+struct AudioTestLogSpy {
     std::vector<std::string> warnings;
     int id;
-    LogSpy() {
+    AudioTestLogSpy() {
         id = Log::AddListener([this](const LogMessage& m) {
             if (m.level >= LogLevel::Warning)
                 warnings.emplace_back(m.text);
         });
     }
-    ~LogSpy() { Log::RemoveListener(id); }
+    ~AudioTestLogSpy() { Log::RemoveListener(id); }
     int Mentioning(const std::string& word) const {
         int n = 0;
         for (const std::string& w : warnings)
@@ -357,7 +357,7 @@ TEST_F(AudioTest, OneShotsAreAsManyAsWantedAndEndOnTheirOwn) {
 }
 
 TEST_F(AudioTest, MissingClipIsSilentAndLoggedOnce) {
-    LogSpy spy;
+    AudioTestLogSpy spy;
     EXPECT_EQ(AudioClip::Load("nothere"), nullptr);
     EXPECT_EQ(AudioClip::Load("nothere"), nullptr);
     EXPECT_EQ(AudioClip::Load("broken"), nullptr);

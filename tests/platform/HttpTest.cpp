@@ -29,7 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
-double SecondsSince(Clock::time_point start) {
+double HttpTestSecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -37,7 +37,7 @@ double SecondsSince(Clock::time_point start) {
 bool WaitFor(const std::function<bool()>& ready, double seconds = 5) {
     auto start = Clock::now();
     while (!ready()) {
-        if (SecondsSince(start) > seconds)
+        if (HttpTestSecondsSince(start) > seconds)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -141,7 +141,7 @@ private:
         auto start = Clock::now();
         char buffer[16384];
         while (!done()) {
-            if (Stopping() || SecondsSince(start) > 5)
+            if (Stopping() || HttpTestSecondsSince(start) > 5)
                 return false;
             pollfd p{fd, POLLIN, 0};
             if (poll(&p, 1, 20) <= 0)
@@ -303,7 +303,7 @@ TEST_F(CurlHttpTest, SendsMethodHeadersAndBody) {
         ASSERT_TRUE(response.ok) << response.error;
         EXPECT_EQ(response.body, c.body);
         // No second lost waiting for "100 Continue".
-        EXPECT_LT(SecondsSince(start), 0.9);
+        EXPECT_LT(HttpTestSecondsSince(start), 0.9);
         auto seen = server.Requests().back();
         EXPECT_EQ(seen.method, c.method);
         EXPECT_EQ(seen.body, c.body);
@@ -320,7 +320,7 @@ TEST_F(CurlHttpTest, StalledServerTimesOutWithinTheBound) {
 
     auto start = Clock::now();
     HttpResponse response = client.SendBlocking(Get(server.Url("/slow"), 0.5f));
-    double elapsed = SecondsSince(start);
+    double elapsed = HttpTestSecondsSince(start);
     EXPECT_FALSE(response.ok);
     EXPECT_EQ(response.status, 0);
     EXPECT_FALSE(response.error.empty());
@@ -533,7 +533,7 @@ TEST_F(CurlHttpTest, ABodyOverTheCapEndsTheTransferWithoutBeingKept) {
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.starts_with(kHttpTooLarge)) << r.error;
         EXPECT_TRUE(r.body.empty());
-        EXPECT_LT(SecondsSince(start), 2.0);
+        EXPECT_LT(HttpTestSecondsSince(start), 2.0);
     }
     // Exactly the cap is fine, and a redirect's own body does not count against the final one.
     HttpRequest request = Get(server.Url("/hop"));
@@ -570,7 +570,7 @@ TEST_F(CurlHttpTest, ShutdownCancelsEveryRequestAndJoinsQuickly) {
 
     auto start = Clock::now();
     client.Shutdown();
-    EXPECT_LT(SecondsSince(start), 3.0);
+    EXPECT_LT(HttpTestSecondsSince(start), 3.0);
     EXPECT_EQ(workerCalls, 1);
 
     MainThread::Drain();

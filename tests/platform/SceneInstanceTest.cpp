@@ -10,7 +10,7 @@
 namespace lw {
 namespace {
 
-class Marker : public Component {};
+class SceneInstanceTestMarker : public Component {};
 
 class SceneSolo : public Component {
 public:
@@ -69,7 +69,7 @@ TEST(SceneInstanceTest, SceneSingletonReadsNullAfterItsEngineIsTornDown) {
 
     TestDriver second;
     // Fill the slot the old instance had with another component.
-    CreateObject("Other")->AddComponent<Marker>();
+    CreateObject("Other")->AddComponent<SceneInstanceTestMarker>();
     EXPECT_EQ(SceneSolo::Instance(), nullptr);
 }
 

@@ -16,7 +16,7 @@
 namespace lw {
 namespace {
 
-constexpr const char* kStart = "StartScreen/Canvas/Start";
+constexpr const char* kStartupTestStart = "StartScreen/Canvas/Start";
 constexpr const char* kSkip = "StartScreen/Canvas/Boards/BoardIntro/Skip";
 
 // A remote configuration that never answers its fetch.
@@ -39,7 +39,7 @@ protected:
     // Starts the start scene and steps until its button is there to press.
     void StartAndWaitForButton() {
         driver.LoadScene("GameStart");
-        ASSERT_TRUE(driver.RunUntil([&] { return Shown(kStart); }, 60));
+        ASSERT_TRUE(driver.RunUntil([&] { return Shown(kStartupTestStart); }, 60));
         WaitOverlayOpen();
     }
 };
@@ -74,10 +74,11 @@ TEST_F(StartupTest, ALaterLaunchSendsNothingAndKeepsTheFirstOpenTime) {
 TEST_F(StartupTest, TheStartButtonWaitsForTheConfigurationThenShowsWithoutACountdown) {
     driver.LoadScene("GameStart");
     driver.Step();
-    EXPECT_FALSE(Shown(kStart)) << "hidden until the configuration has loaded, at the end of the first frame";
+    EXPECT_FALSE(Shown(kStartupTestStart))
+        << "hidden until the configuration has loaded, at the end of the first frame";
     EXPECT_TRUE(StartConfig::loaded);
     driver.Step();
-    EXPECT_TRUE(Shown(kStart));
+    EXPECT_TRUE(Shown(kStartupTestStart));
     EXPECT_FALSE(Shown("StartScreen/Canvas/Countdown"));
     EXPECT_EQ(CountService("AppOpenAds", "Show"), 0u) << "no ad is asked for while app-open ads are off";
     EXPECT_EQ(RemoteConfig().GetNumber("time_out_interstitial", 0), 48);
@@ -90,12 +91,12 @@ TEST_F(StartupTest, TheCountdownFollowsTheRealFrameTimeAndThenAsksForTheAd) {
     driver.LoadScene("GameStart");
     ASSERT_TRUE(driver.RunUntil([&] { return Shown("StartScreen/Canvas/Countdown"); }, 10));
     std::vector<int> percents;
-    while (!Shown(kStart) && percents.size() < 600) {
+    while (!Shown(kStartupTestStart) && percents.size() < 600) {
         std::string t = Text("StartScreen/Canvas/Countdown/Label");
         percents.push_back(std::atoi(t.c_str() + t.find("... ") + 4));
         driver.Step();
     }
-    ASSERT_TRUE(Shown(kStart));
+    ASSERT_TRUE(Shown(kStartupTestStart));
     EXPECT_EQ(percents.front(), 0);
     EXPECT_NEAR(double(percents.size()), 6 / driver.step(), 2) << "6 s of frames";
     for (size_t i = 1; i < percents.size(); ++i)
@@ -108,9 +109,9 @@ TEST_F(StartupTest, AConfigurationThatNeverArrivesStillLetsThePlayerStart) {
     SetRemoteConfig(std::make_unique<SilentConfig>());
     driver.LoadScene("GameStart");
     driver.AdvanceRealSeconds(9.5);
-    EXPECT_FALSE(Shown(kStart));
+    EXPECT_FALSE(Shown(kStartupTestStart));
     driver.AdvanceRealSeconds(0.6);
-    EXPECT_TRUE(Shown(kStart));
+    EXPECT_TRUE(Shown(kStartupTestStart));
     EXPECT_TRUE(Logged("did not load in time"));
 }
 
@@ -118,7 +119,7 @@ TEST_F(StartupTest, ANonPositiveCountdownShowsAFullBar) {
     config().SetFetchedValue("enable_open_app_ads", true);
     config().SetFetchedValue("time_load_open_app_ads", 0.0);
     driver.LoadScene("GameStart");
-    ASSERT_TRUE(driver.RunUntil([&] { return Shown(kStart); }, 10));
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown(kStartupTestStart); }, 10));
     EXPECT_EQ(Text("StartScreen/Canvas/Countdown/Label"), "Loading... 100%");
     EXPECT_EQ(driver.FindComponent<Slider>("StartScreen/Canvas/Countdown/Bar")->value(), 1);
 }
@@ -126,7 +127,7 @@ TEST_F(StartupTest, ANonPositiveCountdownShowsAFullBar) {
 TEST_F(StartupTest, AFailedSignInOffersARetryAndItsCancelGoesToTheMenu) {
     PrepareReturningPlayer(5);
     StartAndWaitForButton();
-    ASSERT_TRUE(driver.Tap(kStart));
+    ASSERT_TRUE(driver.Tap(kStartupTestStart));
     EXPECT_EQ(signIn().attempts(), 1);
     EXPECT_TRUE(Shown(kSignin));
     EXPECT_FALSE(GameLayout::IsProcessShown());
@@ -149,7 +150,7 @@ TEST_F(StartupTest, ASuccessfulSignInAnnouncesTheServiceAndGoesStraightToTheMenu
     std::vector<bool> announced;
     EventDispatcher::AddEvent(EventID::ServiceChanged,
                               [&](const std::any& a) { announced.push_back(EventArg<bool>(a) && *EventArg<bool>(a)); });
-    ASSERT_TRUE(driver.Tap(kStart));
+    ASSERT_TRUE(driver.Tap(kStartupTestStart));
     EXPECT_EQ(announced, (std::vector<bool>{true}));
     EXPECT_FALSE(Shown(kSignin));
     EXPECT_TRUE(RunUntilScene("GameMenu"));
@@ -172,7 +173,7 @@ TEST_F(StartupTest, PressesDuringAContinueAreIgnored) {
 TEST_F(StartupTest, ANewPlayerSeesTheIntroAndGoesStraightIntoStageOne) {
     GameSetup::gameMode = GameMode::arena;
     StartAndWaitForButton();
-    ASSERT_TRUE(driver.Tap(kStart));
+    ASSERT_TRUE(driver.Tap(kStartupTestStart));
     ASSERT_TRUE(driver.Tap(std::string(kSignin) + "/Panel/Cancel"));
     EXPECT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardIntro"));
     EXPECT_EQ(driver.Events("music").back().value("key", nlohmann::json(1)), nullptr) << "the start music stops";
@@ -190,7 +191,7 @@ TEST_F(StartupTest, ANewPlayerSeesTheIntroAndGoesStraightIntoStageOne) {
 
 TEST_F(StartupTest, TwoSkipsEndAnAnimationAndItsHold) {
     StartAndWaitForButton();
-    ASSERT_TRUE(driver.Tap(kStart));
+    ASSERT_TRUE(driver.Tap(kStartupTestStart));
     ASSERT_TRUE(driver.Tap(std::string(kSignin) + "/Panel/Cancel"));
     ASSERT_EQ(driver.Events("intro_animation").size(), 1u);
     ASSERT_TRUE(driver.Tap(kSkip));

@@ -16,7 +16,7 @@ namespace lw {
 
 namespace {
 constexpr float kShieldFactor = 0.8f;
-constexpr float kFront = -0.1f;
+constexpr float kBaseHealthyFront = -0.1f;
 constexpr float kPopRise = 0.5f;
 } // namespace
 
@@ -76,11 +76,11 @@ void Base_Healthy::TakeDamage(Component* taker, const Damager& damager) {
     }
     Body* b = body.Get();
     Vector3 center = b ? b->centerPosition() : self->transform().position();
-    ShowPop("Hit", center + Vector3{0, 0, kFront});
+    ShowPop("Hit", center + Vector3{0, 0, kBaseHealthyFront});
     if (damager.action == DamageAction::headshot)
-        ShowPop("HeadshotPop", center + Vector3{0, kPopRise, kFront});
+        ShowPop("HeadshotPop", center + Vector3{0, kPopRise, kBaseHealthyFront});
     else if (damager.action == DamageAction::crit)
-        ShowPop("CritPop", center + Vector3{0, kPopRise, kFront});
+        ShowPop("CritPop", center + Vector3{0, kPopRise, kBaseHealthyFront});
 
     bool killed = false;
     if (!AnyInvisible()) {
@@ -113,7 +113,7 @@ bool Base_Healthy::CanHeal() const {
 
 void Base_Healthy::Heal(float damageHeal) {
     if (!healName.empty())
-        PoolingManager::GetObjectPooled(healName, gameObject(), Vector3{0, 0, kFront});
+        PoolingManager::GetObjectPooled(healName, gameObject(), Vector3{0, 0, kBaseHealthyFront});
     if (CanHeal())
         currentHp(currentHp() + damageHeal);
 }

@@ -16,16 +16,16 @@
 namespace lw {
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
-void Record(const char* service, const char* call, Json fields = Json::object()) {
+void Record(const char* service, const char* call, PlainJson fields = PlainJson::object()) {
     fields["service"] = service;
     fields["call"] = call;
     EventLog::Record("service_call", std::move(fields));
 }
 
-Json GiftList(const std::vector<std::unique_ptr<Gift>>& gifts) {
-    Json list = Json::array();
+PlainJson GiftList(const std::vector<std::unique_ptr<Gift>>& gifts) {
+    PlainJson list = PlainJson::array();
     for (const auto& g : gifts)
         if (g)
             list.push_back({{"gift", g->name}, {"count", g->count}});

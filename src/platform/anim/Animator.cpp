@@ -10,8 +10,8 @@ namespace lw {
 namespace {
 
 // As for skeletons: marks within this of a frame's end belong to that frame.
-constexpr double kEps = 1e-5;
-constexpr long long kMaxLoopsPerStep = 1000;
+constexpr double kAnimatorEps = 1e-5;
+constexpr long long kAnimatorMaxLoopsPerStep = 1000;
 
 } // namespace
 
@@ -280,8 +280,8 @@ void Animator::Advance(Playing& p, double dt, bool report) {
     if (!report)
         return;
     const std::vector<AnimatorEvent>& events = m_events[size_t(clip.index)];
-    double lo = fresh ? from - 2 * kEps : from;
-    auto crossed = [&](double x) { return x > lo + kEps && x <= to + kEps; };
+    double lo = fresh ? from - 2 * kAnimatorEps : from;
+    auto crossed = [&](double x) { return x > lo + kAnimatorEps && x <= to + kAnimatorEps; };
     double len = clip.length;
     if (!clip.loop || len <= 0) {
         if (crossed(0))
@@ -293,10 +293,10 @@ void Animator::Advance(Playing& p, double dt, bool report) {
             m_notes.push_back({NoteKind::End, &clip, nullptr});
         return;
     }
-    long long k0 = std::max(0LL, (long long)std::floor((lo + kEps) / len) - 1);
-    long long k1 = (long long)std::floor((to + kEps) / len);
-    if (k1 - k0 > kMaxLoopsPerStep)
-        k0 = k1 - kMaxLoopsPerStep;
+    long long k0 = std::max(0LL, (long long)std::floor((lo + kAnimatorEps) / len) - 1);
+    long long k1 = (long long)std::floor((to + kAnimatorEps) / len);
+    if (k1 - k0 > kAnimatorMaxLoopsPerStep)
+        k0 = k1 - kAnimatorMaxLoopsPerStep;
     for (long long k = k0; k <= k1; ++k) {
         double base = double(k) * len;
         if (crossed(base))
@@ -313,7 +313,7 @@ bool Animator::TransitionHolds(const AnimatorTransition& t) const {
     if (t.hasExitTime) {
         double len = ClipLength(m_current);
         double normalised = len > 0 ? m_current.time / len : (m_current.fresh ? 0.0 : 1.0);
-        if (normalised + kEps < double(t.exitTime))
+        if (normalised + kAnimatorEps < double(t.exitTime))
             return false;
     }
     for (const AnimatorCondition& cond : t.conditions) {
@@ -336,7 +336,7 @@ void Animator::Update() {
         Advance(m_current, dt, false);
         Advance(m_next, dt, true);
         m_transitionTime += dt;
-        if (m_transitionTime + kEps >= m_transitionDuration) {
+        if (m_transitionTime + kAnimatorEps >= m_transitionDuration) {
             m_current = m_next;
             m_inTransition = false;
         }

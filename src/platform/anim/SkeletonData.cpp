@@ -12,7 +12,7 @@
 namespace lw {
 namespace {
 
-animjson::NamedAssetCache<SkeletonData>& TheCache() {
+animjson::NamedAssetCache<SkeletonData>& SkeletonDataTheCache() {
     static animjson::NamedAssetCache<SkeletonData> c;
     return c;
 }
@@ -187,11 +187,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view skeletonName) {
-    return TheCache().Load("skeletons", skeletonName);
+    return SkeletonDataTheCache().Load("skeletons", skeletonName);
 }
 
 void SkeletonData::ClearCache() {
-    TheCache().Clear();
+    SkeletonDataTheCache().Clear();
 }
 
 bool FieldCodec<SkeletonDataRef>::Read(const nlohmann::json& j, SkeletonDataRef& out, const RefMap&) {

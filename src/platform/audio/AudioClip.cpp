@@ -150,7 +150,7 @@ struct ClipCache {
     std::vector<std::unique_ptr<AudioClip>> retired;
 };
 
-ClipCache& Cache() {
+ClipCache& AudioClipCache() {
     static ClipCache c;
     return c;
 }
@@ -170,7 +170,7 @@ std::optional<AudioClip::Info> AudioClip::ReadInfo(std::string_view bytes) {
 }
 
 const AudioClip* AudioClip::Load(std::string_view name) {
-    ClipCache& c = Cache();
+    ClipCache& c = AudioClipCache();
     std::string root = Assets::Root();
     {
         std::lock_guard lock(c.mutex);

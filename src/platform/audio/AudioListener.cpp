@@ -11,7 +11,7 @@ struct ListenerState {
     float volume = 1;
 };
 
-ListenerState& State() {
+ListenerState& AudioListenerState() {
     static ListenerState s;
     return s;
 }
@@ -19,21 +19,21 @@ ListenerState& State() {
 } // namespace
 
 bool AudioListener::pause() {
-    return State().paused;
+    return AudioListenerState().paused;
 }
 
 void AudioListener::SetPause(bool paused) {
-    State().paused = paused;
+    AudioListenerState().paused = paused;
     Audio::Backend().SetPauseAll(paused);
 }
 
 float AudioListener::volume() {
-    return State().volume;
+    return AudioListenerState().volume;
 }
 
 void AudioListener::SetVolume(float volume) {
-    State().volume = Mathf::Clamp01(volume);
-    Audio::Backend().SetMasterVolume(State().volume);
+    AudioListenerState().volume = Mathf::Clamp01(volume);
+    Audio::Backend().SetMasterVolume(AudioListenerState().volume);
 }
 
 } // namespace lw

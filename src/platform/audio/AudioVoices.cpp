@@ -11,7 +11,7 @@ constexpr double kEndSlack = 1e-6;
 
 // Generations are drawn from one counter for every table, so that an id kept
 // across a change of backend never finds a voice of the new one.
-uint32_t NextGeneration() {
+uint32_t AudioVoicesNextGeneration() {
     static uint32_t next = 0;
     return ++next;
 }
@@ -29,7 +29,7 @@ AudioVoice AudioVoices::Add(const AudioClip& clip, const AudioPlay& play, double
     }
     Slot& s = m_slots[slot];
     s.used = true;
-    s.generation = NextGeneration();
+    s.generation = AudioVoicesNextGeneration();
     s.voice = Voice{};
     s.voice.clip = &clip;
     s.voice.volume = play.volume;

@@ -29,7 +29,7 @@ std::string Canonical(const std::string& path) {
     return ec ? path : p.string();
 }
 
-bool Exec(sqlite3* db, const char* sql) {
+bool LocalCloudStoreExec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -151,9 +151,10 @@ std::shared_ptr<LocalCloudStore> LocalCloudStore::OpenFile(const std::string& ke
             return nullptr;
         }
         std::string init = "PRAGMA application_id=" + std::to_string(kApplicationId);
-        if (!Exec(db, init.c_str()) ||
-            !Exec(db, "CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
-                      "WITHOUT ROWID")) {
+        if (!LocalCloudStoreExec(db, init.c_str()) ||
+            !LocalCloudStoreExec(
+                db, "CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
+                    "WITHOUT ROWID")) {
             LW_LOG_ERROR("cloud store: cannot create " + key + ": " + sqlite3_errmsg(db));
             sqlite3_close(db);
             return nullptr;
@@ -289,19 +290,19 @@ CloudReply LocalCloudStore::Write(const CloudRuleContext& who, const std::vector
     std::string refused;
     if (!CloudRules::CanWrite(who, m_root, puts, &refused))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + refused);
-    if (!Exec(m_db, "BEGIN IMMEDIATE"))
+    if (!LocalCloudStoreExec(m_db, "BEGIN IMMEDIATE"))
         return CloudReply::Failure(CloudError::Failed, std::string("store busy: ") + sqlite3_errmsg(m_db));
     for (const auto& [path, value] : puts) {
         if (!Persist(path, value)) {
             std::string why = sqlite3_errmsg(m_db);
-            Exec(m_db, "ROLLBACK");
+            LocalCloudStoreExec(m_db, "ROLLBACK");
             LW_LOG_ERROR("cloud store: write failed: " + why);
             return CloudReply::Failure(CloudError::Failed, "write failed: " + why);
         }
     }
-    if (!Exec(m_db, "COMMIT")) {
+    if (!LocalCloudStoreExec(m_db, "COMMIT")) {
         std::string why = sqlite3_errmsg(m_db);
-        Exec(m_db, "ROLLBACK");
+        LocalCloudStoreExec(m_db, "ROLLBACK");
         LW_LOG_ERROR("cloud store: commit failed: " + why);
         return CloudReply::Failure(CloudError::Failed, "commit failed: " + why);
     }
@@ -313,7 +314,7 @@ CloudReply LocalCloudStore::Write(const CloudRuleContext& who, const std::vector
 bool LocalCloudStore::Persist(const CloudPath& path, const json& value) {
     std::string at = path.String();
     if (path.IsRoot()) {
-        if (!Exec(m_db, "DELETE FROM nodes"))
+        if (!LocalCloudStoreExec(m_db, "DELETE FROM nodes"))
             return false;
     } else {
         SqliteStatement del(m_db, "DELETE FROM nodes WHERE path = ?1 OR (path >= ?1 || '/' AND path < ?1 || '0')");

@@ -9,24 +9,24 @@
 namespace lw {
 namespace {
 
-struct Registry {
+struct NavMeshObstacleRegistry {
     std::vector<NavMeshObstacle*> enabled;
     uint64_t version = 0;
 };
 
-Registry& Reg() {
-    static Registry r;
+NavMeshObstacleRegistry& NavMeshObstacleReg() {
+    static NavMeshObstacleRegistry r;
     return r;
 }
 
 } // namespace
 
 const std::vector<NavMeshObstacle*>& NavMeshObstacle::Enabled() {
-    return Reg().enabled;
+    return NavMeshObstacleReg().enabled;
 }
 
 uint64_t NavMeshObstacle::version() {
-    return Reg().version;
+    return NavMeshObstacleReg().version;
 }
 
 void NavMeshObstacle::Capture() {
@@ -55,19 +55,19 @@ void NavMeshObstacle::Refresh() {
     if (!isActiveAndEnabled())
         return;
     Capture();
-    ++Reg().version;
+    ++NavMeshObstacleReg().version;
 }
 
 void NavMeshObstacle::OnEnable() {
     Capture();
-    Reg().enabled.push_back(this);
-    ++Reg().version;
+    NavMeshObstacleReg().enabled.push_back(this);
+    ++NavMeshObstacleReg().version;
 }
 
 void NavMeshObstacle::OnDisable() {
-    std::erase(Reg().enabled, this);
+    std::erase(NavMeshObstacleReg().enabled, this);
     m_world.clear();
-    ++Reg().version;
+    ++NavMeshObstacleReg().version;
 }
 
 } // namespace lw

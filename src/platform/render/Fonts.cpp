@@ -26,7 +26,7 @@ struct FontState {
     ~FontState();
 };
 
-FontState& State() {
+FontState& FontsState() {
     static FontState s;
     return s;
 }
@@ -78,13 +78,13 @@ size_t CodePoints(std::string_view s) {
 } // namespace
 
 void Fonts::SetPath(std::string path) {
-    FontState& s = State();
+    FontState& s = FontsState();
     CloseAll(s);
     s.path = std::move(path);
 }
 
 std::string Fonts::Path() {
-    FontState& s = State();
+    FontState& s = FontsState();
     if (!s.path.empty())
         return s.path;
     if (const char* env = std::getenv("LANEWARDEN_FONT"); env && *env)
@@ -99,7 +99,7 @@ int Fonts::PixelSize(float size) {
 }
 
 TTF_Font* Fonts::Get(int pixelSize, int style) {
-    FontState& s = State();
+    FontState& s = FontsState();
     pixelSize = std::clamp(pixelSize, 4, 300);
     int key = pixelSize * 4 + (style & 3);
     if (auto it = s.fonts.find(key); it != s.fonts.end())
@@ -146,7 +146,7 @@ float Fonts::Width(std::string_view utf8, int pixelSize, int style) {
     TTF_Font* f = Get(pixelSize, style);
     if (!f)
         return float(CodePoints(utf8)) * float(std::clamp(pixelSize, 4, 300)) * 0.55f;
-    FontState& s = State();
+    FontState& s = FontsState();
     s.scratch.assign(utf8);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(f, s.scratch.c_str(), &w, &h) != 0)
@@ -155,7 +155,7 @@ float Fonts::Width(std::string_view utf8, int pixelSize, int style) {
 }
 
 void Fonts::Shutdown() {
-    FontState& s = State();
+    FontState& s = FontsState();
     CloseAll(s);
     if (s.ttfReady)
         TTF_Quit();

@@ -22,13 +22,13 @@ struct GraphicsState {
     bool warnedOutside = false;
 };
 
-GraphicsState& State() {
+GraphicsState& TheGraphicsState() {
     static GraphicsState s;
     return s;
 }
 
 bool Accepting() {
-    GraphicsState& s = State();
+    GraphicsState& s = TheGraphicsState();
     if (s.collecting)
         return true;
     if (!s.warnedOutside) {
@@ -43,13 +43,13 @@ bool Accepting() {
 void Graphics::AddSource(IDrawSource* source) {
     if (!LW_CHECK(source != nullptr))
         return;
-    GraphicsState& s = State();
+    GraphicsState& s = TheGraphicsState();
     if (std::find(s.sources.begin(), s.sources.end(), source) == s.sources.end())
         s.sources.push_back(source);
 }
 
 void Graphics::RemoveSource(IDrawSource* source) {
-    GraphicsState& s = State();
+    GraphicsState& s = TheGraphicsState();
     auto it = std::find(s.sources.begin(), s.sources.end(), source);
     if (it == s.sources.end())
         return;
@@ -63,22 +63,22 @@ void Graphics::RemoveSource(IDrawSource* source) {
 
 void Graphics::Sprite(const SpriteDraw& d) {
     if (Accepting())
-        State().frame.Add(d);
+        TheGraphicsState().frame.Add(d);
 }
 
 void Graphics::Text(const TextDraw& d) {
     if (Accepting())
-        State().frame.Add(d);
+        TheGraphicsState().frame.Add(d);
 }
 
 void Graphics::Line(const LineDraw& d) {
     if (Accepting())
-        State().frame.Add(d);
+        TheGraphicsState().frame.Add(d);
 }
 
 void Graphics::FillRect(const RectDraw& d) {
     if (Accepting())
-        State().frame.Add(d);
+        TheGraphicsState().frame.Add(d);
 }
 
 Vector2 Graphics::MeasureText(std::string_view text, float size, float wrapWidth, bool richText, float tagScale) {
@@ -91,11 +91,11 @@ Vector2 Graphics::SpriteSize(std::string_view sprite) {
 }
 
 const DrawList& Graphics::frame() {
-    return State().frame;
+    return TheGraphicsState().frame;
 }
 
 void Graphics::CollectFrame() {
-    GraphicsState& s = State();
+    GraphicsState& s = TheGraphicsState();
     if (!LW_CHECK(!s.walking))
         return;
     TextLayouter::EndFrame();

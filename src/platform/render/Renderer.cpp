@@ -23,7 +23,7 @@ struct RendererState {
     float scale = 1;
 };
 
-RendererState& State() {
+RendererState& TheRendererState() {
     static RendererState s;
     return s;
 }
@@ -31,7 +31,7 @@ RendererState& State() {
 } // namespace
 
 bool Renderer::Init(RenderMode mode, int width, int height) {
-    RendererState& s = State();
+    RendererState& s = TheRendererState();
     if (mode == RenderMode::None) {
         Shutdown();
         return true;
@@ -51,7 +51,7 @@ bool Renderer::Init(RenderMode mode, int width, int height) {
 }
 
 void Renderer::Shutdown() {
-    RendererState& s = State();
+    RendererState& s = TheRendererState();
     s.raster.reset();
     s.mode = RenderMode::None;
     s.dirty = true;
@@ -61,29 +61,29 @@ void Renderer::Shutdown() {
 }
 
 RenderMode Renderer::mode() {
-    return State().mode;
+    return TheRendererState().mode;
 }
 
 void Renderer::Resize(int width, int height) {
     Screen::SetSize(width, height);
-    RendererState& s = State();
+    RendererState& s = TheRendererState();
     if (s.raster && s.raster->Resize(Screen::width(), Screen::height(), s.scale))
         s.dirty = true;
 }
 
 void Renderer::SetRenderScale(float scale) {
-    RendererState& s = State();
+    RendererState& s = TheRendererState();
     s.scale = std::clamp(scale, 0.1f, 1.f);
     if (s.raster && s.raster->Resize(Screen::width(), Screen::height(), s.scale))
         s.dirty = true;
 }
 
 float Renderer::renderScale() {
-    return State().scale;
+    return TheRendererState().scale;
 }
 
 SDL_Surface* Renderer::Rasterize() {
-    RendererState& s = State();
+    RendererState& s = TheRendererState();
     if (!s.raster)
         return nullptr;
     if (s.raster->logicalWidth() != Screen::width() || s.raster->logicalHeight() != Screen::height()) {
@@ -113,15 +113,15 @@ bool Renderer::SaveScreenshot(const std::string& path) {
 }
 
 int Renderer::rasterizedFrames() {
-    return State().rasterized;
+    return TheRendererState().rasterized;
 }
 
 SoftwareRasterizer* Renderer::rasterizer() {
-    return State().raster.get();
+    return TheRendererState().raster.get();
 }
 
 void Renderer::NoteFrameCollected() {
-    State().dirty = true;
+    TheRendererState().dirty = true;
 }
 
 } // namespace lw

@@ -52,7 +52,7 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view RichTextTrim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
         s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
@@ -101,10 +101,10 @@ TagInfo ReadTag(std::string_view inner) {
         t.valid = false;
         return t;
     }
-    inner = Trim(inner);
+    inner = RichTextTrim(inner);
     if (!inner.empty() && inner.back() == '/') {
         inner.remove_suffix(1);
-        inner = Trim(inner);
+        inner = RichTextTrim(inner);
     }
     if (!inner.empty() && inner.front() == '/') {
         t.closing = true;
@@ -131,7 +131,7 @@ TagInfo ReadTag(std::string_view inner) {
         rest = rest.substr(end);
     }
     // Attributes: key=value pairs separated by spaces; only "name" is read.
-    rest = Trim(rest);
+    rest = RichTextTrim(rest);
     while (!rest.empty()) {
         size_t k = 0;
         while (k < rest.size() && std::isalpha(static_cast<unsigned char>(rest[k])))
@@ -153,7 +153,7 @@ TagInfo ReadTag(std::string_view inner) {
             t.nameAttr = Unquote(rest.substr(0, end));
             t.hasNameAttr = true;
         }
-        rest = Trim(rest.substr(end));
+        rest = RichTextTrim(rest.substr(end));
     }
     return t;
 }
@@ -249,7 +249,7 @@ private:
             }
             if (!t.hasValue)
                 return false;
-            std::string_view v = Trim(t.value);
+            std::string_view v = RichTextTrim(t.value);
             float n = 0, size = 0;
             if (!v.empty() && v.back() == '%') {
                 if (!ParseNumber(v.substr(0, v.size() - 1), n))
@@ -363,7 +363,7 @@ private:
 } // namespace
 
 bool RichText::ParseColor(std::string_view value, Color& out) {
-    value = Trim(Unquote(Trim(value)));
+    value = RichTextTrim(Unquote(RichTextTrim(value)));
     if (value.empty())
         return false;
     if (value.front() == '#') {

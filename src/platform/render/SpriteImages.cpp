@@ -34,7 +34,7 @@ struct ImageState {
     }
 };
 
-ImageState& State() {
+ImageState& SpriteImagesState() {
     static ImageState s;
     return s;
 }
@@ -74,7 +74,7 @@ SDL_Surface* LoadPng(const std::string& path) {
 } // namespace
 
 const SpriteImage& SpriteImages::Get(std::string_view name) {
-    ImageState& s = State();
+    ImageState& s = SpriteImagesState();
     if (auto it = s.images.find(name); it != s.images.end())
         return it->second;
     if (!s.listed || s.root != Assets::Root())
@@ -96,7 +96,7 @@ const SpriteImage& SpriteImages::Get(std::string_view name) {
 }
 
 void SpriteImages::Clear() {
-    ImageState& s = State();
+    ImageState& s = SpriteImagesState();
     for (auto& [name, img] : s.images)
         if (img.surface)
             SDL_FreeSurface(img.surface);
@@ -106,7 +106,7 @@ void SpriteImages::Clear() {
 }
 
 size_t SpriteImages::Count() {
-    return State().images.size();
+    return SpriteImagesState().images.size();
 }
 
 } // namespace lw

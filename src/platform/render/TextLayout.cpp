@@ -324,7 +324,7 @@ struct LayoutCache {
     }
 };
 
-LayoutCache& Cache() {
+LayoutCache& TextLayoutCache() {
     static LayoutCache c;
     return c;
 }
@@ -372,7 +372,7 @@ TextLayout TextLayouter::Build(std::string_view text, float size, float wrapWidt
 }
 
 const TextLayout& TextLayouter::Get(std::string_view text, float size, float wrapWidth, bool rich, float tagScale) {
-    LayoutCache& c = Cache();
+    LayoutCache& c = TextLayoutCache();
     if (wrapWidth < 0)
         wrapWidth = 0;
     uint64_t key = Hash(text, size, wrapWidth, rich, tagScale);
@@ -407,13 +407,13 @@ const TextLayout& TextLayouter::Get(std::string_view text, float size, float wra
 }
 
 void TextLayouter::EndFrame() {
-    LayoutCache& c = Cache();
+    LayoutCache& c = TextLayoutCache();
     ++c.now;
     c.overflow.clear();
 }
 
 void TextLayouter::Clear() {
-    LayoutCache& c = Cache();
+    LayoutCache& c = TextLayoutCache();
     while (c.tail != kNone) {
         uint32_t i = c.tail;
         c.Evict(i);
@@ -423,7 +423,7 @@ void TextLayouter::Clear() {
 }
 
 size_t TextLayouter::CacheSize() {
-    return Cache().liveCount;
+    return TextLayoutCache().liveCount;
 }
 
 } // namespace lw

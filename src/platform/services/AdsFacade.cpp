@@ -5,7 +5,7 @@
 namespace lw {
 namespace {
 
-std::unique_ptr<IAdsFacade>& Installed() {
+std::unique_ptr<IAdsFacade>& AdsFacadeInstalled() {
     static std::unique_ptr<IAdsFacade> f;
     return f;
 }
@@ -23,14 +23,14 @@ void StandInAdsFacade::ShowInterstitial() {
 }
 
 IAdsFacade& AdsFacade() {
-    std::unique_ptr<IAdsFacade>& f = Installed();
+    std::unique_ptr<IAdsFacade>& f = AdsFacadeInstalled();
     if (!f)
         f = std::make_unique<StandInAdsFacade>();
     return *f;
 }
 
 void SetAdsFacade(std::unique_ptr<IAdsFacade> facade) {
-    Installed() = std::move(facade);
+    AdsFacadeInstalled() = std::move(facade);
 }
 
 } // namespace lw

@@ -5,7 +5,7 @@
 namespace lw {
 namespace {
 
-std::unique_ptr<IAnalytics>& Installed() {
+std::unique_ptr<IAnalytics>& AnalyticsInstalled() {
     static std::unique_ptr<IAnalytics> a;
     return a;
 }
@@ -34,7 +34,7 @@ std::vector<StandInAnalytics::Event> StandInAnalytics::TakeQueued() {
 }
 
 IAnalytics& Analytics() {
-    std::unique_ptr<IAnalytics>& a = Installed();
+    std::unique_ptr<IAnalytics>& a = AnalyticsInstalled();
     if (!a)
         a = std::make_unique<StandInAnalytics>();
     return *a;
@@ -42,12 +42,12 @@ IAnalytics& Analytics() {
 
 void SetAnalytics(std::unique_ptr<IAnalytics> analytics) {
     std::vector<StandInAnalytics::Event> queued;
-    if (auto* standIn = dynamic_cast<StandInAnalytics*>(Installed().get()))
+    if (auto* standIn = dynamic_cast<StandInAnalytics*>(AnalyticsInstalled().get()))
         queued = standIn->TakeQueued();
-    Installed() = std::move(analytics);
-    if (Installed())
+    AnalyticsInstalled() = std::move(analytics);
+    if (AnalyticsInstalled())
         for (const StandInAnalytics::Event& e : queued)
-            Installed()->LogEvent(e.name, e.parameters);
+            AnalyticsInstalled()->LogEvent(e.name, e.parameters);
 }
 
 } // namespace lw

@@ -5,7 +5,7 @@
 namespace lw {
 namespace {
 
-std::unique_ptr<IAppOpenAds>& Installed() {
+std::unique_ptr<IAppOpenAds>& AppOpenAdsInstalled() {
     static std::unique_ptr<IAppOpenAds> a;
     return a;
 }
@@ -22,14 +22,14 @@ void StandInAppOpenAds::Show(std::function<void(AdEnd)> done) {
 }
 
 IAppOpenAds& AppOpenAds() {
-    std::unique_ptr<IAppOpenAds>& a = Installed();
+    std::unique_ptr<IAppOpenAds>& a = AppOpenAdsInstalled();
     if (!a)
         a = std::make_unique<StandInAppOpenAds>();
     return *a;
 }
 
 void SetAppOpenAds(std::unique_ptr<IAppOpenAds> ads) {
-    Installed() = std::move(ads);
+    AppOpenAdsInstalled() = std::move(ads);
 }
 
 } // namespace lw

@@ -5,7 +5,7 @@
 namespace lw {
 namespace {
 
-std::unique_ptr<IAttribution>& Installed() {
+std::unique_ptr<IAttribution>& AttributionInstalled() {
     static std::unique_ptr<IAttribution> a;
     return a;
 }
@@ -33,7 +33,7 @@ std::vector<std::string> StandInAttribution::TakeQueued() {
 }
 
 IAttribution& Attribution() {
-    std::unique_ptr<IAttribution>& a = Installed();
+    std::unique_ptr<IAttribution>& a = AttributionInstalled();
     if (!a)
         a = std::make_unique<StandInAttribution>();
     return *a;
@@ -41,12 +41,12 @@ IAttribution& Attribution() {
 
 void SetAttribution(std::unique_ptr<IAttribution> attribution) {
     std::vector<std::string> queued;
-    if (auto* standIn = dynamic_cast<StandInAttribution*>(Installed().get()))
+    if (auto* standIn = dynamic_cast<StandInAttribution*>(AttributionInstalled().get()))
         queued = standIn->TakeQueued();
-    Installed() = std::move(attribution);
-    if (Installed())
+    AttributionInstalled() = std::move(attribution);
+    if (AttributionInstalled())
         for (const std::string& token : queued)
-            Installed()->LogEvent(token);
+            AttributionInstalled()->LogEvent(token);
 }
 
 } // namespace lw

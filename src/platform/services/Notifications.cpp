@@ -5,7 +5,7 @@
 namespace lw {
 namespace {
 
-std::unique_ptr<INotifications>& Installed() {
+std::unique_ptr<INotifications>& NotificationsInstalled() {
     static std::unique_ptr<INotifications> n;
     return n;
 }
@@ -56,14 +56,14 @@ void StandInNotifications::CancelAllDisplayedNotifications() {
 }
 
 INotifications& Notifications() {
-    std::unique_ptr<INotifications>& n = Installed();
+    std::unique_ptr<INotifications>& n = NotificationsInstalled();
     if (!n)
         n = std::make_unique<StandInNotifications>();
     return *n;
 }
 
 void SetNotifications(std::unique_ptr<INotifications> notifications) {
-    Installed() = std::move(notifications);
+    NotificationsInstalled() = std::move(notifications);
 }
 
 } // namespace lw

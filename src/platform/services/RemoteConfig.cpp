@@ -7,7 +7,7 @@
 namespace lw {
 namespace {
 
-std::unique_ptr<IRemoteConfig>& Installed() {
+std::unique_ptr<IRemoteConfig>& RemoteConfigInstalled() {
     static std::unique_ptr<IRemoteConfig> config;
     return config;
 }
@@ -109,14 +109,14 @@ void StandInRemoteConfig::SetFetchedValue(std::string key, RemoteValue value) {
 }
 
 IRemoteConfig& RemoteConfig() {
-    std::unique_ptr<IRemoteConfig>& c = Installed();
+    std::unique_ptr<IRemoteConfig>& c = RemoteConfigInstalled();
     if (!c)
         c = std::make_unique<StandInRemoteConfig>();
     return *c;
 }
 
 void SetRemoteConfig(std::unique_ptr<IRemoteConfig> config) {
-    Installed() = std::move(config);
+    RemoteConfigInstalled() = std::move(config);
 }
 
 } // namespace lw

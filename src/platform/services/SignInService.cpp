@@ -5,7 +5,7 @@
 namespace lw {
 namespace {
 
-std::unique_ptr<ISignInService>& Installed() {
+std::unique_ptr<ISignInService>& SignInServiceInstalled() {
     static std::unique_ptr<ISignInService> s;
     return s;
 }
@@ -36,14 +36,14 @@ void StandInSignIn::SetAnswer(bool succeeds, SignInUser user) {
 }
 
 ISignInService& SignInService() {
-    std::unique_ptr<ISignInService>& s = Installed();
+    std::unique_ptr<ISignInService>& s = SignInServiceInstalled();
     if (!s)
         s = std::make_unique<StandInSignIn>();
     return *s;
 }
 
 void SetSignInService(std::unique_ptr<ISignInService> service) {
-    Installed() = std::move(service);
+    SignInServiceInstalled() = std::move(service);
 }
 
 } // namespace lw

@@ -5,7 +5,7 @@
 namespace lw {
 namespace {
 
-std::unique_ptr<IVersionRecord>& Installed() {
+std::unique_ptr<IVersionRecord>& VersionRecordInstalled() {
     static std::unique_ptr<IVersionRecord> r;
     return r;
 }
@@ -31,14 +31,14 @@ void StandInVersionRecord::Answer() {
 }
 
 IVersionRecord& VersionRecord() {
-    std::unique_ptr<IVersionRecord>& r = Installed();
+    std::unique_ptr<IVersionRecord>& r = VersionRecordInstalled();
     if (!r)
         r = std::make_unique<StandInVersionRecord>();
     return *r;
 }
 
 void SetVersionRecord(std::unique_ptr<IVersionRecord> record) {
-    Installed() = std::move(record);
+    VersionRecordInstalled() = std::move(record);
 }
 
 } // namespace lw

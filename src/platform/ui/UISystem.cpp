@@ -36,7 +36,7 @@ struct Hit {
     int order;
 };
 
-struct State {
+struct UISystemState {
     std::vector<Canvas*> canvases;
     std::vector<Canvas*> roots;
     std::vector<Hit> hits;
@@ -45,8 +45,8 @@ struct State {
     bool registered = false;
 };
 
-State& S() {
-    static State s;
+UISystemState& TheUISystemState() {
+    static UISystemState s;
     return s;
 }
 
@@ -89,7 +89,7 @@ Rect CachedScreenRect(RectTransform& rt, const Canvas& canvas) {
 }
 
 void SortRoots() {
-    State& s = S();
+    UISystemState& s = TheUISystemState();
     s.roots.clear();
     for (Canvas* c : s.canvases)
         if (c->isActiveAndEnabled() && c->isRootCanvas())
@@ -154,7 +154,7 @@ template <class F> void WalkRoot(Canvas* root, int& order, F& onGraphic) {
     Visit(root->gameObject(), Rect{}, st, order, onGraphic);
 }
 
-bool FiltersAccept(GameObject* o, Vector2 screen) {
+bool UISystemFiltersAccept(GameObject* o, Vector2 screen) {
     for (; o; o = o->parent()) {
         for (const auto& c : o->components())
             if (auto* f = dynamic_cast<IUIRaycastFilter*>(c.get()); f && c->isActiveAndEnabled())
@@ -169,7 +169,7 @@ bool FiltersAccept(GameObject* o, Vector2 screen) {
 } // namespace
 
 void UISystem::AddCanvas(Canvas* canvas) {
-    State& s = S();
+    UISystemState& s = TheUISystemState();
     if (std::find(s.canvases.begin(), s.canvases.end(), canvas) == s.canvases.end())
         s.canvases.push_back(canvas);
     if (!s.registered) {
@@ -180,7 +180,7 @@ void UISystem::AddCanvas(Canvas* canvas) {
 }
 
 void UISystem::RemoveCanvas(Canvas* canvas) {
-    State& s = S();
+    UISystemState& s = TheUISystemState();
     std::erase(s.canvases, canvas);
     if (s.canvases.empty() && s.registered) {
         s.registered = false;
@@ -193,7 +193,7 @@ void UISystem::UpdateAll() {
     SortRoots();
     int order = 0;
     auto none = [](Graphic&, const WalkState&, int) {};
-    for (Canvas* root : S().roots)
+    for (Canvas* root : TheUISystemState().roots)
         WalkRoot(root, order, none);
 }
 
@@ -206,7 +206,7 @@ void UISystem::UpdateTree(Canvas* root) {
 }
 
 void UISystem::Raycast(Vector2 screen, std::vector<RaycastHit>& out) {
-    State& s = S();
+    UISystemState& s = TheUISystemState();
     SortRoots();
     s.hits.clear();
     int order = 0;
@@ -220,7 +220,7 @@ void UISystem::Raycast(Vector2 screen, std::vector<RaycastHit>& out) {
             Vector2 local = g.transform().InverseTransformPoint(world).XY();
             if (!g.HitLocal(local))
                 return;
-            if (!FiltersAccept(g.gameObject(), screen))
+            if (!UISystemFiltersAccept(g.gameObject(), screen))
                 return;
             s.hits.push_back({g.gameObject(), st.layer, ord});
         };
@@ -257,7 +257,7 @@ bool UISystem::ScreenPointOf(GameObject* object, Vector2& out) {
 void UISystem::DrawAll() {
     SortRoots();
     int order = 0;
-    for (Canvas* root : S().roots) {
+    for (Canvas* root : TheUISystemState().roots) {
         auto draw = [root](Graphic& g, const WalkState& st, int ord) {
             if (auto* mask = g.gameObject()->GetComponent<Mask>();
                 mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic)
