@@ -2,9 +2,9 @@
 
 #include "battle/core/IDamageable.h"
 #include "battle/items/ItemFinders.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/anim/TrackEntry.h"
-#include "shell/AudioManager.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
 
@@ -39,7 +39,7 @@ Routine ItemDynamicBox::IEExplosive() {
         if (IDamageable* d = t->GetComponent<IDamageable>())
             d->TakeDamage(this, damager());
     ShowEffect(explosiveSource.Get(), at + Vector3{0, 0, -0.1f});
-    AudioManager::PlaySoundStatic("explosive_type2");
+    BattleServices().PlaySound("explosive_type2");
     gameObject()->SetActive(false);
 }
 

@@ -2,10 +2,10 @@
 
 #include "battle/core/IDamageable.h"
 #include "battle/items/Item.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/SceneInstance.h"
 #include "platform/anim/TrackEntry.h"
-#include "shell/AudioManager.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
 
@@ -48,7 +48,7 @@ void MagicHand::Action(std::function<void()> onAttack) {
         g->SetActive(true);
     if (GameObject* p = panel.Get())
         p->SetActive(true);
-    AudioManager::PlaySoundStatic("magic_hand");
+    BattleServices().PlaySound("magic_hand");
     BaseAnimate* a = Animate();
     TrackEntry* e = a && !stateAction.empty() ? a->ForceAnimation(stateAction, 0, 1) : nullptr;
     if (e && e->animation())
