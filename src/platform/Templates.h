@@ -29,11 +29,14 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "platform/JsonReader.h"
 #include "platform/Math.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,11 +60,28 @@ public:
 
 template <class T, class = void> struct FieldCodec;
 
+// Numbers from a template must fit their field: a whole number for an integer
+// field within its type's range (3.0 is whole, 2.5 and 1e300 are not), a
+// finite number a float field can hold. Anything else is a bad value, never a
+// conversion that overflows.
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const nlohmann::json& j, T& out, const RefMap&) {
-        if (!j.is_number())
-            return false;
-        out = j.get<T>();
+        if constexpr (std::is_integral_v<T>) {
+            constexpr int64_t lo = std::is_signed_v<T> ? int64_t(std::numeric_limits<T>::min()) : 0;
+            constexpr int64_t hi = uint64_t(std::numeric_limits<T>::max()) > uint64_t(INT64_MAX)
+                                       ? INT64_MAX
+                                       : int64_t(std::numeric_limits<T>::max());
+            int64_t v = 0;
+            if (!json_value::Whole(j, v, lo, hi))
+                return false;
+            out = T(v);
+        } else {
+            double v = 0;
+            if (!json_value::Number(j, v, double(std::numeric_limits<T>::lowest()),
+                                    double(std::numeric_limits<T>::max())))
+                return false;
+            out = T(v);
+        }
         return true;
     }
     static void Copy(T& dst, const T& src, const RefMap&) { dst = src; }
@@ -82,9 +102,12 @@ template <> struct FieldCodec<bool> {
 
 template <class T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& j, T& out, const RefMap&) {
-        if (!j.is_number_integer())
+        using U = std::underlying_type_t<T>;
+        int64_t v = 0;
+        if (!j.is_number_integer() ||
+            !json_value::Whole(j, v, int64_t(std::numeric_limits<U>::min()), int64_t(std::numeric_limits<U>::max())))
             return false;
-        out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        out = static_cast<T>(U(v));
         return true;
     }
     static void Copy(T& dst, const T& src, const RefMap&) { dst = src; }

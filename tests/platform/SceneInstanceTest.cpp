@@ -27,10 +27,12 @@ public:
         if (!SceneInstance<Keeper>::Claim(this))
             return;
         setUp = true;
+        ++setUps;
     }
     void OnDestroy() override { releases += SceneInstance<Keeper>::Clear(this) ? 1 : 0; }
     bool setUp = false;
     static inline int releases = 0;
+    static inline int setUps = 0;
 };
 
 TEST(SceneInstanceTest, SceneSingletonFollowsTheLiveRegisteredComponent) {
@@ -76,6 +78,7 @@ TEST(SceneInstanceTest, SceneSingletonReadsNullAfterItsEngineIsTornDown) {
 TEST(SceneInstanceTest, PersistentManagerKeepsTheFirstAndDestroysADuplicate) {
     TestDriver driver;
     Keeper::releases = 0;
+    Keeper::setUps = 0;
     SceneInstance<Keeper>::Create(Keeper::kObjectName);
     SceneInstance<Keeper>::Create(Keeper::kObjectName);
     Keeper* first = Keeper::Instance();
@@ -85,10 +88,12 @@ TEST(SceneInstanceTest, PersistentManagerKeepsTheFirstAndDestroysADuplicate) {
     driver.engine().FindObjectsOfType(keepers, true);
     EXPECT_EQ(keepers.size(), 1u) << "Create makes one while one lives";
 
-    GameObject* extra = CreateObject("Extra");
-    Keeper* duplicate = extra->AddComponent<Keeper>();
-    EXPECT_FALSE(duplicate->setUp) << "a duplicate sets nothing up";
-    EXPECT_TRUE(extra->IsDestroyed()) << "a duplicate destroys its own object";
+    // Outside a frame the duplicate's object goes as soon as the call that
+    // made it returns: only handles may look at it afterwards.
+    ObjectHandle extra(CreateObject("Extra"));
+    extra->AddComponent<Keeper>();
+    EXPECT_EQ(Keeper::setUps, 1) << "a duplicate sets nothing up";
+    EXPECT_FALSE(extra) << "a duplicate destroys its own object";
     EXPECT_EQ(Keeper::Instance(), first);
     driver.Step();
     EXPECT_EQ(Keeper::Instance(), first) << "the duplicate's destroy leaves the first registered";

@@ -161,13 +161,19 @@ TEST_P(BadTemplateTest, IsRejectedWithItsFileNamedAndNothingMade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTemplateTest,
-    ::testing::Values(BadCase{"UnknownType", R"({"name":"X","components":[{"type":"Nope"}]})", "Nope"},
-                      BadCase{"UnknownField", R"({"name":"X","components":[{"type":"Tower","lvl":1}]})", "lvl"},
-                      BadCase{"WrongKind", R"({"name":"X","components":[{"type":"Tower","level":"high"}]})", "level"},
-                      BadCase{"BadChild", R"({"name":"X","children":[{"name":"C","layer":40}]})", "layer"},
-                      BadCase{"UnknownKey", R"({"name":"X","colour":1})", "colour"},
-                      BadCase{"MissingInclude", R"({"name":"X","children":[{"template":"Ghost"}]})", "Ghost"},
-                      BadCase{"NotJson", R"({"name": )", "JSON"}),
+    ::testing::Values(
+        BadCase{"UnknownType", R"({"name":"X","components":[{"type":"Nope"}]})", "Nope"},
+        BadCase{"UnknownField", R"({"name":"X","components":[{"type":"Tower","lvl":1}]})", "lvl"},
+        BadCase{"WrongKind", R"({"name":"X","components":[{"type":"Tower","level":"high"}]})", "level"},
+        BadCase{"BadChild", R"({"name":"X","children":[{"name":"C","layer":40}]})", "layer"},
+        BadCase{"UnknownKey", R"({"name":"X","colour":1})", "colour"},
+        BadCase{"MissingInclude", R"({"name":"X","children":[{"template":"Ghost"}]})", "Ghost"},
+        BadCase{"HugeWhole", R"({"name":"X","components":[{"type":"Tower","level":1e300}]})", "level"},
+        BadCase{"FractionForWhole", R"({"name":"X","components":[{"type":"Tower","level":2.5}]})", "level"},
+        BadCase{"WholeOverInt", R"({"name":"X","components":[{"type":"Tower","level":4294967296}]})", "level"},
+        BadCase{"HugeFloat", R"({"name":"X","components":[{"type":"Tower","reload":1e300}]})", "reload"},
+        BadCase{"HugeEnum", R"({"name":"X","components":[{"type":"Tower","kind":9999999999}]})", "kind"},
+        BadCase{"NotJson", R"({"name": )", "JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, SelfIncludingTemplateIsRejected) {
