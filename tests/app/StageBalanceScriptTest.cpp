@@ -24,11 +24,13 @@ struct StageRun {
 // Stage 1 is played by the same archers at every difficulty, stage 2 at the
 // normal one by the run of HeroStageScriptTest.
 const StageRun kRuns[] = {
-    {"normal", 1, "normal", "stage1_archers.script"},   {"normal", 1, "hard", "stage1_archers.script"},
-    {"normal", 1, "veryHard", "stage1_archers.script"}, {"normal", 2, "normal", "stage2_andor.script"},
-    {"normal", 2, "hard", "stage2_hard.script"},        {"normal", 3, "normal", "stage3_normal.script"},
-    {"normal", 3, "hard", "stage3_hard.script"},        {"normal", 3, "veryHard", "stage3_veryHard.script"},
-    {"normal", 4, "normal", "stage4_normal.script"},    {"normal", 4, "hard", "stage4_hard.script"},
+    {"normal", 1, "normal", "stage1_archers.script"},    {"normal", 1, "hard", "stage1_archers.script"},
+    {"normal", 1, "veryHard", "stage1_archers.script"},  {"normal", 2, "normal", "stage2_andor.script"},
+    {"normal", 2, "hard", "stage2_hard.script"},         {"normal", 3, "normal", "stage3_normal.script"},
+    {"normal", 3, "hard", "stage3_hard.script"},         {"normal", 3, "veryHard", "stage3_veryHard.script"},
+    {"normal", 4, "normal", "stage4_normal.script"},     {"normal", 4, "hard", "stage4_hard.script"},
+    {"normal", 5, "normal", "stage5_normal.script"},     {"normal", 5, "hard", "stage5_hard.script"},
+    {"normal", 5, "veryHard", "stage5_veryHard.script"},
 };
 
 std::string Args(const StageRun& run) {

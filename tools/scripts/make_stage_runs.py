@@ -128,7 +128,7 @@ def stage_geometry(mode, stage):
 # Stage 1 at every difficulty is played by stage1_archers.script and stage 2
 # at the normal one by stage2_andor.script.
 HOLD = dict(order="ABAAAAAAAAA", first=2, upgrades=8, call=False, hero=True, by="near", until=36000)
-SPREAD = dict(order="AAAAAAAAAAA", first=3, upgrades=8, call=False, hero=True, by="reach", until=36000)
+SPREAD = dict(order="AAAAAAAAAAAAA", first=3, upgrades=8, call=False, hero=True, by="reach", until=36000)
 RUNS = [
     ("normal", 2, "hard", HOLD),
     ("normal", 3, "normal", HOLD),
@@ -136,6 +136,9 @@ RUNS = [
     ("normal", 3, "veryHard", HOLD),
     ("normal", 4, "normal", SPREAD),
     ("normal", 4, "hard", SPREAD),
+    ("normal", 5, "normal", dict(SPREAD, upgrades=4, until=54000)),
+    ("normal", 5, "hard", dict(SPREAD, upgrades=4, until=54000)),
+    ("normal", 5, "veryHard", dict(SPREAD, upgrades=4, until=54000)),
 ]
 
 
