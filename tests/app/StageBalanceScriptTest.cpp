@@ -30,7 +30,7 @@ const StageRun kRuns[] = {
     {"normal", 3, "hard", "stage3_hard.script"},         {"normal", 3, "veryHard", "stage3_veryHard.script"},
     {"normal", 4, "normal", "stage4_normal.script"},     {"normal", 4, "hard", "stage4_hard.script"},
     {"normal", 5, "normal", "stage5_normal.script"},     {"normal", 5, "hard", "stage5_hard.script"},
-    {"normal", 5, "veryHard", "stage5_veryHard.script"},
+    {"normal", 5, "veryHard", "stage5_veryHard.script"}, {"tournament", 1, "normal", "tournament1.script"},
 };
 
 std::string Args(const StageRun& run) {

@@ -139,6 +139,8 @@ RUNS = [
     ("normal", 5, "normal", dict(SPREAD, upgrades=4, until=54000)),
     ("normal", 5, "hard", dict(SPREAD, upgrades=4, until=54000)),
     ("normal", 5, "veryHard", dict(SPREAD, upgrades=4, until=54000)),
+    # The tournament starts with 3,000 gold: most of the lineup goes up at once.
+    ("tournament", 1, "normal", dict(HOLD, first=8, upgrades=10)),
 ]
 
 
