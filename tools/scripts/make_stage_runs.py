@@ -127,13 +127,18 @@ def stage_geometry(mode, stage):
 # ("near" the hold or by the road they "reach"), and the last round's frame.
 # Stage 1 at every difficulty is played by stage1_archers.script and stage 2
 # at the normal one by stage2_andor.script.
+# A round after the win taps the victory board and can start the stage again,
+# so the last round comes before the last wave is beaten.
 HOLD = dict(order="ABAAAAAAAAA", first=2, upgrades=8, call=False, hero=True, by="near", until=36000)
+# On stage 3 two archers on the points that reach the most road go up before
+# the barracks at the hold, so the first crowds on both roads meet arrows.
+STAGE3 = dict(HOLD, order="AABAAAAAAAA", first=3, by="reach", until=31200)
 SPREAD = dict(order="AAAAAAAAAAAAA", first=3, upgrades=8, call=False, hero=True, by="reach", until=36000)
 RUNS = [
     ("normal", 2, "hard", HOLD),
-    ("normal", 3, "normal", HOLD),
-    ("normal", 3, "hard", HOLD),
-    ("normal", 3, "veryHard", HOLD),
+    ("normal", 3, "normal", STAGE3),
+    ("normal", 3, "hard", STAGE3),
+    ("normal", 3, "veryHard", STAGE3),
     ("normal", 4, "normal", SPREAD),
     ("normal", 4, "hard", SPREAD),
     ("normal", 5, "normal", dict(SPREAD, upgrades=4, until=54000)),
