@@ -51,9 +51,10 @@ def road_samples(road, step=0.25):
     return out
 
 
-def plan(geometry, by="reach"):
-    """The hold (a road point) and the tower points: the nearest the hold
-    first, then the others, those that reach the most road first."""
+def plan(geometry, by="reach", at=None):
+    """The hold (a road point, `at` when given) and the tower points: the
+    nearest the hold first, then the others, those that reach the most road
+    first."""
     ground = [road_samples(r) for r in geometry["roads"] if r["type"] == "road"]
     points = [(p["name"], tuple(p["position"])) for p in geometry["towerPoints"]]
 
@@ -76,7 +77,7 @@ def plan(geometry, by="reach"):
         reach = sum(1 for _, p in points if math.dist(p, s) <= REACH)
         return (roads, reach, covered(s), i)
 
-    hold = max(candidates, key=score)[1]
+    hold = tuple(at) if at else max(candidates, key=score)[1]
     near = sorted(points, key=lambda p: math.dist(p[1], hold))
     everything = ground + [sky]
     reach = {name: sum(1 for road in everything for s in road if math.dist(s, at) <= REACH) for name, at in points}
@@ -92,7 +93,7 @@ def tap_point(name, button):
 
 
 def run_events(geometry, run):
-    hold, order = plan(geometry, run.get("by", "reach"))
+    hold, order = plan(geometry, run.get("by", "reach"), run.get("hold"))
     barracks = order[: run["order"].count("B")]
     archers = [n for n in order if n not in barracks] if barracks else order
     first = run["first"]
@@ -124,16 +125,23 @@ def stage_geometry(mode, stage):
 # barracks), how many go up at the start (300 gold), how many of the built
 # towers the rounds upgrade, whether the waves are called early, whether
 # Andor is there to send, how the archers' points are ranked after the hold's
-# ("near" the hold or by the road they "reach"), and the last round's frame.
+# ("near" the hold or by the road they "reach"), where Andor holds when the
+# map's own hold does not serve ("hold", a road point), and the last round's
+# frame.
 # Stage 1 at every difficulty is played by stage1_archers.script and stage 2
 # at the normal one by stage2_andor.script.
 # A round after the win taps the victory board and can start the stage again,
 # so the last round comes before the last wave is beaten.
 HOLD = dict(order="ABAAAAAAAAA", first=2, upgrades=8, call=False, hero=True, by="near", until=36000)
+SPREAD = dict(order="AAAAAAAAAAAAA", first=3, upgrades=8, call=False, hero=True, by="reach", until=36000)
 # On stage 3 two archers on the points that reach the most road go up before
 # the barracks at the hold, so the first crowds on both roads meet arrows.
 STAGE3 = dict(HOLD, order="AABAAAAAAAA", first=3, by="reach", until=31200)
-SPREAD = dict(order="AAAAAAAAAAAAA", first=3, upgrades=8, call=False, hero=True, by="reach", until=36000)
+# Stage 5's roads meet too near the exit and the sky road for the hold the
+# map gives, which lands on the south road, away from the warlord's. Andor
+# holds on the north road where it closes in on the south one, so the
+# warlord stops inside the ring of archers.
+STAGE5 = dict(SPREAD, first=2, upgrades=4, hold=[1.0, 1.0], until=39600)
 RUNS = [
     ("normal", 2, "hard", HOLD),
     ("normal", 3, "normal", STAGE3),
@@ -141,9 +149,11 @@ RUNS = [
     ("normal", 3, "veryHard", STAGE3),
     ("normal", 4, "normal", SPREAD),
     ("normal", 4, "hard", SPREAD),
-    ("normal", 5, "normal", dict(SPREAD, upgrades=4, until=54000)),
-    ("normal", 5, "hard", dict(SPREAD, upgrades=4, until=54000)),
-    ("normal", 5, "veryHard", dict(SPREAD, upgrades=4, until=54000)),
+    ("normal", 5, "normal", STAGE5),
+    ("normal", 5, "hard", STAGE5),
+    # Very hard sends each wave without a countdown: the battle is over in about
+    # four minutes.
+    ("normal", 5, "veryHard", dict(STAGE5, until=14400)),
     # The tournament starts with 3,000 gold: most of the lineup goes up at once.
     ("tournament", 1, "normal", dict(HOLD, first=8, upgrades=10)),
 ]
