@@ -54,6 +54,14 @@ void WaveCurve(EnemyData& d, int w) {
         Scale(d, 2.2f + 0.3f * float(w - 10), 2.8f + 0.3f * float(w - 10));
 }
 
+struct Factors {
+    float hp;
+    float damage;
+};
+constexpr int kLastEarlyStage = 18;
+constexpr Factors kEarlyHard{0.75f, 1.3f};
+constexpr Factors kEarlyVeryHard{0.75f, 1.45f};
+
 void NormalMode(EnemyData& d, GameLevel level, int stage) {
     if (level == GameLevel::normal) {
         if (stage >= 1 && stage <= 18)
@@ -62,10 +70,17 @@ void NormalMode(EnemyData& d, GameLevel level, int stage) {
             Scale(d, 0.8f, 0.9f);
     }
     if (stage <= 40) {
+        // On the early stages the player meets hard and very hard with the
+        // gold and lineup of a normal run (300 gold, two tower kinds, one
+        // hero), and the kill gold does not grow with the hit points: there
+        // the harder levels keep the normal level's hit points and lean on
+        // fewer lives (10 and 3), harder blows and, on very hard, waves that
+        // come on their own.
+        const bool early = stage >= 1 && stage <= kLastEarlyStage;
         if (level == GameLevel::hard)
-            Scale(d, 1.3f, 3.0f);
+            Scale(d, early ? kEarlyHard.hp : 1.3f, early ? kEarlyHard.damage : 3.0f);
         else if (level == GameLevel::veryHard)
-            Scale(d, 3.2f, 2.2f);
+            Scale(d, early ? kEarlyVeryHard.hp : 3.2f, early ? kEarlyVeryHard.damage : 2.2f);
         if (stage >= 21) {
             const float f = 1 + 0.03f * float(stage - 20);
             Scale(d, f, f);

@@ -95,7 +95,12 @@ TEST(HeroStageScript, TournamentItemsAreUsedFromTheItemBarAndSpendTheirStock) {
                   {"set-string ItemsUsed '[1, 3]'", "set-int QuantityItemdynamicBox 2", "set-int QuantityItemstuny 3"});
     EXPECT_EQ(status, 0);
     ASSERT_EQ(OfType(events, "battle_end").size(), 1u);
-    ASSERT_EQ(OfType(events, "hero_spawned").size(), 1u);
+    // The saved lineup's hero is in the battle from its first frame (sent
+    // alone to the entrance, he may fall and come back later).
+    std::vector<nlohmann::json> spawned = OfType(events, "hero_spawned");
+    ASSERT_FALSE(spawned.empty());
+    EXPECT_EQ(spawned[0]["hero"], "andor");
+    EXPECT_EQ(spawned[0]["frame"], 1);
     // Four drags of the dynamic box with two in stock: the second comes while it
     // reloads and the fourth finds it spent.
     std::vector<nlohmann::json> used = OfType(events, "item_used");

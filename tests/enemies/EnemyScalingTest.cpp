@@ -47,7 +47,11 @@ TEST(EnemyScaling, FactorsFollowModeDifficultyStageWaveAndRank) {
         {"normal, stage 40", Normal(GameLevel::normal, 40), 1.6f, 1.6f},
         {"normal, stage 41", Normal(GameLevel::normal, 41), 1.03f, 1.03f},
         {"normal, stage 61", Normal(GameLevel::normal, 61), 1, 1},
-        {"hard, stage 5", Normal(GameLevel::hard, 5), 1.3f, 3.0f},
+        {"hard, stage 5", Normal(GameLevel::hard, 5), 0.75f, 1.3f},
+        {"very hard, stage 5", Normal(GameLevel::veryHard, 5), 0.75f, 1.45f},
+        {"very hard, stage 18", Normal(GameLevel::veryHard, 18), 0.75f, 1.45f},
+        {"hard, stage 19", Normal(GameLevel::hard, 19), 1.3f, 3.0f},
+        {"very hard, stage 19", Normal(GameLevel::veryHard, 19), 3.2f, 2.2f},
         {"hard, stage 30", Normal(GameLevel::hard, 30), 1.3f * 1.3f, 3.0f * 1.3f},
         {"very hard, stage 30", Normal(GameLevel::veryHard, 30), 3.2f * 1.3f, 2.2f * 1.3f},
         {"hard, stage 50", Normal(GameLevel::hard, 50), 1.2f * 1.3f, 1.3f * 1.3f},
@@ -83,24 +87,25 @@ TEST(EnemyScaling, FactorsFollowModeDifficultyStageWaveAndRank) {
 
 using EnemyDataTest = EnemyBattleTest;
 
-// A spawned enemy starts at the scaled maximum; respawning it from the pool
+// A spawned enemy starts at the scaled maximum (hard on an early stage: the
+// normal level's hit points, more damage); respawning it from the pool
 // scales a fresh copy again, and the definition's record never changes.
 TEST_F(EnemyDataTest, EverySpawnScalesAFreshCopyOfTheDefinition) {
     GameSetup::gameLevel = GameLevel::hard;
     Begin({{kFoot, "Enemy_walker", 1000, 1, 100}});
     GameObject* e = Spawn(kFoot);
     ASSERT_NE(e, nullptr);
-    EXPECT_FLOAT_EQ(Stats(e)->maxHp, 1300);
-    EXPECT_FLOAT_EQ(Health(e)->currentHp(), 1300);
-    EXPECT_FLOAT_EQ(Stats(e)->damage, 300);
+    EXPECT_FLOAT_EQ(Stats(e)->maxHp, 750);
+    EXPECT_FLOAT_EQ(Health(e)->currentHp(), 750);
+    EXPECT_FLOAT_EQ(Stats(e)->damage, 130);
     EXPECT_EQ(e->GetComponent<Enemy_Data>()->movementType(), MovementType::road);
 
     e->GetComponent<ObjectInit>()->DestroyObject();
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
     GameObject* again = Spawn(kFoot);
     EXPECT_EQ(again, e) << "the pooled object is reused";
-    EXPECT_FLOAT_EQ(Stats(again)->maxHp, 1300);
-    EXPECT_FLOAT_EQ(Health(again)->currentHp(), 1300);
+    EXPECT_FLOAT_EQ(Stats(again)->maxHp, 750);
+    EXPECT_FLOAT_EQ(Health(again)->currentHp(), 750);
     const EnemyData* record = ResourcesData::GetEnemyDatabase(kFoot)->enemyData();
     EXPECT_FLOAT_EQ(record->maxHp, 1000);
     EXPECT_FLOAT_EQ(record->damage, 100);

@@ -9,9 +9,9 @@ that uses the battle items and sends Andor alone into the crowd, for
 
 The normal stages of the content pack carry no items, so the items are
 played here. A barracks and archers go up on the right of the map; Andor is
-dragged to the road's entrance at every round, to meet the crowd first (he
-does not fall here, and the battle is lost; stage2_andor.script is the run
-with his fall and revival). The item bar's first button (the dynamic box)
+dragged to the road's entrance at every round, to meet the crowd first
+(alone there he falls once, and the battle is lost; stage2_andor.script is
+the run that checks his fall and revival; tournament1.script wins it). The item bar's first button (the dynamic box)
 is dragged onto the road at a few moments; a drag while it reloads or is
 spent does nothing.
 

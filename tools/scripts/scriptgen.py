@@ -2,6 +2,7 @@
 buttons, the taps that build or upgrade on a point, and the writing of timed
 groups of steps as JSON lines for `lanewarden --script`."""
 import json
+import sys
 
 POINT = "GamePlay/Towers/TowerPoints/TowerPoint%d"
 # The default tower lineup is turret, trooper, archer, wizard.
@@ -40,12 +41,13 @@ def call_wave():
     return [{"tap": CALL_WAVE}, {"tap": CALL_WAVE}]
 
 
-def write(events):
+def write(events, out=None):
     """Prints (frame, steps) groups in frame order (groups of one frame keep
-    their order): the first step of each carries the frame, the rest follow
-    it on the script's cursor."""
+    their order) on `out` (stdout by default): the first step of each carries
+    the frame, the rest follow it on the script's cursor."""
+    out = out or sys.stdout
     events.sort(key=lambda e: e[0])
     for frame, seq in events:
         seq[0] = {"frame": frame, **seq[0]}
         for s in seq:
-            print(json.dumps(s))
+            print(json.dumps(s), file=out)
