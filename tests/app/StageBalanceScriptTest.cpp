@@ -26,9 +26,10 @@ struct StageRun {
 const StageRun kRuns[] = {
     {"normal", 1, "normal", "stage1_archers.script"},    {"normal", 1, "hard", "stage1_archers.script"},
     {"normal", 1, "veryHard", "stage1_archers.script"},  {"normal", 2, "normal", "stage2_andor.script"},
-    {"normal", 2, "hard", "stage2_hard.script"},         {"normal", 3, "normal", "stage3_normal.script"},
-    {"normal", 3, "hard", "stage3_hard.script"},         {"normal", 3, "veryHard", "stage3_veryHard.script"},
-    {"normal", 4, "normal", "stage4_normal.script"},     {"normal", 4, "hard", "stage4_hard.script"},
+    {"normal", 2, "hard", "stage2_hard.script"},         {"normal", 2, "veryHard", "stage2_veryHard.script"},
+    {"normal", 3, "normal", "stage3_normal.script"},     {"normal", 3, "hard", "stage3_hard.script"},
+    {"normal", 3, "veryHard", "stage3_veryHard.script"}, {"normal", 4, "normal", "stage4_normal.script"},
+    {"normal", 4, "hard", "stage4_hard.script"},         {"normal", 4, "veryHard", "stage4_veryHard.script"},
     {"normal", 5, "normal", "stage5_normal.script"},     {"normal", 5, "hard", "stage5_hard.script"},
     {"normal", 5, "veryHard", "stage5_veryHard.script"}, {"tournament", 1, "normal", "tournament1.script"},
 };

@@ -142,13 +142,24 @@ STAGE3 = dict(HOLD, order="AABAAAAAAAA", first=3, by="reach", until=31200)
 # holds on the north road where it closes in on the south one, so the
 # warlord stops inside the ring of archers.
 STAGE5 = dict(SPREAD, first=2, upgrades=4, hold=[1.0, 1.0], until=39600)
+# On stage 2 at very hard each wave is called as soon as it can be: the early
+# gold (100 a call) buys the upgrades sooner, and the run keeps all three
+# lives where waiting out the countdowns loses one.
+STAGE2_VERY_HARD = dict(HOLD, call=True, until=13200)
+# On stage 4 at very hard the waves come without a countdown: the rounds
+# upgrade only the first four archers, which leaves the gold for archers on
+# more points while the waves come (upgrading eight keeps one life, four keep
+# two).
+STAGE4_VERY_HARD = dict(SPREAD, upgrades=4, until=9000)
 RUNS = [
     ("normal", 2, "hard", HOLD),
+    ("normal", 2, "veryHard", STAGE2_VERY_HARD),
     ("normal", 3, "normal", STAGE3),
     ("normal", 3, "hard", STAGE3),
     ("normal", 3, "veryHard", STAGE3),
     ("normal", 4, "normal", SPREAD),
     ("normal", 4, "hard", SPREAD),
+    ("normal", 4, "veryHard", STAGE4_VERY_HARD),
     ("normal", 5, "normal", STAGE5),
     ("normal", 5, "hard", STAGE5),
     # Very hard sends each wave without a countdown: the battle is over in about
