@@ -18,7 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -108,10 +110,11 @@ template <class J> bool Text(const J& j, std::string& out) {
 // thousand '[' would end the game on its stack.
 inline constexpr int kMaxJsonDepth = 256;
 
-// Whether `text` nests arrays and objects deeper than `maxDepth` (brackets
-// inside strings do not count).
-inline bool JsonNestsDeeper(std::string_view text, int maxDepth = kMaxJsonDepth) {
-    int depth = 0;
+// The depth of the deepest array or object of `text` (brackets inside
+// strings do not count), read without parsing; the scan stops as soon as it
+// passes `stopAbove`, so hostile text costs no more than that.
+inline size_t JsonTextDepth(std::string_view text, size_t stopAbove) {
+    size_t depth = 0, deepest = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
@@ -123,13 +126,19 @@ inline bool JsonNestsDeeper(std::string_view text, int maxDepth = kMaxJsonDepth)
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > stopAbove)
+                return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }
-    return false;
+    return deepest;
+}
+
+// Whether `text` nests arrays and objects deeper than `maxDepth`.
+inline bool JsonNestsDeeper(std::string_view text, int maxDepth = kMaxJsonDepth) {
+    return maxDepth < 0 || JsonTextDepth(text, size_t(maxDepth)) > size_t(maxDepth);
 }
 
 // Parses outside JSON text without throwing: a discarded value when it is no

@@ -1,5 +1,6 @@
 #include "platform/cloud/CloudValue.h"
 
+#include "platform/JsonReader.h"
 #include "platform/cloud/CloudPath.h"
 
 #include <algorithm>
@@ -53,26 +54,7 @@ size_t CloudValue::Depth(const json& value) {
 }
 
 size_t CloudValue::TextDepth(std::string_view text, size_t stopAbove) {
-    size_t depth = 0, deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > stopAbove)
-                return deepest;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
+    return JsonTextDepth(text, stopAbove);
 }
 
 size_t CloudValue::DepthLeftBelow(const CloudPath& path) {
