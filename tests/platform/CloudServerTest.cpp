@@ -1,5 +1,6 @@
 // The loopback server's own promises: sign-in, tokens, and the REST
 // protocol's details that the contract suite does not show.
+#include "CloudPushId.h"
 #include "CloudTestWorld.h"
 
 #include "platform/CurlHttpClient.h"
@@ -16,8 +17,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -245,6 +248,132 @@ TEST_F(CloudServerTest, ConditionalWritesAnswer412WithTheCurrentValue) {
     EXPECT_EQ(Raw("GET", "/Profile.json?orderBy=%22wave%22&limitToFirst=-1").status, 400);
     EXPECT_EQ(Raw("PUT", node, "{broken").status, 400);
     EXPECT_EQ(Raw("GET", "/a.b/c.json").status, 400);
+}
+
+// The hosted protocol's documented answers, case by case: a game that works
+// against this server must work unchanged when deployed, and back.
+TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
+    CloudSignInResult a = SignIn(keyA);
+    CloudSignInResult b = SignIn(keyB);
+    ASSERT_TRUE(a.ok && b.ok);
+    const std::string mine = "/Profile/" + a.id;
+    const std::string auth = "?auth=" + a.token;
+    struct Case {
+        const char* behaviour;
+        std::string method;
+        std::string target;
+        std::string body;
+        int status;
+        // The answer's body, or a check of it; null: any.
+        std::function<void(const json&)> check;
+    };
+    auto is = [](json want) { return [want](const json& got) { EXPECT_EQ(got, want); }; };
+    auto names = [](const json& got) {
+        ASSERT_TRUE(got.is_object() && got.size() == 1 && got.contains("name") && got["name"].is_string()) << got;
+        EXPECT_EQ(got["name"].get<std::string>().size(), CloudPushIds::kLength);
+    };
+    auto error = [](const json& got) {
+        ASSERT_TRUE(got.is_object() && got.contains("error") && got["error"].is_string()) << got;
+        EXPECT_FALSE(got["error"].get<std::string>().empty());
+    };
+    const Case cases[] = {
+        {"PUT answers the value written", "PUT", mine + ".json" + auth, R"({"n":1})", 200, is(json{{"n", 1}})},
+        {"POST answers 200 with the new child's name", "POST", mine + "/log.json" + auth, R"({"w":3})", 200, names},
+        {"POST of a bare value", "POST", mine + "/log.json" + auth, "7", 200, names},
+        {"POST is judged as a write of the new child", "POST", "/Profile/" + b.id + ".json" + auth, "1", 401, error},
+        {"POST without a token is refused", "POST", mine + "/log.json", "1", 401, error},
+        {"POST of bad JSON is refused", "POST", mine + "/log.json" + auth, "{broken", 400, error},
+        {"print=silent PUT answers 204 with no body", "PUT", mine + "/s.json" + auth + "&print=silent", "5", 204,
+         nullptr},
+        {"print=silent POST answers 204 with no body", "POST", mine + "/log.json" + auth + "&print=silent", "8", 204,
+         nullptr},
+        {"print=silent DELETE answers 204 with no body", "DELETE", mine + "/s.json" + auth + "&print=silent", "", 204,
+         nullptr},
+        {"print=silent PATCH answers 204 with no body", "PATCH", mine + ".json" + auth + "&print=silent", R"({"m":2})",
+         204, nullptr},
+        {"a refusal by the rules carries an error", "PUT", "/Version.json" + auth, "1", 401, error},
+        {"a path the server does not serve: 404 with an error", "GET", "/nothing-here", "", 404, error},
+        {"a write to a path the server does not serve: 404 with an error", "PUT", "/nothing-here" + auth, "1", 404,
+         error},
+        {"a bad query carries an error", "GET", "/Profile.json?limitToFirst=1", "", 400, error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.behaviour) + ": " + c.method + " " + c.target);
+        HttpResponse got = Raw(c.method, c.target, c.body);
+        ASSERT_TRUE(got.ok);
+        EXPECT_EQ(got.status, c.status) << got.body;
+        if (c.status == 204)
+            EXPECT_TRUE(got.body.empty()) << got.body;
+        else
+            EXPECT_NE(got.Header("Content-Type").value_or("").find("application/json"), std::string::npos);
+        if (c.check) {
+            json body = CloudValue::Parse(got.body);
+            c.check(body);
+        }
+    }
+
+    // What the writes above left: each push under its own name, the silent
+    // writes applied, the refused ones not.
+    json log = CloudValue::Parse(Raw("GET", mine + "/log.json").body);
+    ASSERT_TRUE(log.is_object()) << log;
+    json values = json::array();
+    for (auto& [name, value] : log.items())
+        values.push_back(value);
+    EXPECT_EQ(values, (json{{{"w", 3}}, 7, 8})) << "children in push order: " << log;
+    EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/m.json").body), 2);
+    EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/s.json").body), nullptr);
+    EXPECT_EQ(CloudValue::Parse(Raw("GET", "/Profile/" + b.id + ".json").body), nullptr);
+}
+
+TEST_F(CloudServerTest, PushIdsSortByCreationTimeOverHttp) {
+    CloudSignInResult a = SignIn(keyA);
+    const std::string log = "/Profile/" + a.id + "/log.json?auth=" + a.token;
+    std::string last;
+    for (int i = 0; i < 40; ++i) {
+        HttpResponse got = Raw("POST", log, std::to_string(i));
+        ASSERT_EQ(got.status, 200) << got.body;
+        std::string name = CloudValue::Parse(got.body).value("name", "");
+        EXPECT_GT(name, last) << "push " << i;
+        last = name;
+    }
+    // Read back in key order, the children come in the order they were pushed.
+    json stored = CloudValue::Parse(Raw("GET", "/Profile/" + a.id + "/log.json").body);
+    ASSERT_EQ(stored.size(), 40u);
+    int expected = 0;
+    for (auto& [name, value] : stored.items())
+        EXPECT_EQ(value, expected++) << name;
+}
+
+TEST(CloudPushIdsTest, IdsCarryTheTimeAndStayInOrderWithinAMillisecond) {
+    CloudPushIds ids;
+    const std::string alphabet = CloudPushIds::kAlphabet;
+    ASSERT_EQ(alphabet.size(), 64u);
+    EXPECT_TRUE(std::is_sorted(alphabet.begin(), alphabet.end())) << "text order must be number order";
+    // 1700000000000 ms in base 64, most significant digit first.
+    const std::string first = ids.Next(1700000000000);
+    ASSERT_EQ(first.size(), CloudPushIds::kLength);
+    int64_t time = 0;
+    for (size_t i = 0; i < 8; ++i)
+        time = time * 64 + int64_t(alphabet.find(first[i]));
+    EXPECT_EQ(time, 1700000000000);
+    EXPECT_EQ(first.find_first_not_of(alphabet), std::string::npos);
+
+    struct Step {
+        const char* name;
+        int64_t ms;
+    };
+    const Step steps[] = {{"the same millisecond", 1700000000000},
+                          {"again", 1700000000000},
+                          {"the clock stepped back", 1699999999000},
+                          {"a later millisecond", 1700000000001},
+                          {"time zero after that", 0}};
+    std::string last = first;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        std::string next = ids.Next(s.ms);
+        EXPECT_GT(next, last);
+        last = next;
+    }
 }
 
 TEST_F(CloudServerTest, ATransactionGivesUpAfterTwentyFiveConflicts) {

@@ -55,6 +55,28 @@ int StatusOf(CloudError error) {
     }
 }
 
+// The reason given for a refusal the library makes itself.
+const char* ReasonOf(int status) {
+    switch (status) {
+    case 400:
+        return "Bad request";
+    case 404:
+        return "Not found";
+    case 405:
+        return "Method not allowed";
+    case 411:
+        return "A body needs a Content-Length";
+    case 413:
+        return "The body is too large";
+    case 414:
+        return "The address is too long";
+    case 431:
+        return "The request head is too large";
+    default:
+        return "Request refused";
+    }
+}
+
 void AnswerFailure(httplib::Response& res, const CloudReply& reply) {
     AnswerError(res, StatusOf(reply.error), reply.error == CloudError::Denied ? "Permission denied" : reply.message);
 }
@@ -273,6 +295,7 @@ void CloudServer::Routes() {
     m_server->Put(pattern, node);
     m_server->Patch(pattern, node);
     m_server->Delete(pattern, node);
+    m_server->Post(pattern, node);
     m_server->Post("/signin", [this](const httplib::Request& req, httplib::Response& res) { HandleSignIn(req, res); });
     m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         if (m_options.verbose)
@@ -291,6 +314,15 @@ void CloudServer::Routes() {
         return Screen(req, res) ? httplib::Server::HandlerResponse::Handled
                                 : httplib::Server::HandlerResponse::Unhandled;
     });
+    // The library's own refusals (no route, a body over the cap, ...) carry
+    // no body; a client of the protocol reads the reason from "error".
+    m_server->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+            if (!res.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            AnswerError(res, res.status, ReasonOf(res.status));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     m_server->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         AnswerError(res, 500, "internal error");
     });
@@ -402,8 +434,10 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
         return;
     }
     json body;
-    if (req.method == "PUT" || req.method == "PATCH") {
-        const size_t maxDepth = CloudValue::DepthLeftBelow(request.path);
+    if (req.method == "PUT" || req.method == "PATCH" || req.method == "POST") {
+        // A push stores its value one key below the path.
+        const size_t maxDepth =
+            CloudValue::DepthLeftBelow(req.method == "POST" ? request.path.Child("-") : request.path);
         body = CloudValue::Parse(req.body, maxDepth);
         if (body.is_discarded() && CloudValue::TextDepth(req.body, maxDepth) > maxDepth) {
             AnswerError(res, 400,
@@ -424,6 +458,18 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
         }
         if (!error.empty()) {
             AnswerError(res, 400, "Invalid data; " + error);
+            return;
+        }
+    }
+    // A push writes a new child under a fresh id; the rules judge that write.
+    std::string pushId;
+    if (req.method == "POST") {
+        pushId = m_pushIds.Next(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        request.path = request.path.Child(pushId);
+        if (!request.path.Valid()) {
+            AnswerError(res, 400, "Invalid path: " + request.path.Error());
             return;
         }
     }
@@ -454,7 +500,14 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
     }
     if (!etag.empty())
         res.set_header("ETag", etag);
-    Answer(res, 200, request.op == CloudOp::Set ? CloudValue::ToRead(request.value) : CloudValue::ToRead(body));
+    if (req.get_param_value("print") == "silent") {
+        res.status = 204;
+        return;
+    }
+    if (!pushId.empty())
+        Answer(res, 200, json{{"name", pushId}});
+    else
+        Answer(res, 200, request.op == CloudOp::Set ? CloudValue::ToRead(request.value) : CloudValue::ToRead(body));
 }
 
 } // namespace lw

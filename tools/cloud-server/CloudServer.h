@@ -16,6 +16,7 @@
 // at once, each dropped after readTimeoutSeconds of silence.
 
 #include "CloudAccounts.h"
+#include "CloudPushId.h"
 
 #include "platform/cloud/LocalCloudStore.h"
 
@@ -85,6 +86,7 @@ private:
     CloudServerOptions m_options;
     std::shared_ptr<LocalCloudStore> m_store;
     std::unique_ptr<CloudAccounts> m_accounts;
+    CloudPushIds m_pushIds;
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = 0;
