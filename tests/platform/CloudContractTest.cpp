@@ -155,8 +155,45 @@ TEST_P(CloudContractTest, BadKeysAreRefusedBeforeAnyCall) {
     // A value whose own keys are bad is refused whole.
     CloudPath mine = CloudPath::Literal("Profile").Child(alice.uid);
     EXPECT_EQ(Write(*alice.db, mine, json{{"ok", 1}, {"bad.key", 2}}).error, CloudError::InvalidData);
-    EXPECT_EQ(UpdateChildren(*alice.db, mine, json{{"a/b", 1}}).error, CloudError::InvalidData);
+    for (const char* name : {"a//b", "/a", "a/", "a/b.c", "a/$b"})
+        EXPECT_EQ(UpdateChildren(*alice.db, mine, json{{name, 1}}).error, CloudError::InvalidData) << name;
     EXPECT_FALSE(Read(*alice.db, mine).Exists());
+}
+
+// One update may name several places anywhere below its node: all are written
+// or none is, and the rules judge every one.
+TEST_P(CloudContractTest, AMultiPathUpdateIsAllOrNothing) {
+    const std::string a = alice.uid;
+    const std::string b = bob.uid;
+    ASSERT_TRUE(Write(*alice.db, CloudPath::Literal("Profile").Child(a), json{{"keep", 1}, {"n", 1}}).ok);
+    struct Case {
+        const char* behaviour;
+        json children;
+        CloudError error;
+    };
+    const Case cases[] = {
+        {"one of the places is somebody else's: nothing is written",
+         {{"Profile/" + a + "/n", 2}, {"Profile/" + b + "/n", 2}},
+         CloudError::Denied},
+        {"a place below another named one is refused",
+         {{"Profile/" + a, 1}, {"Profile/" + a + "/n", 2}},
+         CloudError::InvalidData},
+        {"a deep name and a bad one: nothing is written",
+         {{"Profile/" + a + "/n", 2}, {"Profile/" + a + "/x.y", 2}},
+         CloudError::InvalidData},
+        {"places of one's own, in two records",
+         {{"Profile/" + a + "/n", 3}, {"Backup/" + a + "/at/wave", 4}},
+         CloudError::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        CloudResult r = UpdateChildren(*alice.db, CloudPath(), c.children);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(r.ok, c.error == CloudError::None);
+    }
+    EXPECT_EQ(Read(*alice.db, CloudPath::Literal("Profile").Child(a)).value, (json{{"keep", 1}, {"n", 3}}));
+    EXPECT_EQ(Read(*alice.db, CloudPath::Literal("Backup").Child(a)).value, (json{{"at", {{"wave", 4}}}}));
+    EXPECT_FALSE(Read(*bob.db, CloudPath::Literal("Profile").Child(b)).Exists());
 }
 
 TEST_P(CloudContractTest, QueriesOrderByChildThenKey) {

@@ -291,6 +291,14 @@ TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
          nullptr},
         {"print=silent PATCH answers 204 with no body", "PATCH", mine + ".json" + auth + "&print=silent", R"({"m":2})",
          204, nullptr},
+        {"multi-path PATCH writes every place named", "PATCH", mine + ".json" + auth, R"({"deep/er":1,"top":2})", 200,
+         is(json{{"deep/er", 1}, {"top", 2}})},
+        {"multi-path PATCH is judged for every path, all or nothing", "PATCH", "/.json" + auth,
+         json{{"Profile/" + a.id + "/top", 9}, {"Profile/" + b.id + "/top", 9}}.dump(), 401, error},
+        {"multi-path PATCH naming a place and one below it is refused", "PATCH", mine + ".json" + auth,
+         R"({"deep":1,"deep/er":2})", 400, error},
+        {"multi-path PATCH with an empty key is refused", "PATCH", mine + ".json" + auth, R"({"deep//er":1})", 400,
+         error},
         {"a refusal by the rules carries an error", "PUT", "/Version.json" + auth, "1", 401, error},
         {"a path the server does not serve: 404 with an error", "GET", "/nothing-here", "", 404, error},
         {"a write to a path the server does not serve: 404 with an error", "PUT", "/nothing-here" + auth, "1", 404,
@@ -321,6 +329,8 @@ TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
         values.push_back(value);
     EXPECT_EQ(values, (json{{{"w", 3}}, 7, 8})) << "children in push order: " << log;
     EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/m.json").body), 2);
+    EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/deep.json").body), (json{{"er", 1}}));
+    EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/top.json").body), 2);
     EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/s.json").body), nullptr);
     EXPECT_EQ(CloudValue::Parse(Raw("GET", "/Profile/" + b.id + ".json").body), nullptr);
 }

@@ -449,7 +449,7 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
         if (req.method == "PATCH" && body.is_object()) {
             // Each named child is stored on its own, so that a null child still removes it.
             for (auto it = body.begin(); it != body.end() && error.empty(); ++it)
-                if (!CloudPath::IsValidKey(it.key()))
+                if (!request.path.Below(it.key()).Valid())
                     error = "bad key";
                 else
                     CloudValue::ToStored(*it, error);

@@ -133,16 +133,23 @@ void CloudClient::Update(const CloudPath& path, json children, DoneFn done, Clou
             why = "an update needs an object of children";
         } else {
             json stored = json::object();
+            std::vector<CloudPath> places;
             for (auto& [key, child] : children.items()) {
-                if (!CloudPath::IsValidKey(key)) {
+                places.push_back(path.Below(key));
+                if (!places.back().Valid()) {
                     why = "bad key \"" + key.substr(0, 64) + "\"";
                     break;
                 }
                 json value = std::move(child);
-                if (!CloudValue::ToStored(value, why, CloudValue::DepthLeftBelow(path.Child(key))))
+                if (!CloudValue::ToStored(value, why, CloudValue::DepthLeftBelow(places.back())))
                     break;
                 stored[key] = std::move(value);
             }
+            std::vector<const CloudPath*> apart;
+            for (const CloudPath& place : places)
+                apart.push_back(&place);
+            if (const CloudPath* nested = why.empty() ? FirstNested(std::move(apart)) : nullptr)
+                why = "an update names \"" + nested->String().substr(0, 64) + "\" and a place above it";
             r.value = std::move(stored);
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/cloud/CloudPath.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace lw {
@@ -110,6 +111,17 @@ CloudPath CloudPath::Join(const CloudPath& relative) const {
     return path;
 }
 
+CloudPath CloudPath::Below(std::string_view relative) const {
+    CloudPath path = *this;
+    for (size_t start = 0;;) {
+        const size_t slash = relative.find('/', start);
+        path = path.Child(relative.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        if (!path.Valid() || slash == std::string_view::npos)
+            return path;
+        start = slash + 1;
+    }
+}
+
 std::string CloudPath::String() const {
     std::string out;
     for (const auto& key : m_keys) {
@@ -134,6 +146,15 @@ bool CloudPath::Contains(const CloudPath& other) const {
         if (m_keys[i] != other.m_keys[i])
             return false;
     return true;
+}
+
+const CloudPath* FirstNested(std::vector<const CloudPath*> paths) {
+    // Sorted, a path that lies below another follows it at once (or after others below it).
+    std::sort(paths.begin(), paths.end(), [](const CloudPath* a, const CloudPath* b) { return a->Keys() < b->Keys(); });
+    for (size_t i = 1; i < paths.size(); ++i)
+        if (paths[i - 1]->Contains(*paths[i]))
+            return paths[i];
+    return nullptr;
 }
 
 } // namespace lw

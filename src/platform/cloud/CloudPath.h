@@ -35,6 +35,10 @@ public:
     CloudPath Child(std::string_view key) const;
     // Appends every key of `relative` (which must be valid itself).
     CloudPath Join(const CloudPath& relative) const;
+    // Appends the keys of outside text "a/b" split at '/': the names of a
+    // multi-path update. Each key is checked as by Child; an empty text or an
+    // empty key (a leading, trailing or doubled '/') makes the path invalid.
+    CloudPath Below(std::string_view relative) const;
 
     static bool IsValidKey(std::string_view key);
 
@@ -58,5 +62,9 @@ private:
     std::vector<std::string> m_keys;
     std::string m_error;
 };
+
+// A path of `paths` that is another one of them or lies below one; null when
+// there is none (the places of a multi-path update must be apart).
+const CloudPath* FirstNested(std::vector<const CloudPath*> paths);
 
 } // namespace lw

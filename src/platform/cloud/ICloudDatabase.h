@@ -136,7 +136,10 @@ public:
     // The same with JSON text; text that does not parse is InvalidData.
     virtual void SetJson(const CloudPath& path, std::string_view json, DoneFn done, CloudCancelToken cancel = {}) = 0;
     // Replaces each named child of the node whole (null removes that child);
-    // children not named stay. `children` must be an object with valid keys.
+    // children not named stay. `children` must be an object whose names are
+    // keys or paths below the node ("a/b"); one name may not lie below
+    // another. All places are written at once or none is (each judged by the
+    // rules), so one call can settle several records.
     virtual void Update(const CloudPath& path, nlohmann::json children, DoneFn done, CloudCancelToken cancel = {}) = 0;
     virtual void Remove(const CloudPath& path, DoneFn done, CloudCancelToken cancel = {}) = 0;
     virtual void RunTransaction(const CloudPath& path, UpdateFn update, TransactionFn done,

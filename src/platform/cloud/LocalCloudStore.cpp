@@ -251,10 +251,21 @@ CloudReply LocalCloudStore::Run(const CloudRequest& request) {
     case CloudOp::Remove:
         return Write(Who(request.auth.uid), {{request.path, json()}});
     case CloudOp::Update: {
+        // Each name is a path below the node ("a/b" included): one atomic
+        // write of every place named, judged by the rules for each.
         std::vector<std::pair<CloudPath, json>> puts;
         if (request.value.is_object())
             for (auto it = request.value.begin(); it != request.value.end(); ++it)
-                puts.emplace_back(request.path.Child(it.key()), *it);
+                puts.emplace_back(request.path.Below(it.key()), *it);
+        std::vector<const CloudPath*> sorted;
+        for (const auto& [path, value] : puts) {
+            if (!path.Valid())
+                return CloudReply::Failure(CloudError::InvalidData, "bad key in an update: " + path.Error());
+            sorted.push_back(&path);
+        }
+        if (const CloudPath* nested = FirstNested(std::move(sorted)))
+            return CloudReply::Failure(CloudError::InvalidData,
+                                       "an update names \"" + nested->String() + "\" and a place above it");
         return Write(Who(request.auth.uid), puts);
     }
     case CloudOp::Transaction:
