@@ -11,7 +11,6 @@
 
 #include "support/AllocationCounter.h"
 
-
 namespace lw {
 namespace {
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <limits>
 
 namespace lw {
@@ -158,6 +159,28 @@ TEST_P(CloudContractTest, BadKeysAreRefusedBeforeAnyCall) {
     for (const char* name : {"a//b", "/a", "a/", "a/b.c", "a/$b"})
         EXPECT_EQ(UpdateChildren(*alice.db, mine, json{{name, 1}}).error, CloudError::InvalidData) << name;
     EXPECT_FALSE(Read(*alice.db, mine).Exists());
+}
+
+// {".sv": "timestamp"} becomes the store's time before the rules judge the
+// value, in a set, an update and a transaction alike.
+TEST_P(CloudContractTest, ServerTimestampsAreTheStoresTime) {
+    const int64_t since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const json stamp = {{".sv", "timestamp"}};
+    CloudPath mine = CloudPath::Literal("Profile").Child(alice.uid);
+    ASSERT_TRUE(Write(*alice.db, mine, json{{"set", stamp}, {"name", "a"}}).ok);
+    ASSERT_TRUE(UpdateChildren(*alice.db, mine, json{{"up/dated", stamp}}).ok);
+    // The rule there wants a number that never goes down.
+    CloudPath lastRoom = CloudPath::Literal("ArenaVer3/rankDatas/1/info/lastRoom");
+    ASSERT_TRUE(Write(*alice.db, lastRoom, stamp).ok);
+    json stored = Read(*alice.db, mine).value;
+    for (const json& at : {stored["set"], stored["up"]["dated"], Read(*alice.db, lastRoom).value}) {
+        ASSERT_TRUE(at.is_number_integer()) << stored;
+        EXPECT_GE(at.get<int64_t>(), since);
+        EXPECT_LT(at.get<int64_t>(), since + 60000);
+    }
+    EXPECT_EQ(stored["name"], "a");
 }
 
 // One update may name several places anywhere below its node: all are written

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -276,7 +277,22 @@ TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
         ASSERT_TRUE(got.is_object() && got.contains("error") && got["error"].is_string()) << got;
         EXPECT_FALSE(got["error"].get<std::string>().empty());
     };
+    const int64_t since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    // The server's milliseconds, taken during this test.
+    auto serverTime = [since](const json& got) {
+        ASSERT_TRUE(got.is_number_integer()) << got;
+        EXPECT_GE(got.get<int64_t>(), since);
+        EXPECT_LT(got.get<int64_t>(), since + 60000);
+    };
     const Case cases[] = {
+        {"a server timestamp in a PUT is the server's time in the answer", "PUT", mine + "/at.json" + auth,
+         R"({".sv":"timestamp"})", 200, serverTime},
+        {"a server timestamp is a number when the rules judge newData", "PUT",
+         "/ArenaVer3/rankDatas/1/info/lastRoom.json" + auth, R"({".sv":"timestamp"})", 200, serverTime},
+        {"a server value the protocol does not define is refused", "PUT", mine + "/at.json" + auth,
+         R"({".sv":"increment"})", 400, error},
         {"PUT answers the value written", "PUT", mine + ".json" + auth, R"({"n":1})", 200, is(json{{"n", 1}})},
         {"POST answers 200 with the new child's name", "POST", mine + "/log.json" + auth, R"({"w":3})", 200, names},
         {"POST of a bare value", "POST", mine + "/log.json" + auth, "7", 200, names},
@@ -291,6 +307,8 @@ TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
          nullptr},
         {"print=silent PATCH answers 204 with no body", "PATCH", mine + ".json" + auth + "&print=silent", R"({"m":2})",
          204, nullptr},
+        {"a server timestamp in a PATCH", "PATCH", mine + ".json" + auth, R"({"at/patched":{".sv":"timestamp"}})", 200,
+         [&](const json& got) { serverTime(got["at/patched"]); }},
         {"multi-path PATCH writes every place named", "PATCH", mine + ".json" + auth, R"({"deep/er":1,"top":2})", 200,
          is(json{{"deep/er", 1}, {"top", 2}})},
         {"multi-path PATCH is judged for every path, all or nothing", "PATCH", "/.json" + auth,
@@ -329,6 +347,7 @@ TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
         values.push_back(value);
     EXPECT_EQ(values, (json{{{"w", 3}}, 7, 8})) << "children in push order: " << log;
     EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/m.json").body), 2);
+    serverTime(CloudValue::Parse(Raw("GET", mine + "/at/patched.json").body));
     EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/deep.json").body), (json{{"er", 1}}));
     EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/top.json").body), 2);
     EXPECT_EQ(CloudValue::Parse(Raw("GET", mine + "/s.json").body), nullptr);

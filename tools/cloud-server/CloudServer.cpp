@@ -128,6 +128,12 @@ bool ParseQuery(const httplib::Request& req, CloudQuery& query, std::string& err
     return error.empty();
 }
 
+// The server's clock: milliseconds since 1970.
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 bool IsWrite(const std::string& method) {
     return method == "PUT" || method == "PATCH" || method == "DELETE" || method == "POST";
 }
@@ -445,6 +451,8 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
                             " keys with the path");
             return;
         }
+        // The server's time goes in before anything judges the value, and the answer shows it.
+        CloudValue::ResolveServerValues(body, NowMs());
         std::string error;
         if (req.method == "PATCH" && body.is_object()) {
             // Each named child is stored on its own, so that a null child still removes it.
@@ -464,9 +472,7 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
     // A push writes a new child under a fresh id; the rules judge that write.
     std::string pushId;
     if (req.method == "POST") {
-        pushId = m_pushIds.Next(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-                .count());
+        pushId = m_pushIds.Next(NowMs());
         request.path = request.path.Child(pushId);
         if (!request.path.Valid()) {
             AnswerError(res, 400, "Invalid path: " + request.path.Error());

@@ -101,6 +101,8 @@ bool CloudValue::ToStoredAt(json& value, std::string& error) {
         return true;
     }
     case json::value_t::object: {
+        if (IsServerTimestamp(value))
+            return true;
         json object = json::object();
         for (auto& [key, child] : value.items()) {
             if (!CloudPath::IsValidKey(key)) {
@@ -120,6 +122,23 @@ bool CloudValue::ToStoredAt(json& value, std::string& error) {
         error = "unsupported value";
         return false;
     }
+}
+
+bool CloudValue::IsServerTimestamp(const json& value) {
+    if (!value.is_object() || value.size() != 1)
+        return false;
+    auto it = value.find(".sv");
+    return it != value.end() && *it == "timestamp";
+}
+
+void CloudValue::ResolveServerValues(json& value, int64_t nowMs) {
+    if (IsServerTimestamp(value)) {
+        value = nowMs;
+        return;
+    }
+    if (value.is_object() || value.is_array())
+        for (json& child : value)
+            ResolveServerValues(child, nowMs);
 }
 
 json CloudValue::ToRead(const json& stored) {

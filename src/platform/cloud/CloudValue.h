@@ -23,7 +23,15 @@ public:
     // it holds a bad key or a number that is not finite, or is nested deeper
     // than `maxDepth` (checked first, without recursion, so that a hostile
     // value cannot exhaust the stack).
+    // A server value, {".sv": "timestamp"}, passes through as it is: the
+    // store puts its own time there (ResolveServerValues) as it writes.
     static bool ToStored(nlohmann::json& value, std::string& error, size_t maxDepth = CloudPath::kMaxDepth);
+
+    // Whether `value` is a server value placeholder ({".sv": "timestamp"}).
+    static bool IsServerTimestamp(const nlohmann::json& value);
+    // Replaces every server value in `value` (of a checked depth) with
+    // `nowMs`, the server's milliseconds since 1970, before the rules see it.
+    static void ResolveServerValues(nlohmann::json& value, int64_t nowMs);
     // Turns a stored value into read form.
     static nlohmann::json ToRead(const nlohmann::json& stored);
     // Parses JSON text without throwing; a discarded value on failure, and

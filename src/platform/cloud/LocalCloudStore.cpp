@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -266,7 +267,7 @@ CloudReply LocalCloudStore::Run(const CloudRequest& request) {
         if (const CloudPath* nested = FirstNested(std::move(sorted)))
             return CloudReply::Failure(CloudError::InvalidData,
                                        "an update names \"" + nested->String() + "\" and a place above it");
-        return Write(Who(request.auth.uid), puts);
+        return Write(Who(request.auth.uid), std::move(puts));
     }
     case CloudOp::Transaction:
         return Transact(request);
@@ -290,7 +291,7 @@ CloudReply LocalCloudStore::Read(const CloudRequest& request) const {
     return reply;
 }
 
-CloudReply LocalCloudStore::Write(const CloudRuleContext& who, const std::vector<std::pair<CloudPath, json>>& puts) {
+CloudReply LocalCloudStore::Write(const CloudRuleContext& who, std::vector<std::pair<CloudPath, json>> puts) {
     for (const auto& [path, value] : puts) {
         // A leaf deeper than a path may be could be written but never read back (Load skips it).
         if (!path.Valid() || CloudValue::Depth(value) > CloudValue::DepthLeftBelow(path))
@@ -298,6 +299,12 @@ CloudReply LocalCloudStore::Write(const CloudRuleContext& who, const std::vector
                                                                     std::to_string(CloudPath::kMaxDepth) +
                                                                     " keys: " + path.String());
     }
+    // One time for the whole call, as the hosted service gives.
+    const int64_t nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    for (auto& [path, value] : puts)
+        CloudValue::ResolveServerValues(value, nowMs);
     std::string refused;
     if (!CloudRules::CanWrite(who, m_root, puts, &refused))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + refused);
@@ -380,7 +387,9 @@ CloudReply LocalCloudStore::Transact(const CloudRequest& request) {
     CloudReply written = Write(who, {{request.path, data}});
     if (!written.ok)
         return written;
-    CloudReply reply = Ok(CloudValue::ToRead(data));
+    // Read back: the store's time now stands where a server value was.
+    const json* now = CloudValue::Find(m_root, request.path.Keys());
+    CloudReply reply = Ok(now ? CloudValue::ToRead(*now) : json());
     reply.committed = true;
     return reply;
 }

@@ -77,9 +77,10 @@ private:
     bool WaitUnstalled(std::unique_lock<std::mutex>& lock, const CloudRequest& request);
     CloudRuleContext Who(const std::string& uid) const;
     CloudReply Read(const CloudRequest& request) const;
-    // Checks the rules and commits the puts (path, stored value) as one
-    // transaction, then applies them in memory.
-    CloudReply Write(const CloudRuleContext& who, const std::vector<std::pair<CloudPath, nlohmann::json>>& puts);
+    // Puts the store's time in the server values, checks the rules and
+    // commits the puts (path, stored value) as one transaction, then applies
+    // them in memory.
+    CloudReply Write(const CloudRuleContext& who, std::vector<std::pair<CloudPath, nlohmann::json>> puts);
     CloudReply Transact(const CloudRequest& request);
     bool Persist(const CloudPath& path, const nlohmann::json& value);
 
