@@ -317,6 +317,18 @@ TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
          R"({"deep":1,"deep/er":2})", 400, error},
         {"multi-path PATCH with an empty key is refused", "PATCH", mine + ".json" + auth, R"({"deep//er":1})", 400,
          error},
+        {"shallow=true reads the keys of a node, each true", "GET", mine + ".json?shallow=true", "", 200,
+         [](const json& got) {
+             ASSERT_TRUE(got.is_object()) << got;
+             for (const char* key : {"n", "log", "deep", "top"})
+                 EXPECT_EQ(got.value(key, json()), true) << key << " in " << got;
+         }},
+        {"shallow=true of a leaf reads the leaf", "GET", mine + "/top.json?shallow=true", "", 200, is(2)},
+        {"shallow=true of nothing reads null", "GET", mine + "/none.json?shallow=true", "", 200, is(nullptr)},
+        {"shallow=true with a query is refused", "GET", "/Profile.json?shallow=true&orderBy=%22$key%22", "", 400,
+         error},
+        {"shallow=true still obeys the rules", "GET", "/Backup/" + b.id + ".json?shallow=true" + "&auth=" + a.token, "",
+         401, error},
         {"a refusal by the rules carries an error", "PUT", "/Version.json" + auth, "1", 401, error},
         {"a path the server does not serve: 404 with an error", "GET", "/nothing-here", "", 404, error},
         {"a write to a path the server does not serve: 404 with an error", "PUT", "/nothing-here" + auth, "1", 404,
@@ -337,6 +349,13 @@ TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
             c.check(body);
         }
     }
+
+    // The tag names a whole node: a query asking for one is refused, never answered with an empty tag.
+    HttpResponse tagged =
+        Raw("GET", "/Profile.json?orderBy=%22$key%22&limitToFirst=1", {}, {{"X-Firebase-ETag", "true"}});
+    EXPECT_EQ(tagged.status, 400);
+    error(CloudValue::Parse(tagged.body));
+    EXPECT_FALSE(tagged.Header("ETag").has_value());
 
     // What the writes above left: each push under its own name, the silent
     // writes applied, the refused ones not.

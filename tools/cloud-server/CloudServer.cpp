@@ -420,15 +420,31 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
             AnswerError(res, 400, "orderBy must be defined when other query parameters are defined");
             return;
         }
+        const bool shallow = req.get_param_value("shallow") == "true";
+        if (shallow && request.op == CloudOp::Query) {
+            AnswerError(res, 400, "shallow cannot be used with any of the other query parameters");
+            return;
+        }
+        if (wantsEtag && request.op == CloudOp::Query) {
+            // A tag names a whole node; an empty or made-up one would be taken as a real one.
+            AnswerError(res, 400, "ETag is not supported on a query");
+            return;
+        }
         std::string etag;
-        CloudReply reply =
-            wantsEtag && request.op == CloudOp::Get ? m_store->GetTagged(request, etag) : m_store->Run(request);
+        CloudReply reply = wantsEtag ? m_store->GetTagged(request, etag) : m_store->Run(request);
         if (!reply.ok) {
             AnswerFailure(res, reply);
             return;
         }
         if (wantsEtag)
             res.set_header("ETag", etag);
+        if (shallow && reply.value.is_object()) {
+            // The keys only: each child, whatever it holds, stands as true.
+            json keys = json::object();
+            for (auto it = reply.value.begin(); it != reply.value.end(); ++it)
+                keys[it.key()] = true;
+            reply.value = std::move(keys);
+        }
         Answer(res, 200, reply.value);
         return;
     }
