@@ -3,6 +3,9 @@
 #include "platform/cloud/CloudValue.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
 
 namespace lw {
 namespace {
@@ -260,6 +263,10 @@ CloudReply RestCloudBackend::Transact(const CloudRequest& request) {
         }
         if (!response.ok || response.status != 412)
             return FromFailedResponse(response, request);
+        // Network jitter, not game state: its own source, never the game's seeded one.
+        thread_local std::minstd_rand jitter(std::random_device{}());
+        const int most = std::min(32, 1 << std::min(attempt + 1, 5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, most)(jitter)));
     }
     return CloudReply::Failure(CloudError::Failed, "the node kept changing (too many attempts)");
 }

@@ -10,7 +10,10 @@
 //   put back in the query's order here.
 // - Transactions: a GET asking for the node's ETag, the update function, a
 //   PUT with if-match; on 412 the answer's value and ETag start the next
-//   attempt, at most kMaxAttempts in all.
+//   attempt, at most kMaxAttempts in all. Each retry first waits a few
+//   random milliseconds (more after each loss, at most 32), so that clients
+//   racing for one node do not keep colliding in step. Calls run on a
+//   worker, never on the frame loop.
 // - Failures: an "error" member of the answer becomes the message; 401 and
 //   403 are Denied; a transfer that outlives the call's deadline is Timeout.
 // - Plain http is refused except to loopback addresses (or with
