@@ -11,21 +11,10 @@
 namespace lw {
 
 void BoardUpdateTournament::OnBegin() {
-    if (m_listening)
-        return;
-    if (GamePlay_Controller* c = GamePlay_Controller::Instance()) {
-        Handle<BoardUpdateTournament> self(this);
-        m_controller = Handle<GamePlay_Controller>(c);
-        m_listening = c->uploadShown.Add([self](bool success, int wave, double seconds) {
-            if (BoardUpdateTournament* b = self.Get())
-                b->Setup(success, wave, seconds);
-        });
-    }
-}
-
-void BoardUpdateTournament::OnDestroy() {
-    if (GamePlay_Controller* c = m_controller.Get())
-        c->uploadShown.Remove(m_listening);
+    // The board as owner: the controller's signal drops it once it is gone.
+    if (!m_listening)
+        if (GamePlay_Controller* c = GamePlay_Controller::Instance())
+            m_listening = c->uploadShown.Add<&BoardUpdateTournament::Setup>(this) != 0;
 }
 
 void BoardUpdateTournament::Setup(bool success, int wave, double durationSeconds) {

@@ -12,11 +12,7 @@
 #include "platform/ui/Text.h"
 #include "shell/IBoard.h"
 
-#include <cstdint>
-
 namespace lw {
-
-class GamePlay_Controller;
 
 class BoardUpdateTournament final : public Component, public IBoard {
 public:
@@ -32,7 +28,6 @@ public:
     // until it is destroyed.
     void OnBegin() override;
     void OnClose() override {}
-    void OnDestroy() override;
 
     static void Reflect(Fields<BoardUpdateTournament>& f) {
         f.Field("noticeText", &BoardUpdateTournament::noticeText)
@@ -42,8 +37,7 @@ public:
     }
 
 private:
-    Handle<GamePlay_Controller> m_controller;
-    uint64_t m_listening = 0;
+    bool m_listening = false;
 };
 
 } // namespace lw

@@ -31,22 +31,11 @@ std::string BoardVictory::StageLine() {
 }
 
 void BoardVictory::OnBegin() {
+    // The board as owner: the controller's signal drops it once it is gone.
     if (!m_listening)
-        if (GamePlay_Controller* c = GamePlay_Controller::Instance()) {
-            Handle<BoardVictory> self(this);
-            m_controller = Handle<GamePlay_Controller>(c);
-            m_listening = c->victoryShown.Add([self](int stars, const std::vector<std::unique_ptr<Gift>>& gifts,
-                                                     const std::vector<std::unique_ptr<Gift>>& oneTime) {
-                if (BoardVictory* b = self.Get())
-                    b->Setup(stars, gifts, oneTime);
-            });
-        }
+        if (GamePlay_Controller* c = GamePlay_Controller::Instance())
+            m_listening = c->victoryShown.Add<&BoardVictory::Setup>(this) != 0;
     StartCoroutine(IEAction());
-}
-
-void BoardVictory::OnDestroy() {
-    if (GamePlay_Controller* c = m_controller.Get())
-        c->victoryShown.Remove(m_listening);
 }
 
 Routine BoardVictory::IEAction() {

@@ -29,11 +29,7 @@
 #include <string>
 #include <vector>
 
-#include <cstdint>
-
 namespace lw {
-
-class GamePlay_Controller;
 
 class BoardVictory final : public Component, public IBoard {
 public:
@@ -58,7 +54,6 @@ public:
 
     void OnBegin() override;
     void OnClose() override {}
-    void OnDestroy() override;
 
     static void Reflect(Fields<BoardVictory>& f) {
         f.Field("starsDisplay", &BoardVictory::starsDisplay)
@@ -77,8 +72,7 @@ private:
 
     std::vector<Reward> m_rewards;
     int m_rewardsShown = 0;
-    Handle<GamePlay_Controller> m_controller;
-    uint64_t m_listening = 0;
+    bool m_listening = false;
     bool m_rewardsLaidOut = false;
 };
 

@@ -28,8 +28,6 @@ void GetObject::Awake() {
 }
 
 void GetObject::OnDestroy() {
-    if (Camera_Movement* move = m_edgeCamera.Get())
-        move->edgeScrolled.Remove(m_edgeScrolled);
     SceneInstance<GetObject>::Clear(this);
 }
 
@@ -97,11 +95,7 @@ void GetObject::ForceAction(const PointerEventData& e) {
         move->dragObject = m_objDrag;
         if (m_edgeCamera.Get() != move) {
             m_edgeCamera = Handle<Camera_Movement>(move);
-            Handle<GetObject> self(this);
-            m_edgeScrolled = move->edgeScrolled.Add([self] {
-                if (GetObject* g = self.Get())
-                    g->UpdateDrag();
-            });
+            move->edgeScrolled.Add<&GetObject::UpdateDrag>(this);
         }
     }
     d->OnBegin();

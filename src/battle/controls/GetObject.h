@@ -77,9 +77,9 @@ private:
     void EndDrag();
 
     ObjectHandle m_objDrag;
-    // The camera whose edge scrolling moves the marker, and the subscription.
+    // The camera whose edge scrolling moves the marker (subscribed once, with
+    // this manager as owner).
     Handle<Camera_Movement> m_edgeCamera;
-    uint64_t m_edgeScrolled = 0;
     Handle<Component> m_drag;
     Handle<Camera> m_cameraView;
     Handle<Component> m_objectItem;
