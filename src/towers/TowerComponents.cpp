@@ -6,7 +6,10 @@
 #include "towers/BuildProcess.h"
 #include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/SellUpgraderItem.h"
+#include "towers/SoldierArcher_Attack.h"
 #include "towers/Tower.h"
+#include "towers/TowerArcher_Ability.h"
+#include "towers/TowerArcher_Attack.h"
 #include "towers/TowerBranchUpgradeItem.h"
 #include "towers/TowerBuilderItem.h"
 #include "towers/TowerBuilderTable.h"
@@ -66,6 +69,9 @@ void RegisterTowerComponents() {
     RegisterTap<TowerBranchUpgradeItem>();
     RegisterTap<SellUpgraderItem>();
     UIMethods::Register<TowerUpgraderTable>("OpenBuilderTable", &TowerUpgraderTable::OpenBuilderTable);
+    ComponentRegistry::Register<TowerArcher_Attack>("TowerArcher_Attack");
+    ComponentRegistry::Register<SoldierArcher_Attack>("SoldierArcher_Attack");
+    ComponentRegistry::Register<TowerArcher_Ability>("TowerArcher_Ability");
     RegisterProjectileComponents();
 }
 

@@ -1,9 +1,6 @@
 #include "towers/projectiles/ProjectileComponents.h"
 
 #include "platform/Templates.h"
-#include "towers/SoldierArcher_Attack.h"
-#include "towers/TowerArcher_Ability.h"
-#include "towers/TowerArcher_Attack.h"
 #include "towers/projectiles/Arrow.h"
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 #include "towers/projectiles/ArrowPointer.h"
@@ -20,9 +17,6 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<ArrowPointer>("ArrowPointer");
     ComponentRegistry::Register<ArrowPointerStraight>("ArrowPointerStraight");
     ComponentRegistry::Register<ArrowFariosArcherSkill>("ArrowFariosArcherSkill");
-    ComponentRegistry::Register<TowerArcher_Attack>("TowerArcher_Attack");
-    ComponentRegistry::Register<SoldierArcher_Attack>("SoldierArcher_Attack");
-    ComponentRegistry::Register<TowerArcher_Ability>("TowerArcher_Ability");
 }
 
 } // namespace lw

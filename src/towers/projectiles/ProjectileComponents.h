@@ -1,7 +1,8 @@
 #pragma once
-// Registers the projectiles' and area effects' components (and the towers
-// that shoot them, where they live beside them) with the component registry.
-// Called by RegisterTowerComponents.
+// Registers the projectiles' and area effects' components with the component
+// registry. The projectile family is its own library under the towers, the
+// enemies and the allies, which all fire it; RegisterTowerComponents calls
+// this.
 
 namespace lw {
 
