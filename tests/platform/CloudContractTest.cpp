@@ -275,7 +275,8 @@ TEST_P(CloudContractTest, QueriesOrderByChildThenKey) {
     CloudSnapshot top = RunQuery(*alice.db, CloudQuery::OrderByChild(list, "wave").LimitToLast(50));
     EXPECT_EQ(top.value.size(), entries.size());
     // A query of a node that holds nothing keeps nothing.
-    CloudSnapshot none = RunQuery(*alice.db, CloudQuery::OrderByChild(CloudPath::Literal("Tournament/legend"), "wave"));
+    CloudSnapshot none =
+        RunQuery(*alice.db, CloudQuery::OrderByChild(CloudPath::Literal("Tournament/legend/playerDatas"), "wave"));
     EXPECT_TRUE(none.ok);
     EXPECT_TRUE(none.children.empty());
     EXPECT_FALSE(none.Exists());
@@ -284,6 +285,7 @@ TEST_P(CloudContractTest, QueriesOrderByChildThenKey) {
 TEST_P(CloudContractTest, QueriesOrderByKeyAndValue) {
     CloudTestClient op = Operator();
     CloudPath node = CloudPath::Literal("Version/list");
+    world->SetRules(DeployedRulesIndexing(node, ".value"));
     ASSERT_TRUE(Write(*op.db, node, json{{"10", 1}, {"9", 5}, {"b", 3}, {"a", 3}, {"007", 0}}).ok);
     auto keys = [&](const CloudQuery& q) {
         std::vector<std::string> out;
@@ -298,6 +300,54 @@ TEST_P(CloudContractTest, QueriesOrderByKeyAndValue) {
     EXPECT_EQ(RunQuery(*op.db, CloudQuery::OrderByKey(node).StartAt(3)).error, CloudError::InvalidQuery);
     EXPECT_EQ(RunQuery(*op.db, CloudQuery::OrderByKey(node).LimitToFirst(1).LimitToLast(1)).error,
               CloudError::InvalidQuery);
+}
+
+// As on the hosted service: a query ordered by a child or by value runs only
+// where the rules index it, and a path the rules do not list is read by
+// operators only, queries included.
+TEST_P(CloudContractTest, QueriesNeedAnIndexAndUnlistedPathsAreReadOnlyByOperators) {
+    CloudTestClient op = Operator();
+    CloudTestClient nobody = world->Client("");
+    const CloudPath profiles = CloudPath::Literal("Profile");
+    const CloudPath elsewhere = CloudPath::Literal("Elsewhere");
+    ASSERT_TRUE(Write(*alice.db, profiles.Child(alice.uid), json{{"gems", 5}, {"level", 2}}).ok);
+    ASSERT_TRUE(Write(*op.db, elsewhere, json{{"a", 1}}).ok);
+    auto missing = [](const std::string& index, const std::string& path) {
+        return "Index not defined, add \".indexOn\": \"" + index + "\", for path \"/" + path + "\", to the rules";
+    };
+    struct Case {
+        const char* name;
+        CloudTestClient* who;
+        CloudQuery query;
+        CloudError error;
+        // The refusal's text, when it is the index's.
+        std::string message;
+    };
+    const Case cases[] = {
+        {"an indexed child", &nobody, CloudQuery::OrderByChild(profiles, "gems").LimitToLast(50), CloudError::None, ""},
+        {"a child without an index", &alice, CloudQuery::OrderByChild(profiles, "level"), CloudError::InvalidQuery,
+         missing("level", "Profile")},
+        {"by value without an index", &alice, CloudQuery::OrderByValue(profiles), CloudError::InvalidQuery,
+         missing(".value", "Profile")},
+        {"an operator needs the index too", &op, CloudQuery::OrderByValue(elsewhere), CloudError::InvalidQuery,
+         missing(".value", "Elsewhere")},
+        {"by key needs no index", &alice, CloudQuery::OrderByKey(profiles).LimitToFirst(1), CloudError::None, ""},
+        {"an unlisted path by key, a player", &alice, CloudQuery::OrderByKey(elsewhere), CloudError::Denied, ""},
+        {"an unlisted path by key, nobody", &nobody, CloudQuery::OrderByKey(elsewhere), CloudError::Denied, ""},
+        {"an unlisted path by key, an operator", &op, CloudQuery::OrderByKey(elsewhere), CloudError::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudSnapshot snap = RunQuery(*c.who->db, c.query);
+        EXPECT_EQ(snap.error, c.error) << snap.message;
+        EXPECT_EQ(snap.ok, c.error == CloudError::None);
+        if (!c.message.empty()) {
+            EXPECT_EQ(snap.message, c.message);
+        }
+    }
+    EXPECT_EQ(Read(*alice.db, elsewhere).error, CloudError::Denied);
+    EXPECT_EQ(Read(*nobody.db, elsewhere.Child("a")).error, CloudError::Denied);
+    EXPECT_EQ(Read(*op.db, elsewhere).value, (json{{"a", 1}}));
 }
 
 TEST_P(CloudContractTest, EightClientsIncrementOneCounterWithoutLosingAny) {
@@ -610,6 +660,7 @@ TEST_P(CloudContractTest, LeavesDeeperThanTheTreeAreRefusedAndTheRestSurvivesARe
 TEST_P(CloudContractTest, QueryBoundsAboveTheLargestStoredWholeNumberCompareAsNumbers) {
     CloudTestClient op = Operator();
     CloudPath node = CloudPath::Literal("Version/big");
+    world->SetRules(DeployedRulesIndexing(node, ".value"));
     const int64_t max = std::numeric_limits<int64_t>::max();
     ASSERT_TRUE(Write(*op.db, node, json{{"a", max}, {"b", -1}, {"c", 1.5}}).ok);
     const json above = std::numeric_limits<uint64_t>::max();

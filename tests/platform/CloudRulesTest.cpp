@@ -160,6 +160,12 @@ TEST(CloudRuleLanguage, WhatTheLocalRulesCannotJudgeMakesTheSetRefuseEverything)
         R"rules({"rules": {"a.b": {}}})rules",
         R"rules({"rules": {"a": 1}})rules",
         R"rules({"rules": {}, "more": 1})rules",
+        R"rules({"rules": {"a": {".indexOn": 3}}})rules",
+        R"rules({"rules": {"a": {".indexOn": []}}})rules",
+        R"rules({"rules": {"a": {".indexOn": ["wave", 1]}}})rules",
+        R"rules({"rules": {"a": {".indexOn": ".key"}}})rules",
+        R"rules({"rules": {"a": {".indexOn": "wave/"}}})rules",
+        R"rules({"rules": {"a": {".indexOn": "a//b"}}})rules",
         "not json",
     };
     const json tree = {{"a", 1}};
@@ -172,6 +178,54 @@ TEST(CloudRuleLanguage, WhatTheLocalRulesCannotJudgeMakesTheSetRefuseEverything)
         EXPECT_FALSE(rules.CanWrite({"op", true}, tree, {{CloudPath::Literal("a"), 2}}));
     }
     EXPECT_FALSE(CloudRuleSet().Valid());
+}
+
+TEST(CloudRuleLanguage, QueriesByChildOrValueNeedAnIndexAtTheirLocation) {
+    const CloudRuleSet rules = CloudRuleSet::Parse(R"rules({"rules": {
+        ".indexOn": "top",
+        "list": {".indexOn": ["wave", "info/map", ".value"]},
+        "kinds": {
+            "special": {"entries": {}},
+            "$kind": {"entries": {".indexOn": "wave"}}
+        }
+    }})rules");
+    ASSERT_TRUE(rules.Valid()) << rules.Error();
+    auto missing = [](const char* child, const char* path) {
+        return std::string("Index not defined, add \".indexOn\": \"") + child + "\", for path \"" + path +
+               "\", to the rules";
+    };
+    struct Case {
+        const char* name;
+        CloudQuery query;
+        // Empty: the query may run.
+        std::string error;
+    };
+    const Case cases[] = {
+        {"an indexed child", CloudQuery::OrderByChild(PathOf("list"), "wave").LimitToLast(50), ""},
+        {"an indexed child path", CloudQuery::OrderByChild(PathOf("list"), "info/map"), ""},
+        {"an indexed value", CloudQuery::OrderByValue(PathOf("list")), ""},
+        {"a child the index leaves out", CloudQuery::OrderByChild(PathOf("list"), "time"), missing("time", "/list")},
+        {"a child inside an indexed child", CloudQuery::OrderByChild(PathOf("list"), "info"), missing("info", "/list")},
+        {"by key, never indexed", CloudQuery::OrderByKey(PathOf("elsewhere/deep")).LimitToFirst(1), ""},
+        {"by value, not indexed", CloudQuery::OrderByValue(PathOf("kinds/normal/entries")),
+         missing(".value", "/kinds/normal/entries")},
+        {"through a wildcard", CloudQuery::OrderByChild(PathOf("kinds/normal/entries"), "wave"), ""},
+        {"a named child before the wildcard", CloudQuery::OrderByChild(PathOf("kinds/special/entries"), "wave"),
+         missing("wave", "/kinds/special/entries")},
+        {"below an indexed location", CloudQuery::OrderByChild(PathOf("list/a"), "wave"), missing("wave", "/list/a")},
+        {"above an indexed location", CloudQuery::OrderByChild(PathOf("kinds"), "wave"), missing("wave", "/kinds")},
+        {"a path the rules do not list", CloudQuery::OrderByChild(PathOf("elsewhere"), "wave"),
+         missing("wave", "/elsewhere")},
+        {"the root", CloudQuery::OrderByChild(CloudPath(), "top"), ""},
+        {"the root by another child", CloudQuery::OrderByChild(CloudPath(), "wave"), missing("wave", "/")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.query.Check(), "");
+        EXPECT_EQ(rules.IndexError(c.query), c.error);
+    }
+    // An invalid set declares no index.
+    EXPECT_EQ(CloudRuleSet().IndexError(CloudQuery::OrderByChild(PathOf("list"), "wave")), missing("wave", "/list"));
 }
 
 TEST(CloudRulesFile, TheBuiltInRulesAreTheDeployedFileAndEveryWriteRuleWantsASignedInCaller) {

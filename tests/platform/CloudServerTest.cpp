@@ -337,6 +337,21 @@ TEST_F(CloudServerTest, TheServerAnswersAsTheHostedProtocolDocuments) {
         {"a write to a path the server does not serve: 404 with an error", "PUT", "/nothing-here" + auth, "1", 404,
          error},
         {"a bad query carries an error", "GET", "/Profile.json?limitToFirst=1", "", 400, error},
+        {"orderBy a child the rules do not index: 400 as the hosted service answers", "GET",
+         "/Profile.json?orderBy=%22level%22", "", 400,
+         is(json{{"error", R"(Index not defined, add ".indexOn": "level", for path "/Profile", to the rules)"}})},
+        {"orderBy $value needs the index \".value\"", "GET", "/Profile.json?orderBy=%22$value%22&limitToFirst=1", "",
+         400, is(json{{"error", R"(Index not defined, add ".indexOn": ".value", for path "/Profile", to the rules)"}})},
+        {"an unindexed query is refused before the access rules are asked", "GET",
+         "/Elsewhere/deep.json?orderBy=%22n%22", "", 400,
+         is(json{{"error", R"(Index not defined, add ".indexOn": "n", for path "/Elsewhere/deep", to the rules)"}})},
+        {"orderBy $key needs no index", "GET", "/Profile.json?orderBy=%22$key%22&limitToFirst=1", "", 200, nullptr},
+        {"orderBy a child the rules index", "GET", "/Profile.json?orderBy=%22gems%22&limitToLast=50", "", 200, nullptr},
+        {"an index declared under a wildcard", "GET",
+         "/Tournament/legend/playerDatas.json?orderBy=%22wave%22&limitToLast=50", "", 200, nullptr},
+        {"a path the rules do not list is not read by a player", "GET", "/Elsewhere.json" + auth, "", 401, error},
+        {"nor queried", "GET", "/Elsewhere.json?orderBy=%22$key%22&auth=" + a.token, "", 401, error},
+        {"nor read by nobody signed in", "GET", "/Elsewhere/deep.json", "", 401, error},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.behaviour) + ": " + c.method + " " + c.target);

@@ -7,6 +7,7 @@
 #include "PlatformTestSupport.h"
 
 #include "platform/MainThread.h"
+#include "platform/cloud/CloudRules.h"
 #include "platform/cloud/CloudSettings.h"
 #include "platform/cloud/CloudSignIn.h"
 #include "platform/cloud/LocalCloudStore.h"
@@ -114,7 +115,22 @@ public:
     virtual CloudTestClient Client(const std::string& name) = 0;
     virtual void SetOperators(std::set<std::string> ids) = 0;
     virtual void Stall(bool stalled) = 0;
+    // Judges by `rules` instead of the deployed file until the next restart.
+    virtual void SetRules(CloudRuleSet rules) = 0;
 };
+
+// The deployed rules with one more ".indexOn" entry at `at`: for queries that
+// the game never runs but whose answers are part of the protocol.
+inline CloudRuleSet DeployedRulesIndexing(const CloudPath& at, const std::string& index) {
+    nlohmann::json doc = nlohmann::json::parse(CloudRules::DeployedText(), nullptr, false, true);
+    nlohmann::json* node = &doc["rules"];
+    for (const std::string& key : at.Keys())
+        node = &(*node)[key];
+    (*node)[".indexOn"] = nlohmann::json::array({index});
+    CloudRuleSet rules = CloudRuleSet::Parse(doc.dump());
+    EXPECT_TRUE(rules.Valid()) << rules.Error();
+    return rules;
+}
 
 class LocalCloudTestWorld final : public CloudTestWorld {
 public:
@@ -138,6 +154,7 @@ public:
     }
     void SetOperators(std::set<std::string> ids) override { m_store->SetOperators(std::move(ids)); }
     void Stall(bool stalled) override { m_store->SetStalled(stalled); }
+    void SetRules(CloudRuleSet rules) override { m_store->SetRules(std::move(rules)); }
 
 private:
     bool Open() {
@@ -186,6 +203,7 @@ public:
     }
     void SetOperators(std::set<std::string> ids) override { m_server->Store()->SetOperators(std::move(ids)); }
     void Stall(bool stalled) override { m_server->Store()->SetStalled(stalled); }
+    void SetRules(CloudRuleSet rules) override { m_server->Store()->SetRules(std::move(rules)); }
     CloudServer& Server() { return *m_server; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/cloud/CloudValue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -61,6 +62,8 @@ struct CloudRuleSet::Impl {
     struct Node {
         std::optional<Rule> read;
         std::optional<Rule> write;
+        // What queries of this location may order by: child paths ("wave"), ".value".
+        std::vector<std::string> indexOn;
         std::map<std::string, Node> named;
         std::string wildcard;
         std::unique_ptr<Node> any;
@@ -331,6 +334,23 @@ bool ParseRule(const json& value, const std::set<std::string>& bound, std::optio
     return true;
 }
 
+// ".indexOn": one entry or a list, each ".value" or a child path ("wave", "info/map").
+bool ParseIndexOn(const json& value, std::vector<std::string>& out) {
+    const json entries = value.is_array() ? value : json::array({value});
+    if (entries.empty())
+        return false;
+    for (const json& entry : entries) {
+        if (!entry.is_string())
+            return false;
+        const std::string& text = entry.get_ref<const std::string&>();
+        CloudPath child = CloudPath::Literal(text);
+        if (text != ".value" && (!child.Valid() || child.String() != text))
+            return false;
+        out.push_back(text);
+    }
+    return true;
+}
+
 bool ParseNode(const json& value, std::set<std::string>& bound, const std::string& at, Node& node, std::string& error) {
     if (!value.is_object()) {
         error = at + ": expected an object";
@@ -346,7 +366,10 @@ bool ParseNode(const json& value, std::set<std::string>& bound, const std::strin
                 return false;
             }
         } else if (key == ".indexOn") {
-            // An index hint of the hosted service's queries; nothing to do with access.
+            if (!ParseIndexOn(*it, node.indexOn)) {
+                error = here + ": a child path, \".value\", or a list of them";
+                return false;
+            }
         } else if (!key.empty() && key[0] == '.') {
             error = here + ": not supported by the local rules";
             return false;
@@ -710,6 +733,24 @@ bool CloudRuleSet::CanRead(const CloudRuleContext& who, const json& root, const 
     json auth = AuthOf(who);
     Evaluator eval(auth, root, nullptr);
     return Granted(m_impl->root, eval, path.Keys(), false);
+}
+
+std::string CloudRuleSet::IndexError(const CloudQuery& query) const {
+    if (query.orderBy == CloudOrderBy::Key)
+        return {};
+    const std::string wanted = query.orderBy == CloudOrderBy::Value ? ".value" : query.child.String();
+    // The location's rules, matched as a call's are: a named child first, else the wildcard.
+    const Node* node = m_impl ? &m_impl->root : nullptr;
+    for (const std::string& key : query.path.Keys()) {
+        if (!node)
+            break;
+        auto it = node->named.find(key);
+        node = it != node->named.end() ? &it->second : node->any.get();
+    }
+    if (node && std::find(node->indexOn.begin(), node->indexOn.end(), wanted) != node->indexOn.end())
+        return {};
+    return "Index not defined, add \".indexOn\": \"" + wanted + "\", for path \"/" + query.path.String() +
+           "\", to the rules";
 }
 
 bool CloudRuleSet::CanWrite(const CloudRuleContext& who, const json& root, const Puts& puts, std::string* why) const {

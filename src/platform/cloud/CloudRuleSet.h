@@ -9,10 +9,12 @@
 //   child names, with at most one "$name" wildcard per level (a named child
 //   is matched first; the wildcard takes every other key and binds it to
 //   $name), and ".read" and ".write" as true, false or an expression.
-//   ".indexOn" is accepted and means nothing for access. Anything else
-//   (".validate", an unknown variable, method or operator, a "$name" not
-//   bound above, a bad key) makes the set invalid, and an invalid set allows
-//   nothing. Only what the deployed file needs is supported.
+//   ".indexOn" names what queries of that location may order by: a child
+//   path ("wave", "info/map"), ".value", or a list of them; it means nothing
+//   for access. Anything else (".validate", an unknown variable, method or
+//   operator, a "$name" not bound above, a bad key, a bad index) makes the
+//   set invalid, and an invalid set allows nothing and declares no index.
+//   Only what the deployed file needs is supported.
 // - Expressions: literals (true, false, null, numbers, 'text', "text");
 //   auth (null for nobody signed in, else {uid, token}, token.operator true
 //   for operators); root (the tree before the call); data (the rule's node
@@ -28,10 +30,16 @@
 //   (a delete of a parent is judged by the parent's rules only), and a grant
 //   cannot be taken back further down. Judging is the same whatever the
 //   call changes: a write of the value already stored is judged like any.
+// - Queries need an index, as on the hosted service: one ordered by a child
+//   or by value is refused unless the rules node matching its location
+//   (named children first, then the wildcard, as for access) lists that
+//   child or ".value" in its ".indexOn"; one ordered by key needs none.
+//   Indexes are per location: one on "a" serves queries of "a" only.
 // - A write's cost grows with the depth of its paths and the rules on the
 //   way, never with the size of the nodes around them: nothing is copied.
 
 #include "platform/cloud/CloudPath.h"
+#include "platform/cloud/CloudQuery.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +73,10 @@ public:
 
     // Whether `who` may read `path` in the tree `root` (stored form).
     bool CanRead(const CloudRuleContext& who, const nlohmann::json& root, const CloudPath& path) const;
+    // Why the rules refuse `query` (checked valid) for want of an index, in
+    // the hosted service's words ("Index not defined, add \".indexOn\":
+    // \"wave\", for path \"/Profile\", to the rules"); empty when it may run.
+    std::string IndexError(const CloudQuery& query) const;
     // Whether `who` may apply `puts` together to the tree `root` (stored
     // form). `why` gets the first refused path.
     bool CanWrite(const CloudRuleContext& who, const nlohmann::json& root, const Puts& puts,

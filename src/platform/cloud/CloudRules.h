@@ -6,6 +6,11 @@
 // second copy of the rules to drift apart; what the file says is what every
 // backend does.
 //
+// What the file grants is all there is: a path it does not list is read and
+// written by operators only (its top-level rules), by nobody else. A query
+// ordered by a child or by value runs only where the file declares an
+// ".indexOn" for it (CloudRuleSet::IndexError), as on the hosted service.
+//
 // Who is who: `CloudRuleContext::uid` is the signed-in id (empty for nobody),
 // `isOperator` puts `operator: true` on its token, as the hosted service's
 // operators carry it as a custom claim.

@@ -31,7 +31,9 @@
 // - The signed-in user (SetAuth) is taken when the call is made: a later
 //   SetAuth does not change calls already started.
 // - The access rules of the store decide what the user may read and write;
-//   a refusal is Denied.
+//   a refusal is Denied. A query ordered by a child or by value for which
+//   the rules declare no index fails with InvalidQuery, whoever asks (the
+//   hosted service refuses it so; ordering by key needs no index).
 //
 // Transactions
 // - The update function gets the node's current value (null when the node is

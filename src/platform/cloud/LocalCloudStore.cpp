@@ -215,6 +215,11 @@ void LocalCloudStore::SetOperators(std::set<std::string> ids) {
     m_operators = std::move(ids);
 }
 
+void LocalCloudStore::SetRules(CloudRuleSet rules) {
+    std::lock_guard lock(m_mutex);
+    m_rules = std::move(rules);
+}
+
 bool LocalCloudStore::IsOperator(const std::string& uid) const {
     std::lock_guard lock(m_mutex);
     return !uid.empty() && m_operators.count(uid) != 0;
@@ -277,7 +282,11 @@ CloudReply LocalCloudStore::Run(const CloudRequest& request) {
 
 CloudReply LocalCloudStore::Read(const CloudRequest& request) const {
     const CloudPath& path = request.op == CloudOp::Query ? request.query.path : request.path;
-    if (!CloudRules::CanRead(Who(request.auth.uid), m_root, path))
+    // Like a bad parameter, a query the rules keep no index for is refused whoever asks.
+    if (request.op == CloudOp::Query)
+        if (std::string why = m_rules.IndexError(request.query); !why.empty())
+            return CloudReply::Failure(CloudError::InvalidQuery, why);
+    if (!m_rules.CanRead(Who(request.auth.uid), m_root, path))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + path.String());
     const json* node = CloudValue::Find(m_root, path.Keys());
     if (request.op == CloudOp::Get)
@@ -306,7 +315,7 @@ CloudReply LocalCloudStore::Write(const CloudRuleContext& who, std::vector<std::
     for (auto& [path, value] : puts)
         CloudValue::ResolveServerValues(value, nowMs);
     std::string refused;
-    if (!CloudRules::CanWrite(who, m_root, puts, &refused))
+    if (!m_rules.CanWrite(who, m_root, puts, &refused))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + refused);
     if (!LocalCloudStoreExec(m_db, "BEGIN IMMEDIATE"))
         return CloudReply::Failure(CloudError::Failed, std::string("store busy: ") + sqlite3_errmsg(m_db));
@@ -371,7 +380,7 @@ CloudReply LocalCloudStore::Transact(const CloudRequest& request) {
     const json* node = CloudValue::Find(m_root, request.path.Keys());
     json before = node ? *node : json();
     CloudRuleContext who = Who(request.auth.uid);
-    if (!CloudRules::CanRead(who, m_root, request.path))
+    if (!m_rules.CanRead(who, m_root, request.path))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + request.path.String());
     json data = CloudValue::ToRead(before);
     CloudUpdate answer = request.update ? request.update(data) : CloudUpdate::Abort;
@@ -411,7 +420,7 @@ CloudReply LocalCloudStore::SetIfMatch(const CloudRequest& request, const std::s
     if (!WaitUnstalled(lock, request))
         return CloudReply::Failure(CloudError::Timeout, "timed out");
     CloudRuleContext who = Who(request.auth.uid);
-    if (!CloudRules::CanRead(who, m_root, request.path))
+    if (!m_rules.CanRead(who, m_root, request.path))
         return CloudReply::Failure(CloudError::Denied, "permission denied: " + request.path.String());
     const json* node = CloudValue::Find(m_root, request.path.Keys());
     currentEtag = CloudValue::Digest(node ? *node : json());

@@ -4,6 +4,9 @@
 // one store (Open), and the loopback server serves one to the network.
 //
 // Contract
+// - Every call is judged by the deployed rules (CloudRules.h): who may read
+//   and write, and which queries have an index (an unindexed one fails as
+//   InvalidQuery with the hosted service's text, before the access rules).
 // - Run performs one call for the id in `request.auth.uid`, which the store
 //   trusts (the caller vouches for it: the device's own sign-in, or the
 //   server's token check). Operators (SetOperators) pass every rule.
@@ -61,6 +64,9 @@ public:
     void SetOperators(std::set<std::string> ids);
     bool IsOperator(const std::string& uid) const;
 
+    // A test tool: judge by `rules` instead of the deployed file.
+    void SetRules(CloudRuleSet rules);
+
     // A test tool: while stalled, every call waits (until unstalled or its
     // deadline, which it then reports as Timeout).
     void SetStalled(bool stalled);
@@ -88,6 +94,7 @@ private:
     std::string m_path;
     nlohmann::json m_root;
     std::set<std::string> m_operators;
+    CloudRuleSet m_rules = CloudRules::Deployed();
     mutable std::mutex m_mutex;
     std::condition_variable m_unstalled;
     bool m_stalled = false;

@@ -49,7 +49,11 @@ CloudReply FromFailedResponse(const HttpResponse& response, const CloudRequest& 
         return CloudReply::Failure(timedOut ? CloudError::Timeout : CloudError::Failed,
                                    timedOut ? "timed out" : "unreachable: " + response.error);
     }
-    CloudError kind = (response.status == 401 || response.status == 403) ? CloudError::Denied : CloudError::Failed;
+    CloudError kind = CloudError::Failed;
+    if (response.status == 401 || response.status == 403)
+        kind = CloudError::Denied;
+    else if (response.status == 400 && request.op == CloudOp::Query)
+        kind = CloudError::InvalidQuery;
     return CloudReply::Failure(kind, ErrorText(response));
 }
 

@@ -15,7 +15,9 @@
 //   racing for one node do not keep colliding in step. Calls run on a
 //   worker, never on the frame loop.
 // - Failures: an "error" member of the answer becomes the message; 401 and
-//   403 are Denied; a transfer that outlives the call's deadline is Timeout.
+//   403 are Denied; 400 to a query is InvalidQuery (the client checks the
+//   query's form itself, so that is the service refusing it for want of an
+//   index); a transfer that outlives the call's deadline is Timeout.
 // - Plain http is refused except to loopback addresses (or with
 //   allowInsecure); https always checks the certificate.
 
