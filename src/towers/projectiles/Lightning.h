@@ -32,9 +32,8 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
-#include "shell/ClipAnimator.h"
-#include "shell/Line.h"
 #include "towers/projectiles/ElectricShockData.h"
+#include "towers/projectiles/ProjectileBeam.h"
 #include "towers/projectiles/StunData.h"
 
 #include <string>
@@ -64,6 +63,10 @@ public:
     // True from Fire until the strike animation completes.
     bool striking() const { return m_striking; }
 
+    BeamEnds& beamEnds() { return m_ends; }
+    void OnClipEvent(std::string_view eventName);
+    void OnClipComplete();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -76,18 +79,10 @@ public:
     }
 
 private:
-    void OnEvent(std::string_view eventName);
-    void OnComplete();
     void Strike();
-    bool RestartAnimation();
-    Vector3 From();
-    Vector3 To();
 
-    ObjectHandle m_root;
+    BeamEnds m_ends;
     ObjectHandle m_target;
-    ObjectHandle m_aim;
-    Vector3 m_lastFrom{};
-    Vector3 m_lastTo{};
     Callback m_onCollision;
     bool m_striking = false;
     int m_eventListener = 0;

@@ -7,6 +7,8 @@
 #include "towers/projectiles/ArrowPointerStraight.h"
 #include "towers/projectiles/Lightning.h"
 #include "towers/projectiles/LightningDamager.h"
+#include "towers/projectiles/LightningElectric.h"
+#include "towers/projectiles/LightningHellFire.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotEffect.h"
 
@@ -22,6 +24,8 @@ void RegisterProjectileComponents() {
     // Lightning, lasers and fields.
     ComponentRegistry::Register<Lightning>("Lightning");
     ComponentRegistry::Register<LightningDamager>("LightningDamager");
+    ComponentRegistry::Register<LightningElectric>("LightningElectric");
+    ComponentRegistry::Register<LightningHellFire>("LightningHellFire");
 }
 
 } // namespace lw
