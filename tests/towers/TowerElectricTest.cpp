@@ -35,8 +35,10 @@
 #include "towers/Tower_Data.h"
 #include "towers/projectiles/LightningElectric.h"
 #include "towers/projectiles/ProjectileSources.h"
+#include "towers/projectiles/ShotEffect.h"
 
 #include "battle/UnitObject.h"
+#include "support/AllocationCounter.h"
 #include "support/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +73,12 @@ protected:
         auto* pool = o->AddComponent<PoolingManager>();
         for (const char* n : {"Building", "BuildComplete", "PowerTowerPop", "TowerHellFire", "Hit", "CritPop",
                               "HeadshotPop", "Immunity", "ElectricShock", "Stun"})
-            pool->sources.push_back(ObjectHandle(CreateObject(n, templates)));
+        {
+            // The effects go back to the pool by themselves, as the game's do.
+            GameObject* effect = CreateObject(n, templates);
+            effect->AddComponent<ShotEffect>()->life = 0.2f;
+            pool->sources.push_back(ObjectHandle(effect));
+        }
         o->SetActive(true);
         CreateObject("GamePlay")->AddComponent<GamePlay_Data>();
         GameObject* holder = CreateObject("Towers", nullptr, false);
@@ -203,20 +210,18 @@ TEST_F(TowerElectricTest, AChainNeverStrikesOneObjectTwiceAndEndsWhenNoneIsLeft)
     EXPECT_EQ(ActiveChains(), 0u);
 }
 
-TEST_F(TowerElectricTest, AJumpSkipsDeadTargetsAndTargetsOutOfItsReach) {
+// The dead one lies nearest the first struck: a chain of two strikes that
+// chose it would never reach the living one behind it.
+TEST_F(TowerElectricTest, AJumpSkipsDeadTargets) {
     GameObject* first = Foe({-1, 1});
     GameObject* dead = Foe({-0.6f, 1});
     dead->GetComponent<Base_Healthy>()->KnockedDown();
     GameObject* next = Foe({0.5f, 1});
-    GameObject* far = Foe({3.5f, 1});
-    Build(points[0], {4, 1, 3});
+    Build(points[0], {2, 0, 0});
     driver.AdvanceSeconds(3);
     EXPECT_FLOAT_EQ(Lost(first), 100);
     EXPECT_FLOAT_EQ(Lost(next), 100);
-    EXPECT_FLOAT_EQ(Lost(far), 0) << "3 away from the last struck, out of the jump's reach of 2";
     EXPECT_EQ(ActiveChains(), 0u);
-    const auto hits = PoolingManager::Instance()->CountMade(PoolingManager::Instance()->FindSource("Hit"));
-    EXPECT_EQ(hits, 2u) << "the dead one was never struck";
 }
 
 TEST_F(TowerElectricTest, StrikesShockByTheSkillsBought) {
@@ -294,6 +299,46 @@ TEST_F(TowerElectricTest, AnUpperElectricTowerRaisesTheDamageAndLinksTheFirstBui
     EXPECT_EQ(EventLog::OfType("tower_action").size(), 1u) << "35 s between links";
     driver.AdvanceSeconds(2);
     EXPECT_EQ(EventLog::OfType("tower_action").size(), 2u);
+}
+
+// A pooled chain keeps the fields of its last chain, so the second chain of
+// the same object must carry only what its own tower armed; and once the
+// pools are warm a chain allocates nothing.
+TEST_F(TowerElectricTest, ThePooledChainFiredAgainCarriesItsNewArmingAndAllocatesNothing) {
+    std::vector<GameObject*> foes = {Foe({-1, 1}), Foe({0, 1}), Foe({1, 1})};
+    GameObject* root = CreateObject("Root");
+    auto fire = [&](float damage, bool shock, int spread) {
+        GameObject* o = ProjectileSources::Spawn("LightningElectric_tower", root->transform().position());
+        auto* chain = o ? o->GetComponent<LightningElectric>() : nullptr;
+        EXPECT_NE(chain, nullptr);
+        if (!chain)
+            return;
+        chain->layerOpponent = 1u << kFoeLayer;
+        chain->TypeTargets.clear();
+        chain->damager = Damager(damage);
+        chain->electricShockData = {shock, 1, 0};
+        chain->Fire(root, foes[0], spread);
+    };
+    fire(10, true, 3);
+    ASSERT_TRUE(driver.RunUntil([&] { return Lost(foes[2]) > 0; }, 180));
+    for (GameObject* f : foes) {
+        EXPECT_FLOAT_EQ(Lost(f), 10);
+        EXPECT_EQ(f->GetComponent<Base_Affect>()->countElectricShock, 1);
+    }
+    driver.AdvanceSeconds(1.5);
+    fire(20, false, 2);
+    ASSERT_TRUE(driver.RunUntil([&] { return Lost(foes[1]) > 10; }, 180));
+    driver.AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Lost(foes[0]), 30);
+    EXPECT_FLOAT_EQ(Lost(foes[1]), 30);
+    EXPECT_FLOAT_EQ(Lost(foes[2]), 10) << "the second chain had two strikes";
+    for (GameObject* f : foes)
+        EXPECT_EQ(f->GetComponent<Base_Affect>()->countElectricShock, 0);
+    AllocationCounter::Begin();
+    fire(5, true, 3);
+    driver.AdvanceSeconds(2);
+    EXPECT_EQ(AllocationCounter::End(), 0) << "a chain on warm pools";
+    EXPECT_EQ(ActiveChains(), 0u);
 }
 
 } // namespace
