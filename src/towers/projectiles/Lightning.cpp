@@ -10,21 +10,6 @@
 
 namespace lw {
 
-void Lightning::Awake() {
-    if (!line)
-        line = Handle<Line>(gameObject()->GetComponent<Line>());
-    if (!clipAnimator)
-        clipAnimator = Handle<ClipAnimator>(gameObject()->GetComponentInChildren<ClipAnimator>(true));
-}
-
-void Lightning::Start() {
-    ProjectileBeam::Listen(this, clipAnimator.Get(), m_eventListener, m_completeListener);
-}
-
-void Lightning::OnDestroy() {
-    ProjectileBeam::Unlisten(clipAnimator.Get(), m_eventListener, m_completeListener);
-}
-
 void Lightning::StrikeFrom(GameObject* root, GameObject* newTarget, const Damager& hit) {
     damager = hit;
     Fire(root, newTarget);
@@ -32,11 +17,9 @@ void Lightning::StrikeFrom(GameObject* root, GameObject* newTarget, const Damage
 
 void Lightning::Fire(GameObject* root, GameObject* newTarget, Callback onCollision) {
     m_target = ObjectHandle(newTarget);
-    m_ends.Set(root, ProjectileAim::AimOf(newTarget), transform().position());
     m_onCollision = onCollision;
     m_striking = true;
-    ProjectileBeam::Connect(line.Get(), this);
-    if (!ProjectileBeam::Restart(clipAnimator.Get())) {
+    if (!Begin(root, ProjectileAim::AimOf(newTarget))) {
         Strike();
         OnClipComplete();
     }

@@ -28,7 +28,6 @@
 
 #include "battle/core/Damager.h"
 #include "battle/items/IBoltStrike.h"
-#include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
@@ -41,7 +40,7 @@
 
 namespace lw {
 
-class Lightning final : public Component, public IBoltStrike {
+class Lightning final : public BeamShot, public IBoltStrike {
 public:
     using Callback = Damager::Callback;
 
@@ -52,8 +51,6 @@ public:
     ElectricShockData electricShockData;
     StunData stunData;
     Handle<Component> taker;
-    Handle<Line> line;
-    Handle<ClipAnimator> clipAnimator;
 
     void Fire(GameObject* root, GameObject* target, Callback onCollision = {});
     void StrikeFrom(GameObject* root, GameObject* target, const Damager& hit) override;
@@ -63,30 +60,21 @@ public:
     // True from Fire until the strike animation completes.
     bool striking() const { return m_striking; }
 
-    BeamEnds& beamEnds() { return m_ends; }
-    void OnClipEvent(std::string_view eventName);
-    void OnClipComplete();
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
     static void Reflect(Fields<Lightning>& f) {
-        f.Field("eventAttack", &Lightning::eventAttack)
-            .Field("collisionEffect", &Lightning::collisionEffect)
-            .Field("line", &Lightning::line)
-            .Field("clipAnimator", &Lightning::clipAnimator);
+        BeamShot::ReflectBase(f);
+        f.Field("eventAttack", &Lightning::eventAttack).Field("collisionEffect", &Lightning::collisionEffect);
     }
+
+protected:
+    void OnClipEvent(std::string_view eventName) override;
+    void OnClipComplete() override;
 
 private:
     void Strike();
 
-    BeamEnds m_ends;
     ObjectHandle m_target;
     Callback m_onCollision;
     bool m_striking = false;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
 };
 
 } // namespace lw

@@ -5,28 +5,11 @@
 
 namespace lw {
 
-void LightningHellFire::Awake() {
-    if (!line)
-        line = Handle<Line>(gameObject()->GetComponent<Line>());
-    if (!clipAnimator)
-        clipAnimator = Handle<ClipAnimator>(gameObject()->GetComponentInChildren<ClipAnimator>(true));
-}
-
-void LightningHellFire::Start() {
-    ProjectileBeam::Listen(this, clipAnimator.Get(), m_eventListener, m_completeListener);
-}
-
-void LightningHellFire::OnDestroy() {
-    ProjectileBeam::Unlisten(clipAnimator.Get(), m_eventListener, m_completeListener);
-}
-
 void LightningHellFire::Fire(GameObject* root, GameObject* point) {
     towerPoint = ObjectHandle(point);
-    m_ends.Set(root, point, transform().position());
     m_armed = true;
     m_linking = true;
-    ProjectileBeam::Connect(line.Get(), this);
-    if (!ProjectileBeam::Restart(clipAnimator.Get())) {
+    if (!Begin(root, point)) {
         SetHellFire();
         OnClipComplete();
     }

@@ -14,7 +14,6 @@
 // - When the animation ends the bolt switches itself off. Without an
 //   animation the hell fire is set at once and the bolt goes off.
 
-#include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
@@ -25,39 +24,28 @@
 
 namespace lw {
 
-class LightningHellFire final : public Component {
+class LightningHellFire final : public BeamShot {
 public:
     std::string eventAttack = "attack";
     float timeAction = 8;
-    Handle<Line> line;
-    Handle<ClipAnimator> clipAnimator;
     ObjectHandle towerPoint;
 
     void Fire(GameObject* root, GameObject* point);
 
-    BeamEnds& beamEnds() { return m_ends; }
-    void OnClipEvent(std::string_view eventName);
-    void OnClipComplete();
-
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
     static void Reflect(Fields<LightningHellFire>& f) {
-        f.Field("eventAttack", &LightningHellFire::eventAttack)
-            .Field("timeAction", &LightningHellFire::timeAction)
-            .Field("line", &LightningHellFire::line)
-            .Field("clipAnimator", &LightningHellFire::clipAnimator);
+        BeamShot::ReflectBase(f);
+        f.Field("eventAttack", &LightningHellFire::eventAttack).Field("timeAction", &LightningHellFire::timeAction);
     }
+
+protected:
+    void OnClipEvent(std::string_view eventName) override;
+    void OnClipComplete() override;
 
 private:
     void SetHellFire();
 
-    BeamEnds m_ends;
     bool m_armed = false;
     bool m_linking = false;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
 };
 
 } // namespace lw

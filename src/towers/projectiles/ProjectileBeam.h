@@ -1,11 +1,14 @@
 #pragma once
-// What the beams of the family share (the lightning strike, the link bolt):
-// a Line stretched between two ends that may move or vanish, and a strike
-// animation on a ClipAnimator that starts over at each firing and reports
-// its events and its end to the beam.
+// What the beams of the family share: a Line stretched between two ends
+// that may move or vanish (BeamEnds, ProjectileBeam::Connect) and, for the
+// struck beams (the lightning strike, the link bolt), a strike animation on
+// a ClipAnimator that starts over at each firing and reports its events and
+// its end to the beam (BeamShot).
 
+#include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Templates.h"
 #include "shell/ClipAnimator.h"
 #include "shell/Line.h"
 
@@ -38,27 +41,39 @@ public:
         line->Connect([self] { return self ? self.Get()->beamEnds().From() : Vector3{}; },
                       [self] { return self ? self.Get()->beamEnds().To() : Vector3{}; });
     }
+};
 
-    // Plays the animator's default state from its start; false without an
-    // animator or a controller (the beam then strikes and ends at once).
-    static bool Restart(ClipAnimator* clips);
+// A beam struck on its animation. `line` and `clipAnimator` (of a child)
+// are found when the object wakes unless the template sets them; the
+// animation's events and completions reach OnClipEvent and OnClipComplete
+// from the start on, through a handle.
+class BeamShot : public Component {
+public:
+    Handle<Line> line;
+    Handle<ClipAnimator> clipAnimator;
 
-    // Subscribes the owner's OnClipEvent(eventName) and OnClipComplete()
-    // through a handle, so a late notice never reaches a dead beam.
-    template <class T> static void Listen(T* owner, ClipAnimator* clips, int& eventId, int& completeId) {
-        if (!clips)
-            return;
-        Handle<T> self(owner);
-        eventId = clips->Event.AddListener([self](std::string_view, std::string_view eventName) {
-            if (T* o = self.Get())
-                o->OnClipEvent(eventName);
-        });
-        completeId = clips->Complete.AddListener([self](std::string_view) {
-            if (T* o = self.Get())
-                o->OnClipComplete();
-        });
+    BeamEnds& beamEnds() { return m_ends; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    template <class T> static void ReflectBase(Fields<T>& f) {
+        f.Field("line", &T::line).Field("clipAnimator", &T::clipAnimator);
     }
-    static void Unlisten(ClipAnimator* clips, int eventId, int completeId);
+
+protected:
+    virtual void OnClipEvent(std::string_view eventName) = 0;
+    virtual void OnClipComplete() = 0;
+    // Stretches the beam from `from` to `to` and plays the animator's default
+    // state from its start; false without an animator or a controller (the
+    // beam then strikes and ends at once).
+    bool Begin(GameObject* from, GameObject* to);
+
+private:
+    BeamEnds m_ends;
+    int m_eventListener = 0;
+    int m_completeListener = 0;
 };
 
 } // namespace lw
