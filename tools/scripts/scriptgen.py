@@ -8,6 +8,8 @@ POINT = "GamePlay/Towers/TowerPoints/TowerPoint%d"
 # The default tower lineup is turret, trooper, archer, wizard.
 TROOPER = "GamePlay/Towers/Rings/BuildRing/Ring/Button2"
 ARCHER = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
+# The first kind of any lineup (a run that sets its own, such as one kind alone).
+FIRST_KIND = "GamePlay/Towers/Rings/BuildRing/Ring/Button1"
 UPGRADE = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"
 PORTRAIT = "GamePlay/HUD/HeroHud/Slot1/Portrait"
 SKILL = "GamePlay/HUD/HeroHud/Slot1/Skill"

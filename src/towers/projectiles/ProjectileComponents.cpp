@@ -5,8 +5,21 @@
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 #include "towers/projectiles/ArrowPointer.h"
 #include "towers/projectiles/ArrowPointerStraight.h"
+#include "towers/projectiles/BlackCloud.h"
+#include "towers/projectiles/BurnBall.h"
+#include "towers/projectiles/BurnNode.h"
+#include "towers/projectiles/IceDamager.h"
+#include "towers/projectiles/Laser.h"
+#include "towers/projectiles/LaserShoot.h"
+#include "towers/projectiles/Lava.h"
+#include "towers/projectiles/Lightning.h"
+#include "towers/projectiles/LightningDamager.h"
+#include "towers/projectiles/LightningElectric.h"
+#include "towers/projectiles/LightningHellFire.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotEffect.h"
+#include "towers/projectiles/Tornado.h"
+#include "towers/projectiles/WizardBeam.h"
 
 namespace lw {
 
@@ -17,6 +30,21 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<ArrowPointer>("ArrowPointer");
     ComponentRegistry::Register<ArrowPointerStraight>("ArrowPointerStraight");
     ComponentRegistry::Register<ArrowFariosArcherSkill>("ArrowFariosArcherSkill");
+    // Lightning, lasers and fields.
+    ComponentRegistry::Register<Lightning>("Lightning");
+    ComponentRegistry::Register<LightningDamager>("LightningDamager");
+    ComponentRegistry::Register<LightningElectric>("LightningElectric");
+    ComponentRegistry::Register<LightningHellFire>("LightningHellFire");
+    ComponentRegistry::Register<Laser>("Laser");
+    ComponentRegistry::Register<LaserShoot>("LaserShoot");
+    ComponentRegistry::Register<IceDamager>("IceDamager");
+    ComponentRegistry::Register<Lava>("Lava");
+    ComponentRegistry::Register<BurnBall>("BurnBall");
+    ComponentRegistry::Register<BurnNode>("BurnNode");
+    ComponentRegistry::Register<BlackCloud>("BlackCloud");
+    ComponentRegistry::Register<Tornado>("Tornado");
+    ComponentRegistry::Register<WizardChicken>("WizardChicken");
+    ComponentRegistry::Register<WizardGhost>("WizardGhost");
 }
 
 } // namespace lw
