@@ -29,7 +29,7 @@ WORLDS = [
     },
     {  # 41-60: frost
         "ground": "#dfe8ee", "patches": ["#cfdce6", "#eaf1f5", "#c2d3df"], "bed": "#a39586", "verge": "#7a6d61",
-        "water": "#7fb7d9", "shore": "#f4f8fa", "deco": ["pine", "pine", "icerock", "rock", "snowman"],
+        "water": "#7fb7d9", "shore": "#f4f8fa", "deco": ["pine", "pine", "pine", "icerock", "rock", "pine", "snowman"],
     },
 ]
 
@@ -291,7 +291,7 @@ def backdrop(stage, geometry):
 
 def intro_sky(d, top, bottom):
     gid = "sky" + top.lstrip("#") + bottom.lstrip("#")
-    d.defs[gid] = ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+    d.defs[gid] = ('<linearGradient id="%s" x1="0%%" y1="0%%" x2="0%%" y2="100%%"><stop offset="0" stop-color="%s"/>'
                    '<stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
     d.rect(0, 0, 600, 340, "url(#%s)" % gid, line=0)
 

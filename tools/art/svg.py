@@ -41,6 +41,10 @@ def pts(points):
     return " ".join("%s,%s" % (num(x), num(y)) for x, y in points)
 
 
+# Gradient coordinates are written as percentages of the shape's box: the
+# game's SVG rasteriser reads plain numbers as user-space pixels.
+
+
 class Doc:
     def __init__(self, width, height, view=None, outline=OUTLINE):
         self.width, self.height = width, height
@@ -56,7 +60,7 @@ class Doc:
         gid = "l" + color.lstrip("#")
         if gid not in self.defs:
             self.defs[gid] = (
-                '<linearGradient id="%s" x1="0.15" y1="0" x2="0.85" y2="1">'
+                '<linearGradient id="%s" x1="15%%" y1="0%%" x2="85%%" y2="100%%">'
                 '<stop offset="0" stop-color="%s"/><stop offset="0.55" stop-color="%s"/>'
                 '<stop offset="1" stop-color="%s"/></linearGradient>' % (gid, lighten(color, 0.28), color, darken(color, 0.22)))
         return "url(#%s)" % gid
@@ -66,7 +70,7 @@ class Doc:
         gid = "r%s%d" % (color.lstrip("#"), int(inner_opacity * 100))
         if gid not in self.defs:
             self.defs[gid] = (
-                '<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5">'
+                '<radialGradient id="%s" cx="50%%" cy="50%%" r="50%%">'
                 '<stop offset="0" stop-color="%s" stop-opacity="%s"/>'
                 '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>' %
                 (gid, color, num(inner_opacity), color))
