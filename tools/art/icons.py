@@ -299,41 +299,26 @@ def ring_outline(width=5, colour="#ffffff"):
 def make_icons():
     out = {}
 
-    d = icon()
-    glyph_coin(d)
-    out["icon_gold"] = d
-    d = icon()
-    glyph_coin(d, colour="#fff4c2")  # tinted gold by its users
-    out["coin"] = d
-    d = icon()
-    glyph_coin(d, 26, 36, 16)
-    glyph_coin(d, 38, 26, 16)
-    out["gold"] = d
-    d = icon()
-    glyph_heart(d)
-    out["icon_lives"] = d
-    d = icon()
-    glyph_wave(d)
-    out["icon_wave"] = d
-    d = icon()
-    glyph_stage(d)
-    out["icon_stage"] = d
-
-    for name, fn in (("gem", glyph_gem), ("crystal", glyph_crystal), ("badges", glyph_badge)):
+    # Icons that are glyphs alone: each a list of (glyph, arguments).
+    plain = {
+        "icon_gold": [(glyph_coin, ())],
+        "coin": [(glyph_coin, (32, 32, 20, "#fff4c2"))],  # tinted gold by its users
+        "gold": [(glyph_coin, (26, 36, 16)), (glyph_coin, (38, 26, 16))],
+        "icon_lives": [(glyph_heart, ())],
+        "icon_wave": [(glyph_wave, ())],
+        "icon_stage": [(glyph_stage, ())],
+        "gem": [(glyph_gem, (32, 32, 1.2))],
+        "crystal": [(glyph_crystal, (32, 32, 1.2))],
+        "badges": [(glyph_badge, (32, 32, 1.2))],
+        "gemLarge": [(glyph_gem, (24, 36, 0.9)), (glyph_gem, (40, 28, 1.0))],
+        "crystalLarge": [(glyph_crystal, (22, 36, 0.85)), (glyph_crystal, (40, 30, 1.05))],
+        "star": [(glyph_star, (32, 33, 24, "#fff3c4"))],
+    }
+    for name, glyphs in plain.items():
         d = icon()
-        fn(d, 32, 32, 1.2)
+        for fn, args in glyphs:
+            fn(d, *args)
         out[name] = d
-    d = icon()
-    glyph_gem(d, 24, 36, 0.9)
-    glyph_gem(d, 40, 28, 1.0)
-    out["gemLarge"] = d
-    d = icon()
-    glyph_crystal(d, 22, 36, 0.85)
-    glyph_crystal(d, 40, 30, 1.05)
-    out["crystalLarge"] = d
-    d = icon()
-    glyph_star(d, colour="#fff3c4")
-    out["star"] = d
     d = icon()
     glyph_badge(d, 32, 32, 1.05)
     glyph_arrow_up(d, GREEN, 48, 16, 0.45)

@@ -477,6 +477,21 @@ def flame(d, cx, base, h, colour="#ffffff", s=1.0):
         cx + w * 0.5, base + h * 0.1, cx - w * 0.5, base + h * 0.1, cx - w, base), colour, line=2.5)
 
 
+def sparks(size, count, glow, width):
+    """Zigzag bolts from the centre of a glow, `count` of them round it."""
+    d = Doc(size, size)
+    c = size / 2.0
+    d.circle(c, c, c - 3, d.glow("#ffffff", glow), line=0)
+    k = size / 120.0
+    bolt = [(c, 8 * k), (c - 6 * k, 26 * k), (c + 4 * k, 32 * k), (c - 2 * k, 52 * k)]
+    for i in range(count):
+        d.group("rotate(%g %g %g)" % (360.0 * i / count, c, c))
+        d.polyline(bolt, INK, width)
+        d.polyline(bolt, "#ffffff", width / 2.0)
+        d.end()
+    return d
+
+
 def make_effects():
     """Effects are drawn pale: their templates tint them (fire orange, frost
     blue, ...), so the picture carries the shape and the light."""
@@ -549,22 +564,8 @@ def make_effects():
     d.poly(regular(55, 55, 48, 6), "none", line=3, stroke=W)
     d.poly(regular(55, 55, 40, 6), "none", line=1.5, stroke=W, opacity=0.7)
     out["effect_shield"] = d
-    d = Doc(90, 90)
-    d.circle(45, 45, 42, d.glow(W, 0.4), line=0)
-    for a in (0, 120, 240):
-        d.group("rotate(%d 45 45)" % a)
-        d.polyline([(45, 6), (38, 24), (50, 30), (42, 44)], INK, 6)
-        d.polyline([(45, 6), (38, 24), (50, 30), (42, 44)], W, 3)
-        d.end()
-    out["effect_electric_shock"] = d
-    d = Doc(120, 120)
-    d.circle(60, 60, 56, d.glow(W, 0.5), line=0)
-    for a in range(0, 360, 45):
-        d.group("rotate(%d 60 60)" % a)
-        d.polyline([(60, 8), (54, 26), (64, 32), (58, 52)], INK, 5)
-        d.polyline([(60, 8), (54, 26), (64, 32), (58, 52)], W, 2.5)
-        d.end()
-    out["effect_deactivate_lightning"] = d
+    out["effect_electric_shock"] = sparks(90, 3, 0.4, 6)
+    out["effect_deactivate_lightning"] = sparks(120, 8, 0.5, 5)
     d = Doc(120, 120)
     d.circle(60, 60, 54, d.glow(W, 0.25), line=0)
     d.circle(60, 60, 54, "none", line=3, stroke=W)
