@@ -88,7 +88,7 @@ void ListFiles(ImageState& s) {
     s.listed = true;
 }
 
-const SpriteFile* FindFile(ImageState& s, std::string_view name) {
+const SpriteFile* FindSpriteFile(ImageState& s, std::string_view name) {
     if (!s.listed || s.root != Assets::Root())
         ListFiles(s);
     auto it = name.empty() ? s.files.end() : s.files.find(name);
@@ -118,9 +118,9 @@ SDL_Surface* RasteriseSprite(ImageState& s, const std::string& text, int w, int 
     return surface;
 }
 
-SpriteEntry LoadEntry(ImageState& s, std::string_view name) {
+SpriteEntry LoadSpriteEntry(ImageState& s, std::string_view name) {
     SpriteEntry e;
-    if (const SpriteFile* file = FindFile(s, name)) {
+    if (const SpriteFile* file = FindSpriteFile(s, name)) {
         const std::string path = s.root + "/" + file->path;
         e.kind = file->kind;
         if (file->kind == SpriteFileKind::Png) {
@@ -145,17 +145,17 @@ SpriteEntry LoadEntry(ImageState& s, std::string_view name) {
     return e;
 }
 
-SpriteEntry& Entry(std::string_view name) {
+SpriteEntry& SpriteEntryOf(std::string_view name) {
     ImageState& s = SpriteImagesState();
     if (auto it = s.images.find(name); it != s.images.end())
         return it->second;
-    return s.images.emplace(std::string(name), LoadEntry(s, name)).first->second;
+    return s.images.emplace(std::string(name), LoadSpriteEntry(s, name)).first->second;
 }
 
 } // namespace
 
 const SpriteImage& SpriteImages::Get(std::string_view name) {
-    return Entry(name).natural;
+    return SpriteEntryOf(name).natural;
 }
 
 int SpriteImages::RasterSide(int pixels) {
@@ -166,7 +166,7 @@ int SpriteImages::RasterSide(int pixels) {
 }
 
 const SpriteImage& SpriteImages::Get(std::string_view name, int pixels) {
-    SpriteEntry& e = Entry(name);
+    SpriteEntry& e = SpriteEntryOf(name);
     if (e.svg.empty() || e.natural.width <= 0 || e.natural.height <= 0)
         return e.natural;
     const int side = RasterSide(pixels);
@@ -197,7 +197,7 @@ const SpriteImage& SpriteImages::Get(std::string_view name, int pixels) {
 }
 
 bool SpriteImages::HasFile(std::string_view name) {
-    return FindFile(SpriteImagesState(), name) != nullptr;
+    return FindSpriteFile(SpriteImagesState(), name) != nullptr;
 }
 
 void SpriteImages::Clear() {
