@@ -28,11 +28,17 @@ struct SpriteFile {
     SpriteFileKind kind = SpriteFileKind::Png;
 };
 
+// A rasterisation for drawing, by the longer side it was asked for (the
+// library may round the surface's sides).
+struct SpriteSized {
+    int side = 0;
+    SpriteImage image;
+};
+
 struct SpriteEntry {
     SpriteImage natural;
-    SpriteFileKind kind = SpriteFileKind::Png;
-    std::string svg; // the text, kept for the other sizes
-    std::vector<SpriteImage> sized;
+    std::string svg; // the text, kept for the other sizes; empty when there are none
+    std::vector<SpriteSized> sized;
 };
 
 struct ImageState {
@@ -47,8 +53,8 @@ struct ImageState {
         for (auto& [name, e] : images) {
             if (e.natural.surface)
                 SDL_FreeSurface(e.natural.surface);
-            for (SpriteImage& s : e.sized)
-                SDL_FreeSurface(s.surface);
+            for (SpriteSized& s : e.sized)
+                SDL_FreeSurface(s.image.surface);
         }
         images.clear();
     }
@@ -122,7 +128,6 @@ SpriteEntry LoadSpriteEntry(ImageState& s, std::string_view name) {
     SpriteEntry e;
     if (const SpriteFile* file = FindSpriteFile(s, name)) {
         const std::string path = s.root + "/" + file->path;
-        e.kind = file->kind;
         if (file->kind == SpriteFileKind::Png) {
             e.natural.surface = LoadPng(path);
         } else if (std::optional<std::string> text = Assets::LoadText(file->path)) {
@@ -173,18 +178,20 @@ const SpriteImage& SpriteImages::Get(std::string_view name, int pixels) {
     const int natural = std::max(e.natural.width, e.natural.height);
     if (side == natural)
         return e.natural;
-    for (const SpriteImage& img : e.sized)
-        if (std::max(img.width, img.height) == side)
-            return img;
-    // The picture read once at load: a failure now would be a broken
-    // library, and the natural size still draws.
+    for (const SpriteSized& sized : e.sized)
+        if (sized.side == side)
+            return sized.image;
     const float k = float(side) / float(natural);
     const int w = std::max(1, int(std::lround(e.natural.width * k)));
     const int h = std::max(1, int(std::lround(e.natural.height * k)));
     ImageState& s = SpriteImagesState();
     SDL_Surface* surface = RasteriseSprite(s, e.svg, w, h, name);
-    if (!surface)
+    if (!surface) {
+        // The picture read at load: this is a library fault, logged once;
+        // from now on the natural size draws at every size.
+        e.svg.clear();
         return e.natural;
+    }
     if (e.sized.empty()) // every size it may take, so references stay good until Clear
         e.sized.reserve(8);
     SpriteImage img;
@@ -192,8 +199,8 @@ const SpriteImage& SpriteImages::Get(std::string_view name, int pixels) {
     img.width = surface->w;
     img.height = surface->h;
     img.id = s.nextId++;
-    e.sized.push_back(img);
-    return e.sized.back();
+    e.sized.push_back({side, img});
+    return e.sized.back().image;
 }
 
 bool SpriteImages::HasFile(std::string_view name) {
