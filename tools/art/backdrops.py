@@ -327,16 +327,34 @@ def intro_frames():
         # Standing on (x, y); mirrored figures face the other way.
         d.embed(fig, x + (fig.width * s / 2.0 if flip else -fig.width * s / 2.0), y - fig.height * s, s, flip)
 
-    # 1: the peaceful valley and its castle.
+    def dressing(d, kind, x, y, s):
+        # The backdrops' decorations, at `s` pixels to their unit.
+        d.group("translate(%g %g) scale(%g)" % (x, y, s))
+        decoration(d, kind, 0, 0, 1, WORLDS[0], random.Random(int(x)))
+        d.end()
+
+    def cottage(d, x, y, roof):
+        d.rect(x - 18, y - 26, 36, 26, "#e9dcc0")
+        d.poly([(x - 24, y - 24), (x, y - 46), (x + 24, y - 24)], roof)
+        d.rect(x - 5, y - 14, 10, 14, "#7a4c26", line=2)
+        d.rect(x + 8, y - 20, 7, 7, "#bfe3f5", line=1.5)
+
+    # 1: the peaceful valley, its village and its castle.
     d = Doc(600, 340)
     intro_sky(d, "#8fd0f5", "#e8f6ff")
-    d.circle(500, 70, 34, "#fff3b0", line=3)
+    d.circle(500, 70, 44, d.glow("#fff6c8", 0.9), line=0)
+    d.circle(500, 70, 26, "#fff3b0", line=3)
     hills(d, 220, "#86b45e", 40, 1)
     castle(d, 300, 250, 0.9)
     hills(d, 290, "#6f9f4a", 20, 2)
-    d.path("M300 340 C300 310 260 300 280 290", "none", line=28, stroke="#d4b77f")
-    for x in (80, 130, 470, 530):
-        d.circle(x, 270, 22, "#3f7d34")
+    d.path("M300 340 C300 310 260 300 280 290", "none", line=32, stroke="#9c7d4c")
+    d.path("M300 340 C300 310 260 300 280 290", "none", line=26, stroke="#d4b77f")
+    for x, y, roof in ((150, 300, "#b33a3a"), (200, 318, "#3f6fc4"), (400, 304, "#c08a48"), (452, 322, "#b33a3a")):
+        cottage(d, x, y, roof)
+    for x, y in ((60, 300), (100, 330), (530, 300), (570, 334), (240, 276)):
+        dressing(d, "tree", x, y, 40)
+    for x, y in ((340, 330), (500, 336)):
+        dressing(d, "flowers", x, y, 40)
     out["intro_1"] = d
     # 2: the horde comes over the hills under a red sky.
     d = Doc(600, 340)
