@@ -20,8 +20,10 @@ namespace lw {
 namespace {
 
 constexpr int kSprites = 500, kTexts = 100, kRects = 50;
-const char* const kNames[] = {"tower1", "tower2",    "tower3", "enemy_orc",   "enemy_wolf", "hero_knight", "bullet",
-                              "arrow",  "icon_gold", "coin",   "effect_fire", "Shadow",     "flag",        "gem"};
+// The shipped drawn sprites, one of a kind each: towers, units, arrows, icons, effects.
+const char* const kNames[] = {"tower_archer_1", "tower_archer_3", "tower_trooper_2", "enemy_walker", "enemy_brute",
+                              "enemy_warlord",  "arrow_archer",   "arrow_hit_spark", "icon_gold",    "coin",
+                              "effect_burn",    "shadow",         "control_flag",    "gem"};
 
 struct Scene : IDrawSource {
     std::vector<SpriteDraw> sprites;

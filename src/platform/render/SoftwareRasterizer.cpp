@@ -282,7 +282,7 @@ void SoftwareRasterizer::DrawSprite(const SpriteDraw& d) {
         return;
     if (d.clip.width == 0 || d.clip.height == 0)
         return;
-    const SpriteImage& img = SpriteImages::Get(d.sprite);
+    const SpriteImage& img = SpriteImages::Get(d.sprite, int(std::ceil(std::max(W, H) * m_scale)));
     const CachedTexture* t = PlainMaterial(d.material) ? BaseTexture(img) : VariantTexture(img, d.material);
     if (!t)
         return;
