@@ -16,6 +16,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/services/SignInService.h"
 #include "platform/testing/ScriptPlayer.h"
@@ -30,6 +31,7 @@
 #include "data/ResourcesData.h"
 #include "data/StoreTool.h"
 #include "enemies/EnemyComponents.h"
+#include "meta/MetaComponents.h"
 #include "online/CloudDatabaseManager.h"
 #include "online/OnlineInstall.h"
 #include "shell/Board_UIs.h"
@@ -275,8 +277,12 @@ int RunApp(int argc, char** argv) {
         RegisterTowerComponents();
         RegisterEnemyComponents();
         RegisterAllyComponents();
+        RegisterMetaComponents();
         BattleScene::Register();
         InstallOnlineServices();
+        InstallMetaServices(IsDeveloperBuild());
+        if (windowed)
+            SetClipboard(std::make_unique<SdlClipboard>());
         // A headless run keeps off the network, the cloud included: every
         // cloud call fails on the next frame instead of answering whenever a
         // worker thread gets to it, so the same script gives the same run.
@@ -318,7 +324,9 @@ int RunApp(int argc, char** argv) {
             std::fprintf(stderr, "lanewarden: could not save the screenshot to '%s'\n", opt.screenshot.c_str());
             rc = 1;
         }
+        UninstallMetaServices();
         UninstallOnlineServices();
+        SetClipboard(nullptr);
     }
     Audio::SetBackend(nullptr);
     GraphicManager::SetResolutionSink(nullptr);
