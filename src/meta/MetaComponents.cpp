@@ -1,6 +1,21 @@
 #include "meta/MetaComponents.h"
 
 #include "data/GameDatas.h"
+#include "meta/AdsRewardBoxReserve.h"
+#include "meta/AdsRewardItem.h"
+#include "meta/AdsRewardNode.h"
+#include "meta/AdsRewardReserveProcess.h"
+#include "meta/BoardAdsReward.h"
+#include "meta/BoardCredit.h"
+#include "meta/BoardFeedback.h"
+#include "meta/BoardLanguage.h"
+#include "meta/BoardRate.h"
+#include "meta/BoardRateStore.h"
+#include "meta/BoardRemoveAds.h"
+#include "meta/BoardSettingsMenu.h"
+#include "meta/ButtonAdsRewardActivate.h"
+#include "meta/ButtonLanguage.h"
+#include "meta/MenuBoardButton.h"
 #include "meta/PurchaseManager.h"
 #include "online/AdsServicesSettings.h"
 #include "platform/Log.h"
@@ -8,6 +23,8 @@
 #include "platform/Templates.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/PurchaseStore.h"
+#include "platform/ui/UIMethods.h"
+#include "shell/GameScenes.h"
 
 #include <fstream>
 #include <sstream>
@@ -53,6 +70,55 @@ std::unique_ptr<IPurchaseStore> MakePurchaseStore(const AdsServicesSettings& s, 
 
 void RegisterMetaComponents() {
     ComponentRegistry::Register<PurchaseManager>("PurchaseManager");
+    ComponentRegistry::Register<BoardSettingsMenu>("BoardSettingsMenu");
+    ComponentRegistry::Register<BoardLanguage>("BoardLanguage");
+    ComponentRegistry::Register<ButtonLanguage>("ButtonLanguage");
+    ComponentRegistry::Register<BoardFeedback>("BoardFeedback");
+    ComponentRegistry::Register<BoardRate>("BoardRate");
+    ComponentRegistry::Register<BoardRateStore>("BoardRateStore");
+    ComponentRegistry::Register<BoardRemoveAds>("BoardRemoveAds");
+    ComponentRegistry::Register<BoardCredit>("BoardCredit");
+    ComponentRegistry::Register<BoardAdsReward>("BoardAdsReward");
+    ComponentRegistry::Register<AdsRewardItem>("AdsRewardItem");
+    ComponentRegistry::Register<AdsRewardNode>("AdsRewardNode");
+    ComponentRegistry::Register<AdsRewardBoxReserve>("AdsRewardBoxReserve");
+    ComponentRegistry::Register<AdsRewardReserveProcess>("AdsRewardReserveProcess");
+
+    ComponentRegistry::Register<MenuBoardButton>("MenuBoardButton");
+    ComponentRegistry::Register<ButtonAdsRewardActivate>("ButtonAdsRewardActivate");
+    UIMethods::Register<MenuBoardButton>("Open", &MenuBoardButton::Open);
+
+    for (const char* board : {"BoardSettingsMenu", "BoardLanguage", "BoardRate", "BoardFeedback", "BoardRateStore",
+                              "BoardRemoveAds", "BoardCredit", "BoardAdsReward"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    AddMenuPart("Canvas", "shell/MenuButtonSettings", "Settings", true, "Boards");
+    AddMenuPart("Canvas", "shell/MenuButtonAdsReward", "AdsReward", true, "Boards");
+
+    UIMethods::Register<BoardSettingsMenu>("Close", &BoardSettingsMenu::Close);
+    UIMethods::Register<BoardLanguage>("Close", &BoardLanguage::Close);
+    UIMethods::Register<BoardFeedback>("Close", &BoardFeedback::Close);
+    UIMethods::Register<BoardRate>("Close", &BoardRate::Close);
+    UIMethods::Register<BoardRateStore>("Close", &BoardRateStore::Close);
+    UIMethods::Register<BoardRemoveAds>("Close", &BoardRemoveAds::Close);
+    UIMethods::Register<BoardCredit>("Close", &BoardCredit::Close);
+    UIMethods::Register<BoardAdsReward>("Close", &BoardAdsReward::Close);
+    UIMethods::Register<BoardSettingsMenu>("Back", &BoardSettingsMenu::Back);
+    UIMethods::Register<BoardSettingsMenu>("OpenLanguage", &BoardSettingsMenu::OpenLanguage);
+    UIMethods::Register<BoardSettingsMenu>("OpenLeaderBoard", &BoardSettingsMenu::OpenLeaderBoard);
+    UIMethods::Register<BoardSettingsMenu>("OpenPrivacy", &BoardSettingsMenu::OpenPrivacy);
+    UIMethods::Register<BoardSettingsMenu>("OpenRemoveAds", &BoardSettingsMenu::OpenRemoveAds);
+    UIMethods::Register<BoardSettingsMenu>("OpenSocial", &BoardSettingsMenu::OpenSocial);
+    UIMethods::Register<BoardSettingsMenu>("OpenGiftCode", &BoardSettingsMenu::OpenGiftCode);
+    UIMethods::Register<BoardSettingsMenu>("OpenProfile", &BoardSettingsMenu::OpenProfile);
+    UIMethods::Register<BoardSettingsMenu>("MoreGame", &BoardSettingsMenu::MoreGame);
+    UIMethods::Register<ButtonLanguage>("Select", &ButtonLanguage::Select);
+    UIMethods::Register<BoardFeedback>("SendMail", &BoardFeedback::SendMail);
+    UIMethods::Register<BoardRate>("SetStar", &BoardRate::SetStar);
+    UIMethods::Register<BoardRate>("Rate", &BoardRate::Rate);
+    UIMethods::Register<BoardRateStore>("GoToStore", &BoardRateStore::GoToStore);
+    UIMethods::Register<BoardRemoveAds>("TakeOffer", &BoardRemoveAds::TakeOffer);
+    UIMethods::Register<AdsRewardItem>("WatchVideo", &AdsRewardItem::WatchVideo);
+    UIMethods::Register<AdsRewardBoxReserve>("GetReward", &AdsRewardBoxReserve::GetReward);
 }
 
 void InstallMetaServices(bool developerBuild) {
