@@ -1,8 +1,8 @@
 #include "meta/BoardSettingsMenu.h"
 
-#include "online/InterstitialAds.h"
 #include "platform/Log.h"
 #include "platform/render/Links.h"
+#include "platform/services/AdsFacade.h"
 #include "shell/Board_UIs.h"
 #include "shell/Link.h"
 #include "shell/LoadingManager.h"
@@ -20,7 +20,7 @@ void OpenMenuBoard(const char* name) {
 } // namespace
 
 void BoardSettingsMenu::Back() {
-    InterstitialAds::Show();
+    AdsFacade().ShowInterstitial();
     LoadingManager::LoadScene("GameStart");
 }
 

@@ -4,8 +4,8 @@
 // through the menu's board registry: "BoardLanguage", "BoardProfile",
 // "BoardGiftCode", "BoardRemoveAds" and "BoardLeaderboard" (a name the menu
 // does not hold shows the registry's "comingSoon" notice). Privacy and
-// social open their pages through Link. Back asks for an interstitial and
-// then loads the start scene.
+// social open their pages through Link. Back asks the ads facade for an
+// interstitial (which applies its pacing) and then loads the start scene.
 // Frame loop only.
 
 #include "shell/BoardSettingGraphic.h"
