@@ -1,20 +1,20 @@
 #pragma once
 // The marker between two steps of the ad reward ladder. SetState(state):
-// `normalObj` shows for a watched (−1) or current (0) step; `line` shows
-// only for a watched step with a `next` marker, drawn from this marker to
-// the next one.
+// `normalObj` shows for a watched (−1) or current (0) step; `line` (a bar
+// under the marker) shows only for a watched step with a `next` marker, and
+// is then laid from this marker to the next one: its centre halfway, its
+// length the distance between them, turned along them.
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
-#include "shell/Line.h"
 
 namespace lw {
 
 class AdsRewardNode final : public Component {
 public:
     ObjectHandle normalObj;
-    Handle<Line> line;
+    ObjectHandle line;
     Handle<AdsRewardNode> next;
 
     void SetState(int state);
