@@ -199,18 +199,9 @@ TEST_F(PurchaseTest, TheStandInStoreScreenSellsOnBuyAndNotOnCancel) {
     Buy(answers);
     driver.Step();
     ASSERT_TRUE(Shown("StandInStore"));
-    std::vector<std::string> texts;
-    for (const char* path : {"StandInStore/Text", "StandInStore/Buy/Text", "StandInStore/Cancel/Text"})
-        texts.push_back(Text(path));
-    EXPECT_EQ(texts[0], "Stand-in store");
-    bool named = false, priced = false;
-    GameObject* screen = driver.Find("StandInStore");
-    for (int i = 0; i < screen->childCount(); ++i)
-        if (auto* t = screen->GetChild(i)->GetComponent<lw::Text>()) {
-            named |= t->text == "100 gems";
-            priced |= t->text == "$0.99";
-        }
-    EXPECT_TRUE(named && priced);
+    EXPECT_EQ(Text("StandInStore/Title/Text"), "Stand-in store");
+    EXPECT_EQ(Text("StandInStore/Product/Text"), "100 gems");
+    EXPECT_EQ(Text("StandInStore/Price/Text"), "$0.99");
 
     Buy(answers);
     EXPECT_EQ(answers, std::vector<PurchaseOutcome>{PurchaseOutcome::failed}) << "one store screen at a time";
