@@ -17,6 +17,41 @@ protected:
     SettingsBoardsTest() { OpenMenu(); }
 };
 
+// The menu's own buttons for these boards sit under its boards, and open them.
+TEST_F(SettingsBoardsTest, TheMenuButtonsOpenTheSettingsAndTheVideoRewards) {
+    for (const std::string& opened : Board_UIs::Instance()->OpenBoardNames())
+        Board_UIs::Instance()->CloseBoard(opened);
+    GameObject* canvas = driver.Find("MenuScreen/Canvas");
+    auto indexOf = [canvas](const char* name) {
+        for (int i = 0; i < canvas->childCount(); ++i)
+            if (canvas->GetChild(i)->name == name)
+                return i;
+        return -1;
+    };
+    ASSERT_GE(indexOf("Settings"), 0);
+    ASSERT_GE(indexOf("AdsReward"), 0);
+    EXPECT_LT(indexOf("Settings"), indexOf("Boards"));
+    EXPECT_LT(indexOf("AdsReward"), indexOf("Boards"));
+
+    {
+        auto tapped = driver.Tap("MenuScreen/Canvas/Settings");
+        ASSERT_TRUE(tapped) << tapped.message;
+    }
+    EXPECT_TRUE(IsOpen("BoardSettingsMenu"));
+    Board_UIs::Instance()->CloseBoard("BoardSettingsMenu");
+
+    // The red dot: a video to watch; gone once the ladder locks.
+    EXPECT_TRUE(Shown("MenuScreen/Canvas/AdsReward/Dot"));
+    GameDatas::SetTimeAdsReward(DateTime::Now().AddHours(5));
+    GameDatas::SetIndexAdsReward(1);
+    EXPECT_FALSE(Shown("MenuScreen/Canvas/AdsReward/Dot"));
+    {
+        auto tapped = driver.Tap("MenuScreen/Canvas/AdsReward");
+        ASSERT_TRUE(tapped) << tapped.message;
+    }
+    EXPECT_TRUE(IsOpen("BoardAdsReward"));
+}
+
 TEST_F(SettingsBoardsTest, TheRateBoardOpensEmptyAndSendsLowRatingsToFeedback) {
     struct Case {
         int stars;
