@@ -218,6 +218,23 @@ TEST_F(PurchaseTest, TheStandInStoreScreenSellsOnBuyAndNotOnCancel) {
     EXPECT_EQ(GameDatas::Gem(), 100);
 }
 
+// Without a store configured, only a developer build sells anything.
+TEST_F(PurchaseTest, OutsideDeveloperBuildsEveryPurchaseIsUnavailable) {
+    struct Case {
+        bool developer;
+        PurchaseOutcome answer;
+    };
+    for (const Case& c : {Case{false, PurchaseOutcome::unavailable}, Case{true, PurchaseOutcome::succeeded}}) {
+        SCOPED_TRACE(c.developer ? "developer build" : "release build");
+        InstallMetaServices(c.developer);
+        std::optional<PurchaseOutcome> got;
+        PurchaseStore().Buy(*PurchaseManager::Product("removeAds"), [&got](PurchaseAnswer a) { got = a.outcome; });
+        MainThread::Drain();
+        EXPECT_EQ(got, c.answer);
+        UninstallMetaServices();
+    }
+}
+
 // The headless store's script: each entry in turn, then successes with ids no run shares.
 TEST(ScriptedPurchaseStoreTest, AnswersByItsScript) {
     ScriptedPurchaseStore store;
