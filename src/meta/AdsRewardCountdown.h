@@ -3,8 +3,9 @@
 // the clock are read once; while the held clock is before the end, `text`
 // shows "{reset}: {remaining}" (the localised "reset", the remaining time as
 // Extensions::GetDisplay writes it), the held clock moves on by 1 s and the
-// routine waits 1 s of game time. At the end it asks its owner to set up
-// again on the next frame (through Invoke, never from inside the routine).
+// routine waits 1 s of real time, so that a pause of the game (an ad) does
+// not hold the count behind the clock. At the end it asks its owner to set
+// up again on the next frame (through Invoke, never from inside the routine).
 
 #include "data/DateTime.h"
 #include "platform/Component.h"
@@ -26,7 +27,7 @@ template <class Owner> Routine IEAdsRewardCountdown(Handle<Owner> owner, Handle<
         if (Text* t = text.Get())
             t->text = AdsRewardCountdownText(now, target);
         now = now.AddSeconds(1);
-        co_await WaitForSeconds{1.0f};
+        co_await WaitForSecondsRealtime{1.0f};
     }
     if (Owner* o = owner.Get())
         o->Invoke(

@@ -105,7 +105,10 @@ TEST_F(AdsRewardTest, TheThirdVideoLocksTheLadderForFiveHours) {
     EXPECT_EQ(WatchShown(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(Text(Path("Reset")), LanguageManager::GetText("reset") + ": 05:00:00");
     EXPECT_FALSE(driver.FindComponent<BoardAdsReward>(kBoard)->NoticeActivate()) << "no red dot while locked";
-    driver.AdvanceSeconds(3);
+    // The count goes on while the game stands still (an ad plays).
+    Time::SetTimeScale(0);
+    driver.AdvanceRealSeconds(3);
+    Time::SetTimeScale(1);
     EXPECT_EQ(Text(Path("Reset")), LanguageManager::GetText("reset") + ": 04:59:57");
 }
 
