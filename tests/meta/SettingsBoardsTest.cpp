@@ -143,6 +143,15 @@ TEST_F(SettingsBoardsTest, TheGraphicsLevelIsKeptUnlessTheSliderMoved) {
     EXPECT_EQ(GameDatas::Graphic(), 2) << "the slider's own changes reach the board";
 }
 
+// Closed in the frame it opened, before it ever read the level: nothing is stored.
+TEST_F(SettingsBoardsTest, ABoardClosedBeforeItStartedKeepsTheGraphicsLevel) {
+    GameDatas::SetGraphic(1);
+    Board_UIs::Instance()->OpenAndReturnBoard("BoardSettingsMenu");
+    Board_UIs::Instance()->CloseBoard("BoardSettingsMenu");
+    driver.Step();
+    EXPECT_EQ(GameDatas::Graphic(), 1);
+}
+
 TEST_F(SettingsBoardsTest, TheSettingsDoorsOpenTheirBoardsByName) {
     struct Case {
         const char* button;
