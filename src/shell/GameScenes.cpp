@@ -37,6 +37,7 @@
 #include "shell/GameStart_Controller.h"
 #include "shell/GameStart_SoundTracks.h"
 #include "shell/Gem.h"
+#include "shell/GiftPreview.h"
 #include "shell/GraphicManager.h"
 #include "shell/HintBoard.h"
 #include "shell/InfoPopup.h"
@@ -55,11 +56,74 @@
 #include "shell/StartVersionCheck.h"
 #include "shell/StaticInitial.h"
 
+#include "platform/Assets.h"
+
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace lw {
 namespace {
+
+struct MenuPart {
+    std::string parentPath;
+    std::string templateName;
+    std::string name;
+    bool active = true;
+    std::string before;
+};
+
+std::vector<MenuPart>& MenuParts() {
+    static std::vector<MenuPart> parts;
+    return parts;
+}
+
+constexpr const char* kMenuScreen = "shell/MenuScreen";
+
+nlohmann::json* ChildNamed(nlohmann::json& node, std::string_view name) {
+    auto children = node.find("children");
+    if (children == node.end() || !children->is_array())
+        return nullptr;
+    for (nlohmann::json& child : *children) {
+        auto n = child.find("name");
+        if (n != child.end() && n->is_string() && n->get_ref<const std::string&>() == name)
+            return &child;
+    }
+    return nullptr;
+}
+
+// The menu screen with the parts of the layers above included.
+GameObject* BuildMenuScreen() {
+    if (MenuParts().empty())
+        return Templates::Instantiate(kMenuScreen);
+    std::optional<nlohmann::json> tree = Assets::LoadJson(std::string("templates/") + kMenuScreen);
+    if (!tree || !tree->is_object())
+        return Templates::Instantiate(kMenuScreen);
+    for (const MenuPart& part : MenuParts()) {
+        nlohmann::json* parent = &*tree;
+        for (size_t at = 0; parent && at <= part.parentPath.size();) {
+            size_t slash = std::min(part.parentPath.find('/', at), part.parentPath.size());
+            parent = ChildNamed(*parent, std::string_view(part.parentPath).substr(at, slash - at));
+            at = slash + 1;
+        }
+        if (!parent) {
+            LW_LOG_ERROR("the menu has no " + part.parentPath + " for its part " + part.templateName);
+            continue;
+        }
+        nlohmann::json& children = (*parent)["children"];
+        if (!children.is_array())
+            children = nlohmann::json::array();
+        auto at = children.end();
+        if (!part.before.empty())
+            at = std::find_if(children.begin(), children.end(), [&](const nlohmann::json& c) {
+                return c.is_object() && c.value("name", std::string()) == part.before;
+            });
+        nlohmann::json entry = {{"template", part.templateName}, {"name", part.name}, {"active", part.active}};
+        children.insert(at, std::move(entry));
+    }
+    return Templates::FromJson(*tree, kMenuScreen);
+}
 
 // A scene is its cameras, its own screen, the popups with the busy overlay,
 // and the loading overlay on top, each a template of its own.
@@ -67,9 +131,11 @@ void RegisterScene(const char* name, const char* screen) {
     std::vector<std::string> parts = {"shell/Cameras", std::string("shell/") + screen, "shell/Popups",
                                       "shell/LoadingOverlay"};
     SceneManager::RegisterScene(name, [parts] {
-        for (const std::string& part : parts)
-            if (!Templates::Instantiate(part))
+        for (const std::string& part : parts) {
+            GameObject* built = part == kMenuScreen ? BuildMenuScreen() : Templates::Instantiate(part);
+            if (!built)
                 LW_LOG_ERROR("the scene part " + part + " could not be built");
+        }
     });
 }
 
@@ -125,10 +191,12 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<EffectManager>("EffectManager");
     ComponentRegistry::Register<BonusEffect>("BonusEffect");
     ComponentRegistry::Register<EffectMove>("EffectMove");
+    ComponentRegistry::Register<GiftPreview>("GiftPreview");
 
     UIMethods::Register<GameStart_Controller>("Continue", &GameStart_Controller::Continue);
     UIMethods::Register<BoardIntro>("Next", &BoardIntro::Next);
     UIMethods::Register<BoardSettingsStart>("OpenPrivacyPolicy", &BoardSettingsStart::OpenPrivacyPolicy);
+    UIMethods::Register<GiftPreview>("ShowInfo", &GiftPreview::ShowInfo);
     UIMethods::Register<Board_UIs>("OpenBoard", &Board_UIs::OpenBoard);
     UIMethods::Register<Board_UIs>("CloseBoard", &Board_UIs::CloseBoard);
     UIMethods::Register<PopupConfirm>("OnOk", &PopupConfirm::OnOk);
@@ -138,6 +206,17 @@ void RegisterGameSceneComponents() {
     UIMethods::Register<GameLayout>("ButtonAction", &GameLayout::ButtonAction);
     UIMethods::Register<LockedBoardButton>("Select", &LockedBoardButton::Select);
     UIMethods::Register<StageMapView>("BackToMenu", &StageMapView::BackToMenu);
+}
+
+void AddMenuPart(std::string parentPath, std::string templateName, std::string name, bool active, std::string before) {
+    for (const MenuPart& part : MenuParts())
+        if (part.parentPath == parentPath && part.name == name)
+            return;
+    MenuParts().push_back({std::move(parentPath), std::move(templateName), std::move(name), active, std::move(before)});
+}
+
+void ClearMenuParts() {
+    MenuParts().clear();
 }
 
 void RegisterGameScenes() {

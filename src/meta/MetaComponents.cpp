@@ -1,0 +1,136 @@
+#include "meta/MetaComponents.h"
+
+#include "data/GameDatas.h"
+#include "meta/AdsRewardBoxReserve.h"
+#include "meta/AdsRewardItem.h"
+#include "meta/AdsRewardNode.h"
+#include "meta/AdsRewardReserveProcess.h"
+#include "meta/BoardAdsReward.h"
+#include "meta/BoardCredit.h"
+#include "meta/BoardFeedback.h"
+#include "meta/BoardLanguage.h"
+#include "meta/BoardRate.h"
+#include "meta/BoardRateStore.h"
+#include "meta/BoardRemoveAds.h"
+#include "meta/BoardSettingsMenu.h"
+#include "meta/ButtonAdsRewardActivate.h"
+#include "meta/ButtonLanguage.h"
+#include "meta/MenuBoardButton.h"
+#include "meta/PurchaseManager.h"
+#include "online/AdsServicesSettings.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Templates.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/PurchaseStore.h"
+#include "platform/ui/UIMethods.h"
+#include "shell/GameScenes.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace lw {
+namespace {
+
+std::unique_ptr<IPurchaseStore> MakePurchaseStore(const AdsServicesSettings& s, bool developerBuild) {
+    const bool windowed = Renderer::mode() == RenderMode::Windowed;
+    PurchaseStoreChoice choice = s.purchaseStore;
+    if (choice == PurchaseStoreChoice::automatic)
+        choice = !developerBuild ? PurchaseStoreChoice::none
+                 : windowed      ? PurchaseStoreChoice::standIn
+                                 : PurchaseStoreChoice::scripted;
+    switch (choice) {
+    case PurchaseStoreChoice::standIn:
+        return std::make_unique<StandInPurchaseStore>();
+    case PurchaseStoreChoice::scripted: {
+        auto scripted = std::make_unique<ScriptedPurchaseStore>();
+        std::string script;
+        if (s.purchaseScript.is_array()) {
+            script = s.purchaseScript.dump();
+        } else if (s.purchaseScript.is_string()) {
+            std::ifstream in(s.purchaseScript.get<std::string>(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            script = text.str();
+            if (!in)
+                LW_LOG_ERROR("purchases: the purchase script " + s.purchaseScript.get<std::string>() +
+                             " cannot be read");
+        }
+        if (!script.empty())
+            if (std::optional<std::string> fault = scripted->LoadScript(script))
+                LW_LOG_ERROR("purchases: the purchase script is refused: " + *fault);
+        return scripted;
+    }
+    default:
+        return std::make_unique<UnavailablePurchaseStore>();
+    }
+}
+
+} // namespace
+
+void RegisterMetaComponents() {
+    ComponentRegistry::Register<PurchaseManager>("PurchaseManager");
+    ComponentRegistry::Register<BoardSettingsMenu>("BoardSettingsMenu");
+    ComponentRegistry::Register<BoardLanguage>("BoardLanguage");
+    ComponentRegistry::Register<ButtonLanguage>("ButtonLanguage");
+    ComponentRegistry::Register<BoardFeedback>("BoardFeedback");
+    ComponentRegistry::Register<BoardRate>("BoardRate");
+    ComponentRegistry::Register<BoardRateStore>("BoardRateStore");
+    ComponentRegistry::Register<BoardRemoveAds>("BoardRemoveAds");
+    ComponentRegistry::Register<BoardCredit>("BoardCredit");
+    ComponentRegistry::Register<BoardAdsReward>("BoardAdsReward");
+    ComponentRegistry::Register<AdsRewardItem>("AdsRewardItem");
+    ComponentRegistry::Register<AdsRewardNode>("AdsRewardNode");
+    ComponentRegistry::Register<AdsRewardBoxReserve>("AdsRewardBoxReserve");
+    ComponentRegistry::Register<AdsRewardReserveProcess>("AdsRewardReserveProcess");
+
+    ComponentRegistry::Register<MenuBoardButton>("MenuBoardButton");
+    ComponentRegistry::Register<ButtonAdsRewardActivate>("ButtonAdsRewardActivate");
+    UIMethods::Register<MenuBoardButton>("Open", &MenuBoardButton::Open);
+
+    for (const char* board : {"BoardSettingsMenu", "BoardLanguage", "BoardRate", "BoardFeedback", "BoardRateStore",
+                              "BoardRemoveAds", "BoardCredit", "BoardAdsReward"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    AddMenuPart("Canvas", "shell/MenuButtonSettings", "Settings", true, "Boards");
+    AddMenuPart("Canvas", "shell/MenuButtonAdsReward", "AdsReward", true, "Boards");
+
+    UIMethods::Register<BoardSettingsMenu>("Close", &BoardSettingsMenu::Close);
+    UIMethods::Register<BoardLanguage>("Close", &BoardLanguage::Close);
+    UIMethods::Register<BoardFeedback>("Close", &BoardFeedback::Close);
+    UIMethods::Register<BoardRate>("Close", &BoardRate::Close);
+    UIMethods::Register<BoardRateStore>("Close", &BoardRateStore::Close);
+    UIMethods::Register<BoardRemoveAds>("Close", &BoardRemoveAds::Close);
+    UIMethods::Register<BoardCredit>("Close", &BoardCredit::Close);
+    UIMethods::Register<BoardAdsReward>("Close", &BoardAdsReward::Close);
+    UIMethods::Register<BoardSettingsMenu>("Back", &BoardSettingsMenu::Back);
+    UIMethods::Register<BoardSettingsMenu>("OpenLanguage", &BoardSettingsMenu::OpenLanguage);
+    UIMethods::Register<BoardSettingsMenu>("OpenLeaderBoard", &BoardSettingsMenu::OpenLeaderBoard);
+    UIMethods::Register<BoardSettingsMenu>("OpenPrivacy", &BoardSettingsMenu::OpenPrivacy);
+    UIMethods::Register<BoardSettingsMenu>("OpenRemoveAds", &BoardSettingsMenu::OpenRemoveAds);
+    UIMethods::Register<BoardSettingsMenu>("OpenSocial", &BoardSettingsMenu::OpenSocial);
+    UIMethods::Register<BoardSettingsMenu>("OpenGiftCode", &BoardSettingsMenu::OpenGiftCode);
+    UIMethods::Register<BoardSettingsMenu>("OpenProfile", &BoardSettingsMenu::OpenProfile);
+    UIMethods::Register<BoardSettingsMenu>("MoreGame", &BoardSettingsMenu::MoreGame);
+    UIMethods::Register<ButtonLanguage>("Select", &ButtonLanguage::Select);
+    UIMethods::Register<BoardFeedback>("SendMail", &BoardFeedback::SendMail);
+    UIMethods::Register<BoardRate>("SetStar", &BoardRate::SetStar);
+    UIMethods::Register<BoardRate>("Rate", &BoardRate::Rate);
+    UIMethods::Register<BoardRateStore>("GoToStore", &BoardRateStore::GoToStore);
+    UIMethods::Register<BoardRemoveAds>("TakeOffer", &BoardRemoveAds::TakeOffer);
+    UIMethods::Register<AdsRewardItem>("WatchVideo", &AdsRewardItem::WatchVideo);
+    UIMethods::Register<AdsRewardBoxReserve>("GetReward", &AdsRewardBoxReserve::GetReward);
+}
+
+void InstallMetaServices(bool developerBuild) {
+    SetPurchaseStore(MakePurchaseStore(AdsServicesSettings::Load(), developerBuild));
+    PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
+                                     [] { GameDatas::SetRemoveAdsForever(true); });
+    SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
+}
+
+void UninstallMetaServices() {
+    PurchaseManager::ClearProducts();
+    SetPurchaseStore(nullptr);
+}
+
+} // namespace lw
