@@ -22,6 +22,10 @@
 #include "towers/TowerPointRangeScaler.h"
 #include "towers/TowerPointState.h"
 #include "towers/TowerPoint_HellFire.h"
+#include "towers/TowerTurret_Ability.h"
+#include "towers/TowerTurret_AroundBombAction.h"
+#include "towers/TowerTurret_Attack.h"
+#include "towers/TowerTurret_RocketAction.h"
 #include "towers/TowerUpgradeInfomation.h"
 #include "towers/TowerUpgraderItem.h"
 #include "towers/TowerUpgraderTable.h"
@@ -72,6 +76,11 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerArcher_Attack>("TowerArcher_Attack");
     ComponentRegistry::Register<SoldierArcher_Attack>("SoldierArcher_Attack");
     ComponentRegistry::Register<TowerArcher_Ability>("TowerArcher_Ability");
+    // The turret.
+    ComponentRegistry::Register<TowerTurret_Attack>("TowerTurret_Attack");
+    ComponentRegistry::Register<TowerTurret_RocketAction>("TowerTurret_RocketAction");
+    ComponentRegistry::Register<TowerTurret_AroundBombAction>("TowerTurret_AroundBombAction");
+    ComponentRegistry::Register<TowerTurret_Ability>("TowerTurret_Ability");
     RegisterProjectileComponents();
 }
 

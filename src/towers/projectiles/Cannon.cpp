@@ -1,0 +1,69 @@
+#include "towers/projectiles/Cannon.h"
+
+#include "battle/state/IBattleServices.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "shell/Extensions.h"
+#include "towers/projectiles/ProjectileSources.h"
+#include "towers/projectiles/ShotBurst.h"
+
+namespace lw {
+
+void Cannon::Awake() {
+    if (!parabolMove)
+        parabolMove = Handle<ParabolMove>(gameObject()->GetComponent<ParabolMove>());
+}
+
+Vector3 Cannon::posCheck() const {
+    return transform().position();
+}
+
+const std::vector<MovementType>* Cannon::typeTargets() const {
+    return TypeTargets.empty() ? nullptr : &TypeTargets;
+}
+
+bool Cannon::droping() const {
+    const ParabolMove* move = parabolMove.Get();
+    return move && move->isMove && move->velocity.y < 0;
+}
+
+void Cannon::Fire(GameObject* target) {
+    ParabolMove* move = parabolMove.Get();
+    if (!target || target->IsDestroyed() || !LW_CHECK(move != nullptr)) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    move->SetTarget(
+        target, [this](Vector3 point) { OnNext(point); }, [this] { OnCollision(); });
+    BattleServices().PlaySound("cannon");
+}
+
+void Cannon::Fire(Vector3 point) {
+    ParabolMove* move = parabolMove.Get();
+    if (!LW_CHECK(move != nullptr)) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    move->SetDestination(
+        point, [this](Vector3 next) { OnNext(next); }, [this] { OnCollision(); });
+    BattleServices().PlaySound("cannon");
+}
+
+void Cannon::OnNext(Vector3 point) {
+    Extensions::LookAt(gameObject(), {1, 0}, point);
+}
+
+void Cannon::OnCollision() {
+    Explode();
+}
+
+void Cannon::Explode() {
+    ShotBurst::Splash(*this, this, damager, stunData);
+    if (!explosive.empty()) {
+        Vector3 at = transform().position();
+        ProjectileSources::Spawn(explosive, {at.x, at.y, at.z - 0.2f});
+    }
+    gameObject()->SetActive(false);
+}
+
+} // namespace lw
