@@ -66,11 +66,12 @@ Routine TowerTurret_Action::IEAction() {
             continue;
         }
         Attack(found);
+        // At least one frame per act, whatever the period.
         time = 0;
-        while (time < period()) {
+        do {
             co_await WaitNextFrame{};
             time += Time::deltaTime();
-        }
+        } while (time < period());
     }
 }
 
