@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+#include "support/AllocationCounter.h"
+
 namespace lw::test {
 namespace {
 
@@ -216,6 +218,36 @@ TEST_F(TowerTurretTest, ATurretBuiltOnTopRaisesTheDamageOfTheBottomTowerOnly) {
     EXPECT_FLOAT_EQ(TurretElement(upper)->damager().damage, 100);
     point->Clear();
     EXPECT_FLOAT_EQ(point->ability.xDamage, 1);
+}
+
+// Once warm, a turret's shells, splitting rockets, bouncing bombs,
+// bombardment blasts and bursts all come from their pools.
+TEST_F(TowerTurretTest, ATurretsWeaponsAllocateNothingOnceWarm) {
+    for (const char* pop : {"Hit", "CritPop"})
+        PoolingManager::Instance()->FindSource(pop)->AddComponent<ShotEffect>()->life = 0.3f;
+    EventLog::SetCapture(false);
+    Target({-3, -1});
+    Target({-2.5f, -1.2f});
+    Target({-3.5f, -0.8f});
+    struct Case {
+        TowerLevel level;
+        const char* weapon;
+    };
+    for (Case c : {Case{{4, 1, 2}, "CannonBouncing_turret"}, Case{{4, 2, 2}, "BombardBlast_turret"}}) {
+        SCOPED_TRACE(c.level.Text());
+        Tower* tower = BuildTurret(c.level, 4);
+        ASSERT_NE(tower, nullptr);
+        driver.AdvanceSeconds(30);
+        GameObject* weapon = ProjectileSources::Get(c.weapon);
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_GT(PoolingManager::Instance()->CountMade(weapon), 0u) << "the branch weapon acted";
+        AllocationCounter::Begin();
+        driver.AdvanceSeconds(20);
+        const long allocations = AllocationCounter::End();
+        EXPECT_EQ(allocations, 0);
+        point->Clear();
+        driver.Step();
+    }
 }
 
 } // namespace

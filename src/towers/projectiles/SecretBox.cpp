@@ -10,29 +10,6 @@
 #include <algorithm>
 
 namespace lw {
-namespace {
-
-float SecretBoxLaneLength(const Lane& lane) {
-    float length = 0;
-    for (size_t i = 1; i < lane.size(); ++i)
-        length += Vector3::Distance(lane[i - 1], lane[i]);
-    return length;
-}
-
-Vector3 SecretBoxPointAt(const Lane& lane, float distance) {
-    if (lane.empty())
-        return {};
-    for (size_t i = 1; i < lane.size(); ++i) {
-        const float step = Vector3::Distance(lane[i - 1], lane[i]);
-        if (distance <= step && step > 0)
-            return lane[i - 1] + (lane[i] - lane[i - 1]) * (distance / step);
-        distance -= step;
-    }
-    return lane.back();
-}
-
-} // namespace
-
 void SecretBox::Awake() {
     if (!parabolMove)
         parabolMove = Handle<ParabolMove>(gameObject()->GetComponent<ParabolMove>());
@@ -73,8 +50,8 @@ void SecretBox::Fire(const Road& road) {
     startDistance = 0;
     if (lanes > 0) {
         const Lane& lane = road[size_t(laneIndex)];
-        startDistance = kLandingShare * SecretBoxLaneLength(lane);
-        landing = SecretBoxPointAt(lane, startDistance);
+        startDistance = kLandingShare * Extensions::GetLengthPath(lane);
+        landing = Extensions::GetPositionAtDistance(lane, startDistance);
     }
     landing.z = landing.y;
     move->SetDestination(landing, {}, [this] { OnLanded(); });

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "towers/projectiles/Cannon.h"
 #include "towers/projectiles/CannonBouncing.h"
+#include "towers/projectiles/IceCannonBall.h"
 #include "towers/projectiles/RockGolem.h"
 #include "towers/projectiles/RocketChaseSeparateBouncingCannon.h"
 
@@ -194,6 +195,23 @@ TEST_F(CannonTest, TheBombsOfOneSplittingRocketEachKeepTheirOwnDamage) {
     ASSERT_TRUE(driver.RunUntil([&] { return Copies("CannonBouncing_turret").empty(); }, 900));
     EXPECT_FLOAT_EQ(Hp(middle), 920 - 3 * 80 - 3 * 40);
     EXPECT_FLOAT_EQ(rocket->damager.damage, 80);
+}
+
+// An enemy's ice ball hangs frozen for a second where it caught the shell,
+// then drops to the ground point and breaks there, hurting nobody.
+TEST_F(CannonTest, TheIceBallFreezesBeforeItDropsAndBreaksOnTheGround) {
+    GameObject* below = Enemy("below", At(1, -1));
+    IceCannonBall* ball = Shot<IceCannonBall>("IceCannonBall_enemy", At(1, 1.5f));
+    ASSERT_NE(ball, nullptr);
+    ball->Drop(At(1, -1));
+    EXPECT_EQ(sound.Count("freeze"), 1) << "it freezes at once";
+    driver.AdvanceSeconds(0.9);
+    EXPECT_NEAR(ball->transform().position().y, 1.5f, 1e-4f) << "still hanging";
+    EXPECT_FALSE(ball->broken());
+    ASSERT_TRUE(driver.RunUntil([&] { return ball->broken(); }, 120));
+    EXPECT_NEAR(ball->transform().position().y, -1, 0.15f);
+    EXPECT_TRUE(ball->gameObject()->activeSelf()) << "its template ends it";
+    EXPECT_FLOAT_EQ(Hp(below), 1000);
 }
 
 } // namespace
