@@ -2,8 +2,7 @@
 
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "shell/Extensions.h"
+#include "towers/projectiles/ArcFlight.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotBurst.h"
 
@@ -28,29 +27,13 @@ bool Cannon::droping() const {
 }
 
 void Cannon::Fire(GameObject* target) {
-    ParabolMove* move = parabolMove.Get();
-    if (!target || target->IsDestroyed() || !LW_CHECK(move != nullptr)) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    move->SetTarget(
-        target, [this](Vector3 point) { OnNext(point); }, [this] { OnCollision(); });
-    BattleServices().PlaySound("cannon");
+    if (ArcFlight::ToTarget<&Cannon::OnCollision>(this, parabolMove.Get(), target, {1, 0}))
+        BattleServices().PlaySound("cannon");
 }
 
 void Cannon::Fire(Vector3 point) {
-    ParabolMove* move = parabolMove.Get();
-    if (!LW_CHECK(move != nullptr)) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    move->SetDestination(
-        point, [this](Vector3 next) { OnNext(next); }, [this] { OnCollision(); });
-    BattleServices().PlaySound("cannon");
-}
-
-void Cannon::OnNext(Vector3 point) {
-    Extensions::LookAt(gameObject(), {1, 0}, point);
+    if (ArcFlight::ToPoint<&Cannon::OnCollision>(this, parabolMove.Get(), point, {1, 0}))
+        BattleServices().PlaySound("cannon");
 }
 
 void Cannon::OnCollision() {

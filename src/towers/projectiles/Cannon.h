@@ -71,9 +71,6 @@ public:
 protected:
     // The burst of OnCollision: the area hit, the explosion, the shell off.
     void Explode();
-
-private:
-    void OnNext(Vector3 point);
 };
 
 } // namespace lw

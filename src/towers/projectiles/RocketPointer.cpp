@@ -2,8 +2,7 @@
 
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "shell/Extensions.h"
+#include "towers/projectiles/ArcFlight.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotBurst.h"
 
@@ -15,19 +14,12 @@ void RocketPointer::Awake() {
 }
 
 void RocketPointer::Fire(Vector3 point) {
-    ParabolMove* move = parabolMove.Get();
-    if (!LW_CHECK(move != nullptr)) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    BattleServices().PlaySound("rocket");
+    // The marker first: a flight that ends where it starts lands inside the launch.
     m_hint = ObjectHandle(hintSource.empty() ? nullptr : ProjectileSources::Spawn(hintSource, point));
-    move->SetDestination(
-        point,
-        [this](Vector3 next) {
-            Extensions::LookAt(gameObject(), {0, 1}, next);
-        },
-        [this] { OnLanded(); });
+    if (ArcFlight::ToPoint<&RocketPointer::OnLanded>(this, parabolMove.Get(), point, {0, 1}))
+        BattleServices().PlaySound("rocket");
+    else if (GameObject* hint = m_hint.Get())
+        hint->SetActive(false);
 }
 
 void RocketPointer::OnLanded() {

@@ -1,8 +1,7 @@
 #include "towers/projectiles/RocketTwisted.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "shell/Extensions.h"
+#include "towers/projectiles/ArcFlight.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotBurst.h"
 
@@ -14,27 +13,11 @@ void RocketTwisted::Awake() {
 }
 
 void RocketTwisted::Fire(GameObject* target) {
-    ParabolMove* move = parabolMove.Get();
-    if (!target || target->IsDestroyed() || !LW_CHECK(move != nullptr)) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    move->SetTarget(
-        target, [this](Vector3 point) { OnNext(point); }, [this] { OnCollision(); });
+    ArcFlight::ToTarget<&RocketTwisted::OnCollision>(this, parabolMove.Get(), target, {0, 1});
 }
 
 void RocketTwisted::Fire(Vector3 point) {
-    ParabolMove* move = parabolMove.Get();
-    if (!LW_CHECK(move != nullptr)) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    move->SetDestination(
-        point, [this](Vector3 next) { OnNext(next); }, [this] { OnCollision(); });
-}
-
-void RocketTwisted::OnNext(Vector3 point) {
-    Extensions::LookAt(gameObject(), {0, 1}, point);
+    ArcFlight::ToPoint<&RocketTwisted::OnCollision>(this, parabolMove.Get(), point, {0, 1});
 }
 
 void RocketTwisted::OnCollision() {

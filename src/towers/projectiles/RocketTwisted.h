@@ -66,7 +66,6 @@ public:
     }
 
 private:
-    void OnNext(Vector3 point);
     void Bounce(GameObject* next);
 
     Handle<Component> m_taker;
