@@ -25,6 +25,11 @@
 #include "towers/TowerUpgradeInfomation.h"
 #include "towers/TowerUpgraderItem.h"
 #include "towers/TowerUpgraderTable.h"
+#include "towers/TowerWizardCircleHeal.h"
+#include "towers/TowerWizard_Ability.h"
+#include "towers/TowerWizard_Attack.h"
+#include "towers/TowerWizard_BurnCircle.h"
+#include "towers/TowerWizard_HealAction.h"
 #include "towers/Tower_Attack.h"
 #include "towers/Tower_Data.h"
 #include "towers/TrooperUpgradeInfomation.h"
@@ -72,6 +77,11 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerArcher_Attack>("TowerArcher_Attack");
     ComponentRegistry::Register<SoldierArcher_Attack>("SoldierArcher_Attack");
     ComponentRegistry::Register<TowerArcher_Ability>("TowerArcher_Ability");
+    ComponentRegistry::Register<TowerWizard_Attack>("TowerWizard_Attack");
+    ComponentRegistry::Register<TowerWizard_BurnCircle>("TowerWizard_BurnCircle");
+    ComponentRegistry::Register<TowerWizard_HealAction>("TowerWizard_HealAction");
+    ComponentRegistry::Register<TowerWizardCircleHeal>("TowerWizardCircleHeal");
+    ComponentRegistry::Register<TowerWizard_Ability>("TowerWizard_Ability");
     RegisterProjectileComponents();
 }
 

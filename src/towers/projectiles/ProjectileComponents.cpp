@@ -7,6 +7,7 @@
 #include "towers/projectiles/ArrowPointerStraight.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotEffect.h"
+#include "towers/projectiles/WizardBall.h"
 
 namespace lw {
 
@@ -17,6 +18,7 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<ArrowPointer>("ArrowPointer");
     ComponentRegistry::Register<ArrowPointerStraight>("ArrowPointerStraight");
     ComponentRegistry::Register<ArrowFariosArcherSkill>("ArrowFariosArcherSkill");
+    ComponentRegistry::Register<WizardBall>("WizardBall");
 }
 
 } // namespace lw

@@ -1,0 +1,31 @@
+#include "towers/projectiles/ShotHit.h"
+
+#include "battle/core/Damager.h"
+#include "battle/core/IDamageable.h"
+#include "platform/GameObject.h"
+#include "shell/Extensions.h"
+#include "towers/projectiles/ProjectileSources.h"
+
+namespace lw {
+
+bool ShotHit::Damage(GameObject* victim, Component* taker, const Damager& damager) {
+    IDamageable* damageable = victim ? victim->GetComponent<IDamageable>() : nullptr;
+    if (!damageable)
+        return false;
+    damageable->TakeDamage(taker, damager);
+    return true;
+}
+
+void ShotHit::HideAndSetOff(GameObject* shot) {
+    Vector3 p = shot->transform().position();
+    p.z -= kHiddenDepth;
+    shot->transform().SetPosition(p);
+    Extensions::SetOff(shot, kHiddenTime);
+}
+
+void ShotHit::Burst(std::string_view effect, Vector3 at) {
+    if (!effect.empty())
+        ProjectileSources::Spawn(effect, at);
+}
+
+} // namespace lw

@@ -1,0 +1,32 @@
+#pragma once
+// What the light shots (balls, bullets, skulls, ghosts) share on arrival:
+// the hit through the victim's IDamageable, the aim on a unit, and their
+// endings. Frame loop only; nothing here allocates.
+
+#include "platform/Math.h"
+
+#include <string_view>
+
+namespace lw {
+
+class Component;
+class Damager;
+class GameObject;
+
+class ShotHit {
+public:
+    // "Hidden, off later": how long a shot lies hidden before it goes off.
+    static constexpr float kHiddenTime = 2;
+    static constexpr float kHiddenDepth = 1000;
+
+    // TakeDamage(taker, damager) on the victim's IDamageable; false (and no
+    // hit) for a null victim or one without it.
+    static bool Damage(GameObject* victim, Component* taker, const Damager& damager);
+    // The shot's z lowered by 1000 at once (out of sight, its trail left to
+    // finish) and the object off 2 s later.
+    static void HideAndSetOff(GameObject* shot);
+    // A pooled effect of the template name at `at`; nothing for an empty name.
+    static void Burst(std::string_view effect, Vector3 at);
+};
+
+} // namespace lw
