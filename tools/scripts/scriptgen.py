@@ -9,6 +9,14 @@ POINT = "GamePlay/Towers/TowerPoints/TowerPoint%d"
 TROOPER = "GamePlay/Towers/Rings/BuildRing/Ring/Button2"
 ARCHER = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
 UPGRADE = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"
+# With the lineup set to one kind (store set-string TowersUsed "[n]") that
+# kind is the build ring's first button.
+ONLY_KIND = "GamePlay/Towers/Rings/BuildRing/Ring/Button1"
+# At level 3 the first upgrade button offers the two branches.
+BRANCH1 = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1/Branch/Branch1"
+BRANCH2 = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1/Branch/Branch2"
+# The upgrade ring's button that opens the build ring for a second tower on the point.
+ADD = "GamePlay/Towers/Rings/UpgradeRing/Ring/Add"
 PORTRAIT = "GamePlay/HUD/HeroHud/Slot1/Portrait"
 SKILL = "GamePlay/HUD/HeroHud/Slot1/Skill"
 ITEM = "GamePlay/HUD/ItemBar/Items/Button"

@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Writes tournament_wizards.script: a scripted run of the tournament battle
+(3000 gold at the start) with wizard towers only, that takes one wizard to
+the last node of branch 1 (ghosts, then chickens), one to the last node of
+branch 2 (the healing ring, hurting enemies at the last node) and stacks a
+second wizard on a third point (the speed buff), for
+
+    lanewarden --data-dir DIR store set-string TowersUsed "[2]"
+    lanewarden --headless --mode tournament --battle 1 --script tournament_wizards.script --data-dir DIR
+
+With the lineup holding the wizard alone, it is the build ring's first
+button. Every 10 s a round taps the first upgrade button of the two branch
+towers twice (select, then buy), then selects it again and taps the
+branch button twice (select, then buy); a tap
+the gold does not cover, or a button the level does not offer, does
+nothing.
+
+    tools/scripts/make_tournament_wizards.py > tools/scripts/tournament_wizards.script
+"""
+from scriptgen import ADD, BRANCH1, BRANCH2, ONLY_KIND, POINT, UPGRADE, builds, taps, write
+
+BRANCH1_POINT = 8
+BRANCH2_POINT = 6
+STACK_POINT = 9
+OTHERS = [1, 5]
+START_FRAME = 120
+STACK_FRAME = 240
+ROUNDS = range(600, 12001, 600)
+
+
+def branch_taps(point, branch):
+    """Opens the ring of `point`, selects the first upgrade button (which
+    shows the branch buttons from level 3 on) and taps `branch` twice."""
+    return [{"tap": POINT % point}, {"tap": UPGRADE}, {"tap": branch}, {"tap": branch}]
+
+
+def main():
+    print("# The tournament battle with wizards only (written by make_tournament_wizards.py): wizards")
+    print("# on points %s, point %d taken into branch 1, point %d into branch 2 and a second" %
+          ([BRANCH1_POINT, BRANCH2_POINT, STACK_POINT] + OTHERS, BRANCH1_POINT, BRANCH2_POINT))
+    print("# wizard stacked on point %d; upgrades every 10 s while the gold lasts." % STACK_POINT)
+    first = [BRANCH1_POINT, BRANCH2_POINT, STACK_POINT] + OTHERS
+    events = [(START_FRAME, builds([(point, ONLY_KIND) for point in first]))]
+    events.append((STACK_FRAME, [{"tap": POINT % STACK_POINT}, {"tap": ADD}, {"tap": ONLY_KIND}, {"tap": ONLY_KIND}]))
+    for frame in ROUNDS:
+        steps = taps(BRANCH1_POINT, UPGRADE) + branch_taps(BRANCH1_POINT, BRANCH1)
+        steps += taps(BRANCH2_POINT, UPGRADE) + branch_taps(BRANCH2_POINT, BRANCH2)
+        events.append((frame, steps))
+    write(events)
+
+
+if __name__ == "__main__":
+    main()
