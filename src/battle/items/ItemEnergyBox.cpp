@@ -1,6 +1,6 @@
 #include "battle/items/ItemEnergyBox.h"
 
-#include "battle/core/IDamageable.h"
+#include "battle/items/IBoltStrike.h"
 #include "battle/items/ItemFinders.h"
 #include "platform/GameObject.h"
 #include "platform/anim/TrackEntry.h"
@@ -39,13 +39,22 @@ void ItemEnergyBox::OnDrop(Vector3 position) {
 }
 
 void ItemEnergyBox::Strike() {
+    GameObject* source = PoolSource(weaponSource);
+    if (!source)
+        return;
+    GameObject* root = posAttack.Get() ? posAttack.Get() : gameObject();
     for (const ObjectHandle& h : targets) {
         GameObject* t = h.Get();
         if (!t || !t->activeInHierarchy())
             continue;
-        ShowEffect(weaponSource.Get(), t->transform().position() + Vector3{0, 0, -0.1f});
-        if (IDamageable* d = t->GetComponent<IDamageable>())
-            d->TakeDamage(this, damager());
+        GameObject* bolt = PoolingManager::GetObjectPooled(source, root->transform().position());
+        IBoltStrike* strike = bolt ? bolt->GetComponent<IBoltStrike>() : nullptr;
+        if (!strike) {
+            if (bolt)
+                bolt->SetActive(false);
+            continue;
+        }
+        strike->StrikeFrom(root, t, damager());
     }
 }
 

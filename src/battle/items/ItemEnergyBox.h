@@ -2,12 +2,12 @@
 // The lightning box: dropped on the map it appears, then for kTimeLife
 // seconds of game time zaps every enemy within 3 once every kTimeAttack
 // seconds (looking again every 0.5 s while nothing is in reach), then
-// disappears and goes back to its pool. Each zap hits for kDamage × (1 +
-// the VIP item ratio) on the events of its attack animation.
-//
-// Until the towers' lightning bolt serves the battle, each zap is struck
-// here: the target takes the hit at once and a pooled copy of weaponSource
-// (the bolt's look) is shown on it.
+// disappears and goes back to its pool. On each event of its attack
+// animation every target of the volley gets its own bolt: a pooled copy of
+// the template named weaponSource, taken at posAttack and fired from there
+// (IBoltStrike) with a new hit of kDamage × (1 + the VIP item ratio); the
+// bolt hits on its own animation and goes back to its pool by itself. A
+// template without a bolt strikes nothing.
 
 #include "battle/core/Damager.h"
 #include "battle/items/Item.h"
@@ -34,7 +34,8 @@ public:
     std::string stateDisappear;
     std::string stateIdle;
     std::string stateAttack;
-    ObjectHandle weaponSource;
+    // Template name of the bolt.
+    std::string weaponSource;
     ObjectHandle posAttack;
     Handle<ItemEnergyBox_FindTarget> findTarget;
     Handle<BaseAnimate> animate;

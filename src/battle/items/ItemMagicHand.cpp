@@ -1,9 +1,11 @@
 #include "battle/items/ItemMagicHand.h"
 
+#include "battle/items/IDelayedStrike.h"
 #include "battle/items/ItemFinders.h"
 #include "battle/items/MagicHand.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "shell/PoolingManager.h"
 
 namespace lw {
 
@@ -30,8 +32,8 @@ void ItemMagicHand::OnDrop(Vector3 position) {
 }
 
 void ItemMagicHand::StrikeAll() {
-    MagicHand* hand = MagicHand::Instance();
-    if (!hand)
+    GameObject* source = PoolSource(lightningSource);
+    if (!source)
         return;
     m_targets.clear();
     if (ItemMagicHand_FindTarget* f = findTarget.Get())
@@ -40,7 +42,14 @@ void ItemMagicHand::StrikeAll() {
         float delay = Random::Game().Range(0.0f, kMaxDelay);
         if (delay >= kMaxDelay)
             delay = 0;
-        hand->Strike(t, damager(), delay, lightningSource.Get());
+        GameObject* o = PoolingManager::GetObjectPooled(source, t->transform().position());
+        IDelayedStrike* strike = o ? o->GetComponent<IDelayedStrike>() : nullptr;
+        if (!strike) {
+            if (o)
+                o->SetActive(false);
+            continue;
+        }
+        strike->StrikeAfter(t, damager(), delay);
     }
 }
 

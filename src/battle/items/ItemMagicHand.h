@@ -4,15 +4,17 @@
 // own random delay below kMaxDelay seconds, for kDamage × (1 + the VIP item
 // ratio). A scene without the hand refuses the drop (the use is kept).
 //
-// Until the towers' delayed strike serves the battle, the hand strikes
-// itself: after the delay, a pooled copy of lightningSource (the strike's
-// look) on the target and one hit.
+// Each enemy gets its own strike: a pooled copy of the template named
+// lightningSource, handed (IDelayedStrike) a new hit and its delay; the
+// strike falls, hits and goes back to its pool by itself. A template
+// without a strike strikes nothing.
 
 #include "battle/core/Damager.h"
 #include "battle/items/Item.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 
+#include <string>
 #include <vector>
 
 namespace lw {
@@ -24,7 +26,8 @@ public:
     static constexpr float kDamage = 200000;
     static constexpr float kMaxDelay = 0.5f;
 
-    ObjectHandle lightningSource;
+    // Template name of the strike.
+    std::string lightningSource;
     Handle<ItemMagicHand_FindTarget> findTarget;
 
     Damager damager() const { return Damager(kDamage * DamageFactor()); }

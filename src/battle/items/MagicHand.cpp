@@ -1,13 +1,10 @@
 #include "battle/items/MagicHand.h"
 
-#include "battle/core/IDamageable.h"
-#include "battle/items/Item.h"
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/SceneInstance.h"
 #include "platform/anim/TrackEntry.h"
 #include "shell/BaseAnimate.h"
-#include "shell/PoolingManager.h"
 
 namespace lw {
 
@@ -102,20 +99,6 @@ Routine MagicHand::IEBlink() {
         co_await WaitForSeconds{kBlink};
     }
     m_blink = {};
-}
-
-void MagicHand::Strike(GameObject* target, Damager damager, float delay, GameObject* strikeSource) {
-    StartCoroutine(IEStrike(ObjectHandle(target), damager, delay, ObjectHandle(strikeSource)));
-}
-
-Routine MagicHand::IEStrike(ObjectHandle target, Damager damager, float delay, ObjectHandle strikeSource) {
-    co_await WaitForSeconds{delay};
-    GameObject* t = target.Get();
-    if (!t || !t->activeInHierarchy())
-        co_return;
-    Item::ShowEffect(strikeSource.Get(), t->transform().position() + Vector3{0, 0, -0.1f});
-    if (IDamageable* d = t->GetComponent<IDamageable>())
-        d->TakeDamage(this, damager);
 }
 
 } // namespace lw

@@ -12,12 +12,8 @@
 //   0.05 s off, scaled time, ending off); when it completes the hand and
 //   its panel hide. Events of other animations are ignored. Without the
 //   animation the strike runs at once and the hand hides.
-// - Strike(target, damager, delay): the delayed strike of one target: after
-//   `delay` seconds of game time, a pooled copy of `strikeSource` at the
-//   target and one hit (nothing when the target left play meanwhile).
 // Frame loop only.
 
-#include "battle/core/Damager.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
@@ -47,7 +43,6 @@ public:
 
     void Action(std::function<void()> onAttack);
     void Blink();
-    void Strike(GameObject* target, Damager damager, float delay, GameObject* strikeSource);
 
     void Awake() override;
     void Start() override;
@@ -63,7 +58,6 @@ public:
 
 private:
     Routine IEBlink();
-    Routine IEStrike(ObjectHandle target, Damager damager, float delay, ObjectHandle strikeSource);
     void OnEvent(std::string_view animation, std::string_view event);
     void OnComplete(std::string_view animation);
     void Hide();

@@ -5,6 +5,8 @@
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 #include "towers/projectiles/ArrowPointer.h"
 #include "towers/projectiles/ArrowPointerStraight.h"
+#include "towers/projectiles/Lightning.h"
+#include "towers/projectiles/LightningDamager.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotEffect.h"
 #include "towers/projectiles/WizardBall.h"
@@ -18,6 +20,10 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<ArrowPointer>("ArrowPointer");
     ComponentRegistry::Register<ArrowPointerStraight>("ArrowPointerStraight");
     ComponentRegistry::Register<ArrowFariosArcherSkill>("ArrowFariosArcherSkill");
+    // Lightning, lasers and fields.
+    ComponentRegistry::Register<Lightning>("Lightning");
+    ComponentRegistry::Register<LightningDamager>("LightningDamager");
+    // Balls and bullets.
     ComponentRegistry::Register<WizardBall>("WizardBall");
 }
 

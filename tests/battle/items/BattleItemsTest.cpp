@@ -8,9 +8,12 @@
 #include "battle/core/Base_Data.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/Body.h"
+#include "battle/core/IDamageable.h"
 #include "battle/core/IHellFire.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/core/TargetManager.h"
+#include "battle/items/IBoltStrike.h"
+#include "battle/items/IDelayedStrike.h"
 #include "battle/items/IItemTowerServices.h"
 #include "battle/items/Item.h"
 #include "battle/items/ItemDynamicBox.h"
@@ -59,6 +62,36 @@ public:
     void HellFire(float timeAction) override { fires.push_back(timeAction); }
 };
 
+// The bolts the items fire live in the towers' library: these stand in for
+// them, hitting at once and recording what each was handed.
+struct StrikeRecord {
+    GameObject* root;
+    GameObject* target;
+    float damage;
+    float delay;
+};
+std::vector<StrikeRecord> g_strikes;
+
+class TestBolt final : public Component, public IBoltStrike {
+public:
+    void StrikeFrom(GameObject* root, GameObject* target, const Damager& damager) override {
+        g_strikes.push_back({root, target, damager.damage, 0});
+        if (IDamageable* d = target->GetComponent<IDamageable>())
+            d->TakeDamage(this, damager);
+        gameObject()->SetActive(false);
+    }
+};
+
+class TestDelayedStrike final : public Component, public IDelayedStrike {
+public:
+    void StrikeAfter(GameObject* target, const Damager& damager, float delay) override {
+        g_strikes.push_back({nullptr, target, damager.damage, delay});
+        if (IDamageable* d = target->GetComponent<IDamageable>())
+            d->TakeDamage(this, damager);
+        gameObject()->SetActive(false);
+    }
+};
+
 // A map with one built point at (2, 0) and one empty point at (-2, 0), each
 // 0.6 around; the services record what the items ask.
 class FakeTowers final : public IItemTowerServices {
@@ -82,6 +115,8 @@ protected:
     BattleItemsTest() {
         RegisterShellComponents();
         RegisterBattleComponents();
+        ComponentRegistry::Register<TestBolt>("TestBolt");
+        ComponentRegistry::Register<TestDelayedStrike>("TestDelayedStrike");
         SetPrefs(MakeMemoryPrefStore());
         TimeGame::SetTimeScaleAds(1);
         TimeGame::SetTimeScale(1);
@@ -149,6 +184,14 @@ protected:
         ResourcesData::Unload();
         Assets::SetRoot("");
         Templates::ClearCache();
+    }
+
+    // The stand-in of a bolt template the item names, found by the items'
+    // pool before the template would be loaded.
+    template <class T> void StandIn(const char* itemTemplate, const char* boltTemplate) {
+        GameObject* holder = Item::PoolSource(itemTemplate)->parent();
+        CreateObject(boltTemplate, holder, false)->AddComponent<T>();
+        g_strikes.clear();
     }
 
     static const ItemDatabase& Db(ItemID id) { return *ResourcesData::GetItemDatabase(id); }
@@ -314,6 +357,7 @@ TEST_F(BattleItemsTest, TheDynamicBoxHitsEveryEnemyWithinTwoWithTheVipRatio) {
 }
 
 TEST_F(BattleItemsTest, TheEnergyBoxZapsEveryTwoSecondsForThirtySeconds) {
+    StandIn<TestBolt>("Item_energyBox", "Lightning_item");
     ItemTableItem* b = Button(ItemID::energyBox, 3);
     GameObject* foe = Foe({1, 0, 0});
     GameObject* away = Foe({5, 0, 0});
@@ -329,9 +373,17 @@ TEST_F(BattleItemsTest, TheEnergyBoxZapsEveryTwoSecondsForThirtySeconds) {
     EXPECT_FLOAT_EQ(Lost(away), 0);
     driver.AdvanceSeconds(5);
     EXPECT_FLOAT_EQ(Lost(foe), 15 * 10000);
+    ASSERT_EQ(g_strikes.size(), 15u) << "one bolt per target and volley";
+    for (const StrikeRecord& r : g_strikes) {
+        EXPECT_EQ(r.target, foe);
+        ASSERT_NE(r.root, nullptr);
+        EXPECT_EQ(r.root->name, "PosAttack") << "the bolts leave from the box's attack point";
+        EXPECT_FLOAT_EQ(r.damage, 10000);
+    }
 }
 
 TEST_F(BattleItemsTest, TheMagicHandStrikesEveryEnemyOnTheMapWithinHalfASecondOfItsAttack) {
+    StandIn<TestDelayedStrike>("Item_magicHand", "LightningDamager_item");
     ASSERT_NE(MagicHand::Instance(), nullptr);
     ItemTableItem* b = Button(ItemID::magicHand, 3);
     std::vector<GameObject*> foes = {Foe({-8, 4, 4}), Foe({0, 0, 0}), Foe({9, -5, -5})};
@@ -347,6 +399,11 @@ TEST_F(BattleItemsTest, TheMagicHandStrikesEveryEnemyOnTheMapWithinHalfASecondOf
     for (GameObject* f : foes)
         EXPECT_FLOAT_EQ(Lost(f), 200000);
     EXPECT_FLOAT_EQ(Lost(offScreen), 0);
+    ASSERT_EQ(g_strikes.size(), foes.size()) << "one strike per enemy on the map";
+    for (const StrikeRecord& r : g_strikes) {
+        EXPECT_GE(r.delay, 0);
+        EXPECT_LT(r.delay, 0.5f);
+    }
     driver.AdvanceSeconds(1);
     EXPECT_FALSE(MagicHand::Instance()->graphic->activeSelf()) << "the hand hides when its animation ends";
     EXPECT_FALSE(flash->activeSelf());
