@@ -5,6 +5,7 @@
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 #include "towers/projectiles/ArrowPointer.h"
 #include "towers/projectiles/ArrowPointerStraight.h"
+#include "towers/projectiles/BallElectricTower.h"
 #include "towers/projectiles/Lightning.h"
 #include "towers/projectiles/LightningDamager.h"
 #include "towers/projectiles/ProjectileSources.h"
@@ -25,6 +26,7 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<LightningDamager>("LightningDamager");
     // Balls and bullets.
     ComponentRegistry::Register<WizardBall>("WizardBall");
+    ComponentRegistry::Register<BallElectricTower>("BallElectricTower");
 }
 
 } // namespace lw

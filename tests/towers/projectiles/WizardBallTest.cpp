@@ -2,6 +2,7 @@
 
 #include "battle/core/Base_Affect.h"
 #include "shell/TargetMove.h"
+#include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/WizardBall.h"
 
 namespace lw::test {
@@ -9,12 +10,13 @@ namespace {
 
 class WizardBallTest : public ProjectileTest {
 protected:
+    static constexpr const char* kBurst = "WizardBallExplosion_wizard";
+    static size_t Bursts() { return PoolingManager::Instance()->CountActive(ProjectileSources::Get(kBurst)); }
+
     WizardBallTest() {
-        GameObject* burst = CreateObject("Burst", sources);
-        pool->sources.push_back(ObjectHandle(burst));
         ball = CreateObject("WizardBall", sources);
         ball->AddComponent<TargetMove>()->speed = 8;
-        ball->AddComponent<WizardBall>()->explosive = "Burst";
+        ball->AddComponent<WizardBall>()->explosive = kBurst;
     }
 
     WizardBall* Armed(Vector3 at, float damage, float burn) {
@@ -50,6 +52,7 @@ TEST_F(WizardBallTest, TheTargetTakesTheHitAndEverythingWithinOneOfTheLandingOnl
         WizardBall* shot = Armed(At(0, 0), 30, 5);
         shot->Fire(target);
         ASSERT_TRUE(RunUntilOff(shot->gameObject()));
+        EXPECT_EQ(Bursts(), 1u) << "the ball bursts where it lands";
         EXPECT_FLOAT_EQ(Hp(target), c.targetAfter);
         EXPECT_EQ(Burning(target), c.targetBurns);
         EXPECT_FLOAT_EQ(Hp(near), 95) << "within 1: the burn's first tick, no hit";
@@ -58,8 +61,8 @@ TEST_F(WizardBallTest, TheTargetTakesTheHitAndEverythingWithinOneOfTheLandingOnl
         EXPECT_FALSE(Burning(far));
         for (GameObject* o : {target, near, far})
             o->SetActive(false);
+        driver.AdvanceSeconds(0.5);
     }
-    EXPECT_EQ(ActiveCopies(pool, "Burst"), 0u) << "the bursts are pooled effects that went off";
 }
 
 TEST_F(WizardBallTest, ABallThatHasNotArrivedWithinThreeSecondsBurstsWithoutDamage) {
@@ -71,6 +74,7 @@ TEST_F(WizardBallTest, ABallThatHasNotArrivedWithinThreeSecondsBurstsWithoutDama
     EXPECT_TRUE(shot->gameObject()->activeSelf());
     driver.AdvanceSeconds(0.2);
     EXPECT_FALSE(shot->gameObject()->activeSelf());
+    EXPECT_EQ(Bursts(), 1u);
     EXPECT_FLOAT_EQ(Hp(target), 100);
     EXPECT_FALSE(Burning(target));
 }
