@@ -40,6 +40,7 @@
 
 #include "battle/UnitObject.h"
 #include "support/LogRecorder.h"
+#include "towers/PooledShots.h"
 
 #include <gtest/gtest.h>
 
@@ -113,26 +114,8 @@ protected:
         return IntoPlay(UnitObject("Ally", kWizardAllyLayer, {at.x, at.y, at.y}, HpStats(hp)));
     }
 
-    static size_t Flying(const char* templateName) {
-        GameObject* source = ProjectileSources::Get(templateName);
-        return source ? PoolingManager::Instance()->CountActive(source) : 0;
-    }
-    // The active pooled shots of one template (copies keep their source's name).
-    template <class T> static std::vector<T*> Shots(const char* templateName) {
-        std::vector<T*> out;
-        GameObject* source = ProjectileSources::Get(templateName);
-        if (!source)
-            return out;
-        std::vector<GameObject*> roots;
-        Engine::Current()->GetRootObjects(roots);
-        std::vector<T*> all;
-        for (GameObject* o : roots)
-            o->GetComponentsInChildren<T>(all, false);
-        for (T* shot : all)
-            if (shot->gameObject() != source && shot->gameObject()->name == source->name)
-                out.push_back(shot);
-        return out;
-    }
+    static size_t Flying(const char* templateName) { return FlyingShots(templateName); }
+    template <class T> static std::vector<T*> Shots(const char* templateName) { return ActiveShots<T>(templateName); }
     static float Hp(GameObject* unit) { return unit->GetComponent<Base_Healthy>()->hp; }
     static size_t Actions(std::string_view action) {
         size_t n = 0;

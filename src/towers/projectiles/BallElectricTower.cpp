@@ -1,9 +1,7 @@
 #include "towers/projectiles/BallElectricTower.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "towers/projectiles/Lightning.h"
-#include "towers/projectiles/ProjectileAim.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotHit.h"
 
@@ -31,14 +29,12 @@ void BallElectricTower::Throw(const ElectricArming& arming, GameObject* target) 
 }
 
 void BallElectricTower::Fire(GameObject* target) {
-    TargetMove* move = targetMove.Get();
-    if (!target || target->IsDestroyed() || !LW_CHECK(move != nullptr)) {
+    if (!ShotHit::Home(targetMove.Get(), target, [this] { OnArrived(); })) {
         m_target.Reset();
         gameObject()->SetActive(false);
         return;
     }
     m_target = ObjectHandle(target);
-    move->SetTarget(ProjectileAim::AimOf(target), [this] { OnArrived(); });
 }
 
 void BallElectricTower::OnArrived() {

@@ -4,6 +4,8 @@
 #include "battle/core/IDamageable.h"
 #include "platform/GameObject.h"
 #include "shell/Extensions.h"
+#include "shell/TargetMove.h"
+#include "towers/projectiles/ProjectileAim.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 namespace lw {
@@ -21,6 +23,13 @@ void ShotHit::HideAndSetOff(GameObject* shot) {
     p.z -= kHiddenDepth;
     shot->transform().SetPosition(p);
     Extensions::SetOff(shot, kHiddenTime);
+}
+
+bool ShotHit::Home(TargetMove* move, GameObject* target, std::function<void()> arrived) {
+    if (!target || target->IsDestroyed() || !move)
+        return false;
+    move->SetTarget(ProjectileAim::AimOf(target), std::move(arrived));
+    return true;
 }
 
 void ShotHit::Burst(std::string_view effect, Vector3 at) {

@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 
+#include <functional>
 #include <string_view>
 
 namespace lw {
@@ -12,6 +13,7 @@ namespace lw {
 class Component;
 class Damager;
 class GameObject;
+class TargetMove;
 
 class ShotHit {
 public:
@@ -25,6 +27,10 @@ public:
     // The shot's z lowered by 1000 at once (out of sight, its trail left to
     // finish) and the object off 2 s later.
     static void HideAndSetOff(GameObject* shot);
+    // Starts a homing flight on the target's Body centre (the target without
+    // one) that calls `arrived` there; false, and no flight, for a null or
+    // destroyed target or a missing mover.
+    static bool Home(TargetMove* move, GameObject* target, std::function<void()> arrived);
     // A pooled effect of the template name at `at`; nothing for an empty name.
     static void Burst(std::string_view effect, Vector3 at);
 };

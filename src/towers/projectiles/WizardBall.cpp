@@ -3,9 +3,7 @@
 #include "battle/core/IBurn.h"
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/nav/NavMesh.h"
-#include "towers/projectiles/ProjectileAim.h"
 #include "towers/projectiles/ShotHit.h"
 
 namespace lw {
@@ -20,14 +18,12 @@ Vector3 WizardBall::posCheck() const {
 }
 
 void WizardBall::Fire(GameObject* target) {
-    TargetMove* move = targetMove.Get();
-    if (!target || target->IsDestroyed() || !LW_CHECK(move != nullptr)) {
+    if (!ShotHit::Home(targetMove.Get(), target, [this] { OnArrived(); })) {
         m_target.Reset();
         gameObject()->SetActive(false);
         return;
     }
     m_target = ObjectHandle(target);
-    move->SetTarget(ProjectileAim::AimOf(target), [this] { OnArrived(); });
     CancelInvoke(m_timeOut);
     m_timeOut = Invoke([this] { DestroyBall(); }, kTimeOut);
     BattleServices().PlaySound("wizard_ball");
