@@ -10,6 +10,7 @@
 #include "towers/projectiles/LightningDamager.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotEffect.h"
+#include "towers/projectiles/WhalesBall.h"
 #include "towers/projectiles/WizardBall.h"
 
 namespace lw {
@@ -27,6 +28,7 @@ void RegisterProjectileComponents() {
     // Balls and bullets.
     ComponentRegistry::Register<WizardBall>("WizardBall");
     ComponentRegistry::Register<BallElectricTower>("BallElectricTower");
+    ComponentRegistry::Register<WhalesBall>("WhalesBall");
 }
 
 } // namespace lw
