@@ -5,11 +5,22 @@
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 #include "towers/projectiles/ArrowPointer.h"
 #include "towers/projectiles/ArrowPointerStraight.h"
+#include "towers/projectiles/Axit.h"
+#include "towers/projectiles/AxitBall.h"
+#include "towers/projectiles/BallArineSkill.h"
 #include "towers/projectiles/BallElectricTower.h"
+#include "towers/projectiles/BallIceTower.h"
+#include "towers/projectiles/BallThrowDamager.h"
+#include "towers/projectiles/BallVermando.h"
+#include "towers/projectiles/Bullet.h"
+#include "towers/projectiles/BulletCowboy.h"
+#include "towers/projectiles/DamagerBall.h"
+#include "towers/projectiles/GhostPinett.h"
 #include "towers/projectiles/Lightning.h"
 #include "towers/projectiles/LightningDamager.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotEffect.h"
+#include "towers/projectiles/SkullPinett.h"
 #include "towers/projectiles/WhalesBall.h"
 #include "towers/projectiles/WizardBall.h"
 
@@ -29,6 +40,17 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<WizardBall>("WizardBall");
     ComponentRegistry::Register<BallElectricTower>("BallElectricTower");
     ComponentRegistry::Register<WhalesBall>("WhalesBall");
+    ComponentRegistry::Register<Bullet>("Bullet");
+    ComponentRegistry::Register<BulletCowboy>("BulletCowboy");
+    ComponentRegistry::Register<DamagerBall>("DamagerBall");
+    ComponentRegistry::Register<BallIceTower>("BallIceTower");
+    ComponentRegistry::Register<BallArineSkill>("BallArineSkill");
+    ComponentRegistry::Register<BallThrowDamager>("BallThrowDamager");
+    ComponentRegistry::Register<BallVermando>("BallVermando");
+    ComponentRegistry::Register<SkullPinett>("SkullPinett");
+    ComponentRegistry::Register<GhostPinett>("GhostPinett");
+    ComponentRegistry::Register<AxitBall>("AxitBall");
+    ComponentRegistry::Register<Axit>("Axit");
 }
 
 } // namespace lw

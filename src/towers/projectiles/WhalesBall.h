@@ -28,14 +28,13 @@
 #include "platform/Math.h"
 #include "platform/Templates.h"
 #include "platform/anim/TrackEntry.h"
+#include "shell/BaseAnimate.h"
+#include "shell/PointerMove.h"
 
 #include <string>
 #include <vector>
 
 namespace lw {
-
-class BaseAnimate;
-class PointerMove;
 
 class WhalesBall final : public Component {
 public:
