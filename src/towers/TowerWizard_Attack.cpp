@@ -20,6 +20,8 @@ namespace lw {
 
 void TowerWizard_Attack::Awake() {
     TowerElement_Attack::Awake();
+    if (Tower_Attack* attack = tower_Attack.Get())
+        attack->ReserveTargets(kCrowdRoom);
     if (!animate)
         animate = Handle<BaseAnimate>(gameObject()->GetComponentInChildren<BaseAnimate>(true));
     if (!tower_Data)

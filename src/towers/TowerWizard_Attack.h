@@ -20,7 +20,9 @@
 //   (damageAbility1, lasting timeAbility1, + timeAbility2 with skill 2, +
 //   timeAbility3 with skill 3); then 0.5 s of game time before the next. A
 //   target gone before its turn gets no ball. At most kMaxSpread balls a
-//   cast, the list held in the routine's own (pooled) frame.
+//   cast, the list held in the routine's own (pooled) frame; the tower
+//   attack's search is given room for kCrowdRoom targets when the element
+//   wakes.
 // The skills bought are the tower's (Tower::skillLevel); chances come from
 // the game's random source, every read anew.
 
@@ -44,6 +46,9 @@ class WizardDatabase;
 class TowerWizard_Attack final : public TowerElement_Attack {
 public:
     static constexpr int kMaxSpread = 8;
+    // The crowd the tower attack's search makes room for: a cast reads the
+    // whole sorted list in range, so that no cast in a dense wave grows it.
+    static constexpr size_t kCrowdRoom = 128;
     static constexpr float kBallGap = 0.5f;
 
     std::string stateAttack = "attack";

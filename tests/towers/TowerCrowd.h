@@ -62,9 +62,9 @@ inline void Register() {
 }
 
 // Loads the content pack (the store in memory, normal stage 1) and builds
-// the scene in the current engine; `ok` is false when the content or a
-// template did not load.
-inline Scene Build() {
+// the scene in the current engine, its towers of `kind`; `ok` is false when
+// the content or a template did not load.
+inline Scene Build(TowerID kind = TowerID::archer) {
     Scene scene;
     SetPrefs(MakeMemoryPrefStore());
     GameSetup::gameMode = GameMode::normal;
@@ -79,7 +79,7 @@ inline Scene Build() {
     for (auto& d : ResourcesData::Instance()->enemyDatabases)
         if (d && d->enemyID == EnemyID::enemy0)
             walker = d.get();
-    const TowerDatabase* archer = ResourcesData::GetTowerDatabase(TowerID::archer);
+    const TowerDatabase* archer = ResourcesData::GetTowerDatabase(kind);
     if (!walker || !archer)
         return scene;
     if (auto* stats = dynamic_cast<EnemyData*>(walker->data.get())) {
@@ -97,7 +97,7 @@ inline Scene Build() {
     GameObject* poolObject = CreateObject("Pooling", nullptr, false);
     auto* pool = poolObject->AddComponent<PoolingManager>();
     for (const char* name : {"Hit", "CritPop", "HeadshotPop", "Immunity", "GoldPop", "Building", "BuildComplete",
-                             "UpgradeComplete", "RangeTowerPop"}) {
+                             "UpgradeComplete", "RangeTowerPop", "Burn"}) {
         GameObject* t = CreateObject(name, templates);
         t->AddComponent<ShotEffect>()->life = 0.3f;
         pool->sources.push_back(ObjectHandle(t));
