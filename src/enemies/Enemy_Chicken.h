@@ -3,7 +3,7 @@
 // passes on. Refused while the enemy is in a web.
 
 #include "enemies/Enemy_DecoyEffect.h"
-#include "enemies/IChicken.h"
+#include "battle/core/IChicken.h"
 
 namespace lw {
 

@@ -29,6 +29,7 @@
 #include "towers/TowerWizard_Ability.h"
 #include "towers/TowerWizard_Attack.h"
 #include "towers/TowerWizard_BurnCircle.h"
+#include "towers/TowerWizard_GhostAction.h"
 #include "towers/TowerWizard_HealAction.h"
 #include "towers/Tower_Attack.h"
 #include "towers/Tower_Data.h"
@@ -79,6 +80,7 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerArcher_Ability>("TowerArcher_Ability");
     ComponentRegistry::Register<TowerWizard_Attack>("TowerWizard_Attack");
     ComponentRegistry::Register<TowerWizard_BurnCircle>("TowerWizard_BurnCircle");
+    ComponentRegistry::Register<TowerWizard_GhostAction>("TowerWizard_GhostAction");
     ComponentRegistry::Register<TowerWizard_HealAction>("TowerWizard_HealAction");
     ComponentRegistry::Register<TowerWizardCircleHeal>("TowerWizardCircleHeal");
     ComponentRegistry::Register<TowerWizard_Ability>("TowerWizard_Ability");

@@ -43,7 +43,7 @@ TEST(WizardScript, WizardsBuiltAndUpgradedWinStageOne) {
 
 TEST(WizardScript, TheTournamentRunTakesWizardsIntoBothBranchesAndEveryBranchWeaponActs) {
     int status = -1;
-    std::vector<nlohmann::json> events = RunScript("wizard-script", "--mode tournament --battle 1 --seed 3",
+    std::vector<nlohmann::json> events = RunScript("wizard-script", "--mode tournament --battle 1 --seed 2",
                                                    "tournament_wizards.script", &status, kWizardsOnly);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(OfType(events, "battle_end").size(), 1u);
@@ -52,7 +52,7 @@ TEST(WizardScript, TheTournamentRunTakesWizardsIntoBothBranchesAndEveryBranchWea
     EXPECT_TRUE(levels.count("(4,1,3)")) << "branch 1 to its last node";
     EXPECT_TRUE(levels.count("(4,2,3)")) << "branch 2 to its last node";
     std::set<std::string> actions = Values(events, "tower_action", "action");
-    for (const char* action : {"speedBuff"}) {
+    for (const char* action : {"ghost", "chicken", "heal", "speedBuff"}) {
         SCOPED_TRACE(action);
         EXPECT_TRUE(actions.count(action));
     }

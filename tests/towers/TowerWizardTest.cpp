@@ -1,9 +1,12 @@
 #include "towers/WizardTestSupport.h"
 
 #include "battle/core/Base_Affect.h"
+#include "battle/core/IChicken.h"
+#include "battle/core/IHypnosis.h"
 #include "shell/TargetMove.h"
 #include "towers/TowerWizard_Ability.h"
 #include "towers/TowerWizard_BurnCircle.h"
+#include "towers/TowerWizard_GhostAction.h"
 #include "towers/TowerWizard_HealAction.h"
 #include "towers/projectiles/WizardBall.h"
 
@@ -11,6 +14,17 @@
 
 namespace lw::test {
 namespace {
+
+// What the ghost caster's spells leave on a target.
+class SpellTaken final : public Component, public IHypnosis, public IChicken {
+public:
+    float hypnosis = 0;
+    float chicken = 0;
+    void Hypnosis(float time) override { hypnosis = time; }
+    bool IsHypnosis() const override { return hypnosis > 0; }
+    uint32_t LayerTarget() const override { return 0; }
+    void ToChicken(float time) override { chicken = time; }
+};
 
 class TowerWizardTest : public WizardTest {
 protected:
@@ -229,6 +243,51 @@ TEST_F(TowerWizardTest, TheStackBuffAddsOneToTheSpeedForEightSecondsAndTakesExac
     point->Clear();
     EXPECT_FLOAT_EQ(point->ability.xSpeed, 1) << "an active buff is switched off before the point resets";
     EXPECT_FALSE(buff->activate);
+}
+
+TEST_F(TowerWizardTest, TheGhostCasterHypnotisesAndAtTheLastNodeMakesAboutThirtyPercentChickens) {
+    struct Case {
+        TowerLevel level;
+        int chickensMin, chickensMax;
+    };
+    const int casts = 300;
+    for (Case c : {Case{{4, 1, 1}, 0, 0}, Case{{4, 1, 2}, 60, 120}}) {
+        SCOPED_TRACE(testing::Message() << "node " << c.level.node);
+        Tower* tower = QuietWizard(c.level);
+        ASSERT_NE(tower, nullptr);
+        auto* caster = tower->gameObject()->GetComponentInChildren<TowerWizard_GhostAction>();
+        ASSERT_NE(caster, nullptr);
+        GameObject* enemy = Enemy({-4, -1});
+        auto* spells = enemy->AddComponent<SpellTaken>();
+        const size_t ghosts = Actions("ghost"), chickens = Actions("chicken");
+        for (int i = 0; i < casts; ++i)
+            caster->Attack(enemy);
+        const int madeChickens = int(Actions("chicken") - chickens);
+        EXPECT_GE(madeChickens, c.chickensMin);
+        EXPECT_LE(madeChickens, c.chickensMax) << "30 % of 300 is 90";
+        EXPECT_EQ(int(Actions("ghost") - ghosts) + madeChickens, casts);
+        EXPECT_FLOAT_EQ(spells->hypnosis, 2) << "timeHypnosis";
+        EXPECT_FLOAT_EQ(spells->chicken, c.chickensMax ? 3.0f : 0.0f) << "timeChicken";
+        enemy->SetActive(false);
+        point->Clear();
+        driver.Step(60);
+    }
+}
+
+TEST_F(TowerWizardTest, TheGhostCasterCastsEveryTimeGhostActionWhateverTheTowerAttackDoes) {
+    Tower* tower = QuietWizard({4, 1, 1});
+    ASSERT_NE(tower, nullptr);
+    GameObject* enemy = Enemy({-4, -1});
+    auto* spells = enemy->AddComponent<SpellTaken>();
+    ASSERT_TRUE(tower->tower_Data->SetLevel({4, 1, 1})) << "a level change restarts the caster";
+    driver.Step();
+    EXPECT_EQ(Actions("ghost"), 1u) << "the first cast at the end of the frame, on a deactivated point";
+    EXPECT_TRUE(spells->IsHypnosis());
+    driver.AdvanceSeconds(3.9);
+    EXPECT_EQ(Actions("ghost"), 1u);
+    driver.AdvanceSeconds(0.2);
+    EXPECT_EQ(Actions("ghost"), 2u) << "timeGhostAction later";
+    EXPECT_GE(Flying("WizardGhost_wizard"), 1u);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "towers/projectiles/BulletCowboy.h"
 #include "towers/projectiles/DamagerBall.h"
 #include "towers/projectiles/GhostPinett.h"
+#include "towers/projectiles/Lava.h"
 #include "towers/projectiles/Lightning.h"
 #include "towers/projectiles/LightningDamager.h"
 #include "towers/projectiles/ProjectileSources.h"
@@ -23,6 +24,8 @@
 #include "towers/projectiles/SkullPinett.h"
 #include "towers/projectiles/WhalesBall.h"
 #include "towers/projectiles/WizardBall.h"
+#include "towers/projectiles/WizardChicken.h"
+#include "towers/projectiles/WizardGhost.h"
 
 namespace lw {
 
@@ -51,6 +54,10 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<GhostPinett>("GhostPinett");
     ComponentRegistry::Register<AxitBall>("AxitBall");
     ComponentRegistry::Register<Axit>("Axit");
+    // The wizard's lava and status beams.
+    ComponentRegistry::Register<Lava>("Lava");
+    ComponentRegistry::Register<WizardGhost>("WizardGhost");
+    ComponentRegistry::Register<WizardChicken>("WizardChicken");
 }
 
 } // namespace lw

@@ -4,6 +4,8 @@
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/nav/NavMesh.h"
+#include "towers/projectiles/Lava.h"
+#include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotHit.h"
 
 namespace lw {
@@ -45,7 +47,16 @@ void WizardBall::LeaveLava() {
     const Vector3 at = transform().position();
     if (!NavMesh::IsWalkable({at.x, at.y}))
         return;
-    (void)at;
+    GameObject* o = ProjectileSources::Spawn(lavaSource, at);
+    Lava* lava = o ? o->GetComponent<Lava>() : nullptr;
+    if (!lava) {
+        if (o)
+            o->SetActive(false);
+        return;
+    }
+    lava->damager = Damager(lavaAbilityData.damage);
+    lava->layerTarget = LayerOpponent();
+    lava->Action(lavaAbilityData.time);
 }
 
 void WizardBall::DestroyBall() {

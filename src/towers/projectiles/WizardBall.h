@@ -19,7 +19,9 @@
 //   timeBurn); the target among them when it survived the hit and lies
 //   within 1, nothing farther.
 // - With lava enabled and the landing point on the walkable area, a pooled
-//   pool of lavaSource is left there (see WizardBall.cpp).
+//   Lava of lavaSource is left there, hurting for the lava's damage what
+//   enters it on the ball's opponent layers, off after the lava's time;
+//   nothing off the walkable area.
 // - DestroyBall: the time-out cancelled, the flight stopped, a pooled
 //   explosive at the ball's position, the ball off.
 // Frame loop only; a shot allocates nothing once its pools are warm.

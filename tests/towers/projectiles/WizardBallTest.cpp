@@ -2,6 +2,8 @@
 
 #include "battle/core/Base_Affect.h"
 #include "shell/TargetMove.h"
+#include "towers/PooledShots.h"
+#include "towers/projectiles/Lava.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/WizardBall.h"
 
@@ -77,6 +79,25 @@ TEST_F(WizardBallTest, ABallThatHasNotArrivedWithinThreeSecondsBurstsWithoutDama
     EXPECT_EQ(Bursts(), 1u);
     EXPECT_FLOAT_EQ(Hp(target), 100);
     EXPECT_FALSE(Burning(target));
+}
+
+TEST_F(WizardBallTest, ABallWithLavaLeavesAPoolThatHurtsWhatWalksInAndGoesOffAfterItsTime) {
+    GameObject* target = Spawn({.name = "target", .position = At(3, 0), .maxHp = 1000, .boxWidth = 0.4f});
+    WizardBall* shot = Armed(At(0, 0), 10, 0);
+    shot->lavaSource = "Lava_wizard";
+    shot->lavaAbilityData = {true, 70, 2};
+    shot->Fire(target);
+    ASSERT_TRUE(RunUntilOff(shot->gameObject()));
+    std::vector<Lava*> pools = ActiveShots<Lava>("Lava_wizard");
+    ASSERT_EQ(pools.size(), 1u);
+    EXPECT_FLOAT_EQ(pools[0]->damager.damage, 70);
+    EXPECT_EQ(pools[0]->layerTarget, kEnemyMask);
+    driver.Step(2);
+    EXPECT_FLOAT_EQ(Hp(target), 1000 - 10 - 70) << "the target in the pool takes its hit once";
+    driver.AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(Hp(target), 1000 - 10 - 70);
+    driver.AdvanceSeconds(1.1);
+    EXPECT_TRUE(ActiveShots<Lava>("Lava_wizard").empty()) << "off after the lava's time";
 }
 
 // A pooled ball keeps its last shot's fields: the second shot must burn by
