@@ -1,6 +1,7 @@
 // A battle frame of the game's own units: 300 walkers of the content's
-// first enemy and 40 archer towers shooting pooled arrows at them, from
-// their real templates, beside the battle core's plain data-oriented loop
+// first enemy and 40 archer towers shooting pooled arrows at them (and a
+// mixed crowd of tower kinds with their shots and chains), from their real
+// templates, beside the battle core's plain data-oriented loop
 // (BM_PlainBattleFrame in BattleBench.cpp) and its crowd of test units.
 #include "../tests/towers/TowerCrowd.h"
 
@@ -12,17 +13,18 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace lw {
 namespace {
 
 constexpr float kTowerBattleBenchStep = 1 / 60.f;
 
-void BM_TowerBattleFrame(benchmark::State& state) {
+void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds) {
     Log::SetPrintEnabled(false);
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
-    towercrowd::Scene scene = towercrowd::Build();
+    towercrowd::Scene scene = towercrowd::Build(kinds);
     if (!scene.ok) {
         state.SkipWithError("the content or a template did not load");
         return;
@@ -34,9 +36,21 @@ void BM_TowerBattleFrame(benchmark::State& state) {
         engine->Tick(kTowerBattleBenchStep);
     GameObject* arrows = ProjectileSources::Get("Arrow_archer");
     state.counters["arrows"] = double(arrows ? PoolingManager::Instance()->CountActive(arrows) : 0);
+    GameObject* chains = ProjectileSources::Get("LightningElectric_tower");
+    state.counters["chains"] = double(chains ? PoolingManager::Instance()->CountActive(chains) : 0);
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
+
+void BM_TowerBattleFrame(benchmark::State& state) {
+    TowerBattleFrame(state, {TowerID::archer});
+}
 BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The crowd fought by the kinds built so far, in turn along the road.
+void BM_MixedTowerBattleFrame(benchmark::State& state) {
+    TowerBattleFrame(state, {TowerID::archer, TowerID::electric});
+}
+BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 } // namespace lw

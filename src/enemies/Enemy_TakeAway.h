@@ -14,7 +14,7 @@
 
 #include "battle/core/IObjectInit.h"
 #include "enemies/EnemyStacks.h"
-#include "enemies/ITakeAway.h"
+#include "battle/core/ITakeAway.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"

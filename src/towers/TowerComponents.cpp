@@ -15,6 +15,9 @@
 #include "towers/TowerBuilderTable.h"
 #include "towers/TowerDeactive.h"
 #include "towers/TowerEffectTimer.h"
+#include "towers/TowerElectric_Ability.h"
+#include "towers/TowerElectric_Attack.h"
+#include "towers/TowerElectric_Branch2_Attack.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
 #include "towers/TowerPointMaxLevelDisplay.h"
@@ -78,6 +81,11 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerArcher_Attack>("TowerArcher_Attack");
     ComponentRegistry::Register<SoldierArcher_Attack>("SoldierArcher_Attack");
     ComponentRegistry::Register<TowerArcher_Ability>("TowerArcher_Ability");
+    // The electric tower.
+    ComponentRegistry::Register<TowerElectric_Attack>("TowerElectric_Attack");
+    ComponentRegistry::Register<TowerElectric_Branch2_Attack>("TowerElectric_Branch2_Attack");
+    ComponentRegistry::Register<TowerElectric_Ability>("TowerElectric_Ability");
+    // The wizard tower.
     ComponentRegistry::Register<TowerWizard_Attack>("TowerWizard_Attack");
     ComponentRegistry::Register<TowerWizard_BurnCircle>("TowerWizard_BurnCircle");
     ComponentRegistry::Register<TowerWizard_GhostAction>("TowerWizard_GhostAction");

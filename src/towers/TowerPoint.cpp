@@ -295,6 +295,12 @@ void TowerPoint::SetState(TowerState state) {
         s->SetState(state);
 }
 
+std::optional<Vector3> TowerPoint::TopTowerPosition() const {
+    if (Tower* top = GetTower(countTowers() - 1))
+        return top->transform().position();
+    return std::nullopt;
+}
+
 void TowerPoint::Deactivate(float time, std::string effectName) {
     if (countTowers() == 0 || !gameObject()->activeInHierarchy())
         return;

@@ -35,6 +35,7 @@
 // - In developer builds the space key deactivates every point for 5 s.
 // Frame loop only.
 
+#include "battle/core/ITowerPointLock.h"
 #include "data/TowerDatabase.h"
 #include "data/TowerID.h"
 #include "platform/Component.h"
@@ -62,7 +63,7 @@ class TowerPointRangeScaler;
 class TowerPointState;
 class TowerPoint_HellFire;
 
-class TowerPoint : public Component, public IPointerClickHandler {
+class TowerPoint : public Component, public IPointerClickHandler, public ITowerPointLock {
 public:
     static constexpr int kMaxTowers = 2;
     static constexpr float kDeveloperDeactivateTime = 5;
@@ -97,7 +98,8 @@ public:
     Tower* towerTry() const;
     void SetState(TowerState state);
     TowerState state() const { return m_state; }
-    void Deactivate(float time, std::string effectName);
+    void Deactivate(float time, std::string effectName) override;
+    std::optional<Vector3> TopTowerPosition() const override;
     void HellFire(float timeAction);
     bool IsHellFire() const;
     void HintHellFire(bool value);

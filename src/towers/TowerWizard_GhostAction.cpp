@@ -8,8 +8,7 @@
 #include "towers/TowerPoint.h"
 #include "towers/Tower_Data.h"
 #include "towers/projectiles/ProjectileSources.h"
-#include "towers/projectiles/WizardChicken.h"
-#include "towers/projectiles/WizardGhost.h"
+#include "towers/projectiles/WizardBeam.h"
 
 namespace lw {
 

@@ -54,7 +54,7 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
 TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurstsOnceWarm) {
     TestDriver driver;
     towercrowd::Register();
-    towercrowd::Scene scene = towercrowd::Build(TowerID::wizard);
+    towercrowd::Scene scene = towercrowd::Build({TowerID::wizard});
     ASSERT_TRUE(scene.ok);
     driver.AdvanceSeconds(150, 60 * 60);
     const float damageBefore = TotalHp(scene);

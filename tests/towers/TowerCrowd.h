@@ -62,9 +62,10 @@ inline void Register() {
 }
 
 // Loads the content pack (the store in memory, normal stage 1) and builds
-// the scene in the current engine, its towers of `kind`; `ok` is false when
-// the content or a template did not load.
-inline Scene Build(TowerID kind = TowerID::archer) {
+// the scene in the current engine; `ok` is false when the content or a
+// template did not load. The towers are of the given kinds in turn, point
+// by point (archers alone by default).
+inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer}) {
     Scene scene;
     SetPrefs(MakeMemoryPrefStore());
     GameSetup::gameMode = GameMode::normal;
@@ -79,8 +80,11 @@ inline Scene Build(TowerID kind = TowerID::archer) {
     for (auto& d : ResourcesData::Instance()->enemyDatabases)
         if (d && d->enemyID == EnemyID::enemy0)
             walker = d.get();
-    const TowerDatabase* archer = ResourcesData::GetTowerDatabase(kind);
-    if (!walker || !archer)
+    std::vector<const TowerDatabase*> databases;
+    for (TowerID id : kinds)
+        if (const TowerDatabase* d = ResourcesData::GetTowerDatabase(id))
+            databases.push_back(d);
+    if (!walker || databases.empty() || databases.size() != kinds.size())
         return scene;
     if (auto* stats = dynamic_cast<EnemyData*>(walker->data.get())) {
         stats->maxHp = kEnemyHp;
@@ -97,7 +101,7 @@ inline Scene Build(TowerID kind = TowerID::archer) {
     GameObject* poolObject = CreateObject("Pooling", nullptr, false);
     auto* pool = poolObject->AddComponent<PoolingManager>();
     for (const char* name : {"Hit", "CritPop", "HeadshotPop", "Immunity", "GoldPop", "Building", "BuildComplete",
-                             "UpgradeComplete", "RangeTowerPop", "Burn"}) {
+                             "UpgradeComplete", "RangeTowerPop", "ElectricShock", "Stun", "Burn"}) {
         GameObject* t = CreateObject(name, templates);
         t->AddComponent<ShotEffect>()->life = 0.3f;
         pool->sources.push_back(ObjectHandle(t));
@@ -134,8 +138,8 @@ inline Scene Build(TowerID kind = TowerID::archer) {
         points.push_back(p->GetComponent<TowerPoint>());
     }
     holder->SetActive(true);
-    for (TowerPoint* p : points)
-        if (Tower* t = p->Build(*archer))
+    for (size_t i = 0; i < points.size(); ++i)
+        if (Tower* t = points[i]->Build(*databases[i % databases.size()]))
             scene.towers.push_back(Handle<Tower>(t));
 
     GameObject* sources = CreateObject("EnemySources", nullptr, false);

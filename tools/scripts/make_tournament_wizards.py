@@ -18,7 +18,7 @@ is built, so that the gold goes to the branches.
 
     tools/scripts/make_tournament_wizards.py > tools/scripts/tournament_wizards.script
 """
-from scriptgen import ADD, BRANCH1, BRANCH2, ONLY_KIND, POINT, PORTRAIT, UPGRADE, builds, drag, taps, write
+from scriptgen import ADD, BRANCH1, BRANCH2, FIRST_KIND, POINT, PORTRAIT, UPGRADE, branch_taps, builds, drag, taps, write
 
 BRANCH1_POINT = 8
 # The point nearest the road, so that enemies walk through its healing ring.
@@ -32,12 +32,6 @@ STACK_FRAME = 240
 ROUNDS = range(600, 12001, 600)
 
 
-def branch_taps(point, branch):
-    """Opens the ring of `point`, selects the first upgrade button (which
-    shows the branch buttons from level 3 on) and taps `branch` twice."""
-    return [{"tap": POINT % point}, {"tap": UPGRADE}, {"tap": branch}, {"tap": branch}]
-
-
 def main():
     print("# The tournament battle with wizards only (written by make_tournament_wizards.py): wizards")
     print("# on points %s, point %d taken into branch 2 and point %d into branch 1, a second" %
@@ -45,8 +39,8 @@ def main():
     print("# wizard stacked on point %d; upgrades every 10 s while the gold lasts, Andor sent" % STACK_POINT)
     print("# to %s in the branch-2 tower's healing ring every round." % HOLD)
     first = [BRANCH1_POINT, BRANCH2_POINT, STACK_POINT]
-    events = [(START_FRAME, builds([(point, ONLY_KIND) for point in first]))]
-    events.append((STACK_FRAME, [{"tap": POINT % STACK_POINT}, {"tap": ADD}, {"tap": ONLY_KIND}, {"tap": ONLY_KIND}]))
+    events = [(START_FRAME, builds([(point, FIRST_KIND) for point in first]))]
+    events.append((STACK_FRAME, [{"tap": POINT % STACK_POINT}, {"tap": ADD}, {"tap": FIRST_KIND}, {"tap": FIRST_KIND}]))
     for frame in ROUNDS:
         steps = [drag(PORTRAIT, HOLD)]
         steps += taps(BRANCH2_POINT, UPGRADE) + branch_taps(BRANCH2_POINT, BRANCH2)

@@ -8,10 +8,9 @@ POINT = "GamePlay/Towers/TowerPoints/TowerPoint%d"
 # The default tower lineup is turret, trooper, archer, wizard.
 TROOPER = "GamePlay/Towers/Rings/BuildRing/Ring/Button2"
 ARCHER = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
+# The first kind of any lineup (a run that sets its own, such as one kind alone).
+FIRST_KIND = "GamePlay/Towers/Rings/BuildRing/Ring/Button1"
 UPGRADE = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"
-# With the lineup set to one kind (store set-string TowersUsed "[n]") that
-# kind is the build ring's first button.
-ONLY_KIND = "GamePlay/Towers/Rings/BuildRing/Ring/Button1"
 # At level 3 the first upgrade button offers the two branches.
 BRANCH1 = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1/Branch/Branch1"
 BRANCH2 = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1/Branch/Branch2"
@@ -39,6 +38,13 @@ def builds(points):
 def upgrades(points):
     """The taps of the first upgrade on each point in turn."""
     return [s for point in points for s in taps(point, UPGRADE)]
+
+
+def branch_taps(point, branch):
+    """Opens the ring of `point`, selects the first upgrade button (which
+    shows the branch buttons from level 3 on) and taps the `branch` button
+    (BRANCH1 or BRANCH2) twice, to upgrade along it."""
+    return [{"tap": POINT % point}, {"tap": UPGRADE}, {"tap": branch}, {"tap": branch}]
 
 
 def drag(source, to_world):

@@ -4,8 +4,9 @@
 // carries through this, so the ball may come from its own family.
 //
 // Throw(arming, target): the ball takes the whole arming (the pooled ball
-// keeps the last one otherwise) and flies to the target. `typeTargets` is
-// null for every kind of movement and outlives the call only as a copy.
+// keeps the last one otherwise) and flies to the target. `typeTargets`
+// (null: every kind of movement) lives for the call only: the ball copies
+// the list.
 
 #include "battle/core/Damager.h"
 #include "data/MovementType.h"

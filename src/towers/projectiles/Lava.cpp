@@ -1,9 +1,9 @@
 #include "towers/projectiles/Lava.h"
 
+#include "battle/core/IDamageable.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "shell/Extensions.h"
-#include "towers/projectiles/ShotHit.h"
 
 namespace lw {
 
@@ -12,9 +12,11 @@ void Lava::Action(float time) {
 }
 
 void Lava::OnTriggerEnter2D(Collider2D* other) {
-    GameObject* victim = other ? other->gameObject() : nullptr;
-    if (victim && Extensions::CompareLayer(victim, layerTarget))
-        ShotHit::Damage(victim, this, damager);
+    GameObject* o = other ? other->gameObject() : nullptr;
+    if (!o || !(o->layerMask() & layerTarget))
+        return;
+    if (IDamageable* damageable = o->GetComponent<IDamageable>())
+        damageable->TakeDamage(this, damager);
 }
 
 } // namespace lw

@@ -1,10 +1,11 @@
 #pragma once
-// The lava pool a wizard's ball leaves: every object on layerTarget whose
-// trigger contact with the pool begins takes TakeDamage(the pool, damager),
-// once per entry. The pool needs its own 2D collider (the template's).
+// The wizard ball's lava pool: every object on layerTarget whose trigger
+// contact with the pool begins takes TakeDamage(the pool, damager), once per
+// entry (an object that leaves and comes back is hurt again).
 //
-// Action(time): the pool switches itself off after `time` s of game time.
-// Arming: damager and layerTarget, set by its user for each pool.
+// Arming: the user sets layerTarget and damager (the pooled pool keeps
+// those of its last use) and either switches the pool off itself or calls
+// Action(time): off after `time` seconds of game time.
 
 #include "battle/core/Damager.h"
 #include "platform/Component.h"

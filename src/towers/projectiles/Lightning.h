@@ -28,13 +28,11 @@
 
 #include "battle/core/Damager.h"
 #include "battle/items/IBoltStrike.h"
-#include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
-#include "shell/ClipAnimator.h"
-#include "shell/Line.h"
 #include "towers/projectiles/ElectricShockData.h"
+#include "towers/projectiles/ProjectileBeam.h"
 #include "towers/projectiles/StunData.h"
 
 #include <string>
@@ -42,7 +40,7 @@
 
 namespace lw {
 
-class Lightning final : public Component, public IBoltStrike {
+class Lightning final : public BeamShot, public IBoltStrike {
 public:
     using Callback = Damager::Callback;
 
@@ -53,8 +51,6 @@ public:
     ElectricShockData electricShockData;
     StunData stunData;
     Handle<Component> taker;
-    Handle<Line> line;
-    Handle<ClipAnimator> clipAnimator;
 
     void Fire(GameObject* root, GameObject* target, Callback onCollision = {});
     void StrikeFrom(GameObject* root, GameObject* target, const Damager& hit) override;
@@ -64,34 +60,21 @@ public:
     // True from Fire until the strike animation completes.
     bool striking() const { return m_striking; }
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-
     static void Reflect(Fields<Lightning>& f) {
-        f.Field("eventAttack", &Lightning::eventAttack)
-            .Field("collisionEffect", &Lightning::collisionEffect)
-            .Field("line", &Lightning::line)
-            .Field("clipAnimator", &Lightning::clipAnimator);
+        BeamShot::ReflectBase(f);
+        f.Field("eventAttack", &Lightning::eventAttack).Field("collisionEffect", &Lightning::collisionEffect);
     }
 
-private:
-    void OnEvent(std::string_view eventName);
-    void OnComplete();
-    void Strike();
-    bool RestartAnimation();
-    Vector3 From();
-    Vector3 To();
+protected:
+    void OnClipEvent(std::string_view eventName) override;
+    void OnClipComplete() override;
 
-    ObjectHandle m_root;
+private:
+    void Strike();
+
     ObjectHandle m_target;
-    ObjectHandle m_aim;
-    Vector3 m_lastFrom{};
-    Vector3 m_lastTo{};
     Callback m_onCollision;
     bool m_striking = false;
-    int m_eventListener = 0;
-    int m_completeListener = 0;
 };
 
 } // namespace lw

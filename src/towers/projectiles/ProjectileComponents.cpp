@@ -12,20 +12,28 @@
 #include "towers/projectiles/BallIceTower.h"
 #include "towers/projectiles/BallThrowDamager.h"
 #include "towers/projectiles/BallVermando.h"
+#include "towers/projectiles/BlackCloud.h"
 #include "towers/projectiles/Bullet.h"
 #include "towers/projectiles/BulletCowboy.h"
+#include "towers/projectiles/BurnBall.h"
+#include "towers/projectiles/BurnNode.h"
 #include "towers/projectiles/DamagerBall.h"
 #include "towers/projectiles/GhostPinett.h"
+#include "towers/projectiles/IceDamager.h"
+#include "towers/projectiles/Laser.h"
+#include "towers/projectiles/LaserShoot.h"
 #include "towers/projectiles/Lava.h"
 #include "towers/projectiles/Lightning.h"
 #include "towers/projectiles/LightningDamager.h"
+#include "towers/projectiles/LightningElectric.h"
+#include "towers/projectiles/LightningHellFire.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/ShotEffect.h"
 #include "towers/projectiles/SkullPinett.h"
+#include "towers/projectiles/Tornado.h"
 #include "towers/projectiles/WhalesBall.h"
 #include "towers/projectiles/WizardBall.h"
-#include "towers/projectiles/WizardChicken.h"
-#include "towers/projectiles/WizardGhost.h"
+#include "towers/projectiles/WizardBeam.h"
 
 namespace lw {
 
@@ -39,6 +47,18 @@ void RegisterProjectileComponents() {
     // Lightning, lasers and fields.
     ComponentRegistry::Register<Lightning>("Lightning");
     ComponentRegistry::Register<LightningDamager>("LightningDamager");
+    ComponentRegistry::Register<LightningElectric>("LightningElectric");
+    ComponentRegistry::Register<LightningHellFire>("LightningHellFire");
+    ComponentRegistry::Register<Laser>("Laser");
+    ComponentRegistry::Register<LaserShoot>("LaserShoot");
+    ComponentRegistry::Register<IceDamager>("IceDamager");
+    ComponentRegistry::Register<Lava>("Lava");
+    ComponentRegistry::Register<BurnBall>("BurnBall");
+    ComponentRegistry::Register<BurnNode>("BurnNode");
+    ComponentRegistry::Register<BlackCloud>("BlackCloud");
+    ComponentRegistry::Register<Tornado>("Tornado");
+    ComponentRegistry::Register<WizardChicken>("WizardChicken");
+    ComponentRegistry::Register<WizardGhost>("WizardGhost");
     // Balls and bullets.
     ComponentRegistry::Register<WizardBall>("WizardBall");
     ComponentRegistry::Register<BallElectricTower>("BallElectricTower");
@@ -54,10 +74,6 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<GhostPinett>("GhostPinett");
     ComponentRegistry::Register<AxitBall>("AxitBall");
     ComponentRegistry::Register<Axit>("Axit");
-    // The wizard's lava and status beams.
-    ComponentRegistry::Register<Lava>("Lava");
-    ComponentRegistry::Register<WizardGhost>("WizardGhost");
-    ComponentRegistry::Register<WizardChicken>("WizardChicken");
 }
 
 } // namespace lw

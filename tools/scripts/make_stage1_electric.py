@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Writes stage1_electric.script: a scripted run of stage 1 that builds and
+upgrades electric towers only, for
+
+    lanewarden --data-dir DIR store set-string TowersUsed "[5]"
+    lanewarden --headless --battle 1 --script stage1_electric.script --data-dir DIR
+
+With the lineup of the electric tower alone its button is the build ring's
+first. Two towers go up at the start; then every 10 s a round taps each
+free point of the build list and each point of the upgrade list. A tap the
+gold does not cover is refused and costs nothing, so the rounds spend the
+gold as it comes in.
+
+    tools/scripts/make_stage1_electric.py > tools/scripts/stage1_electric.script
+"""
+from scriptgen import FIRST_KIND, builds, upgrades, write
+
+FIRST = [4, 6]
+LATER = [7, 5, 3, 2]
+UPGRADES = [6, 4, 7, 5, 3, 2]
+START_FRAME = 120
+ROUNDS = range(1800, 30001, 600)
+
+
+def main():
+    print("# Stage 1 with electric towers only (written by make_stage1_electric.py): electric")
+    print("# towers on points %s at the start, then every 10 s a round that builds on %s" % (FIRST, LATER))
+    print("# and upgrades %s while the gold lasts; a refused tap costs nothing." % UPGRADES)
+    events = [(START_FRAME, builds([(point, FIRST_KIND) for point in FIRST]))]
+    for frame in ROUNDS:
+        events.append((frame, builds([(point, FIRST_KIND) for point in LATER]) + upgrades(UPGRADES)))
+    write(events)
+
+
+if __name__ == "__main__":
+    main()
