@@ -9,6 +9,7 @@
 #include "towers/projectiles/AxitBall.h"
 #include "towers/projectiles/BallArineSkill.h"
 #include "towers/projectiles/BallElectricTower.h"
+#include "towers/projectiles/BallGhidorad.h"
 #include "towers/projectiles/BallIceTower.h"
 #include "towers/projectiles/BallThrowDamager.h"
 #include "towers/projectiles/BallVermando.h"
@@ -74,6 +75,7 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<GhostPinett>("GhostPinett");
     ComponentRegistry::Register<AxitBall>("AxitBall");
     ComponentRegistry::Register<Axit>("Axit");
+    ComponentRegistry::Register<BallGhidorad>("BallGhidorad");
 }
 
 } // namespace lw

@@ -9,10 +9,12 @@
 #include "towers/projectiles/Axit.h"
 #include "towers/projectiles/AxitBall.h"
 #include "towers/projectiles/BallArineSkill.h"
+#include "towers/projectiles/BallGhidorad.h"
 #include "towers/projectiles/BallIceTower.h"
 #include "towers/projectiles/BallThrowDamager.h"
 #include "towers/projectiles/Bullet.h"
 #include "towers/projectiles/BulletCowboy.h"
+#include "towers/projectiles/BurnNode.h"
 #include "towers/projectiles/DamagerBall.h"
 #include "towers/projectiles/GhostPinett.h"
 #include "towers/projectiles/ShotEffect.h"
@@ -275,6 +277,24 @@ TEST_F(BallsAndBulletsTest, APetsBallThatHasNotArrivedWithinThreeSecondsBurstsWi
     driver.AdvanceSeconds(2.5);
     EXPECT_FALSE(ball->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(Hp(target), 100);
+}
+
+TEST_F(BallsAndBulletsTest, TheBossFireBallHitsItsTargetWhereverItWentAndBurnsWhereItLands) {
+    GameObject* target = Enemy("target", At(3, 0), 1000);
+    auto* ball = Take<BallGhidorad>(ShotSource<BallGhidorad, ParabolMove>("FireBall"), At(0, 0));
+    ball->burnNodeSource = "BurnNode_boss";
+    ball->damager = Damager(40);
+    ball->damagerBurn = Damager(5);
+    ball->layerTarget = kEnemyMask;
+    ball->Fire(target);
+    target->transform().SetPosition(At(5, 0)); // it walks away from the landing point
+    ASSERT_TRUE(RunUntilOff(ball->gameObject()));
+    EXPECT_FLOAT_EQ(Hp(target), 1000 - 40) << "the thrown-at target is hit where it is now";
+    std::vector<BurnNode*> nodes = ActiveShots<BurnNode>("BurnNode_boss");
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_NEAR(nodes[0]->transform().position().x, 3, 0.05f) << "the node stays at the landing point";
+    EXPECT_FLOAT_EQ(nodes[0]->damager.damage, 5);
+    EXPECT_EQ(nodes[0]->layerTarget, kEnemyMask);
 }
 
 } // namespace
