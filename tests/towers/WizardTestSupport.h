@@ -41,6 +41,7 @@
 #include "battle/UnitObject.h"
 #include "support/LogRecorder.h"
 #include "towers/PooledShots.h"
+#include "towers/TowerKindSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -56,28 +57,13 @@ inline constexpr int kWizardAllyLayer = 9;
 class WizardTest : public ::testing::Test {
 protected:
     WizardTest() {
-        RegisterShellComponents();
-        RegisterBattleComponents();
-        RegisterTowerComponents();
-        SetPrefs(MakeMemoryPrefStore());
-        TimeGame::SetTimeScaleAds(1);
-        TimeGame::SetTimeScale(1);
-        TargetManager::Clear();
-        GameSetup::gameMode = GameMode::normal;
-        GameSetup::stageSelect = 1;
-        Random::SeedAll(7);
+        PrepareTowerScene(7);
         EventLog::SetCapture(true);
         EventLog::ClearCaptured();
         m_errorLog.Listen(LogLevel::Error);
         InstallWizard();
         MakePool();
-        CreateObject("GamePlay")->AddComponent<GamePlay_Data>();
-        GameObject* holder = CreateObject("Towers", nullptr, false);
-        holder->AddComponent<TowerPointManager>();
-        GameObject* p = Templates::Instantiate("TowerPoint", Vector3{-4, 0, 0}, holder);
-        p->name = "TowerPoint1";
-        holder->SetActive(true);
-        point = p->GetComponent<TowerPoint>();
+        point = MakeTowerPoint();
         driver.Step();
     }
     ~WizardTest() override {
@@ -91,20 +77,9 @@ protected:
     WizardDatabase& Wizard() { return *m_wizard; }
 
     // A wizard on the point at `level` (built at once on stage 1), one frame on.
-    Tower* BuildWizard(TowerLevel level = {1, 0, 0}) {
-        Tower* tower = point->Build(Wizard());
-        EXPECT_NE(tower, nullptr);
-        if (tower && !(level == TowerLevel{1, 0, 0})) {
-            EXPECT_TRUE(tower->tower_Data->SetLevel(level));
-        }
-        driver.Step();
-        return tower;
-    }
+    Tower* BuildWizard(TowerLevel level = {1, 0, 0}) { return BuildTowerAt(driver, *point, Wizard(), level); }
 
-    static TowerWizard_Attack* ElementOf(Tower* tower) {
-        auto* attack = tower->gameObject()->GetComponent<Tower_Attack>();
-        return attack ? dynamic_cast<TowerWizard_Attack*>(attack->element.Get()) : nullptr;
-    }
+    static TowerWizard_Attack* ElementOf(Tower* tower) { return ElementAs<TowerWizard_Attack>(tower); }
 
     // A standing unit with the shared status effects.
     GameObject* Enemy(Vector2 at, float hp = 1e6f) {

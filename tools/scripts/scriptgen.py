@@ -47,6 +47,17 @@ def branch_taps(point, branch):
     return [{"tap": POINT % point}, {"tap": UPGRADE}, {"tap": branch}, {"tap": branch}]
 
 
+def one_kind_rounds(first, later, upgrade_points, start_frame, rounds):
+    """The timed groups of a run with one kind in the lineup (its button is
+    FIRST_KIND): builds on `first` at `start_frame`, then at each frame of
+    `rounds` builds on the free points of `later` and upgrades
+    `upgrade_points` while the gold lasts."""
+    events = [(start_frame, builds([(point, FIRST_KIND) for point in first]))]
+    for frame in rounds:
+        events.append((frame, builds([(point, FIRST_KIND) for point in later]) + upgrades(upgrade_points)))
+    return events
+
+
 def drag(source, to_world):
     return {"drag": {"from": source, "toWorld": to_world}}
 

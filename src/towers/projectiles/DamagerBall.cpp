@@ -1,6 +1,5 @@
 #include "towers/projectiles/DamagerBall.h"
 
-#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "towers/projectiles/ShotHit.h"
 
@@ -12,15 +11,13 @@ void DamagerBall::Awake() {
 }
 
 void DamagerBall::Fire(GameObject* target) {
-    if (!ShotHit::Home(targetMove.Get(), target, [this] { OnArrived(); })) {
+    if (!ShotHit::HomeBall(
+            *this, targetMove.Get(), target, [this] { OnArrived(); }, [this] { DestroyBall(); }, kTimeOut, m_timeOut)) {
         m_target.Reset();
         gameObject()->SetActive(false);
         return;
     }
     m_target = ObjectHandle(target);
-    CancelInvoke(m_timeOut);
-    m_timeOut = Invoke([this] { DestroyBall(); }, kTimeOut);
-    BattleServices().PlaySound("wizard_ball");
 }
 
 void DamagerBall::OnArrived() {
@@ -29,10 +26,7 @@ void DamagerBall::OnArrived() {
 }
 
 void DamagerBall::DestroyBall() {
-    CancelInvoke(m_timeOut);
-    m_timeOut = 0;
-    if (TargetMove* move = targetMove.Get())
-        move->Stop();
+    ShotHit::StopBall(*this, targetMove.Get(), m_timeOut);
     m_target.Reset();
     ShotHit::Burst(explosive, transform().position());
     ShotHit::HideAndSetOff(gameObject());

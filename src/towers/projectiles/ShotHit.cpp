@@ -2,6 +2,7 @@
 
 #include "battle/core/Damager.h"
 #include "battle/core/IDamageable.h"
+#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "shell/Extensions.h"
 #include "shell/TargetMove.h"
@@ -30,6 +31,23 @@ bool ShotHit::Home(TargetMove* move, GameObject* target, std::function<void()> a
         return false;
     move->SetTarget(ProjectileAim::AimOf(target), std::move(arrived));
     return true;
+}
+
+bool ShotHit::HomeBall(Component& shot, TargetMove* move, GameObject* target, std::function<void()> arrived,
+                       std::function<void()> timedOut, float seconds, uint32_t& timeOut) {
+    if (!Home(move, target, std::move(arrived)))
+        return false;
+    shot.CancelInvoke(timeOut);
+    timeOut = shot.Invoke(std::move(timedOut), seconds);
+    BattleServices().PlaySound("wizard_ball");
+    return true;
+}
+
+void ShotHit::StopBall(Component& shot, TargetMove* move, uint32_t& timeOut) {
+    shot.CancelInvoke(timeOut);
+    timeOut = 0;
+    if (move)
+        move->Stop();
 }
 
 void ShotHit::Burst(std::string_view effect, Vector3 at) {

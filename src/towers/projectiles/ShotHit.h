@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -31,6 +32,14 @@ public:
     // one) that calls `arrived` there; false, and no flight, for a null or
     // destroyed target or a missing mover.
     static bool Home(TargetMove* move, GameObject* target, std::function<void()> arrived);
+    // Home with a time-out, for the balls that burst when they have not
+    // arrived in time: `timedOut` runs after `seconds` of game time unless
+    // StopBall comes first (the id is kept in `timeOut`); plays
+    // "wizard_ball". False, and nothing started, as Home.
+    static bool HomeBall(Component& shot, TargetMove* move, GameObject* target, std::function<void()> arrived,
+                         std::function<void()> timedOut, float seconds, uint32_t& timeOut);
+    // The time-out cancelled and the flight stopped.
+    static void StopBall(Component& shot, TargetMove* move, uint32_t& timeOut);
     // A pooled effect of the template name at `at`; nothing for an empty name.
     static void Burst(std::string_view effect, Vector3 at);
 };

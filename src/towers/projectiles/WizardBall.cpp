@@ -1,7 +1,6 @@
 #include "towers/projectiles/WizardBall.h"
 
 #include "battle/core/IBurn.h"
-#include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/nav/NavMesh.h"
 #include "towers/projectiles/Lava.h"
@@ -20,15 +19,13 @@ Vector3 WizardBall::posCheck() const {
 }
 
 void WizardBall::Fire(GameObject* target) {
-    if (!ShotHit::Home(targetMove.Get(), target, [this] { OnArrived(); })) {
+    if (!ShotHit::HomeBall(
+            *this, targetMove.Get(), target, [this] { OnArrived(); }, [this] { DestroyBall(); }, kTimeOut, m_timeOut)) {
         m_target.Reset();
         gameObject()->SetActive(false);
         return;
     }
     m_target = ObjectHandle(target);
-    CancelInvoke(m_timeOut);
-    m_timeOut = Invoke([this] { DestroyBall(); }, kTimeOut);
-    BattleServices().PlaySound("wizard_ball");
 }
 
 void WizardBall::OnArrived() {
@@ -60,10 +57,7 @@ void WizardBall::LeaveLava() {
 }
 
 void WizardBall::DestroyBall() {
-    CancelInvoke(m_timeOut);
-    m_timeOut = 0;
-    if (TargetMove* move = targetMove.Get())
-        move->Stop();
+    ShotHit::StopBall(*this, targetMove.Get(), m_timeOut);
     m_target.Reset();
     ShotHit::Burst(explosive, transform().position());
     gameObject()->SetActive(false);
