@@ -50,7 +50,7 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The crowd fought by the kinds built so far, in turn along the road.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state, {TowerID::archer, TowerID::electric, TowerID::wizard});
+    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard});
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
