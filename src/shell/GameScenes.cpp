@@ -46,6 +46,8 @@
 #include "shell/PopupConfirm.h"
 #include "shell/PopupManager.h"
 #include "shell/PopupNotice.h"
+#include "shell/ProfileAvatar.h"
+#include "shell/RecoverManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/SortProfile.h"
 #include "shell/SoundVolumeCatcher.h"
@@ -110,6 +112,8 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<ButtonBeginerActivate>("ButtonBeginerActivate");
     ComponentRegistry::Register<ButtonPromotionActivate>("ButtonPromotionActivate");
     ComponentRegistry::Register<SortProfile>("SortProfile");
+    ComponentRegistry::Register<ProfileAvatar>("ProfileAvatar");
+    ComponentRegistry::Register<RecoverManager>("RecoverManager");
     ComponentRegistry::Register<SoundVolumeCatcher>("SoundVolumeCatcher");
     ComponentRegistry::Register<MusicVolumeCatcher>("MusicVolumeCatcher");
     ComponentRegistry::Register<ButtonArena>("ButtonArena");
@@ -127,6 +131,7 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<EffectMove>("EffectMove");
 
     UIMethods::Register<GameStart_Controller>("Continue", &GameStart_Controller::Continue);
+    UIMethods::Register<RecoverManager>("Recover", &RecoverManager::Recover);
     UIMethods::Register<BoardIntro>("Next", &BoardIntro::Next);
     UIMethods::Register<BoardSettingsStart>("OpenPrivacyPolicy", &BoardSettingsStart::OpenPrivacyPolicy);
     UIMethods::Register<Board_UIs>("OpenBoard", &Board_UIs::OpenBoard);

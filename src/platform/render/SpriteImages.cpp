@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/render/Placeholder.h"
+#include "platform/render/RuntimeSprites.h"
 
 #include <SDL_image.h>
 
@@ -107,6 +108,47 @@ void SpriteImages::Clear() {
 
 size_t SpriteImages::Count() {
     return SpriteImagesState().images.size();
+}
+
+bool RuntimeSprites::Put(std::string_view name, std::string_view pngBytes) {
+    if (name.empty() || pngBytes.empty())
+        return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(pngBytes.data(), int(pngBytes.size()));
+    SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!raw)
+        return false;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!conv)
+        return false;
+    ImageState& s = SpriteImagesState();
+    if (auto it = s.images.find(name); it != s.images.end()) {
+        if (it->second.surface)
+            SDL_FreeSurface(it->second.surface);
+        s.images.erase(it);
+    }
+    SpriteImage img;
+    img.surface = conv;
+    img.width = conv->w;
+    img.height = conv->h;
+    img.id = s.nextId++;
+    s.images.emplace(std::string(name), img);
+    return true;
+}
+
+bool RuntimeSprites::Has(std::string_view name) {
+    ImageState& s = SpriteImagesState();
+    auto it = s.images.find(name);
+    return it != s.images.end() && !it->second.placeholder;
+}
+
+void RuntimeSprites::Forget(std::string_view name) {
+    ImageState& s = SpriteImagesState();
+    if (auto it = s.images.find(name); it != s.images.end()) {
+        if (it->second.surface)
+            SDL_FreeSurface(it->second.surface);
+        s.images.erase(it);
+    }
 }
 
 } // namespace lw
