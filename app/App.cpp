@@ -16,7 +16,9 @@
 #include "platform/audio/Audio.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/SignInService.h"
 #include "platform/testing/ScriptPlayer.h"
 
 #include "allies/AllyComponents.h"
@@ -29,9 +31,12 @@
 #include "data/ResourcesData.h"
 #include "data/StoreTool.h"
 #include "enemies/EnemyComponents.h"
+#include "meta/MetaComponents.h"
 #include "online/CloudDatabaseManager.h"
 #include "online/OnlineInstall.h"
+#include "shell/Board_UIs.h"
 #include "shell/GameDebug.h"
+#include "shell/GameMenu_Popup.h"
 #include "shell/GameScenes.h"
 #include "shell/GraphicManager.h"
 #include "shell/SavePrefsShellStore.h"
@@ -66,6 +71,53 @@ bool EndBoardShown() {
     const BoardVictory* victory = engine ? engine->FindObjectOfType<BoardVictory>() : nullptr;
     return !victory || victory->finishedShowing();
 }
+
+// --scene GameMenu and --board: the start scene comes first (its load makes
+// the online managers), then the sign-in the start button makes, then the
+// menu whatever the sign-in answered (as a declined retry goes on); once the
+// menu's start sequence has run, the asked board opens over what it opened.
+class MenuRun {
+public:
+    explicit MenuRun(const Options& opt) : m_menu(opt.scene == "GameMenu"), m_board(opt.board) {}
+
+    // After each frame; false when the run cannot do what it was asked (logged).
+    bool AfterFrame() {
+        if (!m_menu)
+            return true;
+        if (!m_signInAsked && SceneManager::ActiveSceneName() == "GameStart") {
+            m_signInAsked = true;
+            auto toMenu = [](bool signedIn) {
+                if (!signedIn)
+                    LW_LOG_INFO("--scene GameMenu: not signed in; the menu opens all the same");
+                SceneManager::LoadScene("GameMenu");
+            };
+            if (lw::SignInService().IsSignedIn())
+                toMenu(true);
+            else
+                lw::SignInService().SignIn(toMenu);
+        }
+        if (m_board.empty() || m_boardOpened || SceneManager::ActiveSceneName() != "GameMenu")
+            return true;
+        Engine* engine = Engine::Current();
+        const GameMenu_Popup* popup = engine ? engine->FindObjectOfType<GameMenu_Popup>() : nullptr;
+        if (!popup || !popup->sequenceRan())
+            return true;
+        m_boardOpened = true;
+        Board_UIs* boards = Board_UIs::Instance();
+        if (!boards || !boards->GetBoard(m_board)) {
+            std::fprintf(stderr, "lanewarden: --board: the menu has no board '%s'\n", m_board.c_str());
+            return false;
+        }
+        boards->OpenBoard(m_board);
+        return true;
+    }
+
+private:
+    bool m_menu;
+    std::string m_board;
+    bool m_signInAsked = false;
+    bool m_boardOpened = false;
+};
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "lanewarden: %s\n%s", message.c_str(), UsageText());
@@ -225,8 +277,12 @@ int RunApp(int argc, char** argv) {
         RegisterTowerComponents();
         RegisterEnemyComponents();
         RegisterAllyComponents();
+        RegisterMetaComponents();
         BattleScene::Register();
         InstallOnlineServices();
+        InstallMetaServices(IsDeveloperBuild());
+        if (windowed)
+            SetClipboard(std::make_unique<SdlClipboard>());
         // A headless run keeps off the network, the cloud included: every
         // cloud call fails on the next frame instead of answering whenever a
         // worker thread gets to it, so the same script gives the same run.
@@ -242,6 +298,7 @@ int RunApp(int argc, char** argv) {
         // stopped.
         const uint64_t frames = opt.frames.value_or(0);
         int endBoardFrames = 0;
+        MenuRun menuRun(opt);
         for (uint64_t f = 1; frames == 0 || f <= frames; ++f) {
             if (windowed && !SdlWindow::PumpEvents())
                 break;
@@ -249,6 +306,10 @@ int RunApp(int argc, char** argv) {
             engine.Tick(windowed ? SdlWindow::frameSeconds() : kStep);
             if (windowed)
                 SdlWindow::Present();
+            if (!menuRun.AfterFrame()) {
+                rc = 1;
+                break;
+            }
             // The last frame shows the end board whole (its stars and gifts),
             // so that a screenshot captures it.
             if (opt.battle && !windowed && GamePlay_Controller::EndSequenceDone() && EndBoardShown() &&
@@ -263,7 +324,9 @@ int RunApp(int argc, char** argv) {
             std::fprintf(stderr, "lanewarden: could not save the screenshot to '%s'\n", opt.screenshot.c_str());
             rc = 1;
         }
+        UninstallMetaServices();
         UninstallOnlineServices();
+        SetClipboard(nullptr);
     }
     Audio::SetBackend(nullptr);
     GraphicManager::SetResolutionSink(nullptr);

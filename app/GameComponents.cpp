@@ -3,6 +3,7 @@
 #include "allies/AllyComponents.h"
 #include "battle/BattleComponents.h"
 #include "enemies/EnemyComponents.h"
+#include "meta/MetaComponents.h"
 #include "platform/Templates.h"
 #include "shell/GameScenes.h"
 #include "shell/ShellComponents.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     RegisterTowerComponents();
     RegisterEnemyComponents();
     RegisterAllyComponents();
+    RegisterMetaComponents();
 }
 
 } // namespace lw

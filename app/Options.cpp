@@ -20,6 +20,10 @@ const char* UsageText() {
            "                     ended and its end board has shown its result\n"
            "  --mode M           the battle's mode: normal, tournament or arena (with --battle)\n"
            "  --level L          the battle's difficulty: normal, hard or veryHard (with --battle)\n"
+           "  --scene S          start in scene S: GameStart (the default) or GameMenu (signed in as the\n"
+           "                     start button signs in, with the current store)\n"
+           "  --board B          open the menu's board B once the menu's start sequence has run (with\n"
+           "                     --scene GameMenu); a run exits 1 when the menu has no such board\n"
            "  --help             show this text\n"
            "\n"
            "maintenance:\n"
@@ -140,6 +144,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             levelGiven = true;
+        } else if (a == "--scene") {
+            const std::string* v = value("GameStart or GameMenu");
+            if (!v)
+                return r;
+            if (*v != "GameStart" && *v != "GameMenu") {
+                r.error = "--scene is GameStart or GameMenu, not '" + *v + "'";
+                return r;
+            }
+            o.scene = *v;
+        } else if (a == "--board") {
+            const std::string* v = value("a board name");
+            if (!v)
+                return r;
+            o.board = *v;
         } else if (a == "store" || a == "content-check") {
             o.command = a;
             o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
@@ -151,6 +169,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if ((modeGiven || levelGiven) && !o.battle)
         r.error = std::string(modeGiven ? "--mode" : "--level") + " goes with --battle";
+    else if (!o.board.empty() && o.scene != "GameMenu")
+        r.error = "--board goes with --scene GameMenu";
+    else if (!o.scene.empty() && o.battle)
+        r.error = "--scene and --battle each name the first scene; give one";
     return r;
 }
 

@@ -30,6 +30,13 @@ struct Options {
     std::optional<int> battle;
     GameMode battleMode = GameMode::normal;
     GameLevel battleLevel = GameLevel::normal;
+    // --scene NAME: the scene to start in ("GameStart", the default, or
+    // "GameMenu": the menu with the current store, after the sign-in that
+    // the start button makes).
+    std::string scene;
+    // --board NAME (with --scene GameMenu): the board of the menu's registry
+    // opened once the menu's start sequence has run.
+    std::string board;
     // A maintenance command ("store", "content-check") and its own words;
     // options before the command still apply (--data-dir, --assets).
     std::string command;

@@ -1,6 +1,7 @@
 #include "data/Gift.h"
 
 #include "data/GiftKinds.h"
+#include "platform/EventLog.h"
 
 namespace lw {
 
@@ -42,6 +43,12 @@ std::unique_ptr<Gift> Gift::Read(ContentReader& r) {
     g->ReadKind(r);
     r.ReportUnknownMembers();
     return g;
+}
+
+void UseGift(const Gift& gift, std::string_view source) {
+    if (EventLog::Enabled())
+        EventLog::Record("gift_used", {{"gift", gift.name}, {"count", gift.count}, {"source", source}});
+    gift.Use();
 }
 
 } // namespace lw

@@ -60,6 +60,12 @@ protected:
     virtual void ReadKind(ContentReader&) {}
 };
 
+// Uses the gift and records "gift_used" {"gift" (its asset name), "count",
+// "source" (what granted it: "victory", "ads_reward", a gift code, ...)}, so
+// that the event log tells what a player was given. Every grant goes
+// through here.
+void UseGift(const Gift& gift, std::string_view source);
+
 // The Clone and Kind of a concrete gift: Derived names itself in kKind.
 template <class Derived> class GiftKind : public Gift {
 public:

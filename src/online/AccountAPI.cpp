@@ -18,7 +18,7 @@ void AccountAPI::Ban(std::string_view id, CancelToken token) {
     CloudDatabaseManager::UploadDatabase(CloudPath::Literal(path).Child(*key), true, [token](bool success) {
         GameLayout::ShowProcess(false);
         if (!success && !token.Cancelled())
-            GameNotice::PushNotice(LanguageManager::GetText("notice_canNotConnectToServer"));
+            GameNotice::PushNoticeKey("notice_canNotConnectToServer");
     });
 }
 

@@ -94,6 +94,19 @@ AdsServicesSettings AdsServicesSettings::FromJson(const PlainJson& json) {
         ads.is_object() && ads.contains("standInSeconds") && json_value::Float(ads["standInSeconds"], seconds))
         s.standInSeconds = std::max(0.f, seconds);
 
+    PlainJson purchases = json.value("purchases", PlainJson::object());
+    std::string store = TextField(purchases, "store");
+    if (store == "scripted")
+        s.purchaseStore = PurchaseStoreChoice::scripted;
+    else if (store == "standIn")
+        s.purchaseStore = PurchaseStoreChoice::standIn;
+    else if (store == "none")
+        s.purchaseStore = PurchaseStoreChoice::none;
+    else if (!store.empty() && store != "automatic")
+        LW_LOG_ERROR("services settings: unknown purchase store '" + store + "'");
+    if (purchases.is_object() && purchases.contains("script"))
+        s.purchaseScript = purchases["script"];
+
     PlainJson analytics = json.value("analytics", PlainJson::object());
     s.analyticsCollector = TextField(analytics, "collector");
     if (!s.analyticsCollector.empty() && !IsServiceAddress(s.analyticsCollector)) {

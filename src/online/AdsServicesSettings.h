@@ -21,6 +21,10 @@
 namespace lw {
 
 enum class AdNetworkChoice { automatic = 0, scripted = 1, standIn = 2 };
+// automatic: in a developer build the stand-in store screen in a window and
+// the script headless; in any other build no store (every purchase answers
+// unavailable).
+enum class PurchaseStoreChoice { automatic = 0, scripted = 1, standIn = 2, none = 3 };
 
 struct AdsServicesSettings {
     static constexpr const char* kAsset = "settings/Services.json";
@@ -33,6 +37,10 @@ struct AdsServicesSettings {
     // The scripted network's script: a file path, or the script itself.
     nlohmann::json adScript;
     float standInSeconds = 5;
+    // "purchases": {"store": "automatic" | "scripted" | "standIn" | "none",
+    // "script": a list of answers, or a file path of one}.
+    PurchaseStoreChoice purchaseStore = PurchaseStoreChoice::automatic;
+    nlohmann::json purchaseScript;
     std::string analyticsCollector;
     std::string tokenFirstOpen;
     std::string tokenStageRaised;

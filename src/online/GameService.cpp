@@ -19,7 +19,7 @@ void SignInAttempt(std::shared_ptr<DoneFn> done, bool retried) {
                 return (*done)(std::move(id));
             if (!retried)
                 return SignInAttempt(done, true);
-            GameNotice::PushNotice(LanguageManager::GetText("notice_signIn"));
+            GameNotice::PushNoticeKey("notice_signIn");
             (*done)(std::nullopt);
         },
         [done] { (*done)(std::nullopt); });

@@ -80,7 +80,7 @@ void WatchAds::WatchRewardedVideo(std::function<void()> onComplete, std::functio
 void WatchAds::ShowVideoRewardedMediation(std::function<void()> onComplete) {
     if (!Reachability::IsReachable()) {
         EventLog::Record("watch_ads", {{"kind", "rewarded"}, {"outcome", "offline"}});
-        GameNotice::PushNotice(LanguageManager::GetText("notice_noInternet"));
+        GameNotice::PushNoticeKey("notice_noInternet");
         return;
     }
     MediationAds* m = MediationAds::Instance();

@@ -18,13 +18,22 @@
 // - Frame loop only; no locking.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace lw {
+
+// One stored value of any kind.
+using PrefValue = std::variant<int32_t, float, std::string>;
+// A store's whole contents, key to value, sorted by key.
+using PrefImage = std::map<std::string, PrefValue, std::less<>>;
 
 class IPrefStore {
 public:
@@ -54,10 +63,41 @@ public:
 
     // Every key, sorted (the cloud backup walks them).
     virtual std::vector<std::string> Keys() const = 0;
+
+    // The value under `key` with its kind; none when the key is missing.
+    // The default asks the typed getters; the stores answer in one read.
+    virtual std::optional<PrefValue> GetValue(std::string_view key) const;
 };
+
+// Sets `key` to `value` in the value's kind.
+void SetPrefValue(IPrefStore& store, std::string_view key, const PrefValue& value);
+
+// Everything the store holds.
+PrefImage SnapshotPrefs(const IPrefStore& store);
+
+// One write of a group: a value to set, or none to delete the key.
+struct PrefWrite {
+    std::string key;
+    std::optional<PrefValue> value;
+};
+
+// Sets and deletes keys in one batch: true when all of them landed; false
+// when none did, and the store holds what it held before.
+[[nodiscard]] bool WritePrefs(IPrefStore& store, std::span<const PrefWrite> writes);
+
+// Replaces the whole store with `image` in one batch (a restore): true when
+// it landed; false when it did not, and the store is exactly as it was.
+[[nodiscard]] bool ReplacePrefs(IPrefStore& store, const PrefImage& image);
 
 // A store kept in memory only (tests); its writes and batches always land.
 std::unique_ptr<IPrefStore> MakeMemoryPrefStore();
+
+// A memory store whose writes fail where `refuses(key)` is true ("*" for
+// DeleteAll), as a full disk would: a failed write is logged and counted, a
+// lone one leaves its key as it was, and one inside a batch takes the whole
+// batch back and skips the rest of it, as the SQLite store does. For tests
+// of callers that must leave the store whole when a write fails.
+std::unique_ptr<IPrefStore> MakeMemoryPrefStore(std::function<bool(std::string_view key)> refuses);
 
 // The store in an SQLite file. An unreadable or foreign file is moved aside
 // (renamed with a ".corrupt-<time>" suffix, logged) and a new store is made.

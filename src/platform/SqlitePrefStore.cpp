@@ -395,6 +395,29 @@ void SqlitePrefStore::DeleteAll() {
     RunWrite(m_statements[kDeleteAll], "deleting all", "*");
 }
 
+std::optional<PrefValue> SqlitePrefStore::GetValue(std::string_view key) const {
+    sqlite3_stmt* stmt = m_statements[kGet];
+    StatementReset reset{stmt};
+    BindText(stmt, 1, key);
+    if (!StepRow(stmt, key))
+        return std::nullopt;
+    const int kind = sqlite3_column_int(stmt, 0);
+    const int type = sqlite3_column_type(stmt, 1);
+    if (kind == kKindInt && type == SQLITE_INTEGER) {
+        int64_t v = sqlite3_column_int64(stmt, 1);
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            return int32_t(v);
+    } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        return float(sqlite3_column_double(stmt, 1));
+    } else if (kind == kKindFloat && type == SQLITE_NULL) {
+        return std::numeric_limits<float>::quiet_NaN();
+    } else if (kind == kKindString && type == SQLITE_TEXT) {
+        return ColumnText(stmt, 1);
+    }
+    // The typed getters read such a row as missing too.
+    return std::nullopt;
+}
+
 std::vector<std::string> SqlitePrefStore::Keys() const {
     sqlite3_stmt* stmt = m_statements[kKeys];
     StatementReset reset{stmt};

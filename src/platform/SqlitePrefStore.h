@@ -59,6 +59,7 @@ public:
     void DeleteAll() override;
 
     std::vector<std::string> Keys() const override;
+    std::optional<PrefValue> GetValue(std::string_view key) const override;
 
     void BeginBatch() override;
     bool CommitBatch() override;

@@ -62,7 +62,7 @@ GameObject* Board_UIs::OpenAndReturnBoard(std::string_view boardName) {
     GameObject* board = Registered(boardName);
     if (!board) {
         LW_LOG_WARN(std::string(boardName) + " is not exits.");
-        GameNotice::PushNotice(LanguageManager::GetText("comingSoon"));
+        GameNotice::PushNoticeKey("comingSoon");
         return nullptr;
     }
     ObjectHandle self(board);

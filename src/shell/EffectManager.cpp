@@ -1,5 +1,7 @@
 #include "shell/EffectManager.h"
 
+#include "data/Gift.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneInstance.h"
@@ -26,11 +28,14 @@ void EffectManager::OnDestroy() {
     SceneInstance<EffectManager>::Clear(this);
 }
 
-void EffectManager::Pop(GameObject* from, GameObject* to, const std::string& icon, const char* sound, bool* hold) {
+void EffectManager::Pop(GameObject* from, GameObject* to, const std::string& icon, const char* sound, bool* hold,
+                        const char* flight) {
     EffectManager* m = Instance();
     BonusEffect* emitter = m ? m->bonusEffect() : nullptr;
     if (!emitter || !from || !to)
         return;
+    if (EventLog::Enabled())
+        EventLog::Record("reward_pop", {{"flight", flight}, {"from", from->name}});
     if (hold)
         *hold = false;
     std::string key = sound;
@@ -53,7 +58,7 @@ void EffectManager::GemPop(GameObject* from) {
 
 void EffectManager::GemPop(GameObject* from, GameObject* to) {
     if (EffectManager* m = Instance())
-        Pop(from, to, m->gemIcon, "gem", &Gem::active);
+        Pop(from, to, m->gemIcon, "gem", &Gem::active, "gem");
 }
 
 void EffectManager::CrystalPop(GameObject* from) {
@@ -63,7 +68,7 @@ void EffectManager::CrystalPop(GameObject* from) {
 
 void EffectManager::CrystalPop(GameObject* from, GameObject* to) {
     if (EffectManager* m = Instance())
-        Pop(from, to, m->crystalIcon, "crystal", &Crystal::active);
+        Pop(from, to, m->crystalIcon, "crystal", &Crystal::active, "crystal");
 }
 
 void EffectManager::BattlePassPointPop(GameObject* from) {
@@ -73,7 +78,7 @@ void EffectManager::BattlePassPointPop(GameObject* from) {
 
 void EffectManager::BattlePassPointPop(GameObject* from, GameObject* to) {
     if (EffectManager* m = Instance())
-        Pop(from, to, m->battlePassPointIcon, "battlePassPoint", nullptr);
+        Pop(from, to, m->battlePassPointIcon, "battlePassPoint", nullptr, "battlePassPoint");
 }
 
 void EffectManager::VipPointPop(GameObject* from) {
@@ -83,7 +88,7 @@ void EffectManager::VipPointPop(GameObject* from) {
 
 void EffectManager::VipPointPop(GameObject* from, GameObject* to) {
     if (EffectManager* m = Instance())
-        Pop(from, to, m->vipPointIcon, "battlePassPoint", nullptr);
+        Pop(from, to, m->vipPointIcon, "battlePassPoint", nullptr, "vipPoint");
 }
 
 void EffectManager::GoldPop(GameObject* from) {
@@ -93,11 +98,13 @@ void EffectManager::GoldPop(GameObject* from) {
 
 void EffectManager::GoldPop(GameObject* from, GameObject* to) {
     if (EffectManager* m = Instance())
-        Pop(from, to, m->goldIcon, "gold", nullptr);
+        Pop(from, to, m->goldIcon, "gold", nullptr, "gold");
 }
 
-void EffectManager::GiftPop(const Gift&) {
+void EffectManager::GiftPop(const Gift& gift) {
     LW_LOG_INFO("gift pop...");
+    if (EventLog::Enabled())
+        EventLog::Record("reward_pop", {{"flight", "gift"}, {"gift", gift.name}});
 }
 
 void EffectManager::BoardHint(GameObject* from, GameObject* posHint) {

@@ -13,6 +13,9 @@
 //   (see BonusEffect), so a cut-off burst never freezes the counters.
 // - Arrival sounds: "gem", "crystal", "battlePassPoint" (battle-pass and
 //   VIP points alike), "gold".
+// - Each burst that flies is in the event log: "reward_pop" {"flight" (gem,
+//   crystal, battlePassPoint, vipPoint, gold), "from"}; GiftPop records
+//   {"flight": "gift", "gift"}.
 // Frame loop only.
 
 #include "platform/Component.h"
@@ -86,7 +89,8 @@ public:
 private:
     // A burst to `to` whose icons play `sound`; `hold` (if any) is the
     // counter flag held false until the first landing.
-    static void Pop(GameObject* from, GameObject* to, const std::string& icon, const char* sound, bool* hold);
+    static void Pop(GameObject* from, GameObject* to, const std::string& icon, const char* sound, bool* hold,
+                    const char* flight);
 
     Handle<BonusEffect> m_bonusEffect;
 };

@@ -78,6 +78,7 @@ void GameMenu_Popup::Start() {
     RatePop();
     TournamentPop();
     ArenaPop();
+    m_sequenceRan = true;
 }
 
 void GameMenu_Popup::NoticeFirstReward() {

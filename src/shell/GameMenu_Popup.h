@@ -79,6 +79,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // True once Start has run every step (a board of a later network answer
+    // may still come).
+    bool sequenceRan() const { return m_sequenceRan; }
 
     static void Reflect(Fields<GameMenu_Popup>& f) { f.Field("boardParent", &GameMenu_Popup::boardParent); }
 
@@ -88,6 +91,8 @@ private:
     // The direct child of boardParent of that name, or null (not logged:
     // a menu without the board goes on).
     GameObject* BoardNamed(std::string_view boardName) const;
+
+    bool m_sequenceRan = false;
 };
 
 } // namespace lw

@@ -10,29 +10,39 @@
 
 namespace lw {
 
-void GameNotice::PushNotice(const std::string& text) {
+void GameNotice::PushNotice(const std::string& text, std::string_view key) {
     if (PopupNotice* p = PopupManager::OpenPopup<PopupNotice>("NoticePopup"))
-        p->Show(text);
+        p->Show(text, key);
 }
 
-void GameNotice::PushConfirm(const std::string& text, std::function<void()> callback, std::function<void()> cancel) {
+void GameNotice::PushConfirm(const std::string& text, std::function<void()> callback, std::function<void()> cancel,
+                             std::string_view key) {
     if (PopupConfirm* p = PopupManager::OpenPopup<PopupConfirm>("ConfirmPopup"))
-        p->Show(text, std::move(callback), std::move(cancel));
+        p->Show(text, std::move(callback), std::move(cancel), key);
+}
+
+void GameNotice::PushNoticeKey(std::string_view key) {
+    PushNotice(LanguageManager::GetText(key), key);
+}
+
+void GameNotice::PushConfirmKey(std::string_view key, std::function<void()> callback, std::function<void()> cancel) {
+    PushConfirm(LanguageManager::GetText(key), std::move(callback), std::move(cancel), key);
 }
 
 void GameNotice::PushNoticeNotEnoughCrystal() {
     PushConfirm(
         LanguageManager::GetTextFormat("notice_notEnoughCrystal", {TextIcon::crystal}), [] { OpenShop("TabCrystal"); },
-        nullptr);
+        nullptr, "notice_notEnoughCrystal");
 }
 
 void GameNotice::PushNoticeNotEnoughGem() {
     PushConfirm(
-        LanguageManager::GetTextFormat("notice_notEnoughGem", {TextIcon::gem}), [] { OpenShop("TabGem"); }, nullptr);
+        LanguageManager::GetTextFormat("notice_notEnoughGem", {TextIcon::gem}), [] { OpenShop("TabGem"); }, nullptr,
+        "notice_notEnoughGem");
 }
 
 void GameNotice::PushConfirmWatchAds(std::function<void()> callback) {
-    PushConfirm(LanguageManager::GetText("notice_confirmWatchAds"), std::move(callback), nullptr);
+    PushConfirmKey("notice_confirmWatchAds", std::move(callback), nullptr);
 }
 
 void GameNotice::OpenShop(const std::string& tabName) {

@@ -15,8 +15,14 @@ namespace lw {
 
 class GameNotice {
 public:
-    static void PushNotice(const std::string& text);
-    static void PushConfirm(const std::string& text, std::function<void()> callback, std::function<void()> cancel);
+    // `key`: the localisation key the text came from, for the event log
+    // (empty for a text of no key).
+    static void PushNotice(const std::string& text, std::string_view key = {});
+    static void PushConfirm(const std::string& text, std::function<void()> callback, std::function<void()> cancel,
+                            std::string_view key = {});
+    // The localised text of `key`.
+    static void PushNoticeKey(std::string_view key);
+    static void PushConfirmKey(std::string_view key, std::function<void()> callback, std::function<void()> cancel);
     // "notice_notEnoughCrystal" with the crystal icon as {0}; OK opens the
     // shop on "TabCrystal"; no cancel operation.
     static void PushNoticeNotEnoughCrystal();

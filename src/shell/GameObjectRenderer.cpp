@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Templates.h"
 
 namespace lw {
 
@@ -10,9 +11,20 @@ void GameObjectRenderer::SetPrefabs(GameObject* source) {
     if (GameObject* shown = gameObjectRenderer.Get())
         Destroy(shown);
     gameObjectRenderer.Reset();
-    if (!source)
-        return;
-    GameObject* copy = Instantiate(source, gameObject());
+    if (source)
+        Show(Instantiate(source, gameObject()));
+}
+
+void GameObjectRenderer::SetTemplate(std::string_view templateName) {
+    prefabsOld.Reset();
+    if (GameObject* shown = gameObjectRenderer.Get())
+        Destroy(shown);
+    gameObjectRenderer.Reset();
+    if (!templateName.empty())
+        Show(Templates::Instantiate(templateName, gameObject()));
+}
+
+void GameObjectRenderer::Show(GameObject* copy) {
     if (!copy)
         return;
     copy->transform().localPosition = {0, 0, 0};

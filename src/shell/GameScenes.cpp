@@ -37,6 +37,7 @@
 #include "shell/GameStart_Controller.h"
 #include "shell/GameStart_SoundTracks.h"
 #include "shell/Gem.h"
+#include "shell/GiftPreview.h"
 #include "shell/GraphicManager.h"
 #include "shell/HintBoard.h"
 #include "shell/InfoPopup.h"
@@ -129,11 +130,13 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<EffectManager>("EffectManager");
     ComponentRegistry::Register<BonusEffect>("BonusEffect");
     ComponentRegistry::Register<EffectMove>("EffectMove");
+    ComponentRegistry::Register<GiftPreview>("GiftPreview");
 
     UIMethods::Register<GameStart_Controller>("Continue", &GameStart_Controller::Continue);
     UIMethods::Register<RecoverManager>("Recover", &RecoverManager::Recover);
     UIMethods::Register<BoardIntro>("Next", &BoardIntro::Next);
     UIMethods::Register<BoardSettingsStart>("OpenPrivacyPolicy", &BoardSettingsStart::OpenPrivacyPolicy);
+    UIMethods::Register<GiftPreview>("ShowInfo", &GiftPreview::ShowInfo);
     UIMethods::Register<Board_UIs>("OpenBoard", &Board_UIs::OpenBoard);
     UIMethods::Register<Board_UIs>("CloseBoard", &Board_UIs::CloseBoard);
     UIMethods::Register<PopupConfirm>("OnOk", &PopupConfirm::OnOk);

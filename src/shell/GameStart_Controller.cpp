@@ -69,7 +69,7 @@ void GameStart_Controller::SignInService(std::function<void()> onSuccess, std::f
         }
         retry->Show(
             LanguageManager::GetText("notice_signIn"), [onSuccess, onFail] { SignInService(onSuccess, onFail); },
-            onFail);
+            onFail, "notice_signIn");
     });
 }
 

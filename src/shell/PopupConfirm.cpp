@@ -1,10 +1,13 @@
 #include "shell/PopupConfirm.h"
 
 #include "platform/GameObject.h"
+#include "shell/PopupNotice.h"
 
 namespace lw {
 
-void PopupConfirm::Show(const std::string& text, std::function<void()> onOk, std::function<void()> onCancel) {
+void PopupConfirm::Show(const std::string& text, std::function<void()> onOk, std::function<void()> onCancel,
+                        std::string_view key) {
+    RecordNoticeShown(gameObject()->name, key, text);
     gameObject()->SetActive(true);
     if (Text* t = describeText.Get())
         t->text = text;

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace lw {
 
@@ -25,7 +26,9 @@ public:
     std::function<void()> callback;
     std::function<void()> cancel;
 
-    void Show(const std::string& text, std::function<void()> callback, std::function<void()> cancel);
+    // Recorded as "notice_shown" (PopupNotice.h) with `key`.
+    void Show(const std::string& text, std::function<void()> callback, std::function<void()> cancel,
+              std::string_view key = {});
     void OnOk();
     void OnCancel();
     void InitPopup() override {}

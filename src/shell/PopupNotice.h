@@ -8,15 +8,21 @@
 #include "shell/IPopup.h"
 
 #include <string>
+#include <string_view>
 
 namespace lw {
+
+// Records "notice_shown" for a notice or confirm popup.
+void RecordNoticeShown(std::string_view popup, std::string_view key, std::string_view text);
 
 class PopupNotice final : public Component, public IPopup {
 public:
     Handle<Text> describeText;
 
     // Shows the popup with the text; a shown popup only takes the new text.
-    void Show(const std::string& text);
+    // Recorded as "notice_shown" {"popup", "key", "text"}, `key` being the
+    // localisation key of the text (empty for a text of no key).
+    void Show(const std::string& text, std::string_view key = {});
     void Close();
     void InitPopup() override {}
 

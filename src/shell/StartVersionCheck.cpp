@@ -79,7 +79,8 @@ void StartVersionCheck::Answer(std::optional<std::string> stored) {
     if (!outdated)
         return;
     GameNotice::PushConfirm(
-        LanguageManager::GetTextFormat("notice_updateGame", {*stored}), [] { OpenUrl(Link::linkGame()); }, nullptr);
+        LanguageManager::GetTextFormat("notice_updateGame", {*stored}), [] { OpenUrl(Link::linkGame()); }, nullptr,
+        "notice_updateGame");
 }
 
 } // namespace lw

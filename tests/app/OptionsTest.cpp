@@ -57,6 +57,17 @@ TEST(Options, BattleCommandLines) {
     EXPECT_FALSE(ParseOptions({"--headless"}).options.battle.has_value());
 }
 
+TEST(Options, MenuCommandLines) {
+    ParseResult r = ParseOptions({"--headless", "--scene", "GameMenu", "--board", "BoardSettingsMenu"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.scene, "GameMenu");
+    EXPECT_EQ(r.options.board, "BoardSettingsMenu");
+    r = ParseOptions({"--scene", "GameStart"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.scene, "GameStart");
+    EXPECT_TRUE(r.options.board.empty());
+}
+
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -85,6 +96,13 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--battle", "1", "--level"}, "--level"},
         {{"--mode", "arena"}, "--battle"},
         {{"--level", "hard"}, "--battle"},
+        {{"--scene"}, "--scene"},
+        {{"--scene", "GamePlay"}, "GamePlay"},
+        {{"--scene", "gamemenu"}, "gamemenu"},
+        {{"--board", "BoardRate"}, "--scene GameMenu"},
+        {{"--scene", "GameStart", "--board", "BoardRate"}, "--scene GameMenu"},
+        {{"--scene", "GameMenu", "--board"}, "--board"},
+        {{"--scene", "GameMenu", "--battle", "1"}, "--battle"},
     };
     for (const Case& c : cases) {
         ParseResult r = ParseOptions(c.args);
@@ -106,6 +124,33 @@ TEST(Binary, HeadlessRunAndBadOption) {
         << out;
     int bad = std::system((std::string(bin) + " --no-such-option 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(bad), 2);
+}
+
+// --scene GameMenu: the start scene, the start button's sign-in, then the
+// menu; --board of a board the menu does not hold is a failed run.
+TEST(Binary, HeadlessMenuRunSignsInFirstAndRefusesAnUnknownBoard) {
+    std::string dir = std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") +
+                      "/menu-run-" + std::to_string(::getpid());
+    const std::string base = std::string(LANEWARDEN_BIN) + " --headless --seed 3 --events --data-dir " + dir;
+    int status = -1;
+    std::string out = RunCommand(base + " --frames 30 --scene GameMenu", &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> order;
+    for (size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        nlohmann::json e = nlohmann::json::parse(out.substr(at, end - at), nullptr, false);
+        if (e.is_discarded())
+            continue;
+        if (e["type"] == "scene_loaded")
+            order.push_back(e["name"].get<std::string>());
+        else if (e["type"] == "service_call" && e["call"] == "Authenticate")
+            order.push_back("SignIn");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"GameStart", "SignIn", "GameMenu"})) << out;
+
+    out = RunCommand(base + " --frames 30 --scene GameMenu --board BoardNoSuch 2>&1", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("BoardNoSuch"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
 }
 
 // A whole battle from outside: stage 1 with nothing to kill its enemies is

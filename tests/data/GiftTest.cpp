@@ -4,6 +4,7 @@
 #include "data/GameDatas.h"
 #include "data/GiftKinds.h"
 #include "data/SavePrefs.h"
+#include "platform/EventLog.h"
 
 namespace lw {
 namespace {
@@ -97,10 +98,12 @@ TEST_F(GiftTest, UsingEachKindCreditsThePlayer) {
         EventDispatcher::AddEvent(id, [&events, id](const std::any&) { events.push_back(int(id)); });
     GameDatas::SetGem(5);
     events.clear();
+    EventLog::SetCapture(true);
+    EventLog::ClearCaptured();
     auto use = [](const char* name, int count) {
         std::unique_ptr<Gift> g = ResourcesData::GetGift(name)->CloneGift();
         g->count = count;
-        g->Use();
+        UseGift(*g, "test");
     };
     use("Gem", 10);
     use("Crystal", 4);
@@ -119,6 +122,13 @@ TEST_F(GiftTest, UsingEachKindCreditsThePlayer) {
               (std::vector<int>{int(EventID::GemChanged), int(EventID::CrystalChanged), int(EventID::BadgesChanged),
                                 int(EventID::BattlePassPointChanged), int(EventID::ItemsQuantityChanged),
                                 int(EventID::ItemsQuantityChanged), int(EventID::PetUnlocked)}));
+    const std::vector<nlohmann::json> used = EventLog::OfType("gift_used");
+    ASSERT_EQ(used.size(), 7u);
+    EXPECT_EQ(used[0]["gift"], "Gem");
+    EXPECT_EQ(used[0]["count"], 10);
+    EXPECT_EQ(used[0]["source"], "test");
+    EXPECT_EQ(used[6]["gift"], "Pet_angel");
+    EventLog::SetCapture(false);
 
     ASSERT_EQ(GameDatas::playerLevel(), 0);
     use("VipPoint", 300);

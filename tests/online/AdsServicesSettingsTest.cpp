@@ -45,6 +45,17 @@ TEST(AdsServicesSettingsTest, WellFormedValuesAreTakenAndMalformedOnesLeftUnset)
              Case{"an unknown network",
                   {{"ads", {{"network", "other"}}}},
                   [](const auto& s) { return s.adNetwork == AdNetworkChoice::automatic; }},
+             Case{"the scripted purchase store with its script",
+                  {{"purchases", {{"store", "scripted"}, {"script", {"cancelled"}}}}},
+                  [](const auto& s) {
+                      return s.purchaseStore == PurchaseStoreChoice::scripted && s.purchaseScript.is_array();
+                  }},
+             Case{"no purchase store",
+                  {{"purchases", {{"store", "none"}}}},
+                  [](const auto& s) { return s.purchaseStore == PurchaseStoreChoice::none; }},
+             Case{"an unknown purchase store",
+                  {{"purchases", {{"store", "shop"}}}},
+                  [](const auto& s) { return s.purchaseStore == PurchaseStoreChoice::automatic; }},
              Case{"an HTTPS collector",
                   {{"analytics", {{"collector", "https://c.example/e"}}}},
                   [](const auto& s) { return s.analyticsCollector == "https://c.example/e"; }},

@@ -555,6 +555,121 @@ TEST_F(SqlitePrefStoreTest, AFailedWriteTakesItsBatchBack) {
     EXPECT_EQ(store->GetInt("Stars", -1), 3);
 }
 
+// Forwards everything but GetValue, so that the interface's own answer is asked.
+class TypedGettersOnly final : public IPrefStore {
+public:
+    explicit TypedGettersOnly(const IPrefStore& store) : m_store(store) {}
+    void SetInt(std::string_view, int32_t) override {}
+    void SetFloat(std::string_view, float) override {}
+    void SetString(std::string_view, std::string_view) override {}
+    int32_t GetInt(std::string_view key, int32_t fallback) const override { return m_store.GetInt(key, fallback); }
+    float GetFloat(std::string_view key, float fallback) const override { return m_store.GetFloat(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return m_store.GetString(key, fallback);
+    }
+    bool HasKey(std::string_view key) const override { return m_store.HasKey(key); }
+    void DeleteKey(std::string_view) override {}
+    void DeleteAll() override {}
+    std::vector<std::string> Keys() const override { return m_store.Keys(); }
+
+private:
+    const IPrefStore& m_store;
+};
+
+PrefImage ImageOf(const std::vector<Case>& cases) {
+    PrefImage image;
+    for (const Case& c : cases)
+        image.emplace(c.key, c.value);
+    return image;
+}
+
+// A restore swaps the whole image in, and every value comes back out with
+// its kind, whether the store answers GetValue itself or the interface does.
+TEST_P(PrefStoreTest, ReplaceSwapsInAWholeImageAndSnapshotReadsItBack) {
+    m_store->SetInt("FromBefore", 1);
+    m_store->SetString("Language", "French");
+    const PrefImage image = ImageOf(Cases());
+    ASSERT_TRUE(ReplacePrefs(*m_store, image));
+    EXPECT_FALSE(m_store->HasKey("FromBefore"));
+    for (const Case& c : Cases())
+        ExpectStored(*m_store, c);
+
+    const TypedGettersOnly typed(*m_store);
+    for (const IPrefStore* store :
+         {static_cast<const IPrefStore*>(m_store.get()), static_cast<const IPrefStore*>(&typed)}) {
+        SCOPED_TRACE(store == &typed ? "typed getters" : "store");
+        const PrefImage snapshot = SnapshotPrefs(*store);
+        ASSERT_EQ(snapshot.size(), image.size());
+        auto again = MakeMemoryPrefStore();
+        ASSERT_TRUE(ReplacePrefs(*again, snapshot));
+        for (const Case& c : Cases())
+            ExpectStored(*again, c);
+        EXPECT_EQ(store->GetValue("Missing"), std::nullopt);
+    }
+}
+
+// A store that refuses writes of the key "Poison", as a full disk would.
+class RefusingStoreTest : public PrefStoreTest {
+protected:
+    void SetUp() override {
+        PrefStoreTest::SetUp();
+        if (GetParam() == StoreKind::Memory) {
+            m_store = MakeMemoryPrefStore([](std::string_view key) { return key == "Poison"; });
+            return;
+        }
+        m_store.reset();
+        RawSql(m_dir / "prefs.db", "CREATE TRIGGER poison BEFORE INSERT ON prefs WHEN NEW.key = 'Poison' "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        m_store = Open();
+        ASSERT_NE(m_store, nullptr);
+    }
+};
+
+// Whatever write of a group fails, the store is left exactly as it was.
+TEST_P(RefusingStoreTest, AGroupThatFailsPartWayLeavesTheStoreAsItWas) {
+    m_store->SetInt("Gem", 1);
+    m_store->SetFloat("VolumeMusic", 0.75f);
+    m_store->SetString("Language", "English");
+    const PrefImage before = SnapshotPrefs(*m_store);
+    ASSERT_EQ(before.size(), 3u);
+
+    struct Group {
+        const char* name;
+        std::vector<PrefWrite> writes;
+    };
+    const std::vector<Group> groups = {
+        {"poison first", {{"Poison", int32_t(1)}, {"Gem", int32_t(2)}}},
+        {"poison between a set and a delete",
+         {{"Gem", int32_t(2)}, {"Language", std::nullopt}, {"Poison", "x"s}, {"After", 0.5f}}},
+        {"poison last", {{"VolumeMusic", std::nullopt}, {"New", int32_t(4)}, {"Poison", int32_t(1)}}},
+    };
+    LogSpy log;
+    uint64_t failed = m_store->FailedWrites();
+    for (const Group& g : groups) {
+        SCOPED_TRACE(g.name);
+        EXPECT_FALSE(WritePrefs(*m_store, g.writes));
+        EXPECT_EQ(SnapshotPrefs(*m_store), before);
+        EXPECT_GT(m_store->FailedWrites(), failed);
+        failed = m_store->FailedWrites();
+    }
+
+    PrefImage restored = {{"StageCurrent", int32_t(7)}, {"Poison", "x"s}, {"VolumeMusic", 0.5f}};
+    EXPECT_FALSE(ReplacePrefs(*m_store, restored));
+    EXPECT_EQ(SnapshotPrefs(*m_store), before);
+    EXPECT_GE(log.Count(LogLevel::Error), 4);
+
+    // The same store takes a sound group whole afterwards.
+    const std::vector<PrefWrite> sound = {{"Gem", int32_t(9)}, {"Language", std::nullopt}, {"Stars", "3"s}};
+    EXPECT_TRUE(WritePrefs(*m_store, sound));
+    EXPECT_EQ(SnapshotPrefs(*m_store), (PrefImage{{"Gem", int32_t(9)}, {"Stars", "3"s}, {"VolumeMusic", 0.75f}}));
+    restored.erase("Poison");
+    EXPECT_TRUE(ReplacePrefs(*m_store, restored));
+    EXPECT_EQ(SnapshotPrefs(*m_store), restored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RefusingStoreTest, ::testing::Values(StoreKind::Memory, StoreKind::Sqlite),
+                         [](const auto& info) { return info.param == StoreKind::Memory ? "Memory" : "Sqlite"; });
+
 TEST(PrefsTest, CurrentStoreIsMemoryUntilSet) {
     Prefs().SetInt("Gem", 3);
     EXPECT_EQ(Prefs().GetInt("Gem"), 3);

@@ -1,5 +1,6 @@
 #include "GameSceneTestSupport.h"
 
+#include "platform/EventLog.h"
 #include "platform/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/GameLayout.h"
@@ -95,6 +96,35 @@ TEST_F(PopupsTest, NoticeShowsItsTextAndItsButtonHidesIt) {
     EXPECT_EQ(Text(std::string(kNotice) + "/Panel/Text"), "Backup done");
     ASSERT_TRUE(driver.Tap(std::string(kNotice) + "/Panel/Close"));
     EXPECT_FALSE(Shown(kNotice));
+}
+
+// The event log tells what a player was told, by popup and by text key.
+TEST_F(PopupsTest, EveryNoticeAndConfirmIsRecordedWithItsKey) {
+    EventLog::SetCapture(true);
+    EventLog::ClearCaptured();
+    GameNotice::PushNoticeKey("comingSoon");
+    GameNotice::PushNotice("Backup done");
+    GameNotice::PushConfirmKey("notice_confirmWatchAds", nullptr, nullptr);
+    GameNotice::PushNoticeNotEnoughGem();
+    std::vector<nlohmann::json> shown = EventLog::OfType("notice_shown");
+    EventLog::SetCapture(false);
+    ASSERT_EQ(shown.size(), 4u);
+    struct Expected {
+        const char* popup;
+        const char* key;
+    };
+    const Expected expected[] = {{"NoticePopup", "comingSoon"},
+                                 {"NoticePopup", ""},
+                                 {"ConfirmPopup", "notice_confirmWatchAds"},
+                                 {"ConfirmPopup", "notice_notEnoughGem"}};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[i]["popup"], expected[i].popup);
+        EXPECT_EQ(shown[i]["key"], expected[i].key);
+    }
+    EXPECT_EQ(shown[0]["text"], LanguageManager::GetText("comingSoon"));
+    EXPECT_EQ(shown[1]["text"], "Backup done");
+    EXPECT_EQ(shown[3]["text"], UIQuery::TextRaw(std::string(kConfirm) + "/Panel/Text").value_or(""));
 }
 
 TEST_F(PopupsTest, UnknownPopupsAndMissingComponentsGiveNothing) {

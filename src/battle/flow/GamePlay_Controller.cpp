@@ -241,7 +241,7 @@ void GamePlay_Controller::Victory() {
                 gifts.push_back(g->CloneGift());
     }
     for (const auto& g : gifts)
-        g->Use();
+        UseGift(*g, "victory");
     BattleServices().SetupBoardVictory(stars, gifts, giftsOneTime);
     victoryShown.Invoke(stars, gifts, giftsOneTime);
 

@@ -84,7 +84,7 @@ void IBattleServices::PushConfirm(const std::string& text, std::function<void()>
 }
 
 void IBattleServices::PushNotice(std::string_view key) {
-    GameNotice::PushNotice(LanguageManager::GetText(key));
+    GameNotice::PushNoticeKey(key);
 }
 
 void IBattleServices::ReloadScene() {

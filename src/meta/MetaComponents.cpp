@@ -1,0 +1,70 @@
+#include "meta/MetaComponents.h"
+
+#include "data/GameDatas.h"
+#include "meta/PurchaseManager.h"
+#include "online/AdsServicesSettings.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Templates.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/PurchaseStore.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace lw {
+namespace {
+
+std::unique_ptr<IPurchaseStore> MakePurchaseStore(const AdsServicesSettings& s, bool developerBuild) {
+    const bool windowed = Renderer::mode() == RenderMode::Windowed;
+    PurchaseStoreChoice choice = s.purchaseStore;
+    if (choice == PurchaseStoreChoice::automatic)
+        choice = !developerBuild ? PurchaseStoreChoice::none
+                 : windowed      ? PurchaseStoreChoice::standIn
+                                 : PurchaseStoreChoice::scripted;
+    switch (choice) {
+    case PurchaseStoreChoice::standIn:
+        return std::make_unique<StandInPurchaseStore>();
+    case PurchaseStoreChoice::scripted: {
+        auto scripted = std::make_unique<ScriptedPurchaseStore>();
+        std::string script;
+        if (s.purchaseScript.is_array()) {
+            script = s.purchaseScript.dump();
+        } else if (s.purchaseScript.is_string()) {
+            std::ifstream in(s.purchaseScript.get<std::string>(), std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            script = text.str();
+            if (!in)
+                LW_LOG_ERROR("purchases: the purchase script " + s.purchaseScript.get<std::string>() +
+                             " cannot be read");
+        }
+        if (!script.empty())
+            if (std::optional<std::string> fault = scripted->LoadScript(script))
+                LW_LOG_ERROR("purchases: the purchase script is refused: " + *fault);
+        return scripted;
+    }
+    default:
+        return std::make_unique<UnavailablePurchaseStore>();
+    }
+}
+
+} // namespace
+
+void RegisterMetaComponents() {
+    ComponentRegistry::Register<PurchaseManager>("PurchaseManager");
+}
+
+void InstallMetaServices(bool developerBuild) {
+    SetPurchaseStore(MakePurchaseStore(AdsServicesSettings::Load(), developerBuild));
+    PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
+                                     [] { GameDatas::SetRemoveAdsForever(true); });
+    SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
+}
+
+void UninstallMetaServices() {
+    PurchaseManager::ClearProducts();
+    SetPurchaseStore(nullptr);
+}
+
+} // namespace lw

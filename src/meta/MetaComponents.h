@@ -1,0 +1,22 @@
+#pragma once
+// The player's own corner of the menu: settings and small boards, the ad
+// reward box and purchases.
+//
+// - RegisterMetaComponents: registers the component types and button methods
+//   that the menu templates of these boards name. The game calls it with the
+//   other registrations, before the first scene loads.
+// - InstallMetaServices: the purchase store chosen by the services settings
+//   ("purchases": automatic is, in a developer build, the stand-in store
+//   screen in a window and the script headless; in any other build no store,
+//   so every purchase answers unavailable), the products and their grants,
+//   and the persistent "Purchase-System" made after the first scene loads
+//   (it grants what a stopped game left owed). UninstallMetaServices undoes
+//   it while the engine still lives.
+
+namespace lw {
+
+void RegisterMetaComponents();
+void InstallMetaServices(bool developerBuild);
+void UninstallMetaServices();
+
+} // namespace lw
