@@ -370,25 +370,24 @@ std::optional<BackupStruct> BackupStruct::Parse(std::string_view text, std::stri
 
 bool BackupStruct::ForceData() const {
     IPrefStore& store = Prefs();
-    PrefBatch batch(store);
-    for (const std::string& raw : store.Keys()) {
-        std::optional<std::string> plain = EncodingData::DecodeKey(raw);
-        const std::string& key = plain ? *plain : raw;
-        if (IsRecordKey(key, BackupKind::Int) || IsRecordKey(key, BackupKind::Float) ||
-            IsRecordKey(key, BackupKind::String))
-            store.DeleteKey(raw);
+    // The new store image: what the store holds, less every key of the
+    // record's kinds, plus the record, in the stored forms of SavePrefs.
+    PrefImage image = SnapshotPrefs(store);
+    for (auto it = image.begin(); it != image.end();) {
+        std::optional<std::string> plain = EncodingData::DecodeKey(it->first);
+        const std::string& key = plain ? *plain : it->first;
+        bool recordKey = IsRecordKey(key, BackupKind::Int) || IsRecordKey(key, BackupKind::Float) ||
+                         IsRecordKey(key, BackupKind::String);
+        it = recordKey ? image.erase(it) : std::next(it);
     }
     for (const auto& [key, value] : keysInt)
-        SavePrefs::SetInt(key, value);
+        image[EncodingData::Encode(key)] = EncodingData::Encode(float(value));
     for (const auto& [key, value] : keysFloat)
-        SavePrefs::SetFloat(key, value);
-    for (const auto& [key, value] : keysString) {
+        image[EncodingData::Encode(key)] = EncodingData::Encode(value);
+    for (const auto& [key, value] : keysString)
         if (value)
-            SavePrefs::SetString(key, *value);
-        else
-            SavePrefs::DeleteKey(key);
-    }
-    return batch.Commit();
+            image[key] = *value;
+    return ReplacePrefs(store, image);
 }
 
 } // namespace lw

@@ -16,9 +16,10 @@
 //   of at most kMaxTextBytes, and there are at most kMaxKeys keys. Keys that
 //   match none of the record's key patterns (for their kind) are dropped and
 //   logged; keys of other builds that match a pattern are kept.
-// - ForceData replaces, in one store batch, every stored key that matches a
-//   record pattern by the record's keys; every other key (the device keys)
-//   stays. True when the batch landed; otherwise the store is as before.
+// - ForceData replaces the store in one atomic write (ReplacePrefs): every
+//   stored key that matches a record pattern gives way to the record's keys;
+//   every other key (the device keys) stays. True when it landed; otherwise
+//   the store is exactly as before.
 // Frame loop only.
 
 #include <nlohmann/json.hpp>

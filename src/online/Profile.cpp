@@ -223,13 +223,20 @@ void Profile::GetProfile(std::string_view id, std::function<void(std::optional<P
     GameLayout::ShowProcess(true);
     CloudDatabaseManager::DownloadDatabase(
         path,
-        [callback = std::move(callback), place = path.String()](const CloudSnapshot* snapshot) {
+        [callback = std::move(callback), place = path.String(), key = std::string(id)](const CloudSnapshot* snapshot) {
             GameLayout::ShowProcess(false);
             if (!callback)
                 return;
             if (!snapshot || !snapshot->Exists())
                 return callback(std::nullopt);
-            callback(FromJson(snapshot->value, place));
+            std::optional<Profile> profile = FromJson(snapshot->value, place);
+            if (profile && profile->id.empty())
+                profile->id = key;
+            if (profile && profile->id != key) {
+                LW_LOG_WARN(place + ": id \"" + profile->id + "\" is not the record's; shown as no data");
+                profile.reset();
+            }
+            callback(std::move(profile));
         },
         std::move(token));
 }

@@ -18,8 +18,8 @@
 // - PushProfile, GetProfile and DeleteProfile go through the cloud manager
 //   under the busy overlay and call back exactly once on the frame loop. An
 //   empty or unusable id answers false (or none) at once, without a call.
-//   GetProfile answers none when nothing is stored, the record is unusable,
-//   or the read failed.
+//   GetProfile answers none when nothing is stored, the record is unusable
+//   or names another id, or the read failed.
 // Frame loop only.
 
 #include "data/HeroID.h"

@@ -58,21 +58,56 @@
 #include "shell/StartVersionCheck.h"
 #include "shell/StaticInitial.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace lw {
 namespace {
 
+struct ScenePart {
+    std::string part;
+    std::string parentPath;
+};
+
+std::map<std::string, std::vector<ScenePart>, std::less<>>& ExtraSceneParts() {
+    static std::map<std::string, std::vector<ScenePart>, std::less<>> parts;
+    return parts;
+}
+
+void BuildExtraPart(const ScenePart& extra) {
+    Engine* engine = Engine::Current();
+    GameObject* parent = engine ? engine->FindByPath(extra.parentPath) : nullptr;
+    if (!parent) {
+        LW_LOG_ERROR("the scene part " + extra.part + " has no parent " + extra.parentPath);
+        return;
+    }
+    GameObject* made = Templates::Instantiate(extra.part, parent);
+    if (!made) {
+        LW_LOG_ERROR("the scene part " + extra.part + " could not be built");
+        return;
+    }
+    if (Board_UIs* boards = parent->GetComponent<Board_UIs>())
+        boards->AddBoard(made);
+    if (PopupManager* popups = parent->GetComponent<PopupManager>()) {
+        made->SetAsFirstSibling();
+        popups->AddPopup(made);
+    }
+}
+
 // A scene is its cameras, its own screen, the popups with the busy overlay,
-// and the loading overlay on top, each a template of its own.
+// and the loading overlay on top, each a template of its own, then the
+// parts the upper layers add.
 void RegisterScene(const char* name, const char* screen) {
     std::vector<std::string> parts = {"shell/Cameras", std::string("shell/") + screen, "shell/Popups",
                                       "shell/LoadingOverlay"};
-    SceneManager::RegisterScene(name, [parts] {
+    SceneManager::RegisterScene(name, [parts, scene = std::string(name)] {
         for (const std::string& part : parts)
             if (!Templates::Instantiate(part))
                 LW_LOG_ERROR("the scene part " + part + " could not be built");
+        if (auto it = ExtraSceneParts().find(scene); it != ExtraSceneParts().end())
+            for (const ScenePart& extra : it->second)
+                BuildExtraPart(extra);
     });
 }
 
@@ -160,6 +195,14 @@ void RegisterGameScenes() {
     SceneManager::AddRunOnLoad(&StaticInitial::Init);
     SceneManager::AddRunOnLoad(&EventDispatcher::Init);
     SceneManager::AddRunOnLoad(&AudioManager::CreateInstance);
+}
+
+void AddScenePart(std::string scene, std::string part, std::string parentPath) {
+    std::vector<ScenePart>& parts = ExtraSceneParts()[std::move(scene)];
+    for (const ScenePart& p : parts)
+        if (p.part == part && p.parentPath == parentPath)
+            return;
+    parts.push_back({std::move(part), std::move(parentPath)});
 }
 
 } // namespace lw

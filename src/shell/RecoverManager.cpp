@@ -5,7 +5,6 @@
 #include "shell/GameLayout.h"
 #include "shell/GameNotice.h"
 #include "shell/IPlayerRecords.h"
-#include "shell/LanguageManager.h"
 #include "shell/LoadingManager.h"
 
 namespace lw {
@@ -30,7 +29,7 @@ void RecoverManager::Recover() {
         if (restored)
             LoadingManager::LoadScene("GameMenu");
         else
-            GameNotice::PushNotice(LanguageManager::GetText("notice_recoverFail"));
+            GameNotice::PushNoticeKey("notice_recoverFail");
     });
 }
 
