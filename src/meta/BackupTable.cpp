@@ -32,27 +32,22 @@ void BackupTable::CopyID() {
 }
 
 void BackupTable::Backup() {
-    if (m_busy)
-        return;
-    Handle<BackupTable> self(this);
-    GameNotice::PushConfirmKey(
-        "notice_confirmBackup",
-        [self] {
-            if (BackupTable* t = self.Get())
-                t->StartBackup();
-        },
-        nullptr);
+    Ask("notice_confirmBackup", &BackupTable::StartBackup);
 }
 
 void BackupTable::Restore() {
+    Ask("notice_confirmRecover", &BackupTable::StartRestore);
+}
+
+void BackupTable::Ask(const char* key, void (BackupTable::*start)()) {
     if (m_busy)
         return;
     Handle<BackupTable> self(this);
     GameNotice::PushConfirmKey(
-        "notice_confirmRecover",
-        [self] {
+        key,
+        [self, start] {
             if (BackupTable* t = self.Get())
-                t->StartRestore();
+                (t->*start)();
         },
         nullptr);
 }

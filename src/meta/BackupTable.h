@@ -33,6 +33,8 @@ public:
     }
 
 private:
+    // Asks with the confirm popup of `key`; OK runs `start`.
+    void Ask(const char* key, void (BackupTable::*start)());
     void StartBackup();
     void StartRestore();
 

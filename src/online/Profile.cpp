@@ -66,6 +66,21 @@ int64_t ProfileId(const JsonReader& e) {
     return id;
 }
 
+// A write of a profile under the busy overlay; false at once for an unusable path.
+template <class Start> void ProfileWrite(const CloudPath& path, std::function<void(bool)> callback, Start start) {
+    if (!path.Valid()) {
+        if (callback)
+            callback(false);
+        return;
+    }
+    GameLayout::ShowProcess(true);
+    start(path, [callback = std::move(callback)](bool success) {
+        GameLayout::ShowProcess(false);
+        if (callback)
+            callback(success);
+    });
+}
+
 } // namespace
 
 Profile Profile::GetMine() {
@@ -196,21 +211,10 @@ void Profile::PushProfile(std::function<void(bool)> callback, CancelToken token)
 }
 
 void Profile::PushProfile(const Profile& profile, std::function<void(bool)> callback, CancelToken token) {
-    CloudPath path = PathOf(profile.id);
-    if (!path.Valid()) {
-        if (callback)
-            callback(false);
-        return;
-    }
-    GameLayout::ShowProcess(true);
-    CloudDatabaseManager::UploadDatabaseJson(
-        path, profile.ToJson().dump(),
-        [callback = std::move(callback)](bool success) {
-            GameLayout::ShowProcess(false);
-            if (callback)
-                callback(success);
-        },
-        std::move(token));
+    ProfileWrite(
+        PathOf(profile.id), std::move(callback), [&](const CloudPath& path, CloudDatabaseManager::DoneFn done) {
+            CloudDatabaseManager::UploadDatabaseJson(path, profile.ToJson().dump(), std::move(done), std::move(token));
+        });
 }
 
 void Profile::GetProfile(std::string_view id, std::function<void(std::optional<Profile>)> callback, CancelToken token) {
@@ -242,21 +246,9 @@ void Profile::GetProfile(std::string_view id, std::function<void(std::optional<P
 }
 
 void Profile::DeleteProfile(std::string_view id, std::function<void(bool)> callback, CancelToken token) {
-    CloudPath path = PathOf(id);
-    if (!path.Valid()) {
-        if (callback)
-            callback(false);
-        return;
-    }
-    GameLayout::ShowProcess(true);
-    CloudDatabaseManager::DeleteDatabase(
-        path,
-        [callback = std::move(callback)](bool success) {
-            GameLayout::ShowProcess(false);
-            if (callback)
-                callback(success);
-        },
-        std::move(token));
+    ProfileWrite(PathOf(id), std::move(callback), [&](const CloudPath& path, CloudDatabaseManager::DoneFn done) {
+        CloudDatabaseManager::DeleteDatabase(path, std::move(done), std::move(token));
+    });
 }
 
 } // namespace lw
