@@ -293,6 +293,8 @@ const std::vector<std::string_view>& ContentFiles::CodeTextKeys() {
         "notice_uploadResultFail",
         "premiumPassPoint",
         "profile",
+        "profile_backupId",
+        "profile_backupVersion",
         "stage",
         "stage_mission_1",
         "stage_mission_2",
