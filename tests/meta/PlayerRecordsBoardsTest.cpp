@@ -10,12 +10,12 @@
 #include "online/Profile.h"
 #include "platform/EventLog.h"
 #include "platform/PrefStore.h"
-#include "shell/LanguageManager.h"
 #include "platform/services/Clipboard.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "shell/Board_UIs.h"
 #include "shell/GameLayout.h"
+#include "shell/LanguageManager.h"
 #include "shell/PopupManager.h"
 
 namespace lw {
@@ -181,10 +181,28 @@ TEST_F(PlayerRecordsBoardsTest, AnotherPlayersProfileShowsAsTypedOrNoData) {
     EXPECT_TRUE(driver.FindComponent<InputField>(std::string(kOther) + "/Content/Name")->readOnly);
     EXPECT_FALSE(Shown(std::string(kOther) + "/NoData"));
 
-    popup->Setup("nobody");
-    ASSERT_TRUE(Wait([&] { return Shown(std::string(kOther) + "/NoData"); }));
-    EXPECT_FALSE(Shown(std::string(kOther) + "/Content"));
+    for (bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "nothing stored");
+        popup->Setup("rival");
+        ASSERT_TRUE(Wait([&] { return Shown(std::string(kOther) + "/Content"); }));
+        GoOffline(offline);
+        popup->Setup(offline ? "rival" : "nobody");
+        ASSERT_TRUE(Wait([&] { return Shown(std::string(kOther) + "/NoData"); }));
+        EXPECT_FALSE(Shown(std::string(kOther) + "/Content"));
+        EXPECT_FALSE(GameLayout::IsProcessShown());
+        GoOffline(false);
+    }
+}
+
+TEST_F(PlayerRecordsBoardsTest, OfflineTheProfileBoardAsksToSignInAndClosesOnCancel) {
+    OpenMenu();
+    GoOffline();
+    OpenBoard("BoardProfile");
+    ASSERT_TRUE(Wait([&] { return Shown(kSignin); }));
     EXPECT_FALSE(GameLayout::IsProcessShown());
+    ASSERT_TRUE(driver.Tap(std::string(kSignin) + "/Panel/Cancel"));
+    driver.Step();
+    EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening("BoardProfile"));
 }
 
 TEST_F(PlayerRecordsBoardsTest, TheGiftCodeBoardGrantsOnceAndTellsWhy) {

@@ -1,5 +1,6 @@
 #include "PlayerRecordsTestSupport.h"
 
+#include "data/EncodingData.h"
 #include "data/SavePrefs.h"
 #include "online/BackupStruct.h"
 #include "online/GameCloud.h"
@@ -192,6 +193,20 @@ TEST_F(BackupTest, ABadRecordChangesNothingAndSaysWhere) {
     // Empty maps do not survive the trip through the cloud; read directly they are refused too.
     EXPECT_FALSE(BackupStruct::Parse(R"({"keysInt": {}, "keysFloat": {}, "keysString": {}})", "Backup/x"));
     EXPECT_TRUE(Logged("Backup/x: keysInt must be an object with keys"));
+}
+
+TEST_F(BackupTest, AStoreThatCannotTakeTheRecordIsLeftAsItWas) {
+    GameDatas::SetStageCurrent(8);
+    ASSERT_TRUE(Backup());
+    // A full disk: the record's gems cannot be written.
+    const std::string gemKey = EncodingData::Encode("Gem");
+    SetPrefs(MakeMemoryPrefStore([gemKey](std::string_view key) { return key == gemKey; }));
+    GameDatas::SetStageCurrent(2);
+    SetDeviceKeys();
+    const auto before = Store();
+    EXPECT_FALSE(Recover());
+    EXPECT_EQ(Store(), before);
+    EXPECT_TRUE(Logged("Backup/" + id + ": the store did not take the backup"));
 }
 
 TEST_F(BackupTest, NoBackupOrNoNetworkFailsAndTheOverlayGoes) {
