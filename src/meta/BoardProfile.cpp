@@ -34,6 +34,8 @@ void BoardProfile::OnBegin() {
 void BoardProfile::Setup() {
     if (ProfileTable* table = profileTable.Get())
         table->Setup(Profile::GetMine());
+    if (BackupTable* backup = backupTable.Get())
+        backup->Setup();
 }
 
 void BoardProfile::OpenSelectAvatar() {

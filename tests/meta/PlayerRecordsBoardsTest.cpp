@@ -203,6 +203,15 @@ TEST_F(PlayerRecordsBoardsTest, OfflineTheProfileBoardAsksToSignInAndClosesOnCan
     ASSERT_TRUE(driver.Tap(std::string(kSignin) + "/Panel/Cancel"));
     driver.Step();
     EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening("BoardProfile"));
+
+    // Back online, a retry signs in and the board shows the player, id included.
+    OpenBoard("BoardProfile");
+    ASSERT_TRUE(Wait([&] { return Shown(kSignin); }));
+    GoOffline(false);
+    ASSERT_TRUE(driver.Tap(std::string(kSignin) + "/Panel/Ok"));
+    ASSERT_TRUE(Wait([&] { return Text(Path(kBoard, "Backup/Id")) == "ID: " + id; }));
+    EXPECT_EQ(Text(Path(kTable, "Id")), id);
+    EXPECT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardProfile"));
 }
 
 TEST_F(PlayerRecordsBoardsTest, TheGiftCodeBoardGrantsOnceAndTellsWhy) {
