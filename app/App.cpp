@@ -112,6 +112,14 @@ public:
         return true;
     }
 
+    // At the end of the run: false when it was asked for a board it never opened (logged).
+    bool Finished() const {
+        if (m_board.empty() || m_boardOpened)
+            return true;
+        std::fprintf(stderr, "lanewarden: --board: the menu never got to open '%s'\n", m_board.c_str());
+        return false;
+    }
+
 private:
     bool m_menu;
     std::string m_board;
@@ -320,6 +328,8 @@ int RunApp(int argc, char** argv) {
             if (!windowed && frames == 0 && opt.script.empty() && !opt.battle)
                 std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
         }
+        if (rc == 0 && !menuRun.Finished())
+            rc = 1;
         if (!opt.screenshot.empty() && !Renderer::SaveScreenshot(opt.screenshot)) {
             std::fprintf(stderr, "lanewarden: could not save the screenshot to '%s'\n", opt.screenshot.c_str());
             rc = 1;

@@ -1,10 +1,25 @@
 #include "meta/MetaComponents.h"
 
 #include "data/GameDatas.h"
+#include "meta/AdsRewardBoxReserve.h"
+#include "meta/AdsRewardItem.h"
+#include "meta/AdsRewardNode.h"
+#include "meta/AdsRewardReserveProcess.h"
 #include "meta/BackupTable.h"
+#include "meta/BoardAdsReward.h"
+#include "meta/BoardCredit.h"
+#include "meta/BoardFeedback.h"
 #include "meta/BoardGiftCode.h"
+#include "meta/BoardLanguage.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
+#include "meta/BoardRate.h"
+#include "meta/BoardRateStore.h"
+#include "meta/BoardRemoveAds.h"
+#include "meta/BoardSettingsMenu.h"
+#include "meta/ButtonAdsRewardActivate.h"
+#include "meta/ButtonLanguage.h"
+#include "meta/MenuBoardButton.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
@@ -62,6 +77,56 @@ std::unique_ptr<IPurchaseStore> MakePurchaseStore(const AdsServicesSettings& s, 
 
 void RegisterMetaComponents() {
     ComponentRegistry::Register<PurchaseManager>("PurchaseManager");
+    ComponentRegistry::Register<BoardSettingsMenu>("BoardSettingsMenu");
+    ComponentRegistry::Register<BoardLanguage>("BoardLanguage");
+    ComponentRegistry::Register<ButtonLanguage>("ButtonLanguage");
+    ComponentRegistry::Register<BoardFeedback>("BoardFeedback");
+    ComponentRegistry::Register<BoardRate>("BoardRate");
+    ComponentRegistry::Register<BoardRateStore>("BoardRateStore");
+    ComponentRegistry::Register<BoardRemoveAds>("BoardRemoveAds");
+    ComponentRegistry::Register<BoardCredit>("BoardCredit");
+    ComponentRegistry::Register<BoardAdsReward>("BoardAdsReward");
+    ComponentRegistry::Register<AdsRewardItem>("AdsRewardItem");
+    ComponentRegistry::Register<AdsRewardNode>("AdsRewardNode");
+    ComponentRegistry::Register<AdsRewardBoxReserve>("AdsRewardBoxReserve");
+    ComponentRegistry::Register<AdsRewardReserveProcess>("AdsRewardReserveProcess");
+
+    ComponentRegistry::Register<MenuBoardButton>("MenuBoardButton");
+    ComponentRegistry::Register<ButtonAdsRewardActivate>("ButtonAdsRewardActivate");
+    UIMethods::Register<MenuBoardButton>("Open", &MenuBoardButton::Open);
+
+    for (const char* board : {"BoardSettingsMenu", "BoardLanguage", "BoardRate", "BoardFeedback", "BoardRateStore",
+                              "BoardRemoveAds", "BoardCredit", "BoardAdsReward"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    AddMenuPart("Canvas", "shell/MenuButtonSettings", "Settings", true, "Boards");
+    AddMenuPart("Canvas", "shell/MenuButtonAdsReward", "AdsReward", true, "Boards");
+
+    UIMethods::Register<BoardSettingsMenu>("Close", &BoardSettingsMenu::Close);
+    UIMethods::Register<BoardLanguage>("Close", &BoardLanguage::Close);
+    UIMethods::Register<BoardFeedback>("Close", &BoardFeedback::Close);
+    UIMethods::Register<BoardRate>("Close", &BoardRate::Close);
+    UIMethods::Register<BoardRateStore>("Close", &BoardRateStore::Close);
+    UIMethods::Register<BoardRemoveAds>("Close", &BoardRemoveAds::Close);
+    UIMethods::Register<BoardCredit>("Close", &BoardCredit::Close);
+    UIMethods::Register<BoardAdsReward>("Close", &BoardAdsReward::Close);
+    UIMethods::Register<BoardSettingsMenu>("Back", &BoardSettingsMenu::Back);
+    UIMethods::Register<BoardSettingsMenu>("OpenLanguage", &BoardSettingsMenu::OpenLanguage);
+    UIMethods::Register<BoardSettingsMenu>("OpenLeaderBoard", &BoardSettingsMenu::OpenLeaderBoard);
+    UIMethods::Register<BoardSettingsMenu>("OpenPrivacy", &BoardSettingsMenu::OpenPrivacy);
+    UIMethods::Register<BoardSettingsMenu>("OpenRemoveAds", &BoardSettingsMenu::OpenRemoveAds);
+    UIMethods::Register<BoardSettingsMenu>("OpenSocial", &BoardSettingsMenu::OpenSocial);
+    UIMethods::Register<BoardSettingsMenu>("OpenGiftCode", &BoardSettingsMenu::OpenGiftCode);
+    UIMethods::Register<BoardSettingsMenu>("OpenProfile", &BoardSettingsMenu::OpenProfile);
+    UIMethods::Register<BoardSettingsMenu>("MoreGame", &BoardSettingsMenu::MoreGame);
+    UIMethods::Register<ButtonLanguage>("Select", &ButtonLanguage::Select);
+    UIMethods::Register<BoardFeedback>("SendMail", &BoardFeedback::SendMail);
+    UIMethods::Register<BoardRate>("SetStar", &BoardRate::SetStar);
+    UIMethods::Register<BoardRate>("Rate", &BoardRate::Rate);
+    UIMethods::Register<BoardRateStore>("GoToStore", &BoardRateStore::GoToStore);
+    UIMethods::Register<BoardRemoveAds>("TakeOffer", &BoardRemoveAds::TakeOffer);
+    UIMethods::Register<AdsRewardItem>("WatchVideo", &AdsRewardItem::WatchVideo);
+    UIMethods::Register<AdsRewardBoxReserve>("GetReward", &AdsRewardBoxReserve::GetReward);
+
     ComponentRegistry::Register<HeroProfileItem>("HeroProfileItem");
     ComponentRegistry::Register<PetProfileItem>("PetProfileItem");
     ComponentRegistry::Register<TowerProfileItem>("TowerProfileItem");
@@ -86,11 +151,12 @@ void RegisterMetaComponents() {
     UIMethods::Register<BoardGiftCode>("Close", &BoardGiftCode::Close);
     UIMethods::Register<BoardProfile>("Close", &BoardProfile::Close);
 
-    // The menu's boards and popups of the player's records.
-    for (const char* board : {"shell/BoardProfile", "shell/BoardGiftCode"})
-        AddScenePart("GameMenu", board, "MenuScreen/Canvas/Boards");
-    for (const char* popup : {"shell/BoardProfilePlayer", "shell/SelectAvatarPopup"})
-        AddScenePart("GameMenu", popup, "Popups/Canvas/PopupManager");
+    // The player's records: the profile and gift-code boards, another
+    // player's profile and the avatar picker.
+    for (const char* board : {"BoardProfile", "BoardGiftCode"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    for (const char* popup : {"BoardProfilePlayer", "SelectAvatarPopup"})
+        AddPopupPart(std::string("shell/") + popup, popup);
 }
 
 void InstallMetaServices(bool developerBuild) {

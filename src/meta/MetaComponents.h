@@ -3,8 +3,9 @@
 // reward box and purchases.
 //
 // - RegisterMetaComponents: registers the component types and button methods
-//   that the menu templates of these boards name. The game calls it with the
-//   other registrations, before the first scene loads.
+//   that the menu templates of these boards name, and adds the boards and
+//   the menu's settings and ad reward buttons to the menu (AddMenuPart). The
+//   game calls it with the other registrations, before the first scene loads.
 // - InstallMetaServices: the purchase store chosen by the services settings
 //   ("purchases": automatic is, in a developer build, the stand-in store
 //   screen in a window and the script headless; in any other build no store,

@@ -1,29 +1,19 @@
 #pragma once
-// The start scene's settings board. When it opens, its sound and music
-// sliders show the stored volumes (0 to 1) without writing them; the volume
-// catchers on the sliders store each change the player makes. Its
-// privacy-policy button opens the privacy policy in the system browser.
+// The start scene's settings board (a BoardSettingGraphic): when it opens,
+// its sound and music sliders show the stored volumes (0 to 1) without
+// writing them; the volume catchers on the sliders store each change the
+// player makes. Its privacy-policy button opens the privacy policy in the
+// system browser.
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Templates.h"
-#include "platform/ui/Slider.h"
-#include "shell/IBoard.h"
+#include "shell/BoardSettingGraphic.h"
 
 namespace lw {
 
-class BoardSettingsStart final : public Component, public IBoard {
+class BoardSettingsStart final : public BoardSettingGraphic {
 public:
-    Handle<Slider> soundSlider;
-    Handle<Slider> musicSlider;
-
-    void OnBegin() override;
-    void OnClose() override {}
     void OpenPrivacyPolicy();
 
-    static void Reflect(Fields<BoardSettingsStart>& f) {
-        f.Field("soundSlider", &BoardSettingsStart::soundSlider).Field("musicSlider", &BoardSettingsStart::musicSlider);
-    }
+    static void Reflect(Fields<BoardSettingsStart>& f) { BoardSettingGraphic::ReflectBase(f); }
 };
 
 } // namespace lw

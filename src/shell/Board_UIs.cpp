@@ -37,15 +37,12 @@ IBoard* Board_UIs::BoardOf(const GameObject* board) {
 
 void Board_UIs::Awake() {
     SceneInstance<Board_UIs>::Set(this);
-    for (GameObject* child : gameObject()->children())
-        AddBoard(child);
-}
-
-void Board_UIs::AddBoard(GameObject* board) {
-    if (!board || board->IsDestroyed() || !BoardOf(board))
-        return;
-    if (!m_dicBoards.emplace(board->name, ObjectHandle(board)).second)
-        LW_LOG_ERROR("two boards are named " + board->name + "; the first is kept");
+    for (GameObject* child : gameObject()->children()) {
+        if (child->IsDestroyed() || !BoardOf(child))
+            continue;
+        if (!m_dicBoards.emplace(child->name, ObjectHandle(child)).second)
+            LW_LOG_ERROR("two boards are named " + child->name + "; the first is kept");
+    }
 }
 
 void Board_UIs::OnDestroy() {

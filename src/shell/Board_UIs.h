@@ -50,10 +50,6 @@ public:
     bool IsBoardOpening(const GameObject* board) const;
     bool IsBoardOpening(std::string_view boardName) const;
 
-    // Registers a board made under the registry after it woke (a part that
-    // an upper layer adds to the scene), as Awake registers its children.
-    void AddBoard(GameObject* board);
-
     // The object names on the stack, bottom first (tests and the log).
     std::vector<std::string> OpenBoardNames() const;
     // The board's IBoard component, or null.

@@ -58,56 +58,93 @@
 #include "shell/StartVersionCheck.h"
 #include "shell/StaticInitial.h"
 
-#include <map>
+#include "platform/Assets.h"
+
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace lw {
 namespace {
 
-struct ScenePart {
-    std::string part;
+struct MenuPart {
+    // The screen template the part is included in (the menu screen, the popups).
+    std::string screen;
     std::string parentPath;
+    std::string templateName;
+    std::string name;
+    bool active = true;
+    std::string before;
 };
 
-std::map<std::string, std::vector<ScenePart>, std::less<>>& ExtraSceneParts() {
-    static std::map<std::string, std::vector<ScenePart>, std::less<>> parts;
+std::vector<MenuPart>& MenuParts() {
+    static std::vector<MenuPart> parts;
     return parts;
 }
 
-void BuildExtraPart(const ScenePart& extra) {
-    Engine* engine = Engine::Current();
-    GameObject* parent = engine ? engine->FindByPath(extra.parentPath) : nullptr;
-    if (!parent) {
-        LW_LOG_ERROR("the scene part " + extra.part + " has no parent " + extra.parentPath);
-        return;
+constexpr const char* kMenuScreen = "shell/MenuScreen";
+constexpr const char* kPopups = "shell/Popups";
+
+nlohmann::json* ChildNamed(nlohmann::json& node, std::string_view name) {
+    auto children = node.find("children");
+    if (children == node.end() || !children->is_array())
+        return nullptr;
+    for (nlohmann::json& child : *children) {
+        auto n = child.find("name");
+        if (n != child.end() && n->is_string() && n->get_ref<const std::string&>() == name)
+            return &child;
     }
-    GameObject* made = Templates::Instantiate(extra.part, parent);
-    if (!made) {
-        LW_LOG_ERROR("the scene part " + extra.part + " could not be built");
-        return;
+    return nullptr;
+}
+
+// A screen template with the parts of the layers above included.
+GameObject* BuildScreen(const std::string& screen) {
+    bool any =
+        std::any_of(MenuParts().begin(), MenuParts().end(), [&](const MenuPart& p) { return p.screen == screen; });
+    if (!any)
+        return Templates::Instantiate(screen);
+    std::optional<nlohmann::json> tree = Assets::LoadJson("templates/" + screen);
+    if (!tree || !tree->is_object())
+        return Templates::Instantiate(screen);
+    for (const MenuPart& part : MenuParts()) {
+        if (part.screen != screen)
+            continue;
+        nlohmann::json* parent = &*tree;
+        for (size_t at = 0; parent && at <= part.parentPath.size();) {
+            size_t slash = std::min(part.parentPath.find('/', at), part.parentPath.size());
+            parent = ChildNamed(*parent, std::string_view(part.parentPath).substr(at, slash - at));
+            at = slash + 1;
+        }
+        if (!parent) {
+            LW_LOG_ERROR(screen + " has no " + part.parentPath + " for its part " + part.templateName);
+            continue;
+        }
+        nlohmann::json& children = (*parent)["children"];
+        if (!children.is_array())
+            children = nlohmann::json::array();
+        auto at = children.end();
+        if (!part.before.empty())
+            at = std::find_if(children.begin(), children.end(), [&](const nlohmann::json& c) {
+                return c.is_object() && c.value("name", std::string()) == part.before;
+            });
+        nlohmann::json entry = {{"template", part.templateName}, {"name", part.name}, {"active", part.active}};
+        children.insert(at, std::move(entry));
     }
-    if (Board_UIs* boards = parent->GetComponent<Board_UIs>())
-        boards->AddBoard(made);
-    if (PopupManager* popups = parent->GetComponent<PopupManager>()) {
-        made->SetAsFirstSibling();
-        popups->AddPopup(made);
-    }
+    return Templates::FromJson(*tree, screen);
 }
 
 // A scene is its cameras, its own screen, the popups with the busy overlay,
-// and the loading overlay on top, each a template of its own, then the
-// parts the upper layers add.
+// and the loading overlay on top, each a template of its own.
 void RegisterScene(const char* name, const char* screen) {
     std::vector<std::string> parts = {"shell/Cameras", std::string("shell/") + screen, "shell/Popups",
                                       "shell/LoadingOverlay"};
-    SceneManager::RegisterScene(name, [parts, scene = std::string(name)] {
-        for (const std::string& part : parts)
-            if (!Templates::Instantiate(part))
+    SceneManager::RegisterScene(name, [parts] {
+        for (const std::string& part : parts) {
+            GameObject* built = BuildScreen(part);
+            if (!built)
                 LW_LOG_ERROR("the scene part " + part + " could not be built");
-        if (auto it = ExtraSceneParts().find(scene); it != ExtraSceneParts().end())
-            for (const ScenePart& extra : it->second)
-                BuildExtraPart(extra);
+        }
     });
 }
 
@@ -183,6 +220,26 @@ void RegisterGameSceneComponents() {
     UIMethods::Register<StageMapView>("BackToMenu", &StageMapView::BackToMenu);
 }
 
+void AddMenuPart(std::string parentPath, std::string templateName, std::string name, bool active, std::string before) {
+    for (const MenuPart& part : MenuParts())
+        if (part.screen == kMenuScreen && part.parentPath == parentPath && part.name == name)
+            return;
+    MenuParts().push_back(
+        {kMenuScreen, std::move(parentPath), std::move(templateName), std::move(name), active, std::move(before)});
+}
+
+void AddPopupPart(std::string templateName, std::string name) {
+    for (const MenuPart& part : MenuParts())
+        if (part.screen == kPopups && part.name == name)
+            return;
+    MenuParts().push_back(
+        {kPopups, "Canvas/PopupManager", std::move(templateName), std::move(name), false, "NoticePopup"});
+}
+
+void ClearMenuParts() {
+    MenuParts().clear();
+}
+
 void RegisterGameScenes() {
     RegisterShellComponents();
     RegisterGameSceneComponents();
@@ -195,14 +252,6 @@ void RegisterGameScenes() {
     SceneManager::AddRunOnLoad(&StaticInitial::Init);
     SceneManager::AddRunOnLoad(&EventDispatcher::Init);
     SceneManager::AddRunOnLoad(&AudioManager::CreateInstance);
-}
-
-void AddScenePart(std::string scene, std::string part, std::string parentPath) {
-    std::vector<ScenePart>& parts = ExtraSceneParts()[std::move(scene)];
-    for (const ScenePart& p : parts)
-        if (p.part == part && p.parentPath == parentPath)
-            return;
-    parts.push_back({std::move(part), std::move(parentPath)});
 }
 
 } // namespace lw

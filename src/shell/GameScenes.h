@@ -13,14 +13,21 @@
 // registers the scenes and the run-on-load hooks (frame rate, first-open
 // time, the event bus's scene-unload subscription, the persistent audio
 // manager).
+
 //
-// AddScenePart(scene, part, parentPath): the upper layers' own boards and
-// popups of a scene (their components are not the shell's). Each part is
-// made after the scene's own parts, under the object at `parentPath` (from
-// the scene's roots, "MenuScreen/Canvas/Boards"); a part made under a board
-// registry becomes one of its boards, under the popup manager one of its
-// popups (drawn below the shell's notices). A part whose parent is missing
-// or that does not build is logged and skipped. Call before the scene loads.
+// AddMenuPart: a template that a layer above the shell adds to the menu
+// (its boards, its menu buttons), included under the object at `parentPath`
+// of the menu screen ("Canvas/Boards", "Canvas") as the child `name` (after
+// the other children, or just before the child `before` when there is one,
+// so that a button stays under the boards), before the menu is built, so
+// that the board registry finds its boards when it wakes. A path the menu
+// screen lacks is logged and the part left out. Adding a part of the same
+// parent and name again changes nothing. Parts stay until ClearMenuParts.
+//
+// AddPopupPart: the same for a popup of a layer above the shell, included
+// inactive in every scene's popups (under "Canvas/PopupManager", before the
+// shell's notices, so that a notice opened from it shows above it), so that
+// the popup manager registers it when it wakes.
 
 #include <string>
 
@@ -28,6 +35,9 @@ namespace lw {
 
 void RegisterGameSceneComponents();
 void RegisterGameScenes();
-void AddScenePart(std::string scene, std::string part, std::string parentPath);
+void AddMenuPart(std::string parentPath, std::string templateName, std::string name, bool active,
+                 std::string before = {});
+void AddPopupPart(std::string templateName, std::string name);
+void ClearMenuParts();
 
 } // namespace lw

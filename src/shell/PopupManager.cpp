@@ -12,18 +12,15 @@ PopupManager* PopupManager::Instance() {
 
 void PopupManager::Awake() {
     SceneInstance<PopupManager>::Set(this);
-    for (GameObject* child : gameObject()->children())
-        AddPopup(child);
-}
-
-void PopupManager::AddPopup(GameObject* popup) {
-    if (!popup || popup->IsDestroyed())
-        return;
-    if (!m_dicPopups.emplace(popup->name, ObjectHandle(popup)).second) {
-        LW_LOG_ERROR("two popups are named " + popup->name + "; the first is kept");
-        return;
+    for (GameObject* child : gameObject()->children()) {
+        if (child->IsDestroyed())
+            continue;
+        if (!m_dicPopups.emplace(child->name, ObjectHandle(child)).second) {
+            LW_LOG_ERROR("two popups are named " + child->name + "; the first is kept");
+            continue;
+        }
+        m_order.emplace_back(child);
     }
-    m_order.emplace_back(popup);
 }
 
 void PopupManager::Start() {

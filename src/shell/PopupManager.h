@@ -28,10 +28,6 @@ namespace lw {
 
 class PopupManager final : public Component {
 public:
-    // Registers a popup made under the manager after it woke (a part that an
-    // upper layer adds to the scene), as Awake registers its children.
-    void AddPopup(GameObject* popup);
-
     static PopupManager* Instance();
 
     template <class T> static T* OpenPopup(std::string_view popupName) {

@@ -128,7 +128,7 @@ TEST(Binary, HeadlessRunAndBadOption) {
 
 // --scene GameMenu: the start scene, the start button's sign-in, then the
 // menu; --board of a board the menu does not hold is a failed run.
-TEST(Binary, HeadlessMenuRunSignsInFirstAndRefusesAnUnknownBoard) {
+TEST(Binary, HeadlessMenuRunSignsInFirstThenOpensTheBoardAsked) {
     std::string dir = std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") +
                       "/menu-run-" + std::to_string(::getpid());
     const std::string base = std::string(LANEWARDEN_BIN) + " --headless --seed 3 --events --data-dir " + dir;
@@ -150,6 +150,11 @@ TEST(Binary, HeadlessMenuRunSignsInFirstAndRefusesAnUnknownBoard) {
     out = RunCommand(base + " --frames 30 --scene GameMenu --board BoardNoSuch 2>&1", &status);
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("BoardNoSuch"), std::string::npos) << out;
+
+    // A board of the menu opens over what the start sequence opened.
+    out = RunCommand(base + " --frames 30 --scene GameMenu --board BoardSettingsMenu", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find(R"("type":"board_opened","name":"BoardSettingsMenu")"), std::string::npos) << out;
     std::filesystem::remove_all(dir);
 }
 

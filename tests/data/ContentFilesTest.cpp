@@ -121,7 +121,7 @@ TEST(ContentCodeTextsTest, TheCheckKnowsEveryLiteralKeyOfTheCode) {
     fs::path source = fs::path(Assets::BuiltInRoot()).parent_path();
     ASSERT_TRUE(fs::is_directory(source / "src")) << "the sources are expected beside the assets: " << source;
     const std::regex lookup(
-        R"re((?:GetText|GetTextFormat|ContentTexts::Get|ContentTexts::Format)\("([^"]+)"\s*[,)])re");
+        R"re((?:GetText|GetTextFormat|ContentTexts::Get|ContentTexts::Format|PushNoticeKey|PushConfirmKey)\("([^"]+)"\s*[,)])re");
     std::set<std::string> table(ContentFiles::CodeTextKeys().begin(), ContentFiles::CodeTextKeys().end());
     int found = 0;
     for (const char* folder : {"src", "app"})

@@ -23,11 +23,11 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kBoard = "MenuScreen/Canvas/Boards/BoardProfile/Panel";
-constexpr const char* kTable = "MenuScreen/Canvas/Boards/BoardProfile/Panel/Table/Content";
-constexpr const char* kOther = "Popups/Canvas/PopupManager/BoardProfilePlayer/Panel/Table";
-constexpr const char* kPicker = "Popups/Canvas/PopupManager/SelectAvatarPopup/Panel/Items";
-constexpr const char* kGift = "MenuScreen/Canvas/Boards/BoardGiftCode/Panel";
+constexpr const char* kProfilePanel = "MenuScreen/Canvas/Boards/BoardProfile/Panel";
+constexpr const char* kProfileTableContent = "MenuScreen/Canvas/Boards/BoardProfile/Panel/Table/Content";
+constexpr const char* kOtherTable = "Popups/Canvas/PopupManager/BoardProfilePlayer/Panel/Table";
+constexpr const char* kAvatarItems = "Popups/Canvas/PopupManager/SelectAvatarPopup/Panel/Items";
+constexpr const char* kGiftPanel = "MenuScreen/Canvas/Boards/BoardGiftCode/Panel";
 
 class PlayerRecordsBoardsTest : public CloudServicesTest {
 protected:
@@ -78,30 +78,31 @@ TEST_F(PlayerRecordsBoardsTest, TheProfileBoardShowsThePlayerAndTheBackupSection
     OpenMenu();
     GameDatas::SetPlayerName("<size=99>x");
     OpenBoard("BoardProfile");
-    EXPECT_EQ(Text(Path(kTable, "Name/Text")), "<size=99>x");
+    EXPECT_EQ(Text(Path(kProfileTableContent, "Name/Text")), "<size=99>x");
     EXPECT_EQ(Text("MenuScreen/Canvas/Profile/Name"), "<size=99>x") << "the menu header draws it as typed too";
-    EXPECT_EQ(Text(Path(kTable, "Stage")), "3/" + std::to_string(ResourcesData::GetCountStage()));
-    EXPECT_EQ(Text(Path(kTable, "VipLevel")), "VIP 0");
-    EXPECT_EQ(Text(Path(kTable, "Id")), id);
-    EXPECT_EQ(Text(Path(kBoard, "Backup/Id")), "ID: " + id);
-    EXPECT_EQ(Text(Path(kBoard, "Backup/Version")), "Ver: 1.4.2");
+    EXPECT_EQ(Text(Path(kProfileTableContent, "Stage")), "3/" + std::to_string(ResourcesData::GetCountStage()));
+    EXPECT_EQ(Text(Path(kProfileTableContent, "VipLevel")), "VIP 0");
+    EXPECT_EQ(Text(Path(kProfileTableContent, "Id")), id);
+    EXPECT_EQ(Text(Path(kProfilePanel, "Backup/Id")), "ID: " + id);
+    EXPECT_EQ(Text(Path(kProfilePanel, "Backup/Version")), "Ver: 1.4.2");
     size_t legendary = 0;
     for (const auto& hero : ResourcesData::GetHeroDatabases())
         legendary += hero->legendary ? 1 : 0;
-    EXPECT_EQ(ActiveChildren(Path(kTable, "Heroes")), ResourcesData::GetHeroDatabases().size() - legendary);
-    EXPECT_EQ(ActiveChildren(Path(kTable, "LegendaryHeroes")), legendary);
-    EXPECT_EQ(ActiveChildren(Path(kTable, "Pets")), ResourcesData::GetPetDatabases().size());
-    EXPECT_EQ(ActiveChildren(Path(kTable, "Towers")), ResourcesData::GetTowerDatabases().size());
+    EXPECT_EQ(ActiveChildren(Path(kProfileTableContent, "Heroes")),
+              ResourcesData::GetHeroDatabases().size() - legendary);
+    EXPECT_EQ(ActiveChildren(Path(kProfileTableContent, "LegendaryHeroes")), legendary);
+    EXPECT_EQ(ActiveChildren(Path(kProfileTableContent, "Pets")), ResourcesData::GetPetDatabases().size());
+    EXPECT_EQ(ActiveChildren(Path(kProfileTableContent, "Towers")), ResourcesData::GetTowerDatabases().size());
 
     // The name: an empty edit keeps it, a long one is cut.
-    Type(Path(kTable, "Name"), "");
+    Type(Path(kProfileTableContent, "Name"), "");
     EXPECT_EQ(GameDatas::playerName(), "<size=99>x");
-    EXPECT_EQ(Text(Path(kTable, "Name/Text")), "<size=99>x");
-    Type(Path(kTable, "Name"), "Ann");
+    EXPECT_EQ(Text(Path(kProfileTableContent, "Name/Text")), "<size=99>x");
+    Type(Path(kProfileTableContent, "Name"), "Ann");
     EXPECT_EQ(GameDatas::playerName(), "Ann");
     EXPECT_EQ(Text("MenuScreen/Canvas/Profile/Name"), "Ann");
 
-    ASSERT_TRUE(driver.Tap(Path(kTable, "CopyId")));
+    ASSERT_TRUE(driver.Tap(Path(kProfileTableContent, "CopyId")));
     EXPECT_EQ(Clipboard().GetText(), id);
     EXPECT_EQ(Notice(), "Id coppied to clipboard!");
 }
@@ -110,7 +111,7 @@ TEST_F(PlayerRecordsBoardsTest, BackupAndRestoreFromTheProfileBoard) {
     OpenMenu();
     GameDatas::SetGem(777);
     OpenBoard("BoardProfile");
-    ASSERT_TRUE(driver.Tap(Path(kBoard, "Backup/Backup")));
+    ASSERT_TRUE(driver.Tap(Path(kProfilePanel, "Backup/Backup")));
     Confirm();
     ASSERT_TRUE(Wait([&] { return Shown(kNotice); }));
     EXPECT_EQ(Notice(), LanguageManager::GetText("notice_backupSuccess"));
@@ -118,7 +119,7 @@ TEST_F(PlayerRecordsBoardsTest, BackupAndRestoreFromTheProfileBoard) {
 
     GameDatas::SetGem(5);
     ASSERT_TRUE(driver.Tap(std::string(kNotice) + "/Panel/Close"));
-    ASSERT_TRUE(driver.Tap(Path(kBoard, "Backup/Restore")));
+    ASSERT_TRUE(driver.Tap(Path(kProfilePanel, "Backup/Restore")));
     Confirm();
     ASSERT_TRUE(Wait([&] { return Count("scene_unloaded") > 0; }));
     EXPECT_EQ(GameDatas::Gem(), 777);
@@ -130,7 +131,7 @@ TEST_F(PlayerRecordsBoardsTest, ABadBackupSaysSoAndChangesNothing) {
     ASSERT_TRUE(Seed(CloudPath::Literal("Backup").Child(id), json{{"keysInt", {{"Gem", 1}}}}));
     GameDatas::SetGem(42);
     OpenBoard("BoardProfile");
-    ASSERT_TRUE(driver.Tap(Path(kBoard, "Backup/Restore")));
+    ASSERT_TRUE(driver.Tap(Path(kProfilePanel, "Backup/Restore")));
     Confirm();
     ASSERT_TRUE(Wait([&] { return Shown(kNotice); }));
     EXPECT_EQ(Notice(), LanguageManager::GetText("notice_recoverFail"));
@@ -142,22 +143,22 @@ TEST_F(PlayerRecordsBoardsTest, ABadBackupSaysSoAndChangesNothing) {
 TEST_F(PlayerRecordsBoardsTest, ChoosingAnAvatarMovesTheMarkerAndEveryAvatarFollows) {
     OpenMenu();
     OpenBoard("BoardProfile");
-    ASSERT_TRUE(driver.Tap(Path(kTable, "Avatar")));
+    ASSERT_TRUE(driver.Tap(Path(kProfileTableContent, "Avatar")));
     driver.Step();
-    ASSERT_TRUE(Shown(kPicker));
-    EXPECT_EQ(ActiveChildren(kPicker), 33u);
-    GameObject* items = driver.Find(kPicker);
+    ASSERT_TRUE(Shown(kAvatarItems));
+    EXPECT_EQ(ActiveChildren(kAvatarItems), 33u);
+    GameObject* items = driver.Find(kAvatarItems);
     ASSERT_TRUE(items);
     EXPECT_EQ(items->children()[0]->name, "Avatar0");
     EXPECT_EQ(items->children()[1]->name, "Avatar-32");
-    EXPECT_TRUE(Shown(Path(kPicker, "Avatar0/Selected")));
+    EXPECT_TRUE(Shown(Path(kAvatarItems, "Avatar0/Selected")));
 
-    ASSERT_TRUE(driver.Tap(Path(kPicker, "Avatar-5")));
+    ASSERT_TRUE(driver.Tap(Path(kAvatarItems, "Avatar-5")));
     EXPECT_EQ(GameDatas::national(), -5);
-    EXPECT_TRUE(Shown(Path(kPicker, "Avatar-5/Selected")));
-    EXPECT_FALSE(Shown(Path(kPicker, "Avatar0/Selected")));
-    for (const char* avatar : {"MenuScreen/Canvas/Profile/Avatar", kTable}) {
-        std::string path = avatar == kTable ? Path(kTable, "Avatar") : std::string(avatar);
+    EXPECT_TRUE(Shown(Path(kAvatarItems, "Avatar-5/Selected")));
+    EXPECT_FALSE(Shown(Path(kAvatarItems, "Avatar0/Selected")));
+    for (const char* avatar : {"MenuScreen/Canvas/Profile/Avatar", kProfileTableContent}) {
+        std::string path = avatar == kProfileTableContent ? Path(kProfileTableContent, "Avatar") : std::string(avatar);
         SCOPED_TRACE(path);
         Image* image = driver.FindComponent<Image>(path);
         ASSERT_TRUE(image);
@@ -176,19 +177,19 @@ TEST_F(PlayerRecordsBoardsTest, AnotherPlayersProfileShowsAsTypedOrNoData) {
     auto* popup = PopupManager::OpenPopup<BoardProfilePlayer>("BoardProfilePlayer");
     ASSERT_TRUE(popup);
     popup->Setup("rival");
-    ASSERT_TRUE(Wait([&] { return Text(std::string(kOther) + "/Content/Name/Text") == "<b>Rival</b>"; }));
-    EXPECT_EQ(Text(std::string(kOther) + "/Content/Id"), "rival");
-    EXPECT_TRUE(driver.FindComponent<InputField>(std::string(kOther) + "/Content/Name")->readOnly);
-    EXPECT_FALSE(Shown(std::string(kOther) + "/NoData"));
+    ASSERT_TRUE(Wait([&] { return Text(std::string(kOtherTable) + "/Content/Name/Text") == "<b>Rival</b>"; }));
+    EXPECT_EQ(Text(std::string(kOtherTable) + "/Content/Id"), "rival");
+    EXPECT_TRUE(driver.FindComponent<InputField>(std::string(kOtherTable) + "/Content/Name")->readOnly);
+    EXPECT_FALSE(Shown(std::string(kOtherTable) + "/NoData"));
 
     for (bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "nothing stored");
         popup->Setup("rival");
-        ASSERT_TRUE(Wait([&] { return Shown(std::string(kOther) + "/Content"); }));
+        ASSERT_TRUE(Wait([&] { return Shown(std::string(kOtherTable) + "/Content"); }));
         GoOffline(offline);
         popup->Setup(offline ? "rival" : "nobody");
-        ASSERT_TRUE(Wait([&] { return Shown(std::string(kOther) + "/NoData"); }));
-        EXPECT_FALSE(Shown(std::string(kOther) + "/Content"));
+        ASSERT_TRUE(Wait([&] { return Shown(std::string(kOtherTable) + "/NoData"); }));
+        EXPECT_FALSE(Shown(std::string(kOtherTable) + "/Content"));
         EXPECT_FALSE(GameLayout::IsProcessShown());
         GoOffline(false);
     }
@@ -209,8 +210,8 @@ TEST_F(PlayerRecordsBoardsTest, OfflineTheProfileBoardAsksToSignInAndClosesOnCan
     ASSERT_TRUE(Wait([&] { return Shown(kSignin); }));
     GoOffline(false);
     ASSERT_TRUE(driver.Tap(std::string(kSignin) + "/Panel/Ok"));
-    ASSERT_TRUE(Wait([&] { return Text(Path(kBoard, "Backup/Id")) == "ID: " + id; }));
-    EXPECT_EQ(Text(Path(kTable, "Id")), id);
+    ASSERT_TRUE(Wait([&] { return Text(Path(kProfilePanel, "Backup/Id")) == "ID: " + id; }));
+    EXPECT_EQ(Text(Path(kProfileTableContent, "Id")), id);
     EXPECT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardProfile"));
 }
 
@@ -233,8 +234,8 @@ TEST_F(PlayerRecordsBoardsTest, TheGiftCodeBoardGrantsOnceAndTellsWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EventLog::ClearCaptured();
-        Type(Path(kGift, "Code"), c.code);
-        ASSERT_TRUE(driver.Tap(Path(kGift, "Redeem")));
+        Type(Path(kGiftPanel, "Code"), c.code);
+        ASSERT_TRUE(driver.Tap(Path(kGiftPanel, "Redeem")));
         auto* board = driver.FindComponent<BoardGiftCode>("MenuScreen/Canvas/Boards/BoardGiftCode");
         ASSERT_TRUE(Wait([&] { return !board->redeeming(); }));
         driver.Step();

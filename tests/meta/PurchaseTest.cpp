@@ -199,18 +199,9 @@ TEST_F(PurchaseTest, TheStandInStoreScreenSellsOnBuyAndNotOnCancel) {
     Buy(answers);
     driver.Step();
     ASSERT_TRUE(Shown("StandInStore"));
-    std::vector<std::string> texts;
-    for (const char* path : {"StandInStore/Text", "StandInStore/Buy/Text", "StandInStore/Cancel/Text"})
-        texts.push_back(Text(path));
-    EXPECT_EQ(texts[0], "Stand-in store");
-    bool named = false, priced = false;
-    GameObject* screen = driver.Find("StandInStore");
-    for (int i = 0; i < screen->childCount(); ++i)
-        if (auto* t = screen->GetChild(i)->GetComponent<lw::Text>()) {
-            named |= t->text == "100 gems";
-            priced |= t->text == "$0.99";
-        }
-    EXPECT_TRUE(named && priced);
+    EXPECT_EQ(Text("StandInStore/Title/Text"), "Stand-in store");
+    EXPECT_EQ(Text("StandInStore/Product/Text"), "100 gems");
+    EXPECT_EQ(Text("StandInStore/Price/Text"), "$0.99");
 
     Buy(answers);
     EXPECT_EQ(answers, std::vector<PurchaseOutcome>{PurchaseOutcome::failed}) << "one store screen at a time";
@@ -225,6 +216,23 @@ TEST_F(PurchaseTest, TheStandInStoreScreenSellsOnBuyAndNotOnCancel) {
     ASSERT_TRUE(driver.Tap("StandInStore/Cancel"));
     EXPECT_EQ(answers.back(), PurchaseOutcome::cancelled);
     EXPECT_EQ(GameDatas::Gem(), 100);
+}
+
+// Without a store configured, only a developer build sells anything.
+TEST_F(PurchaseTest, OutsideDeveloperBuildsEveryPurchaseIsUnavailable) {
+    struct Case {
+        bool developer;
+        PurchaseOutcome answer;
+    };
+    for (const Case& c : {Case{false, PurchaseOutcome::unavailable}, Case{true, PurchaseOutcome::succeeded}}) {
+        SCOPED_TRACE(c.developer ? "developer build" : "release build");
+        InstallMetaServices(c.developer);
+        std::optional<PurchaseOutcome> got;
+        PurchaseStore().Buy(*PurchaseManager::Product("removeAds"), [&got](PurchaseAnswer a) { got = a.outcome; });
+        MainThread::Drain();
+        EXPECT_EQ(got, c.answer);
+        UninstallMetaServices();
+    }
 }
 
 // The headless store's script: each entry in turn, then successes with ids no run shares.

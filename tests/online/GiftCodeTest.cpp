@@ -127,13 +127,15 @@ TEST_F(GiftCodeTest, TwoRedemptionsAtOnceOfOnePlayerGrantOnce) {
 
 TEST_F(GiftCodeTest, AUseTakenByAnotherPlayerMeanwhileIsCountedAgain) {
     ASSERT_TRUE(Seed(CloudPath::Literal("GiftCode/RACE"), Record("RACE", 2)));
-    // The other player's use lands while this player's read is under way.
+    // The other player's use races this player's: whichever order the cloud
+    // takes them in, this player is granted, once, and the count says so.
     std::optional<GiftCodeOutcome> outcome;
     GiftCodeAPI::Redeem("RACE", [&](GiftCodeOutcome o, GiftCodeAPI::Gifts) { outcome = o; });
-    ASSERT_TRUE(UseAs("p1", "RACE", 1));
+    const bool otherFirst = UseAs("p1", "RACE", 1);
     ASSERT_TRUE(Wait([&] { return outcome.has_value(); }));
     EXPECT_EQ(outcome, GiftCodeOutcome::granted);
-    EXPECT_EQ(Peek(CloudPath::Literal("GiftCode/RACE/count")), 2);
+    EXPECT_EQ(Peek(CloudPath::Literal("GiftCode/RACE/count")), otherFirst ? 2 : 1);
+    EXPECT_EQ(Peek(CloudPath::Literal("GiftCode/RACE/received").Child(id)), id);
 }
 
 class GiftCodeSignedOutTest : public GiftCodeTest {

@@ -8,7 +8,6 @@
 #include "data/TextIcon.h"
 #include "platform/GameObject.h"
 #include "platform/render/Links.h"
-#include "shell/AudioManager.h"
 #include "shell/EffectManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/Link.h"
@@ -27,10 +26,7 @@ void BoardSettingsGamePlay::Start() {
 }
 
 void BoardSettingsGamePlay::OnBegin() {
-    if (Slider* s = soundSlider.Get())
-        s->SetValueWithoutNotify(AudioManager::VolumeSound() * s->maxValue);
-    if (Slider* s = musicSlider.Get())
-        s->SetValueWithoutNotify(AudioManager::VolumeMusic() * s->maxValue);
+    BoardSettingsBase::OnBegin();
     Setup();
 }
 
@@ -111,10 +107,6 @@ void BoardSettingsGamePlay::PlayAgain() {
 
 void BoardSettingsGamePlay::Quit() {
     Confirm("notice_QuitGamePlay", false);
-}
-
-void BoardSettingsGamePlay::MoreGame() {
-    OpenUrl(Link::linkGame());
 }
 
 void BoardSettingsGamePlay::MoreGame2() {

@@ -1,5 +1,5 @@
 #pragma once
-// The battle's pause board ("BoardSettings"): resume, replay and quit with
+// The battle's pause board ("BoardSettings", a BoardSettingsBase): resume, replay and quit with
 // their confirmations, the sound and music sliders, and a small gold top-up
 // for rewarded videos.
 //
@@ -24,24 +24,18 @@
 // - MoreGame, MoreGame2: store pages, opened without a shell.
 // Frame loop only.
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Templates.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "shell/IBoard.h"
+#include "shell/BoardSettingsBase.h"
 
 namespace lw {
 
-class BoardSettingsGamePlay final : public Component, public IBoard {
+class BoardSettingsGamePlay final : public BoardSettingsBase {
 public:
     static constexpr int goldBonusAds = 500;
     static constexpr int maxWatchVideo = 2;
     static constexpr int goldPack = 1500;
 
-    Handle<Slider> soundSlider;
-    Handle<Slider> musicSlider;
     Handle<Text> titleText;
     Handle<Text> goldBonusAdsText;
     Handle<Text> goldPackText;
@@ -59,17 +53,15 @@ public:
     void GoldPack();
     void PlayAgain();
     void Quit();
-    void MoreGame();
+    // MoreGame (the base's): this game's store page.
     void MoreGame2();
 
     void OnBegin() override;
-    void OnClose() override {}
     void Start() override;
 
     static void Reflect(Fields<BoardSettingsGamePlay>& f) {
-        f.Field("soundSlider", &BoardSettingsGamePlay::soundSlider)
-            .Field("musicSlider", &BoardSettingsGamePlay::musicSlider)
-            .Field("titleText", &BoardSettingsGamePlay::titleText)
+        BoardSettingsBase::ReflectBase(f);
+        f.Field("titleText", &BoardSettingsGamePlay::titleText)
             .Field("goldBonusAdsText", &BoardSettingsGamePlay::goldBonusAdsText)
             .Field("goldPackText", &BoardSettingsGamePlay::goldPackText)
             .Field("watchAdsText", &BoardSettingsGamePlay::watchAdsText)

@@ -5,41 +5,14 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/StandInScreen.h"
 
 #include <cmath>
 #include <string>
 
 namespace lw {
-namespace {
-
-RectTransform* Anchor(GameObject* o, Vector2 min, Vector2 max, Vector2 position = {}, Vector2 size = {}) {
-    auto* rt = o->GetComponent<RectTransform>();
-    if (!rt)
-        rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = min;
-    rt->anchorMax = max;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-Text* Label(GameObject* parent, const char* name, std::string text, float size) {
-    GameObject* o = CreateObject(name, parent);
-    Anchor(o, {0, 0}, {1, 1});
-    auto* t = o->AddComponent<Text>();
-    t->text = std::move(text);
-    t->fontSize = size;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->richText = false;
-    t->raycastTarget = false;
-    return t;
-}
-
-} // namespace
-
 StandInAdView* StandInAdView::Open(AdKind kind, float seconds, std::function<void(bool ranToEnd)> ended,
                                    std::shared_ptr<StandInAdView*> slot) {
     GameObject* o = CreateObject(kObjectName);
@@ -58,30 +31,22 @@ StandInAdView* StandInAdView::Open(AdKind kind, float seconds, std::function<voi
 
 void StandInAdView::Build() {
     GameObject* root = gameObject();
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kSortingOrder;
-    Anchor(root, {0, 0}, {1, 1});
-
-    GameObject* backdrop = CreateObject("Backdrop", root);
-    Anchor(backdrop, {0, 0}, {1, 1});
-    auto* shade = backdrop->AddComponent<Image>();
-    shade->color = {0.06f, 0.07f, 0.1f, 1};
-    shade->raycastTarget = true;
+    StandInScreen::Cover(root, kSortingOrder, {0.06f, 0.07f, 0.1f, 1});
 
     GameObject* title = CreateObject("Title", root);
-    Anchor(title, {0, 0.6f}, {1, 0.8f});
-    Label(title, "Text",
-          m_kind == AdKind::rewarded ? "Stand-in rewarded video"
-                                     : std::string("Stand-in ad (") + std::string(AdKindName(m_kind)) + ")",
-          48);
+    StandInScreen::Anchor(title, {0, 0.6f}, {1, 0.8f});
+    StandInScreen::Label(title, "Text",
+                         m_kind == AdKind::rewarded
+                             ? "Stand-in rewarded video"
+                             : std::string("Stand-in ad (") + std::string(AdKindName(m_kind)) + ")",
+                         48);
 
     GameObject* countdown = CreateObject("Countdown", root);
-    Anchor(countdown, {0, 0.4f}, {1, 0.55f});
-    m_countdown = Handle<Text>(Label(countdown, "Text", "", 32));
+    StandInScreen::Anchor(countdown, {0, 0.4f}, {1, 0.55f});
+    m_countdown = Handle<Text>(StandInScreen::Label(countdown, "Text", "", 32));
 
     GameObject* close = CreateObject("Close", root);
-    Anchor(close, {1, 1}, {1, 1}, {-110, -50}, {180, 64});
+    StandInScreen::Anchor(close, {1, 1}, {1, 1}, {-110, -50}, {180, 64});
     auto* plate = close->AddComponent<Image>();
     plate->color = {0.85f, 0.85f, 0.85f, 1};
     auto* button = close->AddComponent<Button>();
@@ -90,7 +55,7 @@ void StandInAdView::Build() {
         if (StandInAdView* v = self.Get())
             v->Close();
     });
-    Text* caption = Label(close, "Text", "Close", 28);
+    Text* caption = StandInScreen::Label(close, "Text", "Close", 28);
     caption->color = {0.1f, 0.1f, 0.1f, 1};
     ShowRemaining();
 }
