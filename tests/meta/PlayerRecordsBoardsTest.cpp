@@ -254,6 +254,17 @@ TEST_F(PlayerRecordsBoardsTest, TheGiftCodeBoardGrantsOnceAndTellsWhy) {
 }
 
 TEST_F(PlayerRecordsBoardsTest, TheStartScreenOffersARestoreOnlyAtStageOne) {
+    // Nothing backed up yet: the player is told, and stays.
+    Prefs().SetInt("FirstOpen", 1);
+    driver.LoadScene("GameStart");
+    driver.Step(2);
+    WaitOverlayOpen();
+    ASSERT_TRUE(driver.Tap("StartScreen/Canvas/Restore"));
+    ASSERT_TRUE(Wait([&] { return Shown(kNotice); }));
+    EXPECT_EQ(Notice(), LanguageManager::GetText("notice_recoverFail"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "GameStart");
+    EXPECT_FALSE(GameLayout::IsProcessShown());
+
     GameDatas::SetStageCurrent(6);
     GameDatas::SetGem(900);
     {
