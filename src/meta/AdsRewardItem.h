@@ -20,6 +20,7 @@
 //   hours and starts again at the first).
 // Frame loop only.
 
+#include "data/Gift.h"
 #include "meta/AdsRewardBoxReserve.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"

@@ -5,10 +5,14 @@
 #include "meta/AdsRewardItem.h"
 #include "meta/AdsRewardNode.h"
 #include "meta/AdsRewardReserveProcess.h"
+#include "meta/BackupTable.h"
 #include "meta/BoardAdsReward.h"
 #include "meta/BoardCredit.h"
 #include "meta/BoardFeedback.h"
+#include "meta/BoardGiftCode.h"
 #include "meta/BoardLanguage.h"
+#include "meta/BoardProfile.h"
+#include "meta/BoardProfilePlayer.h"
 #include "meta/BoardRate.h"
 #include "meta/BoardRateStore.h"
 #include "meta/BoardRemoveAds.h"
@@ -16,7 +20,10 @@
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
 #include "meta/MenuBoardButton.h"
+#include "meta/ProfileItems.h"
+#include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
+#include "meta/SelectAvatarPopup.h"
 #include "online/AdsServicesSettings.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -119,6 +126,37 @@ void RegisterMetaComponents() {
     UIMethods::Register<BoardRemoveAds>("TakeOffer", &BoardRemoveAds::TakeOffer);
     UIMethods::Register<AdsRewardItem>("WatchVideo", &AdsRewardItem::WatchVideo);
     UIMethods::Register<AdsRewardBoxReserve>("GetReward", &AdsRewardBoxReserve::GetReward);
+
+    ComponentRegistry::Register<HeroProfileItem>("HeroProfileItem");
+    ComponentRegistry::Register<PetProfileItem>("PetProfileItem");
+    ComponentRegistry::Register<TowerProfileItem>("TowerProfileItem");
+    ComponentRegistry::Register<ProfileTable>("ProfileTable");
+    ComponentRegistry::Register<BackupTable>("BackupTable");
+    ComponentRegistry::Register<BoardProfile>("BoardProfile");
+    ComponentRegistry::Register<BoardProfilePlayer>("BoardProfilePlayer");
+    ComponentRegistry::Register<SelectAvatarPopup>("SelectAvatarPopup");
+    ComponentRegistry::Register<SelectAvatarItem>("SelectAvatarItem");
+    ComponentRegistry::Register<MineAvatarCatcher>("MineAvatarCatcher");
+    ComponentRegistry::Register<BoardGiftCode>("BoardGiftCode");
+
+    UIMethods::Register<ProfileTable>("CopyID", &ProfileTable::CopyID);
+    UIMethods::Register<BackupTable>("CopyID", &BackupTable::CopyID);
+    UIMethods::Register<BackupTable>("Backup", &BackupTable::Backup);
+    UIMethods::Register<BackupTable>("Restore", &BackupTable::Restore);
+    UIMethods::Register<BoardProfile>("OpenSelectAvatar", &BoardProfile::OpenSelectAvatar);
+    UIMethods::Register<BoardProfilePlayer>("Close", &BoardProfilePlayer::Close);
+    UIMethods::Register<SelectAvatarItem>("Select", &SelectAvatarItem::Select);
+    UIMethods::Register<SelectAvatarPopup>("Close", &SelectAvatarPopup::Close);
+    UIMethods::Register<BoardGiftCode>("GetCode", &BoardGiftCode::GetCode);
+    UIMethods::Register<BoardGiftCode>("Close", &BoardGiftCode::Close);
+    UIMethods::Register<BoardProfile>("Close", &BoardProfile::Close);
+
+    // The player's records: the profile and gift-code boards, another
+    // player's profile and the avatar picker.
+    for (const char* board : {"BoardProfile", "BoardGiftCode"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    for (const char* popup : {"BoardProfilePlayer", "SelectAvatarPopup"})
+        AddPopupPart(std::string("shell/") + popup, popup);
 }
 
 void InstallMetaServices(bool developerBuild) {

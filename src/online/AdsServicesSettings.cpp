@@ -124,6 +124,13 @@ AdsServicesSettings AdsServicesSettings::FromJson(const PlainJson& json) {
     PlainJson notifications = json.value("notifications", PlainJson::object());
     if (notifications.is_object() && notifications.contains("notifier"))
         s.notifier = TextField(notifications, "notifier");
+
+    PlainJson profiles = json.value("profiles", PlainJson::object());
+    s.flagHost = TextField(profiles, "flagHost");
+    if (!s.flagHost.empty() && !s.flagHost.starts_with("https://")) {
+        LW_LOG_ERROR("services settings: the flag host must be an HTTPS address; no flags are fetched");
+        s.flagHost.clear();
+    }
     return s;
 }
 

@@ -46,6 +46,9 @@ struct AdsServicesSettings {
     std::string tokenStageRaised;
     // None: look for "notify-send"; empty text: log only.
     std::optional<std::string> notifier;
+    // Where country flags of avatars come from ("https://...", followed by
+    // "png/225/country-squared/<code>.png"); empty: no flags are fetched.
+    std::string flagHost;
 
     static AdsServicesSettings FromJson(const nlohmann::json& json);
     static AdsServicesSettings Load();

@@ -137,6 +137,14 @@ CloudOperation CloudDatabaseManager::UploadDatabase(const CloudPath& path, nlohm
                       });
 }
 
+CloudOperation CloudDatabaseManager::UpdateDatabase(const CloudPath& path, nlohmann::json children, DoneFn callback,
+                                                    CancelToken token) {
+    return StartWrite(std::move(callback), std::move(token),
+                      [&](ICloudDatabase& db, ICloudDatabase::DoneFn done, CloudCancelToken stop) {
+                          db.Update(path, std::move(children), std::move(done), std::move(stop));
+                      });
+}
+
 CloudOperation CloudDatabaseManager::DeleteDatabase(const CloudPath& path, DoneFn callback, CancelToken token) {
     return StartWrite(std::move(callback), std::move(token),
                       [&](ICloudDatabase& db, ICloudDatabase::DoneFn done, CloudCancelToken stop) {

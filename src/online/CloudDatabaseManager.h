@@ -27,6 +27,10 @@
 //   the write finished without failure. A value of null removes the node.
 //   While unreachable, writes and transactions fail on the next frame
 //   without being queued.
+// - UpdateDatabase: the named children of the node (names may be paths
+//   below it, "a/b") written together or not at all, each judged by the
+//   access rules against the tree as the whole write leaves it; so a claim
+//   whose rules refuse any repeat answers true exactly once.
 // - RunTransaction: `update` runs on a worker of the client, maybe several
 //   times, first perhaps with a stale or null value; it must touch only its
 //   argument and what it captured by value, and may answer Abort. The
@@ -93,6 +97,8 @@ public:
     static CloudOperation UploadDatabaseJson(const CloudPath& path, std::string_view json, DoneFn callback,
                                              CancelToken token = CancelScope::Scene());
     static CloudOperation UploadDatabase(const CloudPath& path, nlohmann::json value, DoneFn callback,
+                                         CancelToken token = CancelScope::Scene());
+    static CloudOperation UpdateDatabase(const CloudPath& path, nlohmann::json children, DoneFn callback,
                                          CancelToken token = CancelScope::Scene());
     static CloudOperation DeleteDatabase(const CloudPath& path, DoneFn callback,
                                          CancelToken token = CancelScope::Scene());

@@ -1,4 +1,5 @@
 #include "online/OnlineInstall.h"
+#include "online/OnlinePlayerRecords.h"
 
 #include "data/GameSettings.h"
 #include "online/CancelScope.h"
@@ -54,6 +55,7 @@ void InstallCloudServices() {
     SetSignInService(std::make_unique<ServiceSignIn>());
     SetVersionRecord(std::make_unique<CloudVersionRecord>());
     GameOnlineServices::Install();
+    OnlinePlayerRecords::Install();
     if (SceneUnloadedListener() < 0)
         SceneUnloadedListener() =
             SceneManager::AddSceneUnloaded([](const std::string&) { CancelScope::CancelScene(); });
@@ -69,6 +71,7 @@ void UninstallCloudServices() {
         SceneManager::RemoveListener(SceneUnloadedListener());
         SceneUnloadedListener() = -1;
     }
+    OnlinePlayerRecords::Uninstall();
     GameOnlineServices::Uninstall();
     SetVersionRecord(nullptr);
     SetSignInService(nullptr);

@@ -47,6 +47,8 @@
 #include "shell/PopupConfirm.h"
 #include "shell/PopupManager.h"
 #include "shell/PopupNotice.h"
+#include "shell/ProfileAvatar.h"
+#include "shell/RecoverManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/SortProfile.h"
 #include "shell/SoundVolumeCatcher.h"
@@ -67,6 +69,8 @@ namespace lw {
 namespace {
 
 struct MenuPart {
+    // The screen template the part is included in (the menu screen, the popups).
+    std::string screen;
     std::string parentPath;
     std::string templateName;
     std::string name;
@@ -80,6 +84,7 @@ std::vector<MenuPart>& MenuParts() {
 }
 
 constexpr const char* kMenuScreen = "shell/MenuScreen";
+constexpr const char* kPopups = "shell/Popups";
 
 nlohmann::json* ChildNamed(nlohmann::json& node, std::string_view name) {
     auto children = node.find("children");
@@ -93,14 +98,18 @@ nlohmann::json* ChildNamed(nlohmann::json& node, std::string_view name) {
     return nullptr;
 }
 
-// The menu screen with the parts of the layers above included.
-GameObject* BuildMenuScreen() {
-    if (MenuParts().empty())
-        return Templates::Instantiate(kMenuScreen);
-    std::optional<nlohmann::json> tree = Assets::LoadJson(std::string("templates/") + kMenuScreen);
+// A screen template with the parts of the layers above included.
+GameObject* BuildScreen(const std::string& screen) {
+    bool any =
+        std::any_of(MenuParts().begin(), MenuParts().end(), [&](const MenuPart& p) { return p.screen == screen; });
+    if (!any)
+        return Templates::Instantiate(screen);
+    std::optional<nlohmann::json> tree = Assets::LoadJson("templates/" + screen);
     if (!tree || !tree->is_object())
-        return Templates::Instantiate(kMenuScreen);
+        return Templates::Instantiate(screen);
     for (const MenuPart& part : MenuParts()) {
+        if (part.screen != screen)
+            continue;
         nlohmann::json* parent = &*tree;
         for (size_t at = 0; parent && at <= part.parentPath.size();) {
             size_t slash = std::min(part.parentPath.find('/', at), part.parentPath.size());
@@ -108,7 +117,7 @@ GameObject* BuildMenuScreen() {
             at = slash + 1;
         }
         if (!parent) {
-            LW_LOG_ERROR("the menu has no " + part.parentPath + " for its part " + part.templateName);
+            LW_LOG_ERROR(screen + " has no " + part.parentPath + " for its part " + part.templateName);
             continue;
         }
         nlohmann::json& children = (*parent)["children"];
@@ -122,7 +131,7 @@ GameObject* BuildMenuScreen() {
         nlohmann::json entry = {{"template", part.templateName}, {"name", part.name}, {"active", part.active}};
         children.insert(at, std::move(entry));
     }
-    return Templates::FromJson(*tree, kMenuScreen);
+    return Templates::FromJson(*tree, screen);
 }
 
 // A scene is its cameras, its own screen, the popups with the busy overlay,
@@ -132,7 +141,7 @@ void RegisterScene(const char* name, const char* screen) {
                                       "shell/LoadingOverlay"};
     SceneManager::RegisterScene(name, [parts] {
         for (const std::string& part : parts) {
-            GameObject* built = part == kMenuScreen ? BuildMenuScreen() : Templates::Instantiate(part);
+            GameObject* built = BuildScreen(part);
             if (!built)
                 LW_LOG_ERROR("the scene part " + part + " could not be built");
         }
@@ -176,6 +185,8 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<ButtonBeginerActivate>("ButtonBeginerActivate");
     ComponentRegistry::Register<ButtonPromotionActivate>("ButtonPromotionActivate");
     ComponentRegistry::Register<SortProfile>("SortProfile");
+    ComponentRegistry::Register<ProfileAvatar>("ProfileAvatar");
+    ComponentRegistry::Register<RecoverManager>("RecoverManager");
     ComponentRegistry::Register<SoundVolumeCatcher>("SoundVolumeCatcher");
     ComponentRegistry::Register<MusicVolumeCatcher>("MusicVolumeCatcher");
     ComponentRegistry::Register<ButtonArena>("ButtonArena");
@@ -194,6 +205,7 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<GiftPreview>("GiftPreview");
 
     UIMethods::Register<GameStart_Controller>("Continue", &GameStart_Controller::Continue);
+    UIMethods::Register<RecoverManager>("Recover", &RecoverManager::Recover);
     UIMethods::Register<BoardIntro>("Next", &BoardIntro::Next);
     UIMethods::Register<BoardSettingsStart>("OpenPrivacyPolicy", &BoardSettingsStart::OpenPrivacyPolicy);
     UIMethods::Register<GiftPreview>("ShowInfo", &GiftPreview::ShowInfo);
@@ -210,9 +222,18 @@ void RegisterGameSceneComponents() {
 
 void AddMenuPart(std::string parentPath, std::string templateName, std::string name, bool active, std::string before) {
     for (const MenuPart& part : MenuParts())
-        if (part.parentPath == parentPath && part.name == name)
+        if (part.screen == kMenuScreen && part.parentPath == parentPath && part.name == name)
             return;
-    MenuParts().push_back({std::move(parentPath), std::move(templateName), std::move(name), active, std::move(before)});
+    MenuParts().push_back(
+        {kMenuScreen, std::move(parentPath), std::move(templateName), std::move(name), active, std::move(before)});
+}
+
+void AddPopupPart(std::string templateName, std::string name) {
+    for (const MenuPart& part : MenuParts())
+        if (part.screen == kPopups && part.name == name)
+            return;
+    MenuParts().push_back(
+        {kPopups, "Canvas/PopupManager", std::move(templateName), std::move(name), false, "NoticePopup"});
 }
 
 void ClearMenuParts() {

@@ -23,6 +23,11 @@
 // that the board registry finds its boards when it wakes. A path the menu
 // screen lacks is logged and the part left out. Adding a part of the same
 // parent and name again changes nothing. Parts stay until ClearMenuParts.
+//
+// AddPopupPart: the same for a popup of a layer above the shell, included
+// inactive in every scene's popups (under "Canvas/PopupManager", before the
+// shell's notices, so that a notice opened from it shows above it), so that
+// the popup manager registers it when it wakes.
 
 #include <string>
 
@@ -32,6 +37,7 @@ void RegisterGameSceneComponents();
 void RegisterGameScenes();
 void AddMenuPart(std::string parentPath, std::string templateName, std::string name, bool active,
                  std::string before = {});
+void AddPopupPart(std::string templateName, std::string name);
 void ClearMenuParts();
 
 } // namespace lw

@@ -3,6 +3,7 @@
 #include "data/EventDispatcher.h"
 #include "data/EventID.h"
 #include "data/GameDatas.h"
+#include "platform/render/RichText.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace lw {
 void SortProfile::Setup() {
     int level = GameDatas::playerLevel();
     if (Text* t = nameText.Get())
-        t->text = GameDatas::playerName();
+        t->text = RichText::Escape(GameDatas::playerName());
     if (Text* t = levelText.Get())
         t->text = "VIP " + std::to_string(level);
     if (Slider* s = process.Get()) {
@@ -24,9 +25,22 @@ void SortProfile::OnProfileChanged(const std::any&) {
     Setup();
 }
 
+void SortProfile::OnNationalChanged(const std::any&) {
+    if (ProfileAvatar* a = avatar.Get())
+        a->SetNational(GameDatas::national());
+}
+
 void SortProfile::Start() {
     Setup();
     Handle<SortProfile> self(this);
+    OnNationalChanged({});
+    EventDispatcher::AddEvent(
+        EventID::NationalChanged,
+        [self](const std::any& argument) {
+            if (SortProfile* p = self.Get())
+                p->OnNationalChanged(argument);
+        },
+        this);
     for (EventID id : {EventID::PlayerNameChanged, EventID::VIPLevelChanged, EventID::PlayerExpCurrentChanged})
         EventDispatcher::AddEvent(
             id,

@@ -162,9 +162,10 @@ TEST_F(SettingsBoardsTest, TheSettingsDoorsOpenTheirBoardsByName) {
     const Case cases[] = {
         {"Language", "BoardLanguage", nullptr, ""},
         {"RemoveAds", "BoardRemoveAds", nullptr, ""},
-        // Boards that this menu does not hold (yet): the registry says so.
-        {"Profile", nullptr, "comingSoon", ""},
-        {"GiftCode", nullptr, "comingSoon", ""},
+        // Not signed in: the profile board asks first.
+        {"Profile", "BoardProfile", "notice_signIn", ""},
+        {"GiftCode", "BoardGiftCode", nullptr, ""},
+        // A board that this menu does not hold (yet): the registry says so.
         {"Leaderboard", nullptr, "comingSoon", ""},
         {"Privacy", nullptr, nullptr, Link::linkPrivacy()},
         {"Social", nullptr, nullptr, Link::fanpageSocial()},
@@ -186,6 +187,7 @@ TEST_F(SettingsBoardsTest, TheSettingsDoorsOpenTheirBoardsByName) {
         if (c.board)
             Board_UIs::Instance()->CloseBoard(c.board);
         driver.Find(kNotice)->SetActive(false);
+        driver.Find(kSignin)->SetActive(false);
     }
 }
 

@@ -381,7 +381,7 @@ TEST_P(CloudContractTest, EightClientsIncrementOneCounterWithoutLosingAny) {
 }
 
 TEST_P(CloudContractTest, TransactionsAbortAndSayWhetherTheyCommitted) {
-    CloudPath received = CloudPath::Literal("GiftCode/SPRING/received").Child(alice.uid);
+    CloudPath received = CloudPath::Literal("Profile").Child(alice.uid).Child("claim");
     // Take-once: commit only when nothing is there.
     auto takeOnce = [uid = alice.uid](json& data) {
         if (!data.is_null())
@@ -445,7 +445,8 @@ TEST_P(CloudContractTest, RulesKeepPlayersToTheirOwnRecords) {
         {"a gift code", &alice, code.Child("max"), 1000, false},
         {"another's receipt", &alice, code.Child("received").Child(bob.uid), bob.uid, false},
         {"a receipt naming another", &alice, code.Child("received").Child(alice.uid), bob.uid, false},
-        {"own receipt", &alice, code.Child("received").Child(alice.uid), alice.uid, true},
+        // A receipt comes only with a raise of the code's count (see the gift-code rules test).
+        {"own receipt alone", &alice, code.Child("received").Child(alice.uid), alice.uid, false},
         {"own receipt again", &alice, code.Child("received").Child(alice.uid), nullptr, false},
         {"the arena switch", &alice, CloudPath::Literal("ArenaVer3/activate"), true, false},
         {"a rank's duration", &alice, CloudPath::Literal("ArenaVer3/rankDatas/Rank1/info/duration"), 1, false},

@@ -150,7 +150,7 @@ TEST(CloudRuleLanguage, WhatTheLocalRulesCannotJudgeMakesTheSetRefuseEverything)
         R"rules({"rules": {"a": {".write": "$id === 'x'"}}})rules",
         R"rules({"rules": {"a": {".write": "now > 0"}}})rules",
         R"rules({"rules": {"a": {".write": "newData.val().length > 0"}}})rules",
-        R"rules({"rules": {"a": {".write": "auth.uid + 'x'"}}})rules",
+        R"rules({"rules": {"a": {".write": "auth.uid - 'x'"}}})rules",
         R"rules({"rules": {"a": {".write": "auth.uid === 'x"}}})rules",
         R"rules({"rules": {"a": {".write": "data.exists("}}})rules",
         R"rules({"rules": {"a": {".write": "1.2.3 > 0"}}})rules",
@@ -548,7 +548,18 @@ TEST_P(CloudRulesTableTest, EachCallerMayDoExactlyWhatTheRulesSayOnEveryKindOfRe
         {"the version", "Version/Android", "1.0", Set, "Version/Android", "9.9", "----+"},
         {"the version read", "Version/Android", "1.0", Get, "Version/Android", nullptr, "+++++"},
         {"a gift code", code, {{"max", 10}}, Set, code + "/max", 1000, "----+"},
-        {"own receipt", code, {{"max", 10}}, Set, code + "/received/{id}", "{id}", "-+--+"},
+        {"own receipt without the count", code, {{"max", 10}}, Set, code + "/received/{id}", "{id}", "----+"},
+        {"a gift code read whole", code, {{"max", 10}, {"received", {{"x", "x"}}}}, Get, code, nullptr, "----+"},
+        {"the receivers read",
+         code,
+         {{"max", 10}, {"received", {{"x", "x"}}}},
+         Get,
+         code + "/received",
+         nullptr,
+         "----+"},
+        {"own receipt read", code, {{"received", {{"{id}", "{id}"}}}}, Get, code + "/received/{id}", nullptr, "-+-++"},
+        {"a gift code's use", code, {{"max", 10}, {"count", 2}}, Get, code + "/count", nullptr, "+++++"},
+        {"a gift code's count set", code, {{"max", 10}, {"count", 2}}, Set, code + "/count", 3, "----+"},
         {"own receipt again", code, {{"received", {{"{id}", "{id}"}}}}, Set, code + "/received/{id}", "{id}", "----+"},
         {"a receipt naming another", code, nullptr, Set, code + "/received/{id}", "somebody", "----+"},
         {"an unknown root", "Elsewhere", nullptr, Set, "Elsewhere", 1, "----+"},
@@ -619,8 +630,16 @@ TEST_P(CloudRulesWriteTest, AWriteThatChangesNothingIsJudgedByWhoSendsIt) {
         EXPECT_TRUE(Transact(*alice.db, profile, unchanged).committed);
 
         // A receipt is taken once: the same receipt again is refused, not answered as a success.
-        const CloudPath receipt = CloudPath::Literal("GiftCode/SPRING/received").Child(alice.uid);
-        ASSERT_TRUE(Write(*alice.db, receipt, alice.uid).ok);
+        CloudTestClient op = world->Client("op");
+        world->SetOperators({op.uid});
+        const CloudPath code = CloudPath::Literal("GiftCode/SPRING");
+        ASSERT_TRUE(Write(*op.db, code, json{{"codeId", "SPRING"}, {"max", 10}}).ok);
+        const CloudPath receipt = code.Child("received").Child(alice.uid);
+        const json use = {{"received/" + alice.uid, alice.uid}, {"count", 1}};
+        ASSERT_TRUE(UpdateChildren(*alice.db, code, use).ok);
+        EXPECT_EQ(UpdateChildren(*alice.db, code, use).error, CloudError::Denied);
+        EXPECT_EQ(UpdateChildren(*alice.db, code, {{"received/" + alice.uid, alice.uid}, {"count", 2}}).error,
+                  CloudError::Denied);
         EXPECT_EQ(Write(*alice.db, receipt, alice.uid).error, CloudError::Denied);
         EXPECT_EQ(Transact(*alice.db, receipt, unchanged).error, CloudError::Denied);
         EXPECT_EQ(Read(*alice.db, receipt).value, alice.uid);
@@ -631,6 +650,77 @@ TEST_P(CloudRulesWriteTest, AWriteThatChangesNothingIsJudgedByWhoSendsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudRulesWriteTest,
                          ::testing::Values(CloudBackendKind::Local, CloudBackendKind::Rest),
+                         [](const auto& info) { return info.param == CloudBackendKind::Local ? "Local" : "Rest"; });
+
+// A gift code's use: the player's receipt and a raise of the count by one,
+// within the code's max, in one write; on both clouds.
+class GiftCodeUseTest : public ::testing::TestWithParam<CloudBackendKind> {};
+
+TEST_P(GiftCodeUseTest, AUseIsTakenOncePerPlayerAndAtMostMaxTimes) {
+    auto world = MakeCloudTestWorld(GetParam());
+    ASSERT_TRUE(world->Start());
+    {
+        CloudTestClient op = world->Client("op");
+        world->SetOperators({op.uid});
+        CloudTestClient carol = world->Client("carol");
+        CloudTestClient dave = world->Client("dave");
+        const CloudPath code = CloudPath::Literal("GiftCode/SPRING");
+        auto use = [](const std::string& receiver, json count) {
+            return json{{"received/" + receiver, receiver}, {"count", std::move(count)}};
+        };
+        struct Case {
+            const char* name;
+            json record;
+            CloudTestClient* who;
+            bool own;
+            json count;
+            bool allowed;
+        };
+        const json used2 = {{"codeId", "SPRING"}, {"max", 3}, {"count", 2}, {"received", {{"x", "x"}, {"y", "y"}}}};
+        const json fresh = {{"codeId", "SPRING"}, {"max", 3}};
+        const Case cases[] = {
+            {"the third of three", used2, &carol, true, 3, true},
+            {"past max", json{{"codeId", "SPRING"}, {"max", 2}, {"count", 2}}, &carol, true, 3, false},
+            {"max 0", json{{"codeId", "SPRING"}, {"max", 0}}, &carol, true, 1, false},
+            {"no max", json{{"codeId", "SPRING"}}, &carol, true, 1, false},
+            {"the first use", fresh, &carol, true, 1, true},
+            {"a first use counted as two", fresh, &carol, true, 2, false},
+            {"the count not raised", used2, &carol, true, 2, false},
+            {"the count raised by two", used2, &carol, true, 4, false},
+            {"the count as text", used2, &carol, true, "3", false},
+            {"a receipt for another", used2, &carol, false, 3, false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_TRUE(Write(*op.db, code, c.record).ok);
+            const std::string receiver = c.own ? c.who->uid : dave.uid;
+            CloudResult r = UpdateChildren(*c.who->db, code, use(receiver, c.count));
+            EXPECT_EQ(r.ok, c.allowed) << r.message;
+            EXPECT_EQ(Read(*op.db, code.Child("received").Child(receiver)).Exists(), c.allowed);
+        }
+
+        // Racing for the last use: two players, and two devices of one player.
+        struct Race {
+            const char* name;
+            CloudTestClient* second;
+        };
+        CloudTestClient carolAgain = world->Client("carol");
+        for (const Race& race : {Race{"two players", &dave}, Race{"one player twice", &carolAgain}}) {
+            SCOPED_TRACE(race.name);
+            ASSERT_TRUE(Write(*op.db, code, used2).ok);
+            int done = 0, ok = 0;
+            for (CloudTestClient* who : {&carol, race.second})
+                who->db->Update(code, use(who->uid, 3), [&](const CloudResult& r) { ++done, ok += r.ok; });
+            ASSERT_TRUE(Pump([&] { return done == 2; }));
+            EXPECT_EQ(ok, 1);
+            EXPECT_EQ(Read(*op.db, code.Child("count")).value, 3);
+        }
+    }
+    world->Stop();
+    MainThread::Drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GiftCodeUseTest, ::testing::Values(CloudBackendKind::Local, CloudBackendKind::Rest),
                          [](const auto& info) { return info.param == CloudBackendKind::Local ? "Local" : "Rest"; });
 
 // The best time of a few rounds of `rounds` decisions, in seconds.

@@ -39,6 +39,7 @@ enum class Op {
     LessEqual,
     Greater,
     GreaterEqual,
+    Add,
 };
 
 // One node of an expression; operands are indices into the rule's nodes.
@@ -144,7 +145,7 @@ private:
             return;
         }
         for (const char* punct :
-             {"===", "!==", "==", "!=", "<=", ">=", "&&", "||", "<", ">", "!", "(", ")", ".", ","}) {
+             {"===", "!==", "==", "!=", "<=", ">=", "&&", "||", "<", ">", "!", "(", ")", ".", ",", "+"}) {
             std::string_view p(punct);
             if (m_src.substr(m_pos, p.size()) == p) {
                 m_pos += p.size();
@@ -209,19 +210,26 @@ private:
     }
 
     int ParseRelation() {
-        int left = ParseUnary();
+        int left = ParseAdditive();
         for (;;) {
             if (Accept("<="))
-                left = Binary(Op::LessEqual, left, ParseUnary());
+                left = Binary(Op::LessEqual, left, ParseAdditive());
             else if (Accept(">="))
-                left = Binary(Op::GreaterEqual, left, ParseUnary());
+                left = Binary(Op::GreaterEqual, left, ParseAdditive());
             else if (Accept("<"))
-                left = Binary(Op::Less, left, ParseUnary());
+                left = Binary(Op::Less, left, ParseAdditive());
             else if (Accept(">"))
-                left = Binary(Op::Greater, left, ParseUnary());
+                left = Binary(Op::Greater, left, ParseAdditive());
             else
                 return left;
         }
+    }
+
+    int ParseAdditive() {
+        int left = ParseUnary();
+        while (m_error.empty() && Accept("+"))
+            left = Binary(Op::Add, left, ParseUnary());
+        return left;
     }
 
     int ParseUnary() {
@@ -610,9 +618,29 @@ private:
                                              : *c >= 0;
             return Value::Of(r);
         }
+        case Op::Add:
+            return Sum(Eval(e.a), Eval(e.b));
         default:
             return Method(e);
         }
+    }
+
+    // Numbers add (whole numbers stay whole; an overflow is an error), texts
+    // join; anything else is an error.
+    static Value Sum(const Value& a, const Value& b) {
+        if (a.kind != Value::Kind::Json || b.kind != Value::Kind::Json)
+            return Value::Error();
+        if (a.j.is_string() && b.j.is_string())
+            return Value::Of(a.j.get_ref<const std::string&>() + b.j.get_ref<const std::string&>());
+        if (!Number(a.j) || !Number(b.j))
+            return Value::Error();
+        if (a.j.is_number_integer() && b.j.is_number_integer()) {
+            int64_t sum = 0;
+            if (__builtin_add_overflow(a.j.get<int64_t>(), b.j.get<int64_t>(), &sum))
+                return Value::Error();
+            return Value::Of(sum);
+        }
+        return Value::Of(a.j.get<double>() + b.j.get<double>());
     }
 
     Value Method(const Expr& e) {

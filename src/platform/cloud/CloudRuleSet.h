@@ -22,7 +22,7 @@
 //   bound $names. Members of auth (auth.uid, auth.token.operator; a missing
 //   one is null); snapshot methods child(path), parent(), exists(), val(),
 //   isNumber(), isString(), isBoolean(), hasChildren(); ! && || === !== ==
-//   != < <= > >= and parentheses. An error (a member of null, a parent of the root, a
+//   != < <= > >= + (numbers add, texts join) and parentheses. An error (a member of null, a parent of the root, a
 //   comparison of unlike kinds, a non-boolean under ! && ||) makes the rule
 //   false, as on the hosted service.
 // - A call is judged top down: it is allowed when the rule of its path or of

@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/render/Placeholder.h"
+#include "platform/render/RuntimeSprites.h"
 #include "platform/render/SvgImage.h"
 
 #include <SDL_image.h>
@@ -221,6 +222,51 @@ size_t SpriteImages::Count() {
 
 size_t SpriteImages::Rasterisations() {
     return SpriteImagesState().rasterisations;
+}
+
+namespace {
+void SpriteImagesForget(ImageState& s, std::string_view name) {
+    auto it = s.images.find(name);
+    if (it == s.images.end())
+        return;
+    if (it->second.natural.surface)
+        SDL_FreeSurface(it->second.natural.surface);
+    for (SpriteSized& sized : it->second.sized)
+        SDL_FreeSurface(sized.image.surface);
+    s.images.erase(it);
+}
+} // namespace
+
+bool RuntimeSprites::Put(std::string_view name, std::string_view pngBytes) {
+    if (name.empty() || pngBytes.empty())
+        return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(pngBytes.data(), int(pngBytes.size()));
+    SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!raw)
+        return false;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!conv)
+        return false;
+    ImageState& s = SpriteImagesState();
+    SpriteImagesForget(s, name);
+    SpriteEntry entry;
+    entry.natural.surface = conv;
+    entry.natural.width = conv->w;
+    entry.natural.height = conv->h;
+    entry.natural.id = s.nextId++;
+    s.images.emplace(std::string(name), std::move(entry));
+    return true;
+}
+
+bool RuntimeSprites::Has(std::string_view name) {
+    ImageState& s = SpriteImagesState();
+    auto it = s.images.find(name);
+    return it != s.images.end() && !it->second.natural.placeholder;
+}
+
+void RuntimeSprites::Forget(std::string_view name) {
+    SpriteImagesForget(SpriteImagesState(), name);
 }
 
 } // namespace lw
