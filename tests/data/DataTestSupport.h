@@ -117,7 +117,9 @@ protected:
         SetMetaServices(nullptr);
         SetWallClock(nullptr);
         GameSettings::Reload();
-        ResourcesData::Clear();
+        // Unloaded, not emptied: a later test that reads the content finds
+        // the shipped pack, as the game would, instead of an empty one.
+        ResourcesData::Unload();
         SetPrefs(nullptr);
     }
 };
