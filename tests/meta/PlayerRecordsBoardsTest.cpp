@@ -259,6 +259,8 @@ TEST_F(PlayerRecordsBoardsTest, TheStartScreenOffersARestoreOnlyAtStageOne) {
     driver.LoadScene("GameStart");
     driver.Step(2);
     WaitOverlayOpen();
+    // The start scene's own checks run under the busy overlay first.
+    ASSERT_TRUE(Wait([&] { return !GameLayout::IsProcessShown(); }));
     ASSERT_TRUE(driver.Tap("StartScreen/Canvas/Restore"));
     ASSERT_TRUE(Wait([&] { return Shown(kNotice); }));
     EXPECT_EQ(Notice(), LanguageManager::GetText("notice_recoverFail"));
@@ -278,6 +280,7 @@ TEST_F(PlayerRecordsBoardsTest, TheStartScreenOffersARestoreOnlyAtStageOne) {
     driver.LoadScene("GameStart");
     driver.Step(2);
     WaitOverlayOpen();
+    ASSERT_TRUE(Wait([&] { return !GameLayout::IsProcessShown(); }));
     ASSERT_TRUE(Shown("StartScreen/Canvas/Restore"));
     ASSERT_TRUE(driver.Tap("StartScreen/Canvas/Restore"));
     EXPECT_TRUE(RunUntilScene("GameMenu"));
