@@ -7,6 +7,7 @@
 #include "battle/core/IVisible.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Physics2D.h"
 
 #include <algorithm>
@@ -36,9 +37,17 @@ bool AllVisible(GameObject* target) {
 } // namespace
 
 Base_FindTarget::Base_FindTarget() {
-    m_colliders.reserve(kReservedTargets);
-    m_candidates.reserve(kReservedTargets);
-    m_found.reserve(kReservedTargets);
+    m_found.reserve(kReservedFound);
+}
+
+Base_FindTarget::Scratch& Base_FindTarget::SharedScratch() {
+    static Scratch scratch = [] {
+        Scratch s;
+        s.colliders.reserve(kReservedTargets);
+        s.candidates.reserve(kReservedTargets);
+        return s;
+    }();
+    return scratch;
 }
 
 bool Base_FindTarget::AcceptTargetCondition(GameObject*) {
@@ -121,36 +130,52 @@ float Base_FindTarget::OrderKey(GameObject* target, Vector3 from) const {
     return std::isnan(key) ? kNoValue : key;
 }
 
-void Base_FindTarget::FindTargets(std::vector<GameObject*>& out) {
-    out.clear();
+void Base_FindTarget::CollectCandidates(Scratch& scratch) {
+    scratch.candidates.clear();
+    scratch.colliders.clear();
     Vector3 from = posCheck();
     float radius = range() + rangeExtent();
-    m_colliders.clear();
-    Physics2D::OverlapCircleAll(from.XY(), radius, LayerOpponent(), m_colliders);
-    if (m_colliders.empty())
-        return;
-
-    m_candidates.clear();
-    for (int pass = 0; pass < 2 && m_candidates.empty(); ++pass)
-        for (Collider2D* c : m_colliders) {
+    Physics2D::OverlapCircleAll(from.XY(), radius, LayerOpponent(), scratch.colliders);
+    for (int pass = 0; pass < 2 && scratch.candidates.empty() && !scratch.colliders.empty(); ++pass)
+        for (Collider2D* c : scratch.colliders) {
             GameObject* o = c->gameObject();
             if (!AcceptTarget(o))
                 continue;
             if (pass == 0 && !AcceptTargetCondition(o))
                 continue;
-            m_candidates.push_back({o, TargetInRange(o), OrderKey(o, from), uint32_t(m_candidates.size())});
+            scratch.candidates.push_back({o, TargetInRange(o), OrderKey(o, from), uint32_t(scratch.candidates.size())});
         }
+}
 
-    // One key per candidate (in reach first, then the order's value, then the
-    // query's order): a strict weak ordering whatever the candidates hold.
-    std::sort(m_candidates.begin(), m_candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.inRange != b.inRange)
-            return a.inRange;
-        if (a.key != b.key)
-            return a.key < b.key;
-        return a.order < b.order;
-    });
-    for (const Candidate& c : m_candidates)
+namespace {
+// One key per candidate (in reach first, then the order's value, then the
+// query's order): a strict weak ordering whatever the candidates hold.
+template <class C> bool BetterCandidate(const C& a, const C& b) {
+    if (a.inRange != b.inRange)
+        return a.inRange;
+    if (a.key != b.key)
+        return a.key < b.key;
+    return a.order < b.order;
+}
+
+// The shared scratch while a search runs; a search started inside another
+// (a validity rule that searches) gets a scratch of its own.
+template <class S> struct ScratchUse {
+    S& shared;
+    S own;
+    S& use;
+    explicit ScratchUse(S& s) : shared(s), use(LW_CHECK(!s.busy) ? s : own) { use.busy = true; }
+    ~ScratchUse() { use.busy = false; }
+};
+} // namespace
+
+void Base_FindTarget::FindTargets(std::vector<GameObject*>& out) {
+    out.clear();
+    ScratchUse<Scratch> scratch(SharedScratch());
+    CollectCandidates(scratch.use);
+    std::vector<Candidate>& candidates = scratch.use.candidates;
+    std::sort(candidates.begin(), candidates.end(), BetterCandidate<Candidate>);
+    for (const Candidate& c : candidates)
         out.push_back(c.object);
 }
 
@@ -160,8 +185,12 @@ const std::vector<GameObject*>& Base_FindTarget::FindTargets() {
 }
 
 GameObject* Base_FindTarget::FindTarget() {
-    const std::vector<GameObject*>& found = FindTargets();
-    return found.empty() ? nullptr : found.front();
+    // The first of FindTargets' order, without ordering the rest.
+    ScratchUse<Scratch> scratch(SharedScratch());
+    CollectCandidates(scratch.use);
+    const std::vector<Candidate>& candidates = scratch.use.candidates;
+    auto best = std::min_element(candidates.begin(), candidates.end(), BetterCandidate<Candidate>);
+    return best == candidates.end() ? nullptr : best->object;
 }
 
 } // namespace lw

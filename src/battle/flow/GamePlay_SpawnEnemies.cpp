@@ -307,10 +307,14 @@ Routine GamePlay_SpawnEnemies::IESpawn() {
 }
 
 GamePlay_SpawnEnemies::Spawned* GamePlay_SpawnEnemies::RecordOf(GameObject* object) {
-    for (Spawned& s : m_spawned)
-        if (s.object.Get() == object)
-            return &s;
-    return nullptr;
+    // Looked up by the object's slot in constant time: every spawn and every
+    // death asks. A record whose object is gone never answers.
+    if (!object || object->slotIndex() >= m_recordOfSlot.size())
+        return nullptr;
+    const uint32_t index = m_recordOfSlot[object->slotIndex()];
+    if (index == 0 || m_spawned[index - 1].object.Get() != object)
+        return nullptr;
+    return &m_spawned[index - 1];
 }
 
 void GamePlay_SpawnEnemies::SpawnPack(const EnemyPack& pack) {
@@ -334,6 +338,9 @@ void GamePlay_SpawnEnemies::SpawnPack(const EnemyPack& pack) {
     if (!record) {
         m_spawned.push_back({ObjectHandle(enemy), d->enemyID, pack.pathIndex, lane, false});
         record = &m_spawned.back();
+        if (enemy->slotIndex() >= m_recordOfSlot.size())
+            m_recordOfSlot.resize(enemy->slotIndex() + 1, 0);
+        m_recordOfSlot[enemy->slotIndex()] = uint32_t(m_spawned.size());
     }
     record->enemyID = d->enemyID;
     record->road = pack.pathIndex;

@@ -37,6 +37,7 @@
 #include "platform/Signal.h"
 #include "platform/Templates.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -114,6 +115,8 @@ private:
     ObjectHandle m_sources;
     std::map<const EnemyDatabase*, ObjectHandle> m_sourceObjects;
     std::vector<Spawned> m_spawned;
+    // By the object's slot: 1 + its record's index in m_spawned, 0 for none.
+    std::vector<uint32_t> m_recordOfSlot;
 };
 
 } // namespace lw
