@@ -255,6 +255,13 @@ Routine GamePlay_SpawnEnemies::IESpawn() {
         co_return;
     }
 
+    // Every kind of the table is made ready now, so that a kind's first
+    // wave does not read its template in the middle of the fight.
+    for (const DataSpawnEnemy::Wave& wave : table->waves)
+        for (const DataSpawnEnemy::Wave::Group& group : wave.groups)
+            if (auto it = enemyDatabases.find(group.enemyID); it != enemyDatabases.end() && it->second)
+                SourceOf(it->second);
+
     for (int waveIndex = 0;; ++waveIndex) {
         if (waveIndex >= waveCount) {
             callAllEnemies = true;
