@@ -63,7 +63,7 @@ bool Base_FindTarget::AcceptTarget(GameObject* target) {
         return false;
     if (!target->activeInHierarchy())
         return false;
-    if ((target->layerMask() & LayerOpponent()) == 0)
+    if ((target->layerMask() & (m_searching ? m_searchLayers : LayerOpponent())) == 0)
         return false;
     if (const IHealthy* h = target->GetComponent<IHealthy>())
         if (!h->IsLife())
@@ -135,7 +135,10 @@ void Base_FindTarget::CollectCandidates(Scratch& scratch) {
     scratch.colliders.clear();
     Vector3 from = posCheck();
     float radius = range() + rangeExtent();
-    Physics2D::OverlapCircleAll(from.XY(), radius, LayerOpponent(), scratch.colliders);
+    const bool outer = !m_searching;
+    m_searchLayers = LayerOpponent();
+    m_searching = true;
+    Physics2D::OverlapCircleAll(from.XY(), radius, m_searchLayers, scratch.colliders);
     for (int pass = 0; pass < 2 && scratch.candidates.empty() && !scratch.colliders.empty(); ++pass)
         for (Collider2D* c : scratch.colliders) {
             GameObject* o = c->gameObject();
@@ -145,6 +148,8 @@ void Base_FindTarget::CollectCandidates(Scratch& scratch) {
                 continue;
             scratch.candidates.push_back({o, TargetInRange(o), OrderKey(o, from), uint32_t(scratch.candidates.size())});
         }
+    if (outer)
+        m_searching = false;
 }
 
 namespace {

@@ -116,6 +116,10 @@ private:
     void CollectCandidates(Scratch& scratch);
 
     std::vector<GameObject*> m_found;
+    // LayerOpponent() for the search under way (it asks the finder's
+    // IHypnosis): asked once a search, not once a candidate.
+    uint32_t m_searchLayers = 0;
+    bool m_searching = false;
 };
 
 } // namespace lw

@@ -6,6 +6,8 @@
 #include "platform/Screen.h"
 #include "platform/Time.h"
 
+#include <functional>
+
 namespace lw::test {
 namespace {
 
@@ -125,6 +127,58 @@ TEST_F(BattleCameraTest, ThePanFollowsTheFingerAndCoastsAfterTheRelease) {
     const Vector3 after = rig();
     driver.Step(5);
     EXPECT_EQ(rig(), after);
+}
+
+// Whether pan or zoom may go on (their conditions, then a raycast of the
+// map and the HUD) is asked only in frames with a pointer down, a wheel
+// turned or a pinch to end; idle frames ask nothing.
+TEST_F(BattleCameraTest, PanAndZoomAskWhetherTheyMayMoveOnlyWhileAPointerIsActive) {
+    StartPlayable();
+    int panAsks = 0, zoomAsks = 0;
+    pan()->conditions.push_back([&panAsks] {
+        ++panAsks;
+        return true;
+    });
+    Camera_Zoom::Instance()->conditions.push_back([&zoomAsks] {
+        ++zoomAsks;
+        return true;
+    });
+    driver.Step(30);
+    EXPECT_EQ(panAsks, 0) << "no pointer, no ask";
+    EXPECT_EQ(zoomAsks, 0);
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool pan, zoom;
+    };
+    const Case cases[] = {
+        {"a press",
+         [&] {
+             driver.PointerDown({640, 360});
+         },
+         true, false},
+        {"a held pointer", [] {}, true, false},
+        {"the release",
+         [&] {
+             driver.PointerUp({640, 360});
+         },
+         false, false},
+        {"a wheel notch",
+         [] {
+             Input::FeedScroll({640, 360}, 1);
+         },
+         false, true},
+        {"idle again", [] {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panAsks = zoomAsks = 0;
+        c.act();
+        driver.Step();
+        EXPECT_EQ(panAsks > 0, c.pan);
+        EXPECT_EQ(zoomAsks > 0, c.zoom);
+    }
 }
 
 // A tap that moves less than 0.15 world units neither pans nor coasts; a
