@@ -190,11 +190,10 @@ void Camera_Movement::LateUpdate() {
     Vector3 position = mousePosition();
     position.z = rig.z;
     const int touches = Input::touchCount();
-    // Whether panning may go on is asked only while a pointer is down: with
-    // none, nothing below reads it (the hold ends either way), and the ask
-    // raycasts the HUD.
-    const bool pointerActive = touches > 0 || Input::GetMouseButton(0) || Input::GetMouseButtonDown(0);
-    const bool allowed = pointerActive && canScrollMap() && !IsBlocked(layerBlock);
+    // Whether panning may go on is asked only in frames with a pointer or
+    // the wheel active: in the others nothing below reads it (the hold ends
+    // either way), and the ask raycasts the HUD.
+    const bool allowed = Input::pointerOrWheelActive() && canScrollMap() && !IsBlocked(layerBlock);
 
     if (touches == 0 && !Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0))
         m_touchCount = 0;

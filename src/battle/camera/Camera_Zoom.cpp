@@ -57,9 +57,9 @@ void Camera_Zoom::LateUpdate() {
     if (!move)
         return;
     Camera* cam = move->cameraView();
-    // With no touch, no wheel and no pinch to end, a frame changes nothing:
-    // the blocking ask (a raycast of the HUD) is skipped.
-    if (!cam || (Input::touchCount() == 0 && m_touchCount == 0 && Input::mouseScrollDelta() == 0))
+    // With no pointer or wheel active and no pinch to end, a frame changes
+    // nothing: the blocking ask (a raycast of the HUD) is skipped.
+    if (!cam || (!Input::pointerOrWheelActive() && m_touchCount == 0))
         return;
     if (!canZoomMap() || move->IsBlocked(layerBlock))
         return;
