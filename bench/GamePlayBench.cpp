@@ -49,6 +49,7 @@ template <class F> void TimeFrames(benchmark::State& state, F&& frame) {
 
 void BM_GamePlayFrame(benchmark::State& state) {
     Log::SetPrintEnabled(false);
+    gameplaycrowd::HeadlessRenderer renderer;
     if (std::string problem = gameplaycrowd::Prepare(false); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;

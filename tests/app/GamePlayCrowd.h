@@ -35,6 +35,7 @@
 #include "platform/PrefStore.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
+#include "platform/render/Renderer.h"
 #include "shell/Extensions.h"
 #include "shell/GameScenes.h"
 #include "shell/PoolingManager.h"
@@ -70,6 +71,18 @@ struct Scene {
     // Empty when the scene came up whole; else what failed.
     std::string problem;
     bool ok() const { return problem.empty(); }
+};
+
+// The headless renderer of a battle run by the app without a screenshot,
+// for as long as it lives.
+struct HeadlessRenderer {
+    HeadlessRenderer() {
+        Renderer::Init(RenderMode::Headless, 1280, 720);
+        Renderer::SetScreenshotPending(false);
+    }
+    ~HeadlessRenderer() { Renderer::Shutdown(); }
+    HeadlessRenderer(const HeadlessRenderer&) = delete;
+    HeadlessRenderer& operator=(const HeadlessRenderer&) = delete;
 };
 
 // The content and the scene registry, as the app sets them up, with the

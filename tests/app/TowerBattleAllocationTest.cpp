@@ -92,6 +92,7 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
 // (its indicators), the headless sound voices and the bursts of hits still
 // allocate; run it with --gtest_also_run_disabled_tests to see the first.
 TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothingOnceWarm) {
+    gameplaycrowd::HeadlessRenderer renderer;
     ASSERT_EQ(gameplaycrowd::Prepare(true), "");
     TestDriver driver;
     // Events are printed only when asked for; a player's battle records none.
