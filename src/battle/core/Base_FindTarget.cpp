@@ -6,6 +6,7 @@
 #include "battle/core/IMovementData.h"
 #include "battle/core/IVisible.h"
 #include "platform/Collider2D.h"
+#include "platform/ComponentClass.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
@@ -26,10 +27,12 @@ float HalfBoxWidth(GameObject* target) {
     return 0.5f * std::fabs(box->size.x * target->transform().lossyScale().x);
 }
 
+// Every candidate of every search asks: the components' class records
+// answer without a cast.
 bool AllVisible(GameObject* target) {
     for (const auto& c : target->components())
         if (!c->IsDestroyed())
-            if (const IVisible* v = dynamic_cast<const IVisible*>(c.get()))
+            if (const IVisible* v = c->componentClass()->Cast<IVisible>(c.get()))
                 if (!v->IsVisible())
                     return false;
     return true;
