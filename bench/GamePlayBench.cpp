@@ -47,20 +47,29 @@ template <class F> void TimeFrames(benchmark::State& state, F&& frame) {
     ReportFrames(state, micros);
 }
 
-void BM_GamePlayFrame(benchmark::State& state) {
+// The scene in a new engine; null (the benchmark skipped) when it did not come up.
+std::unique_ptr<Engine> LoadGamePlayScene(benchmark::State& state, gameplaycrowd::Scene& scene) {
     Log::SetPrintEnabled(false);
-    gameplaycrowd::HeadlessRenderer renderer;
     if (std::string problem = gameplaycrowd::Prepare(false); !problem.empty()) {
         state.SkipWithError(problem.c_str());
-        return;
+        return nullptr;
     }
     auto engine = std::make_unique<Engine>();
     gameplaycrowd::Register();
-    gameplaycrowd::Scene scene = gameplaycrowd::Build(*engine, false);
+    scene = gameplaycrowd::Build(*engine, false);
     if (!scene.ok()) {
         state.SkipWithError(scene.problem.c_str());
-        return;
+        return nullptr;
     }
+    return engine;
+}
+
+void BM_GamePlayFrame(benchmark::State& state) {
+    gameplaycrowd::HeadlessRenderer renderer;
+    gameplaycrowd::Scene scene;
+    std::unique_ptr<Engine> engine = LoadGamePlayScene(state, scene);
+    if (!engine)
+        return;
     for (int i = 0; i < kGamePlayBenchWarmFrames; ++i)
         engine->Tick(gameplaycrowd::kStep);
     TimeFrames(state, [&] { engine->Tick(gameplaycrowd::kStep); });
@@ -88,21 +97,13 @@ struct PlainGamePlayShot {
 };
 
 void BM_PlainGamePlayFrame(benchmark::State& state) {
-    Log::SetPrintEnabled(false);
     std::vector<Lane> lanes;
     std::vector<Vector3> towerPlaces;
     {
-        if (std::string problem = gameplaycrowd::Prepare(false); !problem.empty()) {
-            state.SkipWithError(problem.c_str());
+        gameplaycrowd::Scene scene;
+        std::unique_ptr<Engine> engine = LoadGamePlayScene(state, scene);
+        if (!engine)
             return;
-        }
-        auto engine = std::make_unique<Engine>();
-        gameplaycrowd::Register();
-        gameplaycrowd::Scene scene = gameplaycrowd::Build(*engine, false);
-        if (!scene.ok()) {
-            state.SkipWithError(scene.problem.c_str());
-            return;
-        }
         for (const Road& road : *Map::GetWays(WayType::normal, MovementType::road))
             for (const Lane& lane : road)
                 lanes.push_back(lane);

@@ -29,15 +29,15 @@ constexpr int kSteadyFrames = 3600;
 // hits outgrows their pool, which makes its copies one at a time.
 constexpr int kSteadyWindowToday = 240;
 
-struct Window {
+struct AllocationWindow {
     long allocations = 0;
     int firstFrame = 0;
     std::string firstPath;
 };
 
 // Counts the allocations of `frames` frames of `step`.
-template <class Step> Window CountFrames(int frames, Step&& step) {
-    Window w;
+template <class Step> AllocationWindow CountAllocationsOver(int frames, Step&& step) {
+    AllocationWindow w;
     AllocationCounter::Begin();
     for (int f = 1; f <= frames; ++f) {
         step();
@@ -49,7 +49,7 @@ template <class Step> Window CountFrames(int frames, Step&& step) {
     return w;
 }
 
-std::string Describe(const Window& w) {
+std::string DescribeAllocations(const AllocationWindow& w) {
     return std::to_string(w.allocations) + " allocations, the first in frame " + std::to_string(w.firstFrame) +
            " from:\n" + w.firstPath;
 }
@@ -73,11 +73,11 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
     ASSERT_NE(arrows, nullptr);
     EXPECT_GT(PoolingManager::Instance()->CountActive(arrows), 5u) << "arrows in flight";
 
-    Window window = CountFrames(kSteadyWindowToday, [&] { driver.Step(); });
+    AllocationWindow window = CountAllocationsOver(kSteadyWindowToday, [&] { driver.Step(); });
     // Shots, arrows, hit sparks and pop-ups allocate nothing, and neither do
     // the effects that ride on their victims: pooled units are made with room
     // for them under them.
-    EXPECT_EQ(window.allocations, 0) << Describe(window);
+    EXPECT_EQ(window.allocations, 0) << DescribeAllocations(window);
 
     EXPECT_GT(TotalHp(scene) - damageBefore, 100 * 1200.f) << "the archers were busy";
     int walking = 0;
@@ -115,7 +115,7 @@ TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothi
     int soldiersFell = 0, soldiersBack = 0, soundsStarted = 0;
     const int waveBefore = GamePlay_Data::WaveCurrent();
     const int moneyBefore = GamePlay_Data::Money();
-    Window window = CountFrames(kSteadyFrames, [&] {
+    AllocationWindow window = CountAllocationsOver(kSteadyFrames, [&] {
         driver.Step();
         for (size_t i = 0; i < soldiers.size(); ++i) {
             const Base_Healthy* h = soldiers[i].Get();
@@ -132,7 +132,7 @@ TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothi
                 sourcePlaying[i] = playing;
             }
     });
-    EXPECT_EQ(window.allocations, 0) << Describe(window);
+    EXPECT_EQ(window.allocations, 0) << DescribeAllocations(window);
 
     EXPECT_GT(GamePlay_Data::WaveCurrent(), waveBefore) << "waves went on arriving";
     EXPECT_GT(GamePlay_Data::Money(), moneyBefore) << "enemies of the waves died and paid";
