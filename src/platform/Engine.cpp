@@ -309,6 +309,8 @@ void Engine::Destroy(Component* c) {
     c->m_destroyRequested = true;
     m_components[c->m_slot].alive = false;
     RefreshWalks(c);
+    if (c->m_object)
+        ++c->m_object->m_componentsVersion;
     m_pendingComponentDestroy.push_back({c, c->m_slot, c->m_generation});
     if (!m_inFrame && !m_flushing && m_guardDepth == 0)
         Flush();
@@ -405,6 +407,7 @@ void Engine::Flush() {
             m_freeComponents.push_back(c->m_slot);
             auto& list = o->m_components;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+            ++o->m_componentsVersion;
         }
         if (m_pendingHead < m_pendingDestroy.size()) {
             Pending p = m_pendingDestroy[m_pendingHead++];

@@ -155,6 +155,7 @@ Component* GameObject::AddComponentPtr(std::unique_ptr<Component> c, bool hasUpd
     raw->m_hasUpdate = hasUpdate;
     raw->m_hasLateUpdate = hasLateUpdate;
     m_components.push_back(std::move(c));
+    ++m_componentsVersion;
     if (Engine* e = Engine::Current())
         e->OnComponentAdded(raw);
     return raw;

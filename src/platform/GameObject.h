@@ -85,6 +85,9 @@ public:
     template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    // Changes whenever a component is added, destroyed or removed, so that
+    // what was found on the object can be kept until then.
+    uint32_t componentsVersion() const { return m_componentsVersion; }
 
     ObjectHandle handle() { return ObjectHandle(this); }
     uint32_t slotIndex() const { return m_slot; }
@@ -102,6 +105,7 @@ private:
     GameObject* m_parent = nullptr;
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;
+    uint32_t m_componentsVersion = 0;
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;

@@ -38,6 +38,7 @@ struct World {
         int x0, y0, x1, y1; // x0 < 0: a collider spanning too many cells
     };
     std::vector<Span> spans;
+    std::vector<Rect> bounds;     // each collider's, taken once per rebuild
     std::vector<Collider2D*> big; // colliders spanning too many cells
     std::vector<Collider2D*> candidates;
     std::vector<Vector2> polyA, polyB;
@@ -55,6 +56,8 @@ void Compact() {
     if (w.holes == 0)
         return;
     std::erase(w.colliders, nullptr);
+    for (size_t i = 0; i < w.colliders.size(); ++i)
+        w.colliders[i]->m_worldIndex = uint32_t(i);
     w.holes = 0;
     w.gridValid = false;
 }
@@ -77,8 +80,9 @@ void RebuildGrid() {
     w.gridFrame = frame;
     w.gridValid = true;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Collider2D* c : w.colliders) {
-        Rect r = c->WorldBounds();
+    w.bounds.resize(w.colliders.size());
+    for (size_t i = 0; i < w.colliders.size(); ++i) {
+        const Rect r = w.bounds[i] = w.colliders[i]->CachedWorldBounds();
         minX = std::min(minX, r.x);
         minY = std::min(minY, r.y);
         maxX = std::max(maxX, r.x + r.width);
@@ -103,7 +107,7 @@ void RebuildGrid() {
     // Pass 1: each collider's cells, and how many entries each cell takes.
     size_t total = 0;
     for (size_t i = 0; i < w.colliders.size(); ++i) {
-        Rect r = w.colliders[i]->WorldBounds();
+        const Rect& r = w.bounds[i];
         int x0 = std::clamp(int((r.x - w.originX) / w.cell), 0, w.cols - 1);
         int y0 = std::clamp(int((r.y - w.originY) / w.cell), 0, w.rows - 1);
         int x1 = std::clamp(int((r.x + r.width - w.originX) / w.cell), 0, w.cols - 1);
@@ -175,17 +179,17 @@ void Candidates(const Rect& r, uint32_t mask) {
 void Physics2D::Register(Collider2D* c) {
     World& w = W();
     c->m_serial = w.nextSerial++;
+    c->m_worldIndex = uint32_t(w.colliders.size());
     w.colliders.push_back(c);
     w.gridValid = false;
 }
 
 void Physics2D::Unregister(Collider2D* c) {
     World& w = W();
-    for (Collider2D*& p : w.colliders)
-        if (p == c) {
-            p = nullptr;
-            ++w.holes;
-        }
+    if (c->m_worldIndex < w.colliders.size() && w.colliders[c->m_worldIndex] == c) {
+        w.colliders[c->m_worldIndex] = nullptr;
+        ++w.holes;
+    }
     w.gridValid = false;
 }
 
@@ -259,7 +263,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 p, uint32_t mask) {
 
 void Physics2D::OverlapCollider(const Collider2D& collider, uint32_t mask, std::vector<Collider2D*>& out) {
     out.clear();
-    Candidates(collider.WorldBounds(), mask);
+    Candidates(collider.CachedWorldBounds(), mask);
     for (Collider2D* c : W().candidates)
         if (c != &collider && c->Overlaps(collider))
             out.push_back(c);
@@ -328,7 +332,7 @@ void Physics2D::StepTriggers() {
     for (Collider2D* c : w.colliders) {
         if (!Usable(c) || !c->isTrigger)
             continue;
-        Candidates(c->WorldBounds(), kAllLayers);
+        Candidates(c->CachedWorldBounds(), kAllLayers);
         for (Collider2D* o : w.candidates) {
             if (o == c || o->gameObject() == c->gameObject())
                 continue;
