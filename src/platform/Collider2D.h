@@ -49,6 +49,9 @@ public:
     uint32_t m_serial = 0;
     uint32_t m_stamp = 0;
     uint32_t m_worldIndex = 0;
+    // Its cells in the physics grid: x0 == kNotInGrid when in none, kBigSpan when in the list of big ones.
+    static constexpr int kNotInGrid = -2, kBigSpan = -1;
+    int m_cellX0 = kNotInGrid, m_cellY0 = 0, m_cellX1 = 0, m_cellY1 = 0;
 
 private:
     // The size that WorldBounds reads besides the transform and the offset

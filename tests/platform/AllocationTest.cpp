@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/AllocationCounter.h"
 
 namespace lw {
@@ -89,13 +91,14 @@ public:
     }
 };
 
+// Walks to and fro on a routine and turns, so that the scene stays steady.
 class Walker : public Component {
 public:
     void OnEnable() override { StartCoroutine(IEWalk()); }
     void LateUpdate() override { transform().localAngleZ += 1; }
     Routine IEWalk() {
         for (;;) {
-            transform().localPosition.y += 0.01f;
+            transform().localPosition.y = std::sin(float(Time::time())) * 2;
             co_await WaitNextFrame{};
         }
     }
