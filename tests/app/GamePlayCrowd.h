@@ -64,6 +64,8 @@ inline constexpr float kStep = 1 / 60.f;
 inline constexpr float kCrowdSeconds = 300;
 // How many times the stage's waves are played in a row with `waves`.
 inline constexpr int kWaveRounds = 6;
+// The waves of one round (the stage's table), set by Prepare.
+inline int g_wavesPerRound = 0;
 
 struct Scene {
     std::vector<ObjectHandle> enemies;
@@ -102,6 +104,7 @@ inline std::string Prepare(bool waves) {
     DataSpawnEnemy* table = ResourcesData::GetDataSpawnEnemyNormal(kStage);
     if (!table || table->waves.empty())
         return "the stage has no waves";
+    g_wavesPerRound = int(table->waves.size());
     if (waves) {
         const std::vector<DataSpawnEnemy::Wave> round = table->waves;
         for (int r = 1; r < kWaveRounds; ++r)
@@ -269,6 +272,12 @@ inline Scene Build(Engine& engine, bool waves) {
         scene.problem = "only " + std::to_string(scene.towers.size()) + " towers were built on " +
                         std::to_string(all.size()) + " points";
     return scene;
+}
+
+// Calls the announced wave at once, as a player in a hurry does.
+inline void CallWaveEarly() {
+    if (GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance(); spawner && !spawner->canCallEnemies())
+        spawner->CallNextWave();
 }
 
 // The walkers of the crowd still on the field.

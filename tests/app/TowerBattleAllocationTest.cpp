@@ -88,9 +88,10 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
 
 // The real battle scene at full scale with everything a fight does: the
 // stage's waves arriving and dying, the crowd under fire, soldiers falling
-// to it and coming back, sounds playing. Not yet held: a wave's announcement
-// (its indicators), the headless sound voices and the bursts of hits still
-// allocate; run it with --gtest_also_run_disabled_tests to see the first.
+// to it and coming back, sounds playing. Not yet held: bursts of arrows and
+// hits still outgrow their pools now and then, an arrow's first landing
+// gives it its switch-off timer, and a physics query's scratch can grow;
+// run it with --gtest_also_run_disabled_tests to see the first.
 TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothingOnceWarm) {
     gameplaycrowd::HeadlessRenderer renderer;
     ASSERT_EQ(gameplaycrowd::Prepare(true), "");
@@ -100,7 +101,17 @@ TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothi
     gameplaycrowd::Register();
     gameplaycrowd::Scene scene = gameplaycrowd::Build(driver.engine(), true);
     ASSERT_TRUE(scene.ok()) << scene.problem;
-    driver.AdvanceSeconds(150, 60 * 60);
+    // Warm: 150 s and a whole round of the stage's waves, so that every
+    // kind has met its largest crowd; the waves are called as they come.
+    const auto stepCallingWaves = [&driver] {
+        gameplaycrowd::CallWaveEarly();
+        driver.Step();
+    };
+    for (int f = 0; f < 150 * 60; ++f)
+        stepCallingWaves();
+    for (int f = 0; f < 600 * 60 && GamePlay_Data::WaveCurrent() <= gameplaycrowd::g_wavesPerRound; ++f)
+        stepCallingWaves();
+    ASSERT_GT(GamePlay_Data::WaveCurrent(), gameplaycrowd::g_wavesPerRound) << "a round of waves in the warm-up";
 
     // What the window saw, sampled every frame without allocating.
     std::vector<Handle<Base_Healthy>> soldiers;
@@ -116,7 +127,7 @@ TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothi
     const int waveBefore = GamePlay_Data::WaveCurrent();
     const int moneyBefore = GamePlay_Data::Money();
     AllocationWindow window = CountAllocationsOver(kSteadyFrames, [&] {
-        driver.Step();
+        stepCallingWaves();
         for (size_t i = 0; i < soldiers.size(); ++i) {
             const Base_Healthy* h = soldiers[i].Get();
             const bool up = h && h->gameObject()->activeInHierarchy() && h->hp > 0;

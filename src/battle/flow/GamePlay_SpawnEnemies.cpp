@@ -197,18 +197,25 @@ void GamePlay_SpawnEnemies::PrepareWave(DataSpawnEnemy& table, int waveIndex) {
 }
 
 void GamePlay_SpawnEnemies::AnnounceWave(int waveIndex) {
-    std::vector<DirectData> datas;
+    // The roads of the wave in m_announced[0, roads): entries and their lists
+    // are kept from wave to wave, so that an announcement allocates nothing.
+    size_t roads = 0;
     for (const EnemyPack& pack : enemyPacks) {
-        const std::vector<Road>* roads = RoadsOf(pack.database);
-        if (!roads || pack.pathIndex >= int(roads->size()) || (*roads)[size_t(pack.pathIndex)].empty())
+        const std::vector<Road>* ways = RoadsOf(pack.database);
+        if (!ways || pack.pathIndex >= int(ways->size()) || (*ways)[size_t(pack.pathIndex)].empty())
             continue;
-        const Lane& centre = (*roads)[size_t(pack.pathIndex)][0];
-        auto entry = std::find_if(datas.begin(), datas.end(), [&](const DirectData& e) {
+        const Lane& centre = (*ways)[size_t(pack.pathIndex)][0];
+        auto end = m_announced.begin() + std::ptrdiff_t(roads);
+        auto entry = std::find_if(m_announced.begin(), end, [&](const DirectData& e) {
             return e.movementType == pack.database->roadType && e.centreLane == centre;
         });
-        if (entry == datas.end()) {
-            datas.push_back({pack.database->roadType, centre, {}});
-            entry = datas.end() - 1;
+        if (entry == end) {
+            if (roads == m_announced.size())
+                m_announced.emplace_back();
+            entry = m_announced.begin() + std::ptrdiff_t(roads++);
+            entry->movementType = pack.database->roadType;
+            entry->centreLane = centre;
+            entry->enemies.clear();
         }
         auto count = std::find_if(entry->enemies.begin(), entry->enemies.end(),
                                   [&](const auto& c) { return c.first == pack.database; });
@@ -217,6 +224,7 @@ void GamePlay_SpawnEnemies::AnnounceWave(int waveIndex) {
         else
             ++count->second;
     }
+    const std::span<const DirectData> datas(m_announced.data(), roads);
     const bool waveStart = GamePlay_Data::WaveCurrent() == 0;
     if (DirectManager* manager = directManager())
         manager->CallDirect(datas, waveStart);
