@@ -261,6 +261,7 @@ int RunApp(int argc, char** argv) {
     if (!windowed) {
         Screen::SetSize(kWidth, kHeight);
         Renderer::Init(RenderMode::Headless, kWidth, kHeight);
+        Renderer::SetScreenshotPending(!opt.screenshot.empty());
     } else {
         if (auto device = SdlAudioBackend::Open())
             Audio::SetBackend(std::move(device));

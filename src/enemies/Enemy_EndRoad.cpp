@@ -13,6 +13,7 @@ namespace lw {
 void Enemy_EndRoad::Awake() {
     enemy_Motor = Handle<Enemy_Motor>(gameObject()->GetComponent<Enemy_Motor>());
     enemy_Data = Handle<Enemy_Data>(gameObject()->GetComponent<Enemy_Data>());
+    m_endArgument = ObjectHandle(gameObject());
     Subscribe();
 }
 
@@ -36,14 +37,13 @@ void Enemy_EndRoad::OnEnd() {
         return;
     const Enemy_Data* d = enemy_Data.Get();
     const int lives = d && d->database ? d->database->countLife : 1;
-    ObjectHandle self(o);
     if (ObjectInit* init = o->GetComponent<ObjectInit>())
         init->DestroyObject();
     else
         o->SetActive(false);
     GamePlay_Data::ChangeHealthy(-lives);
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
-    EventDispatcher::PostEvent(EventID::EnemyEndRoad, self);
+    EventDispatcher::PostEvent(EventID::EnemyEndRoad, m_endArgument);
 }
 
 } // namespace lw

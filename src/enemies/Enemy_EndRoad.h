@@ -11,6 +11,8 @@
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 
+#include <any>
+
 namespace lw {
 
 class Enemy_Data;
@@ -31,6 +33,9 @@ private:
     void Subscribe();
 
     bool m_subscribed = false;
+    // The posted argument, the enemy's object, made once: a handle does not
+    // fit in an `any` without the heap.
+    std::any m_endArgument;
 };
 
 } // namespace lw

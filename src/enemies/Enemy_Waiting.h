@@ -14,8 +14,15 @@ namespace lw {
 
 class Enemy_Waiting : public Component, public IObjectInit, public IEnemyWaiting {
 public:
+    // Room for the allies that can hold one enemy at once (a barracks' squad
+    // and its neighbours', a hero), made when the enemy is made so that a
+    // fight does not grow the list.
+    static constexpr size_t kTargetRoom = 8;
+
     bool activate = true;
     std::vector<ObjectHandle> targets;
+
+    Enemy_Waiting() { targets.reserve(kTargetRoom); }
 
     void AddTarget(GameObject* ally) override;
     void RemoveTarget(GameObject* ally) override;

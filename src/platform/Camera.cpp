@@ -12,6 +12,7 @@ std::vector<Camera*>& Enabled() {
     static std::vector<Camera*> cams;
     return cams;
 }
+uint64_t g_cameraListSerial = 1;
 int g_width = 1280, g_height = 720;
 } // namespace
 
@@ -31,9 +32,15 @@ float Screen::dpi() {
 
 void Camera::OnEnable() {
     Enabled().push_back(this);
+    ++g_cameraListSerial;
 }
 void Camera::OnDisable() {
     std::erase(Enabled(), this);
+    ++g_cameraListSerial;
+}
+
+uint64_t Camera::listSerial() {
+    return g_cameraListSerial;
 }
 
 Camera* Camera::Find(std::string_view id) {

@@ -5,6 +5,7 @@
 // aspect ratio.
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
 
@@ -29,6 +30,8 @@ public:
 
     // The enabled camera with this id, or null.
     static Camera* Find(std::string_view id);
+    // Changes whenever a camera is enabled or disabled.
+    static uint64_t listSerial();
     static Camera* main() { return Find("main"); }
 
     void OnEnable() override;
@@ -40,6 +43,25 @@ public:
             .Field("depth", &Camera::depth)
             .Field("backgroundColor", &Camera::backgroundColor);
     }
+};
+
+// A drawer's camera, found by id once and kept until a camera is enabled or
+// disabled, or the kept one's id no longer matches.
+class CameraRef {
+public:
+    Camera* Resolve(std::string_view id) {
+        Camera* cam = m_camera.Get();
+        if (m_serial != Camera::listSerial() || !cam || cam->id != id || !cam->isActiveAndEnabled()) {
+            cam = Camera::Find(id);
+            m_camera = Handle<Camera>(cam);
+            m_serial = Camera::listSerial();
+        }
+        return cam;
+    }
+
+private:
+    Handle<Camera> m_camera;
+    uint64_t m_serial = 0;
 };
 
 } // namespace lw

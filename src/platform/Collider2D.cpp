@@ -4,7 +4,9 @@
 #include "platform/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace lw {
 
@@ -17,6 +19,21 @@ void Collider2D::OnDisable() {
 
 void Collider2D::WorldPolygon(std::vector<Vector2>& out) const {
     out.clear();
+}
+
+Rect Collider2D::CachedWorldBounds() const {
+    Vector2 key;
+    if (!BoundsKey(key))
+        return WorldBounds();
+    const uint64_t version = transform().worldVersion();
+    auto same = [](Vector2 a, Vector2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    if (m_boundsTransform != version || !same(m_boundsOffset, offset) || !same(m_boundsKey, key)) {
+        m_bounds = WorldBounds();
+        m_boundsTransform = version;
+        m_boundsOffset = offset;
+        m_boundsKey = key;
+    }
+    return m_bounds;
 }
 
 Vector2 Collider2D::WorldCenter() const {

@@ -40,9 +40,30 @@ public:
 
     uint32_t serial() const { return m_serial; }
 
-    // Bookkeeping of the physics world (enable order and query de-duplication).
+    // WorldBounds, kept until the object's world transform, the offset or
+    // the shape's size changes (a polygon's are computed at every ask).
+    Rect CachedWorldBounds() const;
+
+    // Bookkeeping of the physics world (enable order, place in its list and
+    // query de-duplication).
     uint32_t m_serial = 0;
     uint32_t m_stamp = 0;
+    uint32_t m_worldIndex = 0;
+    // Its cells in the physics grid: x0 == kNotInGrid when in none, kBigSpan when in the list of big ones.
+    static constexpr int kNotInGrid = -2, kBigSpan = -1;
+    int m_cellX0 = kNotInGrid, m_cellY0 = 0, m_cellX1 = 0, m_cellY1 = 0;
+
+private:
+    // The size that WorldBounds reads besides the transform and the offset
+    // (a circle's radius, a box's size); false for shapes not kept.
+    virtual bool BoundsKey(Vector2& key) const {
+        (void)key;
+        return false;
+    }
+    mutable Rect m_bounds{};
+    mutable uint64_t m_boundsTransform = 0; // the transform's world version, 0: none kept
+    mutable Vector2 m_boundsOffset{};
+    mutable Vector2 m_boundsKey{};
 };
 
 class CircleCollider2D final : public Collider2D {
@@ -51,6 +72,10 @@ public:
     ColliderShape shape() const override { return ColliderShape::Circle; }
     Rect WorldBounds() const override;
     float WorldRadius() const;
+    bool BoundsKey(Vector2& key) const override {
+        key = {radius, 0};
+        return true;
+    }
     static void Reflect(Fields<CircleCollider2D>& f) {
         ReflectBase(f);
         f.Field("radius", &CircleCollider2D::radius);
@@ -63,6 +88,10 @@ public:
     ColliderShape shape() const override { return ColliderShape::Box; }
     Rect WorldBounds() const override;
     void WorldPolygon(std::vector<Vector2>& out) const override;
+    bool BoundsKey(Vector2& key) const override {
+        key = size;
+        return true;
+    }
     static void Reflect(Fields<BoxCollider2D>& f) {
         ReflectBase(f);
         f.Field("size", &BoxCollider2D::size);

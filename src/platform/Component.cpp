@@ -31,10 +31,12 @@ void Component::SetEnabled(bool enabled) {
         }
         if (!m_enabledCalled) {
             m_enabledCalled = true;
+            e->RefreshWalks(this);
             OnEnable();
         }
     } else if (m_enabledCalled) {
         m_enabledCalled = false;
+        e->RefreshWalks(this);
         OnDisable();
     }
 }

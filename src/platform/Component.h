@@ -25,11 +25,18 @@
 // destroyed objects and components leave the tables and new ones enter the
 // update walk; a pending scene change is applied there too.
 //
+// Each walk (Start, Update, LateUpdate) visits only the components due there
+// and visits them in slot order: creation order, except that a slot freed by
+// a destroyed component is taken by the next one made. A component switched
+// on or off during a walk is visited or skipped by its state when the walk
+// reaches its slot.
+//
 // Destroy takes effect for handles at once (they read null); a component of
 // a destroyed object gets no further Update, routine step or trigger call.
 // Creating objects during a callback is safe: they are woken at once and
 // first updated in the next frame.
 
+#include "platform/ComponentClass.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 
@@ -95,6 +102,7 @@ private:
     friend class GameObject;
 
     GameObject* m_object = nullptr;
+    ComponentClass* m_class = nullptr; // set when added to an object
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;
     bool m_enabled = true;
@@ -105,9 +113,12 @@ private:
     bool m_destroyRequested = false;
     bool m_hasUpdate = true;
     bool m_hasLateUpdate = true;
-    uint32_t m_routineCount = 0;
+    uint32_t m_firstRoutine = 0xFFFFFFFFu; // the head of its running routines (see Engine)
+    uint32_t m_delayedCount = 0;           // its delayed calls not yet fired or cancelled
 
 public:
+    // The record of its concrete class (null until added to an object).
+    ComponentClass* componentClass() const { return m_class; }
     uint32_t slotIndex() const { return m_slot; }
     uint32_t slotGeneration() const { return m_generation; }
 };

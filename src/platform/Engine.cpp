@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace lw {
 
@@ -114,6 +115,47 @@ template <class Slots> uint32_t TakeSlot(Slots& slots, std::vector<uint32_t>& fr
 }
 } // namespace
 
+void Engine::SlotBits::Set(uint32_t slot, bool on) {
+    size_t w = slot / 64;
+    uint64_t bit = uint64_t(1) << (slot % 64);
+    if (w >= words.size()) {
+        if (!on)
+            return;
+        words.resize(w + 1, 0);
+    }
+    if (on)
+        words[w] |= bit;
+    else
+        words[w] &= ~bit;
+}
+
+template <class F> void Engine::SlotBits::ForEach(size_t limit, F&& f) const {
+    const size_t wordCount = std::min(words.size(), (limit + 63) / 64);
+    for (size_t w = 0; w < wordCount; ++w) {
+        // Bits at and below the last one visited in this word are done.
+        uint64_t pending = ~uint64_t(0);
+        if ((w + 1) * 64 > limit)
+            pending = (uint64_t(1) << (limit % 64)) - 1;
+        uint64_t bits;
+        while ((bits = words[w] & pending) != 0) {
+            int b = std::countr_zero(bits);
+            pending &= ~((uint64_t(2) << b) - 1);
+            f(uint32_t(w * 64 + size_t(b)));
+            if (w >= words.size())
+                return;
+        }
+    }
+}
+
+void Engine::RefreshWalks(Component* c) {
+    if (c->m_slot >= m_components.size() || m_components[c->m_slot].component != c)
+        return; // not this engine's
+    bool live = m_components[c->m_slot].alive && c->m_entered && c->m_enabledCalled;
+    m_toStart.Set(c->m_slot, live && !c->m_started);
+    m_toUpdate.Set(c->m_slot, live && c->m_started && c->m_hasUpdate);
+    m_toLateUpdate.Set(c->m_slot, live && c->m_started && c->m_hasLateUpdate);
+}
+
 void Engine::RegisterObject(GameObject* object) {
     uint32_t index = TakeSlot(m_objects, m_freeObjects);
     ObjectSlot& s = m_objects[index];
@@ -156,12 +198,15 @@ void Engine::OnComponentAdded(Component* c) {
     RegisterComponent(c);
     // Outside a frame there is no walk to protect: the component enters at once.
     c->m_entered = !m_inFrame;
+    if (!c->m_entered)
+        m_entering.push_back({c, c->m_slot, c->m_generation});
     GameObject* o = c->m_object;
     if (o->m_activeInHierarchy) {
         c->m_awoken = true;
         c->Awake();
         if (c->m_enabled && o->m_activeInHierarchy && !c->m_destroyRequested && !c->m_enabledCalled) {
             c->m_enabledCalled = true;
+            RefreshWalks(c);
             c->OnEnable();
         }
     }
@@ -169,7 +214,7 @@ void Engine::OnComponentAdded(Component* c) {
 
 void Engine::CallAwakeEnable(GameObject* root) {
     // Awake every component of an object before enabling any of them, object by object.
-    root->Walk([](GameObject* o) {
+    root->Walk([this](GameObject* o) {
         if (!o->m_activeInHierarchy || o->m_destroyRequested)
             return true;
         for (size_t i = 0; i < o->m_components.size(); ++i) {
@@ -183,6 +228,7 @@ void Engine::CallAwakeEnable(GameObject* root) {
             Component* c = o->m_components[i].get();
             if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyRequested && o->m_activeInHierarchy) {
                 c->m_enabledCalled = true;
+                RefreshWalks(c);
                 c->OnEnable();
             }
         }
@@ -201,11 +247,13 @@ void Engine::DisableSubtree(GameObject* root) {
 void Engine::Deactivate(Component* c) {
     if (c->m_enabledCalled) {
         c->m_enabledCalled = false;
+        RefreshWalks(c);
         c->OnDisable();
     }
-    if (c->m_routineCount)
+    if (c->m_firstRoutine != kNoRoutine)
         StopRoutinesOf(c);
-    CancelDelayedCallsOf(c);
+    if (c->m_delayedCount)
+        CancelDelayedCallsOf(c);
 }
 
 void Engine::ActivateChanged(GameObject* object, bool wasActive) {
@@ -246,6 +294,7 @@ void Engine::Destroy(GameObject* object, float delay) {
         for (auto& c : o->m_components) {
             c->m_destroyRequested = true;
             m_components[c->m_slot].alive = false;
+            RefreshWalks(c.get());
         }
         return true;
     });
@@ -259,6 +308,9 @@ void Engine::Destroy(Component* c) {
         return;
     c->m_destroyRequested = true;
     m_components[c->m_slot].alive = false;
+    RefreshWalks(c);
+    if (c->m_object)
+        ++c->m_object->m_componentsVersion;
     m_pendingComponentDestroy.push_back({c, c->m_slot, c->m_generation});
     if (!m_inFrame && !m_flushing && m_guardDepth == 0)
         Flush();
@@ -336,7 +388,7 @@ void Engine::Flush() {
         return;
     m_flushing = true;
     // Destruction may request more destruction (OnDestroy of one destroys another); loop until settled.
-    while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
+    while (m_pendingHead < m_pendingDestroy.size() || !m_pendingComponentDestroy.empty()) {
         while (!m_pendingComponentDestroy.empty()) {
             Pending p = m_pendingComponentDestroy.back();
             m_pendingComponentDestroy.pop_back();
@@ -355,22 +407,26 @@ void Engine::Flush() {
             m_freeComponents.push_back(c->m_slot);
             auto& list = o->m_components;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+            ++o->m_componentsVersion;
         }
-        if (!m_pendingDestroy.empty()) {
-            Pending p = m_pendingDestroy.front();
-            m_pendingDestroy.erase(m_pendingDestroy.begin());
+        if (m_pendingHead < m_pendingDestroy.size()) {
+            Pending p = m_pendingDestroy[m_pendingHead++];
             // An ancestor destroyed first has already taken this one.
             const ObjectSlot& s = m_objects[p.slot];
             if (s.object.get() == p.ptr && s.generation == p.generation)
                 DestroyNow(static_cast<GameObject*>(p.ptr));
         }
     }
+    m_pendingDestroy.clear();
+    m_pendingHead = 0;
     // Finished routines and stopped ones release their frames here.
     if (m_routinesDirty) {
         m_routinesDirty = false;
         for (uint32_t i = 0; i < m_routines.size(); ++i) {
             RoutineSlot& r = m_routines[i];
             if (r.used && (r.stopped || !r.root || r.root.done())) {
+                if (!r.stopped)
+                    EndRoutine(i);
                 if (r.root)
                     r.root.destroy();
                 r.root = {};
@@ -383,9 +439,14 @@ void Engine::Flush() {
     }
     std::erase_if(m_delayed, [](const DelayedCall& d) { return d.cancelled; });
     // New objects and components join the update walk.
-    for (ComponentSlot& s : m_components)
-        if (s.alive && !s.component->m_entered)
+    for (const Pending& p : m_entering) {
+        const ComponentSlot& s = m_components[p.slot];
+        if (s.alive && s.component == p.ptr && s.generation == p.generation && !s.component->m_entered) {
             s.component->m_entered = true;
+            RefreshWalks(s.component);
+        }
+    }
+    m_entering.clear();
     m_flushing = false;
 }
 
@@ -459,7 +520,11 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     slot.owner = owner;
     slot.used = true;
     slot.stopped = false;
-    ++owner->m_routineCount;
+    slot.prevOfOwner = kNoRoutine;
+    slot.nextOfOwner = owner->m_firstRoutine;
+    if (owner->m_firstRoutine != kNoRoutine)
+        m_routines[owner->m_firstRoutine].prevOfOwner = index;
+    owner->m_firstRoutine = index;
     RoutineHandle h{index, slot.generation};
     // The first step runs now. The slot may move if the step starts more
     // routines, so it is looked up again afterwards. A step that ends its
@@ -472,12 +537,25 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     --m_guardDepth;
     RoutineSlot& after = m_routines[index];
     if (after.used && after.generation == h.generation && root.done() && !after.stopped) {
-        after.stopped = true;
-        --owner->m_routineCount;
-        m_routinesDirty = true;
+        EndRoutine(index);
         return {};
     }
     return h;
+}
+
+void Engine::EndRoutine(uint32_t index) {
+    RoutineSlot& r = m_routines[index];
+    if (r.stopped)
+        return;
+    r.stopped = true;
+    m_routinesDirty = true;
+    if (r.prevOfOwner != kNoRoutine)
+        m_routines[r.prevOfOwner].nextOfOwner = r.nextOfOwner;
+    else if (r.owner && r.owner->m_firstRoutine == index)
+        r.owner->m_firstRoutine = r.nextOfOwner;
+    if (r.nextOfOwner != kNoRoutine)
+        m_routines[r.nextOfOwner].prevOfOwner = r.prevOfOwner;
+    r.prevOfOwner = r.nextOfOwner = kNoRoutine;
 }
 
 void Engine::StopRoutine(RoutineHandle h) {
@@ -486,19 +564,12 @@ void Engine::StopRoutine(RoutineHandle h) {
     RoutineSlot& r = m_routines[h.index];
     if (!r.used || r.generation != h.generation || r.stopped)
         return;
-    r.stopped = true;
-    if (r.owner && r.owner->m_routineCount)
-        --r.owner->m_routineCount;
-    m_routinesDirty = true;
+    EndRoutine(h.index);
 }
 
 void Engine::StopRoutinesOf(Component* owner) {
-    for (RoutineSlot& r : m_routines)
-        if (r.used && !r.stopped && r.owner == owner) {
-            r.stopped = true;
-            m_routinesDirty = true;
-        }
-    owner->m_routineCount = 0;
+    while (owner->m_firstRoutine != kNoRoutine)
+        EndRoutine(owner->m_firstRoutine);
 }
 
 bool Engine::RoutineRunning(RoutineHandle h) const {
@@ -560,31 +631,42 @@ void Engine::RunRoutines(bool endOfFrame) {
             continue;
         // `r` may have moved if the step started routines.
         RoutineSlot& after = m_routines[i];
-        if (after.used && after.generation == gen && root.done() && !after.stopped) {
-            after.stopped = true;
-            if (owner->m_routineCount)
-                --owner->m_routineCount;
-            m_routinesDirty = true;
-        }
+        if (after.used && after.generation == gen && root.done() && !after.stopped)
+            EndRoutine(uint32_t(i));
     }
 }
 
 uint32_t Engine::AddDelayedCall(Component* owner, std::function<void()> fn, float delay, float repeat) {
     uint32_t id = m_nextDelayedId++;
     m_delayed.push_back({id, owner, std::move(fn), time + std::max(0.0f, delay), repeat, false});
+    if (owner)
+        ++owner->m_delayedCount;
     return id;
 }
 
+void Engine::MarkDelayedCancelled(DelayedCall& d) {
+    if (d.cancelled)
+        return;
+    d.cancelled = true;
+    if (d.owner && d.owner->m_delayedCount)
+        --d.owner->m_delayedCount;
+}
+
 void Engine::CancelDelayedCall(uint32_t id) {
-    for (DelayedCall& d : m_delayed)
-        if (d.id == id)
-            d.cancelled = true;
+    // Ids are handed out in increasing order and the list keeps that order.
+    auto it = std::lower_bound(m_delayed.begin(), m_delayed.end(), id,
+                               [](const DelayedCall& d, uint32_t v) { return d.id < v; });
+    if (it != m_delayed.end() && it->id == id)
+        MarkDelayedCancelled(*it);
 }
 
 void Engine::CancelDelayedCallsOf(Component* owner) {
-    for (DelayedCall& d : m_delayed)
+    for (DelayedCall& d : m_delayed) {
+        if (!owner->m_delayedCount)
+            break;
         if (d.owner == owner)
-            d.cancelled = true;
+            MarkDelayedCancelled(d);
+    }
 }
 
 void Engine::RunDelayedCalls() {
@@ -602,7 +684,7 @@ void Engine::RunDelayedCalls() {
         if (repeating)
             m_delayed[i].due += m_delayed[i].repeat;
         else
-            m_delayed[i].cancelled = true;
+            MarkDelayedCancelled(m_delayed[i]);
         if (fn)
             fn();
         if (repeating && !m_delayed[i].cancelled)
@@ -611,35 +693,24 @@ void Engine::RunDelayedCalls() {
 }
 
 void Engine::RunStarts() {
-    size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        ComponentSlot& s = m_components[i];
-        if (!s.alive)
-            continue;
-        Component* c = s.component;
-        if (c->m_entered && !c->m_started && c->m_enabledCalled && c->m_object->m_activeInHierarchy) {
-            c->m_started = true;
-            c->Start();
-        }
-    }
+    m_toStart.ForEach(m_components.size(), [this](uint32_t slot) {
+        Component* c = m_components[slot].component;
+        if (!c->m_object->m_activeInHierarchy)
+            return;
+        c->m_started = true;
+        RefreshWalks(c);
+        c->Start();
+    });
 }
 
 void Engine::RunUpdates(bool late) {
-    size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        const ComponentSlot& s = m_components[i];
-        if (!s.alive)
-            continue;
-        Component* c = s.component;
-        if (!c->m_entered || !c->m_started || !c->m_enabledCalled)
-            continue;
-        if (late) {
-            if (c->m_hasLateUpdate)
-                c->LateUpdate();
-        } else if (c->m_hasUpdate) {
-            c->Update();
-        }
-    }
+    // Components made during the walk are not entered yet, so the slots
+    // they take are not set.
+    if (late)
+        m_toLateUpdate.ForEach(m_components.size(),
+                               [this](uint32_t slot) { m_components[slot].component->LateUpdate(); });
+    else
+        m_toUpdate.ForEach(m_components.size(), [this](uint32_t slot) { m_components[slot].component->Update(); });
 }
 
 void Engine::Tick(float unscaledDelta) {

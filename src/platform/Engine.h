@@ -77,6 +77,9 @@ public:
     void RegisterObject(GameObject* object);
     void RegisterComponent(Component* component);
     void OnComponentAdded(Component* c);
+    // A component's wake, enable or start state changed: it joins or leaves
+    // the start, update and late-update walks accordingly.
+    void RefreshWalks(Component* c);
     void ActivateChanged(GameObject* object, bool wasActive);
     RoutineHandle StartRoutine(Component* owner, Routine routine);
     void StopRoutine(RoutineHandle h);
@@ -118,12 +121,26 @@ private:
         uint32_t generation = 1;
         bool alive = false;
     };
+    static constexpr uint32_t kNoRoutine = 0xFFFFFFFFu;
     struct RoutineSlot {
         Routine::Handle root{};
         Component* owner = nullptr;
         uint32_t generation = 1;
+        // The owner's running routines form a list through their slots, so
+        // that switching an owner off stops its routines without a scan.
+        uint32_t prevOfOwner = kNoRoutine;
+        uint32_t nextOfOwner = kNoRoutine;
         bool used = false;
         bool stopped = false;
+    };
+    // One bit per component slot, for a walk that visits only the set ones
+    // in slot order.
+    struct SlotBits {
+        std::vector<uint64_t> words;
+        void Set(uint32_t slot, bool on);
+        // Calls f(slot) for each set bit below `limit`, reading the bits as
+        // it goes, so that a callback that sets or clears a later bit is seen.
+        template <class F> void ForEach(size_t limit, F&& f) const;
     };
     struct DelayedCall {
         uint32_t id;
@@ -145,6 +162,9 @@ private:
     void RunDelayedCalls();
     void RunHooks(FramePhase phase);
     bool ResumeRoutine(RoutineSlot& slot, bool endOfFrame);
+    // Marks a routine stopped and takes it off its owner's list.
+    void EndRoutine(uint32_t index);
+    void MarkDelayedCancelled(DelayedCall& d);
     void DestroyNow(GameObject* object);
     void DisableSubtree(GameObject* object);
     // OnDisable when the component had been enabled; then its routines and
@@ -168,6 +188,10 @@ private:
         uint32_t generation;
     };
     std::vector<Pending> m_pendingDestroy;
+    size_t m_pendingHead = 0; // objects before it are done in this flush
+    // Components added during a frame; they join the walks at the flush.
+    std::vector<Pending> m_entering;
+    SlotBits m_toStart, m_toUpdate, m_toLateUpdate;
     std::vector<Pending> m_pendingComponentDestroy;
     std::vector<GameObject*> m_roots;
     std::vector<GameObject*> m_scratchObjects;

@@ -145,14 +145,17 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
     return false;
 }
 
-Component* GameObject::AddComponentPtr(std::unique_ptr<Component> c, bool hasUpdate, bool hasLateUpdate) {
+Component* GameObject::AddComponentPtr(std::unique_ptr<Component> c, bool hasUpdate, bool hasLateUpdate,
+                                       ComponentClass* cls) {
     if (!LW_CHECK(c != nullptr) || m_destroyRequested)
         return nullptr;
     Component* raw = c.get();
+    raw->m_class = cls ? cls : &ComponentClass::For(typeid(*raw));
     raw->m_object = this;
     raw->m_hasUpdate = hasUpdate;
     raw->m_hasLateUpdate = hasLateUpdate;
     m_components.push_back(std::move(c));
+    ++m_componentsVersion;
     if (Engine* e = Engine::Current())
         e->OnComponentAdded(raw);
     return raw;

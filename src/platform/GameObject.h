@@ -73,8 +73,11 @@ public:
     template <class F> bool Walk(F&& visit);
 
     template <class T, class... Args> T* AddComponent(Args&&... args);
-    // Adds a component made elsewhere (the template loader); the lifecycle is as for AddComponent.
-    Component* AddComponentPtr(std::unique_ptr<Component> c, bool hasUpdate, bool hasLateUpdate);
+    // Adds a component made elsewhere (the template loader); the lifecycle is
+    // as for AddComponent. `cls` is the record of its concrete class, when
+    // the caller has it (else it is looked up).
+    Component* AddComponentPtr(std::unique_ptr<Component> c, bool hasUpdate, bool hasLateUpdate,
+                               ComponentClass* cls = nullptr);
 
     template <class T> T* GetComponent() const;
     template <class T> void GetComponents(std::vector<T*>& out) const;
@@ -82,6 +85,9 @@ public:
     template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    // Changes whenever a component is added, destroyed or removed, so that
+    // what was found on the object can be kept until then.
+    uint32_t componentsVersion() const { return m_componentsVersion; }
 
     ObjectHandle handle() { return ObjectHandle(this); }
     uint32_t slotIndex() const { return m_slot; }
@@ -99,6 +105,7 @@ private:
     GameObject* m_parent = nullptr;
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;
+    uint32_t m_componentsVersion = 0;
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
@@ -122,7 +129,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
     constexpr bool hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    AddComponentPtr(std::move(c), hasUpdate, hasLateUpdate);
+    AddComponentPtr(std::move(c), hasUpdate, hasLateUpdate, &ComponentClass::Of<T>());
     return raw;
 }
 
@@ -131,9 +138,9 @@ template <class T> T* GameObject::GetComponent() const {
         if (c->IsDestroyed())
             continue;
         if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>) {
-            if (typeid(*c) == typeid(T))
+            if (c->componentClass()->id() == TypeIdOf<T>())
                 return static_cast<T*>(c.get());
-        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+        } else if (T* t = c->componentClass()->template Cast<T>(c.get())) {
             return t;
         }
     }
@@ -143,7 +150,7 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : m_components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (T* t = c->componentClass()->template Cast<T>(c.get()))
                 out.push_back(t);
 }
 

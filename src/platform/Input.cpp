@@ -322,6 +322,10 @@ bool Input::GetMouseButtonUp(int b) {
 float Input::mouseScrollDelta() {
     return TheInputState().scroll;
 }
+bool Input::pointerOrWheelActive() {
+    const InputState& s = TheInputState();
+    return s.mouseDown || s.mouseHeld || s.mouseUp || s.scroll != 0 || !s.touches.empty() || !s.pointers.empty();
+}
 
 bool Input::GetKeyDown(std::string_view key) {
     for (auto& k : TheInputState().keysDown)

@@ -154,6 +154,10 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static float mouseScrollDelta();
+    // True in a frame in which a pointer (touch or mouse button) is pressed,
+    // held or released, or the wheel turned: the only frames in which asking
+    // whether the pointer is over the UI can change what a pan or zoom does.
+    static bool pointerOrWheelActive();
 
     // Keys by lower-case name: "escape", "space", "return", "a", ...
     static bool GetKeyDown(std::string_view key);

@@ -29,16 +29,21 @@ struct World {
     float cell = 2.0f;
     float originX = 0, originY = 0;
     int cols = 0, rows = 0;
-    // The grid is one flat list of entries bucketed by cell (cellStart[i] ..
-    // cellStart[i + 1]), rebuilt in two passes, so that a steady battle reuses
-    // the same memory however its colliders spread over the cells.
-    std::vector<uint32_t> cellStart;
-    std::vector<Collider2D*> entries;
-    struct Span {
-        int x0, y0, x1, y1; // x0 < 0: a collider spanning too many cells
+    // One linked list per cell, kept between builds: while the grid's place
+    // and cell size stay the same, a build moves only the colliders whose
+    // cells changed (the order within a cell does not matter: candidates are
+    // sorted by serial). The lists' nodes share one pool with a free list, so
+    // a steady battle reuses the same memory however its colliders spread.
+    static constexpr uint32_t kNil = 0xFFFFFFFFu;
+    struct Node {
+        Collider2D* collider;
+        uint32_t next;
     };
-    std::vector<Span> spans;
-    std::vector<Collider2D*> big; // colliders spanning too many cells
+    std::vector<Node> nodes;
+    uint32_t freeNode = kNil;
+    std::vector<uint32_t> cellHead; // by cell, kNil: empty
+    std::vector<Collider2D*> big;   // colliders spanning too many cells
+    std::vector<Rect> bounds;       // each collider's, taken once per build
     std::vector<Collider2D*> candidates;
     std::vector<Vector2> polyA, polyB;
     std::vector<PairKey> pairs, prevPairs;
@@ -55,6 +60,8 @@ void Compact() {
     if (w.holes == 0)
         return;
     std::erase(w.colliders, nullptr);
+    for (size_t i = 0; i < w.colliders.size(); ++i)
+        w.colliders[i]->m_worldIndex = uint32_t(i);
     w.holes = 0;
     w.gridValid = false;
 }
@@ -65,6 +72,90 @@ bool Usable(const Collider2D* c) {
 
 constexpr int kMaxCells = 64;
 constexpr int kBigSpan = 16;
+
+void UnlinkFromCell(uint32_t cell, const Collider2D* c) {
+    World& w = W();
+    for (uint32_t* link = &w.cellHead[cell]; *link != World::kNil; link = &w.nodes[*link].next) {
+        uint32_t node = *link;
+        if (w.nodes[node].collider == c) {
+            *link = w.nodes[node].next;
+            w.nodes[node].next = w.freeNode;
+            w.freeNode = node;
+            return;
+        }
+    }
+}
+
+void LinkIntoCell(uint32_t cell, Collider2D* c) {
+    World& w = W();
+    uint32_t node = w.freeNode;
+    if (node != World::kNil) {
+        w.freeNode = w.nodes[node].next;
+    } else {
+        node = uint32_t(w.nodes.size());
+        w.nodes.push_back({});
+    }
+    w.nodes[node] = {c, w.cellHead[cell]};
+    w.cellHead[cell] = node;
+}
+
+uint32_t CellIndex(int x, int y) {
+    return uint32_t(y) * uint32_t(W().cols) + uint32_t(x);
+}
+
+void RemoveFromCells(Collider2D* c) {
+    World& w = W();
+    if (c->m_cellX0 == Collider2D::kBigSpan) {
+        auto it = std::find(w.big.begin(), w.big.end(), c);
+        if (it != w.big.end()) {
+            *it = w.big.back();
+            w.big.pop_back();
+        }
+    } else if (c->m_cellX0 >= 0 && !w.cellHead.empty()) {
+        for (int y = c->m_cellY0; y <= c->m_cellY1; ++y)
+            for (int x = c->m_cellX0; x <= c->m_cellX1; ++x)
+                UnlinkFromCell(CellIndex(x, y), c);
+    }
+    c->m_cellX0 = Collider2D::kNotInGrid;
+}
+
+// Puts a collider in the cells its bounds meet, unless it is there already.
+void PlaceInCells(Collider2D* c, const Rect& r) {
+    World& w = W();
+    int x0 = std::clamp(int((r.x - w.originX) / w.cell), 0, w.cols - 1);
+    int y0 = std::clamp(int((r.y - w.originY) / w.cell), 0, w.rows - 1);
+    int x1 = std::clamp(int((r.x + r.width - w.originX) / w.cell), 0, w.cols - 1);
+    int y1 = std::clamp(int((r.y + r.height - w.originY) / w.cell), 0, w.rows - 1);
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kBigSpan * kBigSpan)
+        x0 = Collider2D::kBigSpan;
+    if (c->m_cellX0 == x0 &&
+        (x0 == Collider2D::kBigSpan || (c->m_cellY0 == y0 && c->m_cellX1 == x1 && c->m_cellY1 == y1)))
+        return;
+    RemoveFromCells(c);
+    c->m_cellX0 = x0;
+    if (x0 == Collider2D::kBigSpan) {
+        w.big.push_back(c);
+        return;
+    }
+    c->m_cellY0 = y0;
+    c->m_cellX1 = x1;
+    c->m_cellY1 = y1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            LinkIntoCell(CellIndex(x, y), c);
+}
+
+// Empties the grid; every collider in it is in the list of colliders.
+void ClearCells() {
+    World& w = W();
+    for (Collider2D* c : w.colliders)
+        if (c)
+            c->m_cellX0 = Collider2D::kNotInGrid;
+    std::fill(w.cellHead.begin(), w.cellHead.end(), World::kNil);
+    w.nodes.clear();
+    w.freeNode = World::kNil;
+    w.big.clear();
+}
 
 void RebuildGrid() {
     World& w = W();
@@ -77,65 +168,39 @@ void RebuildGrid() {
     w.gridFrame = frame;
     w.gridValid = true;
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Collider2D* c : w.colliders) {
-        Rect r = c->WorldBounds();
+    w.bounds.resize(w.colliders.size());
+    for (size_t i = 0; i < w.colliders.size(); ++i) {
+        const Rect r = w.bounds[i] = w.colliders[i]->CachedWorldBounds();
         minX = std::min(minX, r.x);
         minY = std::min(minY, r.y);
         maxX = std::max(maxX, r.x + r.width);
         maxY = std::max(maxY, r.y + r.height);
     }
-    w.big.clear();
     if (w.colliders.empty()) {
+        ClearCells();
         w.cols = w.rows = 0;
         return;
     }
+    // The grid spans the colliders' bounds; when its place or cell size
+    // changes every collider is placed again, else only those that moved cells.
     float span = std::max(maxX - minX, maxY - minY);
-    w.cell = std::max(0.5f, span / float(kMaxCells));
-    w.originX = minX;
-    w.originY = minY;
-    w.cols = std::min(kMaxCells, int((maxX - minX) / w.cell) + 1);
-    w.rows = std::min(kMaxCells, int((maxY - minY) / w.cell) + 1);
-    const size_t cellCount = size_t(w.cols) * size_t(w.rows);
-    if (w.cellStart.capacity() < size_t(kMaxCells) * kMaxCells + 1)
-        w.cellStart.reserve(size_t(kMaxCells) * kMaxCells + 1);
-    w.cellStart.assign(cellCount + 1, 0);
-    w.spans.resize(w.colliders.size());
-    // Pass 1: each collider's cells, and how many entries each cell takes.
-    size_t total = 0;
-    for (size_t i = 0; i < w.colliders.size(); ++i) {
-        Rect r = w.colliders[i]->WorldBounds();
-        int x0 = std::clamp(int((r.x - w.originX) / w.cell), 0, w.cols - 1);
-        int y0 = std::clamp(int((r.y - w.originY) / w.cell), 0, w.rows - 1);
-        int x1 = std::clamp(int((r.x + r.width - w.originX) / w.cell), 0, w.cols - 1);
-        int y1 = std::clamp(int((r.y + r.height - w.originY) / w.cell), 0, w.rows - 1);
-        if ((x1 - x0 + 1) * (y1 - y0 + 1) > kBigSpan * kBigSpan) {
-            w.spans[i] = {-1, 0, 0, 0};
-            w.big.push_back(w.colliders[i]);
-            continue;
+    float cell = std::max(0.5f, span / float(kMaxCells));
+    int cols = std::min(kMaxCells, int((maxX - minX) / cell) + 1);
+    int rows = std::min(kMaxCells, int((maxY - minY) / cell) + 1);
+    if (cell != w.cell || minX != w.originX || minY != w.originY || cols != w.cols || rows != w.rows) {
+        ClearCells();
+        w.cell = cell;
+        w.originX = minX;
+        w.originY = minY;
+        w.cols = cols;
+        w.rows = rows;
+        if (w.cellHead.size() < size_t(kMaxCells) * kMaxCells) {
+            w.cellHead.resize(size_t(kMaxCells) * kMaxCells, World::kNil);
+            w.nodes.reserve(4096);
         }
-        w.spans[i] = {x0, y0, x1, y1};
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                ++w.cellStart[size_t(y) * size_t(w.cols) + size_t(x) + 1];
-        total += size_t(x1 - x0 + 1) * size_t(y1 - y0 + 1);
     }
-    for (size_t c = 0; c < cellCount; ++c)
-        w.cellStart[c + 1] += w.cellStart[c];
-    // Pass 2: fill each cell's bucket in enable order; spans (reused) keeps a
-    // write cursor per cell in its place, so the cursors need no memory.
-    // Headroom, so that colliders spreading over more cells rarely grow it.
-    if (w.entries.size() < total)
-        w.entries.resize(total + total / 2);
-    thread_local std::vector<uint32_t> cursor;
-    cursor.assign(w.cellStart.begin(), w.cellStart.end() - 1);
-    for (size_t i = 0; i < w.colliders.size(); ++i) {
-        const World::Span& sp = w.spans[i];
-        if (sp.x0 < 0)
-            continue;
-        for (int y = sp.y0; y <= sp.y1; ++y)
-            for (int x = sp.x0; x <= sp.x1; ++x)
-                w.entries[cursor[size_t(y) * size_t(w.cols) + size_t(x)]++] = w.colliders[i];
-    }
+    for (size_t i = 0; i < w.colliders.size(); ++i)
+        PlaceInCells(w.colliders[i], w.bounds[i]);
 }
 
 // Fills w.candidates with the colliders whose cells meet `r`, each once, in enable order.
@@ -160,10 +225,8 @@ void Candidates(const Rect& r, uint32_t mask) {
     int y0 = std::clamp(int(std::floor(gy0)), 0, w.rows - 1), y1 = std::clamp(int(std::floor(gy1)), 0, w.rows - 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
-            for (uint32_t k = w.cellStart[size_t(y) * size_t(w.cols) + size_t(x)],
-                          end = w.cellStart[size_t(y) * size_t(w.cols) + size_t(x) + 1];
-                 k < end; ++k)
-                take(w.entries[k]);
+            for (uint32_t n = w.cellHead[CellIndex(x, y)]; n != World::kNil; n = w.nodes[n].next)
+                take(w.nodes[n].collider);
     for (Collider2D* c : w.big)
         take(c);
     std::sort(w.candidates.begin(), w.candidates.end(),
@@ -175,17 +238,19 @@ void Candidates(const Rect& r, uint32_t mask) {
 void Physics2D::Register(Collider2D* c) {
     World& w = W();
     c->m_serial = w.nextSerial++;
+    c->m_worldIndex = uint32_t(w.colliders.size());
     w.colliders.push_back(c);
     w.gridValid = false;
 }
 
 void Physics2D::Unregister(Collider2D* c) {
     World& w = W();
-    for (Collider2D*& p : w.colliders)
-        if (p == c) {
-            p = nullptr;
-            ++w.holes;
-        }
+    if (c->m_worldIndex < w.colliders.size() && w.colliders[c->m_worldIndex] == c) {
+        w.colliders[c->m_worldIndex] = nullptr;
+        ++w.holes;
+    }
+    // At once: the grid must not keep a collider that may be freed before the next build.
+    RemoveFromCells(c);
     w.gridValid = false;
 }
 
@@ -195,6 +260,11 @@ size_t Physics2D::ColliderCount() {
 
 void Physics2D::Reset() {
     World& w = W();
+    // Colliders leave the cells as they are switched off; any left are not touched.
+    std::fill(w.cellHead.begin(), w.cellHead.end(), World::kNil);
+    w.nodes.clear();
+    w.freeNode = World::kNil;
+    w.big.clear();
     w.colliders.clear();
     w.holes = 0;
     w.pairs.clear();
@@ -259,7 +329,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 p, uint32_t mask) {
 
 void Physics2D::OverlapCollider(const Collider2D& collider, uint32_t mask, std::vector<Collider2D*>& out) {
     out.clear();
-    Candidates(collider.WorldBounds(), mask);
+    Candidates(collider.CachedWorldBounds(), mask);
     for (Collider2D* c : W().candidates)
         if (c != &collider && c->Overlaps(collider))
             out.push_back(c);
@@ -328,7 +398,7 @@ void Physics2D::StepTriggers() {
     for (Collider2D* c : w.colliders) {
         if (!Usable(c) || !c->isTrigger)
             continue;
-        Candidates(c->WorldBounds(), kAllLayers);
+        Candidates(c->CachedWorldBounds(), kAllLayers);
         for (Collider2D* o : w.candidates) {
             if (o == c || o->gameObject() == c->gameObject())
                 continue;

@@ -326,7 +326,8 @@ GameObject* BuildNode(Engine& e, const nlohmann::json& node, GameObject* parent,
     if (auto comps = node.find("components"); comps != node.end())
         for (const nlohmann::json& c : *comps) {
             const ComponentType* ct = ComponentRegistry::Find(c["type"].get<std::string>());
-            Component* comp = o->AddComponentPtr(ct->make(), ct->hasUpdate, ct->hasLateUpdate);
+            Component* comp =
+                o->AddComponentPtr(ct->make(), ct->hasUpdate, ct->hasLateUpdate, ct->cls ? &ct->cls() : nullptr);
             if (comp)
                 fields.push_back({comp, ct, &c, includeRoot});
         }
@@ -546,7 +547,8 @@ GameObject* Templates::Copy(GameObject& source, GameObject* parent) {
                              " is not registered and is not copied");
                 continue;
             }
-            Component* nc = o->AddComponentPtr(ct->make(), ct->hasUpdate, ct->hasLateUpdate);
+            Component* nc =
+                o->AddComponentPtr(ct->make(), ct->hasUpdate, ct->hasLateUpdate, ct->cls ? &ct->cls() : nullptr);
             nc->SetEnabled(c->enabled());
         }
         for (GameObject* child : src->children())

@@ -236,6 +236,7 @@ struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> make;
+    ComponentClass& (*cls)() = nullptr; // the record of its class, for lookups by type
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     std::vector<Field> fields;
@@ -283,6 +284,7 @@ template <class T> void ComponentRegistry::Register(std::string name) {
     t.name = std::move(name);
     t.type = typeid(T);
     t.make = [] { return std::unique_ptr<Component>(new T()); };
+    t.cls = &ComponentClass::Of<T>;
     t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
     if constexpr (requires(Fields<T> & f) { T::Reflect(f); }) {

@@ -2,9 +2,25 @@
 
 #include "platform/GameObject.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace lw {
+namespace {
+
+// One sequence for every transform, so that a version seen once is never
+// seen again, even from a transform made where a destroyed one was.
+uint64_t g_lastWorldVersion = 0;
+
+bool Same(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool Same(Vector3 a, Vector3 b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+
+} // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = m_owner->parent();
@@ -14,8 +30,13 @@ Transform* Transform::parent() const {
 Vector3 Transform::LocalToParent(Vector3 p) const {
     // Scale, rotate about z, turn about y, translate.
     float sx = p.x * localScale.x, sy = p.y * localScale.y, sz = p.z * localScale.z;
-    float a = localAngleZ * kDeg2Rad;
-    float c = std::cos(a), s = std::sin(a);
+    if (!Same(m_trigAngle, localAngleZ)) {
+        float a = localAngleZ * kDeg2Rad;
+        m_cos = std::cos(a);
+        m_sin = std::sin(a);
+        m_trigAngle = localAngleZ;
+    }
+    float c = m_cos, s = m_sin;
     float rx = c * sx - s * sy, ry = s * sx + c * sy;
     if (localFlipY) {
         rx = -rx;
@@ -56,9 +77,49 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return p;
 }
 
+bool Transform::LocalMatchesCache() const {
+    return Same(localPosition, m_cache.localPosition) && Same(localAngleZ, m_cache.localAngleZ) &&
+           localFlipY == m_cache.localFlipY && Same(localScale, m_cache.localScale);
+}
+
+void Transform::Recompute(const Transform* p, uint64_t parentVersion) const {
+    World& w = m_cache.world;
+    if (p) {
+        // The same steps as a walk up the chain, so the numbers are the same.
+        w.position = p->TransformPoint(localPosition);
+        w.angleZ = p->m_cache.world.angleZ * (localFlipY ? -1.f : 1.f) + localAngleZ;
+        w.flipY = p->m_cache.world.flipY != localFlipY;
+        Vector3 s = localScale;
+        for (const Transform* t = p; t; t = t->parent())
+            s = {s.x * t->localScale.x, s.y * t->localScale.y, s.z * t->localScale.z};
+        w.lossyScale = s;
+    } else {
+        w = {localPosition, localAngleZ, localFlipY, localScale};
+    }
+    m_cache.localPosition = localPosition;
+    m_cache.localAngleZ = localAngleZ;
+    m_cache.localFlipY = localFlipY;
+    m_cache.localScale = localScale;
+    m_cache.parent = p;
+    m_cache.parentVersion = parentVersion;
+    m_cache.version = ++g_lastWorldVersion;
+}
+
+uint64_t Transform::worldVersion() const {
+    const Transform* p = parent();
+    uint64_t pv = p ? p->worldVersion() : 0;
+    if (m_cache.version == 0 || m_cache.parent != p || m_cache.parentVersion != pv || !LocalMatchesCache())
+        Recompute(p, pv);
+    return m_cache.version;
+}
+
+const Transform::World& Transform::world() const {
+    worldVersion();
+    return m_cache.world;
+}
+
 Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    return world().position;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -66,17 +127,13 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = p ? p->InverseTransformPoint(world) : world;
 }
 
+// A turned parent mirrors the child's rotation (see Recompute).
 float Transform::angleZ() const {
-    Transform* p = parent();
-    if (!p)
-        return localAngleZ;
-    // A turned parent mirrors the child's rotation.
-    return p->angleZ() * (localFlipY ? -1.f : 1.f) + localAngleZ;
+    return world().angleZ;
 }
 
 bool Transform::flipY() const {
-    Transform* p = parent();
-    return p ? (p->flipY() != localFlipY) : localFlipY;
+    return world().flipY;
 }
 
 void Transform::SetAngleZ(float worldAngle) {
@@ -104,13 +161,6 @@ void Transform::SetLocalEulerAngles(Vector3 e) {
 void Transform::SetEulerAngles(Vector3 e) {
     SetFlipY(IsHalfTurn(e.y));
     SetAngleZ(e.z);
-}
-
-Vector3 Transform::lossyScale() const {
-    Vector3 s = localScale;
-    for (const Transform* t = parent(); t; t = t->parent())
-        s = {s.x * t->localScale.x, s.y * t->localScale.y, s.z * t->localScale.z};
-    return s;
 }
 
 Vector2 Transform::right() const {

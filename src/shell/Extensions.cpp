@@ -204,18 +204,34 @@ float Extensions::GetLengthPath(const std::vector<Vector3>& points) {
 }
 
 Vector3 Extensions::GetPositionAtDistance(const std::vector<Vector3>& points, float distance) {
+    PathCursor fromStart;
+    return GetPositionAtDistance(points, distance, fromStart);
+}
+
+Vector3 Extensions::GetPositionAtDistance(const std::vector<Vector3>& points, float distance, PathCursor& cursor) {
     if (points.empty())
         return {};
+    // The lengths before each segment only grow, so no segment before the
+    // cursor's can hold a distance beyond the length before it; the sums
+    // resumed from the cursor are the very ones a search from the start makes.
+    size_t i = 1;
     float sum = 0;
-    for (size_t i = 1; i < points.size(); ++i) {
+    if (cursor.segment >= 1 && cursor.segment < points.size() && cursor.before < distance) {
+        i = cursor.segment;
+        sum = cursor.before;
+    }
+    for (; i < points.size(); ++i) {
         Vector3 a = points[i - 1], b = points[i];
         float length = Vector3::Distance(a, b);
         if (sum + length >= distance) {
+            cursor = {i, sum};
             float r = distance - sum;
             if (length == 0 || (r >= 0 && r >= length))
                 return b;
             return a + (b - a) * (r / length);
         }
+        if (i + 1 == points.size())
+            cursor = {i, sum};
         sum += length;
     }
     return points.back();

@@ -98,6 +98,17 @@ public:
     // end, the first at 0, on the first segment's line before its start for a
     // negative distance; (0, 0, 0) for an empty list.
     static Vector3 GetPositionAtDistance(const std::vector<Vector3>& points, float distance);
+    // Where a walk along one polyline last was: a segment and the length
+    // before it. A fresh cursor starts at the polyline's start; a cursor
+    // belongs to one polyline and is reset (= {}) when the points change.
+    struct PathCursor {
+        size_t segment = 0;
+        float before = 0;
+    };
+    // The same point as above, searched from the cursor when the distance
+    // lies beyond it (from the start otherwise), and the cursor moved to the
+    // point's segment: a walker's step costs one segment, not the lane.
+    static Vector3 GetPositionAtDistance(const std::vector<Vector3>& points, float distance, PathCursor& cursor);
     static Vector3 ToPos2D(Vector3 p) { return {p.x, p.y, p.y}; }
     static Vector3 ToPos2D(float x, float y, float /*z*/ = 0) { return {x, y, y}; }
 

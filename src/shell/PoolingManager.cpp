@@ -131,7 +131,9 @@ size_t PoolingManager::CountWaiting(GameObject* source) const {
     const Pool* pool = FindPool(source);
     if (!pool || !pool->waiting)
         return 0;
-    return size_t(std::count_if(pool->waiting->begin(), pool->waiting->end(), [](auto& h) { return bool(h); }));
+    size_t live = 0;
+    pool->waiting->ForEach([&live](const ObjectHandle& h) { live += bool(h); });
+    return live;
 }
 
 GameObject* PoolingManager::GetObjectPooled(GameObject* source) {

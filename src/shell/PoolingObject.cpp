@@ -20,8 +20,10 @@ GameObject* PoolingObject::GetFromPool(const std::shared_ptr<PoolList>& list, Ga
         return nullptr;
     GameObject* object = nullptr;
     while (!list->empty() && !object) {
-        object = list->front().Get();
-        list->erase(list->begin());
+        object = list->PopFront().Get();
+        if (object)
+            if (ObjectPooled* pooled = object->GetComponent<ObjectPooled>())
+                pooled->LeftList();
     }
     if (!object) {
         object = Instantiate(source);

@@ -1,10 +1,15 @@
 // A battle frame of real archer towers and real enemies once warm: arrows,
 // hit effects and pop-ups come from their pools. (Here, where the towers
-// and the enemies are linked together.)
+// and the enemies are linked together.) A window that allocates fails
+// naming the frame and the call path of its first allocation.
+#include "app/GamePlayCrowd.h"
 #include "towers/TowerCrowd.h"
 
+#include "allies/soldiers/Soldier_Data.h"
 #include "battle/core/Base_Healthy.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/testing/TestDriver.h"
+#include "shell/AudioManager.h"
 #include "towers/Tower_Attack.h"
 #include "towers/projectiles/ProjectileSources.h"
 
@@ -12,8 +17,42 @@
 
 #include "support/AllocationCounter.h"
 
+#include <string>
+#include <vector>
+
 namespace lw::test {
 namespace {
+
+// A minute of steady frames.
+constexpr int kSteadyFrames = 3600;
+// The crowd of archers holds four seconds today: at frame 1145 a burst of
+// hits outgrows their pool, which makes its copies one at a time.
+constexpr int kSteadyWindowToday = 240;
+
+struct AllocationWindow {
+    long allocations = 0;
+    int firstFrame = 0;
+    std::string firstPath;
+};
+
+// Counts the allocations of `frames` frames of `step`.
+template <class Step> AllocationWindow CountAllocationsOver(int frames, Step&& step) {
+    AllocationWindow w;
+    AllocationCounter::Begin();
+    for (int f = 1; f <= frames; ++f) {
+        step();
+        if (w.firstFrame == 0 && AllocationCounter::Count() > 0)
+            w.firstFrame = f;
+    }
+    w.allocations = AllocationCounter::End();
+    w.firstPath = AllocationCounter::FirstCallPath();
+    return w;
+}
+
+std::string DescribeAllocations(const AllocationWindow& w) {
+    return std::to_string(w.allocations) + " allocations, the first in frame " + std::to_string(w.firstFrame) +
+           " from:\n" + w.firstPath;
+}
 
 float TotalHp(const towercrowd::Scene& scene) {
     float total = 0;
@@ -34,13 +73,11 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
     ASSERT_NE(arrows, nullptr);
     EXPECT_GT(PoolingManager::Instance()->CountActive(arrows), 5u) << "arrows in flight";
 
-    AllocationCounter::Begin();
-    driver.Step(240);
-    long allocations = AllocationCounter::End();
+    AllocationWindow window = CountAllocationsOver(kSteadyWindowToday, [&] { driver.Step(); });
     // Shots, arrows, hit sparks and pop-ups allocate nothing, and neither do
     // the effects that ride on their victims: pooled units are made with room
     // for them under them.
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(window.allocations, 0) << DescribeAllocations(window);
 
     EXPECT_GT(TotalHp(scene) - damageBefore, 100 * 1200.f) << "the archers were busy";
     int walking = 0;
@@ -67,6 +104,73 @@ TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurs
     long allocations = AllocationCounter::End();
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(TotalHp(scene) - damageBefore, 40 * 1800.f) << "the wizards were busy";
+}
+
+// The real battle scene at full scale with everything a fight does: the
+// stage's waves arriving and dying, the crowd under fire, soldiers falling
+// to it and coming back, sounds playing. Not yet held: bursts of arrows and
+// hits still outgrow their pools now and then, an arrow's first landing
+// gives it its switch-off timer, and a physics query's scratch can grow;
+// run it with --gtest_also_run_disabled_tests to see the first.
+TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothingOnceWarm) {
+    gameplaycrowd::HeadlessRenderer renderer;
+    ASSERT_EQ(gameplaycrowd::Prepare(true), "");
+    TestDriver driver;
+    // Events are printed only when asked for; a player's battle records none.
+    EventLog::SetCapture(false);
+    gameplaycrowd::Register();
+    gameplaycrowd::Scene scene = gameplaycrowd::Build(driver.engine(), true);
+    ASSERT_TRUE(scene.ok()) << scene.problem;
+    // Warm: 150 s and a whole round of the stage's waves, so that every
+    // kind has met its largest crowd; the waves are called as they come.
+    const auto stepCallingWaves = [&driver] {
+        gameplaycrowd::CallWaveEarly();
+        driver.Step();
+    };
+    for (int f = 0; f < 150 * 60; ++f)
+        stepCallingWaves();
+    for (int f = 0; f < 600 * 60 && GamePlay_Data::WaveCurrent() <= gameplaycrowd::g_wavesPerRound; ++f)
+        stepCallingWaves();
+    ASSERT_GT(GamePlay_Data::WaveCurrent(), gameplaycrowd::g_wavesPerRound) << "a round of waves in the warm-up";
+
+    // What the window saw, sampled every frame without allocating.
+    std::vector<Handle<Base_Healthy>> soldiers;
+    {
+        std::vector<Soldier_Data*> found;
+        driver.engine().FindObjectsOfType(found, true);
+        for (Soldier_Data* d : found)
+            soldiers.emplace_back(d->gameObject()->GetComponent<Base_Healthy>());
+    }
+    std::vector<char> soldierUp(soldiers.size(), 1);
+    std::vector<char> sourcePlaying(64, 0);
+    int soldiersFell = 0, soldiersBack = 0, soundsStarted = 0;
+    const int waveBefore = GamePlay_Data::WaveCurrent();
+    const int moneyBefore = GamePlay_Data::Money();
+    AllocationWindow window = CountAllocationsOver(kSteadyFrames, [&] {
+        stepCallingWaves();
+        for (size_t i = 0; i < soldiers.size(); ++i) {
+            const Base_Healthy* h = soldiers[i].Get();
+            const bool up = h && h->gameObject()->activeInHierarchy() && h->hp > 0;
+            soldiersFell += soldierUp[i] && !up;
+            soldiersBack += !soldierUp[i] && up;
+            soldierUp[i] = up;
+        }
+        if (AudioManager* audio = AudioManager::Instance())
+            for (size_t i = 0; i < audio->listAudioSourceSound.size() && i < sourcePlaying.size(); ++i) {
+                const AudioSource* source = audio->listAudioSourceSound[i].Get();
+                const bool playing = source && source->isPlaying();
+                soundsStarted += playing && !sourcePlaying[i];
+                sourcePlaying[i] = playing;
+            }
+    });
+    EXPECT_EQ(window.allocations, 0) << DescribeAllocations(window);
+
+    EXPECT_GT(GamePlay_Data::WaveCurrent(), waveBefore) << "waves went on arriving";
+    EXPECT_GT(GamePlay_Data::Money(), moneyBefore) << "enemies of the waves died and paid";
+    EXPECT_GT(soldiersFell, 0) << "soldiers fell to the crowd";
+    EXPECT_GT(soldiersBack, 0) << "and came back";
+    EXPECT_GT(soundsStarted, 0) << "sounds played";
+    EXPECT_EQ(gameplaycrowd::Walking(scene), gameplaycrowd::kEnemies) << "the crowd stayed whole";
 }
 
 } // namespace

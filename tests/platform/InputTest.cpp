@@ -86,6 +86,31 @@ TEST_F(InputTest, MousePressAndReleaseGivePhasesNotJustDown) {
     Input::SetTouchSupported(false);
 }
 
+TEST_F(InputTest, PointerOrWheelActiveOnlyInFramesWithAPointerOrAScroll) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        Input::SetTouchSupported(touch);
+        driver.Step();
+        EXPECT_FALSE(Input::pointerOrWheelActive()) << "idle";
+        driver.PointerDown({10, 10}, touch ? 0 : -1);
+        driver.Step();
+        EXPECT_TRUE(Input::pointerOrWheelActive()) << "pressed";
+        driver.Step();
+        EXPECT_TRUE(Input::pointerOrWheelActive()) << "held";
+        driver.PointerUp({10, 10}, touch ? 0 : -1);
+        driver.Step();
+        EXPECT_TRUE(Input::pointerOrWheelActive()) << "released";
+        driver.Step();
+        EXPECT_FALSE(Input::pointerOrWheelActive()) << "after the release";
+    }
+    Input::SetTouchSupported(false);
+    Input::FeedScroll({10, 10}, 1);
+    driver.Step();
+    EXPECT_TRUE(Input::pointerOrWheelActive()) << "wheel";
+    driver.Step();
+    EXPECT_FALSE(Input::pointerOrWheelActive()) << "after the wheel";
+}
+
 TEST_F(InputTest, TapDeliversDownUpClickToTopmostObject) {
     auto* back = MakeClickable("Back", {0, 0}, 1);
     auto* front = MakeClickable("Front", {0.5f, 0}, -1); // lower z stands in front

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,61 @@ TEST_F(PhysicsTest, ShapesFollowTransformsAndPointQueries) {
     EXPECT_EQ(Physics2D::OverlapPoint({-7.5f, 0}), circle);
     EXPECT_TRUE(circle->Overlaps(*circle)); // trivially
     EXPECT_FALSE(circle->Overlaps(*box));
+}
+
+TEST_F(PhysicsTest, KeptBoundsFollowEveryChangeOfTheColliderAndItsParents) {
+    GameObject* holder = CreateObject("Holder");
+    auto* circle = Make<CircleCollider2D>("Circle", {0, 0});
+    circle->gameObject()->SetParent(holder);
+    auto* box = Make<BoxCollider2D>("Box", {10, 0});
+    box->gameObject()->SetParent(holder);
+    auto hitAt = [this](Vector2 p) {
+        Physics2D::OverlapPointAll(p, Physics2D::kAllLayers, hits);
+        return hits.size() == 1 ? hits[0]->gameObject()->name : std::to_string(hits.size());
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 probe;
+        const char* expect;
+    };
+    const Step steps[] = {
+        {"as placed", [] {}, {0.4f, 0}, "Circle"},
+        {"radius grown", [&] { circle->radius = 2; }, {1.5f, 0}, "Circle"},
+        {"offset moved",
+         [&] {
+             circle->offset = {5, 0};
+         },
+         {6.5f, 0},
+         "Circle"},
+        {"parent moved",
+         [&] {
+             holder->transform().localPosition = {0, 20, 0};
+         },
+         {6.5f, 20},
+         "Circle"},
+        {"parent scaled",
+         [&] {
+             holder->transform().localScale = {2, 2, 1};
+         },
+         {10 + 3.5f, 20},
+         "Circle"},
+        {"box resized",
+         [&] {
+             box->size = {4, 1};
+         },
+         {20 + 3.5f, 20},
+         "Box"},
+        {"parent turned about z", [&] { holder->transform().localAngleZ = 90; }, {0, 40}, "Box"},
+        {"not where it was", [] {}, {20, 20}, "0"},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.change();
+        EXPECT_EQ(hitAt(st.probe), st.expect);
+        driver.Step();
+        EXPECT_EQ(hitAt(st.probe), st.expect) << "after a frame";
+    }
 }
 
 TEST_F(PhysicsTest, LinecastFindsFirstHit) {

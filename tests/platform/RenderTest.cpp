@@ -90,6 +90,8 @@ protected:
         SpriteImages::Clear();
         TextLayouter::Clear();
         ASSERT_TRUE(Renderer::Init(RenderMode::Headless, 320, 180));
+        // These tests look at the pixels, as a run that saves a screenshot does.
+        Renderer::SetScreenshotPending(true);
         GameObject* camObj = CreateObject("Camera");
         camera = camObj->AddComponent<Camera>();
         camera->orthographicSize = 5;
@@ -208,6 +210,47 @@ TEST_F(RenderTest, HeadlessFramesAreCollectedButRasterisedOnlyForAScreenshot) {
     EXPECT_TRUE(Renderer::SaveScreenshot((m_root / "b.png").string()));
     EXPECT_EQ(Renderer::rasterizedFrames(), 1) << "the same frame is not drawn twice";
     EXPECT_TRUE(fs::file_size(m_root / "a.png") > 0);
+}
+
+TEST_F(RenderTest, HeadlessFramesWithNoScreenshotPendingCollectNothing) {
+    AddSprite("red", {0, 0, 0});
+    int draws = 0;
+    ProbeSource probe;
+    probe.draw = [&draws] { ++draws; };
+    Renderer::SetScreenshotPending(false);
+    driver.Step(3);
+    EXPECT_EQ(draws, 0);
+    // A screenshot asked for draws the next frames as before.
+    Renderer::SetScreenshotPending(true);
+    driver.Step();
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(Graphics::frame().SpritesNamed("red").size(), 1u);
+    // Init to headless starts with none pending; with the renderer not
+    // running (tests reading the frame) every frame is collected.
+    ASSERT_TRUE(Renderer::Init(RenderMode::Headless, 320, 180));
+    driver.Step();
+    EXPECT_EQ(draws, 1);
+    Renderer::Shutdown();
+    driver.Step();
+    EXPECT_EQ(draws, 2);
+}
+
+TEST_F(RenderTest, ASpriteFindsItsCameraAgainWhenCamerasChange) {
+    AddSprite("red", {0, 0, 0});
+    auto shown = [this] {
+        driver.Step();
+        return Graphics::frame().SpritesNamed("red").size();
+    };
+    EXPECT_EQ(shown(), 1u);
+    camera->SetEnabled(false);
+    EXPECT_EQ(shown(), 0u);
+    GameObject* other = CreateObject("Other");
+    other->AddComponent<Camera>()->orthographicSize = 5;
+    EXPECT_EQ(shown(), 1u) << "through the new main camera";
+    other->GetComponent<Camera>()->id = "elsewhere";
+    EXPECT_EQ(shown(), 0u) << "the kept camera no longer has the sprite's id";
+    camera->SetEnabled(true);
+    EXPECT_EQ(shown(), 1u);
 }
 
 TEST_F(RenderTest, WorldSortsByLayerOrderThenLowerZInFrontAndUiDrawsOverTheWorld) {

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lw {
@@ -169,6 +170,46 @@ TEST_F(UITest, MasksClipRaycastsAndDrawing) {
     driver.Step();
     EXPECT_TRUE(Graphics::frame().SpritesNamed("panel").empty());
     EXPECT_EQ(HitNames({640 - 80, 360}), std::vector<std::string>{"Window"});
+}
+
+TEST_F(UITest, WhatThePassKeepsOfAnObjectFollowsItsComponents) {
+    GameObject* canvas = NewCanvas("Canvas");
+    Image* window = NewImage("Window", canvas, {0, 0}, {200, 200});
+    auto* clip = window->gameObject()->AddComponent<RectMask2D>();
+    NewImage("Spill", window->gameObject(), {150, 0}, {200, 50});
+    GameObject* bare = NewRect("Bare", canvas, {-400, 0}, {100, 100});
+    const Vector2 spillOut{640 + 150, 360}, bareAt{640 - 400, 360};
+    EXPECT_EQ(HitNames(spillOut), std::vector<std::string>{});
+    EXPECT_EQ(HitNames(bareAt), std::vector<std::string>{});
+    driver.Step();
+
+    Destroy(clip); // removed at once outside a frame
+    EXPECT_EQ(HitNames(spillOut), std::vector<std::string>{"Spill"});
+    auto* group = window->gameObject()->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_EQ(HitNames(spillOut), std::vector<std::string>{});
+    group->SetEnabled(false);
+    EXPECT_EQ(HitNames(spillOut), std::vector<std::string>{"Spill"});
+
+    Image* added = bare->AddComponent<Image>();
+    EXPECT_EQ(HitNames(bareAt), std::vector<std::string>{"Bare"});
+    driver.Step();
+    // Destroyed during a frame: gone from the pass at once, before the flush removes it.
+    struct DestroyOnUpdate : Component {
+        Component* target = nullptr;
+        std::vector<std::string> seen;
+        void Update() override {
+            if (target)
+                Destroy(std::exchange(target, nullptr));
+            std::vector<RaycastHit> hits;
+            EventSystem::RaycastAll({640 - 400, 360}, hits);
+            seen.push_back(std::to_string(hits.size()));
+        }
+    };
+    auto* destroyer = CreateObject("Destroyer")->AddComponent<DestroyOnUpdate>();
+    destroyer->target = added;
+    driver.Step(2);
+    EXPECT_EQ(destroyer->seen, (std::vector<std::string>{"0", "0"}));
 }
 
 TEST_F(UITest, ButtonFiresOnTapOnlyWhileItTakesInteraction) {

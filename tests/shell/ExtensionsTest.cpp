@@ -175,6 +175,39 @@ TEST_F(ExtensionsTest, DamageAndHitPointTexts) {
         EXPECT_EQ(Extensions::GetHpDisplay(value), text) << value;
 }
 
+// A walk that remembers its segment finds, bit for bit, the point a search
+// from the start finds, whichever way and however far the distance moves,
+// and a cursor reset for another polyline starts afresh there.
+TEST_F(ExtensionsTest, AWalkFromItsCursorFindsThePointsASearchFromTheStartFinds) {
+    const std::vector<Vector3> lane = {{0, 0, 0},          {0.7f, 0.3f, 0.3f},   {0.7f, 0.3f, 0.3f},
+                                       {2.1f, 1.9f, 1.9f}, {2.2f, -3.3f, -3.3f}, {5.9f, -3.1f, -3.1f}};
+    const std::vector<Vector3> shorter = {{1, 1, 1}, {1.3f, 2.9f, 2.9f}};
+    struct Case {
+        const char* name;
+        float from, to, step;
+    };
+    const Case cases[] = {
+        {"forward from before the start to past the end", -1, 14, 0.013f},
+        {"back from past the end", 14, -1, -0.017f},
+        {"forward in jumps over several segments", 0, 14, 2.9f},
+        {"back in jumps", 13, 0, -4.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Extensions::PathCursor cursor;
+        for (float d = c.from; c.step > 0 ? d <= c.to : d >= c.to; d += c.step)
+            ASSERT_EQ(Extensions::GetPositionAtDistance(lane, d, cursor), Extensions::GetPositionAtDistance(lane, d))
+                << "at " << d;
+    }
+    Extensions::PathCursor cursor;
+    Extensions::GetPositionAtDistance(lane, 9, cursor);
+    for (float d : {3.f, 11.f, 0.5f, 9.f, 9.f, -2.f, 30.f})
+        EXPECT_EQ(Extensions::GetPositionAtDistance(lane, d, cursor), Extensions::GetPositionAtDistance(lane, d))
+            << "moved to " << d;
+    cursor = {};
+    EXPECT_EQ(Extensions::GetPositionAtDistance(shorter, 1, cursor), Extensions::GetPositionAtDistance(shorter, 1));
+}
+
 TEST_F(ExtensionsTest, PolylineLengthAndPoints) {
     std::vector<Vector3> path = {{0, 0, 0}, {3, 4, 0}, {3, 4, 0}, {3, 4, 2}};
     EXPECT_EQ(Extensions::GetLengthPath({}), 0);

@@ -4,6 +4,7 @@
 #include "shell/ObjectPooled.h"
 #include "shell/PoolingManager.h"
 #include "shell/PoolingObject.h"
+#include "support/AllocationCounter.h"
 
 namespace lw {
 namespace {
@@ -227,6 +228,34 @@ TEST_F(PoolingTest, AnObjectWithoutAListOnlySwitchesOff) {
     EXPECT_EQ(list->size(), 1u);
     EXPECT_EQ(PoolingObject::GetFromPool(list, hit), parked);
     EXPECT_TRUE(parked->activeSelf());
+}
+
+// Copies taken and put back in turn, past the list's first room, keep their
+// order, and neither taking nor putting back allocates once they are made.
+TEST_F(PoolingTest, AWaitingListKeepsItsOrderAndAllocatesNothingOnceItsCopiesAreMade) {
+    PoolingManager* pool = MakeManager({hit});
+    const size_t copies = PoolList::kInitialRoom * 2 + 3;
+    std::vector<GameObject*> made;
+    for (size_t i = 0; i < copies; ++i)
+        made.push_back(PoolingManager::GetObjectPooled(hit));
+    for (GameObject* o : made)
+        o->SetActive(false);
+    ASSERT_EQ(pool->CountWaiting(hit), copies);
+    lw::test::AllocationCounter::Begin();
+    bool inOrder = true;
+    for (int round = 0; round < 5; ++round) {
+        // Each handed out and straight back, round after round: the ring wraps.
+        for (size_t i = 0; i < copies; ++i) {
+            GameObject* a = PoolingManager::GetObjectPooled(hit);
+            inOrder = inOrder && a == made[i];
+            a->SetActive(false);
+            a->GetComponent<ObjectPooled>()->PoolObject(); // a copy is never in its list twice
+        }
+    }
+    EXPECT_EQ(lw::test::AllocationCounter::End(), 0);
+    EXPECT_TRUE(inOrder) << "first in, first out";
+    EXPECT_EQ(pool->CountWaiting(hit), copies);
+    EXPECT_EQ(pool->CountMade(hit), copies);
 }
 
 TEST_F(PoolingTest, PlainListPoolReusesTheEarliestSwitchedOffRow) {

@@ -5,7 +5,12 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
+#include <execinfo.h>
 #include <new>
+#include <string>
+#include <vector>
 
 // The replacement pairs malloc with free throughout, which g++ cannot see.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -13,23 +18,76 @@
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
+
+// The first allocation's return addresses, captured where it happens; they
+// are turned into names only when asked, outside the counted window.
+constexpr int kFirstFramesMax = 64;
+void* g_firstFrames[kFirstFramesMax];
+int g_firstDepth = 0;
+
+// "binary(_ZN2lw4Name+0x1c) [0x...]" reads "lw::Name"; other lines stay as they are.
+std::string FrameName(const char* line) {
+    const char* open = std::strchr(line, '(');
+    const char* plus = open ? std::strchr(open, '+') : nullptr;
+    if (!open || !plus || plus == open + 1)
+        return line;
+    std::string mangled(open + 1, plus);
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+}
 } // namespace
 
 namespace lw::test {
 void AllocationCounter::Begin() {
+    // The first backtrace loads the unwinder, which allocates: do it here.
+    void* warm[2];
+    backtrace(warm, 2);
+    g_firstDepth = 0;
     g_allocations = 0;
     g_counting = true;
+}
+long AllocationCounter::Count() {
+    return g_allocations.load();
 }
 long AllocationCounter::End() {
     g_counting = false;
     return g_allocations.load();
 }
+std::string AllocationCounter::FirstCallPath() {
+    if (g_firstDepth == 0)
+        return {};
+    char** lines = backtrace_symbols(g_firstFrames, g_firstDepth);
+    if (!lines)
+        return "(no symbols)";
+    std::vector<std::string> names;
+    for (int i = 0; i < g_firstDepth; ++i)
+        names.push_back(FrameName(lines[i]));
+    // The counter's own frames end with the operator new (or the C
+    // allocator's caller) that was called.
+    size_t first = 0;
+    for (size_t i = 0; i < names.size() && i < 8; ++i)
+        if (names[i].find("operator new") != std::string::npos)
+            first = i + 1;
+    std::string path;
+    for (size_t i = first; i < names.size(); ++i) {
+        if (names[i].rfind("main", 0) == 0 || names[i].find("testing::") != std::string::npos)
+            break;
+        path += "  " + names[i] + "\n";
+    }
+    std::free(lines);
+    return path;
+}
 } // namespace lw::test
 
 namespace {
 void Count() {
-    if (g_counting.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!g_counting.load(std::memory_order_relaxed))
+        return;
+    if (g_allocations.fetch_add(1, std::memory_order_relaxed) == 0)
+        g_firstDepth = backtrace(g_firstFrames, kFirstFramesMax);
 }
 void* Allocate(std::size_t n, std::size_t align) {
     Count();

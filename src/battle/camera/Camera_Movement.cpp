@@ -189,9 +189,12 @@ void Camera_Movement::LateUpdate() {
     Vector3 rig = transform().position();
     Vector3 position = mousePosition();
     position.z = rig.z;
-    const bool allowed = canScrollMap() && !IsBlocked(layerBlock);
-
     const int touches = Input::touchCount();
+    // Whether panning may go on is asked only in frames with a pointer or
+    // the wheel active: in the others nothing below reads it (the hold ends
+    // either way), and the ask raycasts the HUD.
+    const bool allowed = Input::pointerOrWheelActive() && canScrollMap() && !IsBlocked(layerBlock);
+
     if (touches == 0 && !Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0))
         m_touchCount = 0;
     const bool press = Input::GetMouseButtonDown(0) || (touches > 0 && touches != m_touchCount);

@@ -57,7 +57,11 @@ void Camera_Zoom::LateUpdate() {
     if (!move)
         return;
     Camera* cam = move->cameraView();
-    if (!cam || !canZoomMap() || move->IsBlocked(layerBlock))
+    // With no pointer or wheel active and no pinch to end, a frame changes
+    // nothing: the blocking ask (a raycast of the HUD) is skipped.
+    if (!cam || (!Input::pointerOrWheelActive() && m_touchCount == 0))
+        return;
+    if (!canZoomMap() || move->IsBlocked(layerBlock))
         return;
 
     if (const float wheel = Input::mouseScrollDelta(); wheel != 0 && Input::touchCount() == 0) {

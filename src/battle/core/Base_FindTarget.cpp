@@ -6,7 +6,9 @@
 #include "battle/core/IMovementData.h"
 #include "battle/core/IVisible.h"
 #include "platform/Collider2D.h"
+#include "platform/ComponentClass.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Physics2D.h"
 
 #include <algorithm>
@@ -25,10 +27,12 @@ float HalfBoxWidth(GameObject* target) {
     return 0.5f * std::fabs(box->size.x * target->transform().lossyScale().x);
 }
 
+// Every candidate of every search asks: the components' class records
+// answer without a cast.
 bool AllVisible(GameObject* target) {
     for (const auto& c : target->components())
         if (!c->IsDestroyed())
-            if (const IVisible* v = dynamic_cast<const IVisible*>(c.get()))
+            if (const IVisible* v = c->componentClass()->Cast<IVisible>(c.get()))
                 if (!v->IsVisible())
                     return false;
     return true;
@@ -36,14 +40,23 @@ bool AllVisible(GameObject* target) {
 } // namespace
 
 Base_FindTarget::Base_FindTarget() {
-    m_colliders.reserve(kReservedTargets);
-    m_candidates.reserve(kReservedTargets);
-    m_found.reserve(kReservedTargets);
+    m_found.reserve(kReservedFound);
+}
+
+Base_FindTarget::Scratch& Base_FindTarget::SharedScratch() {
+    static Scratch scratch = [] {
+        Scratch s;
+        s.colliders.reserve(kReservedTargets);
+        s.candidates.reserve(kReservedTargets);
+        return s;
+    }();
+    return scratch;
 }
 
 void Base_FindTarget::ReserveTargets(size_t count) {
-    m_colliders.reserve(count);
-    m_candidates.reserve(count);
+    Scratch& scratch = SharedScratch();
+    scratch.colliders.reserve(count);
+    scratch.candidates.reserve(count);
     m_found.reserve(count);
 }
 
@@ -60,7 +73,7 @@ bool Base_FindTarget::AcceptTarget(GameObject* target) {
         return false;
     if (!target->activeInHierarchy())
         return false;
-    if ((target->layerMask() & LayerOpponent()) == 0)
+    if ((target->layerMask() & (m_searching ? m_searchLayers : LayerOpponent())) == 0)
         return false;
     if (const IHealthy* h = target->GetComponent<IHealthy>())
         if (!h->IsLife())
@@ -127,36 +140,57 @@ float Base_FindTarget::OrderKey(GameObject* target, Vector3 from) const {
     return std::isnan(key) ? kNoValue : key;
 }
 
-void Base_FindTarget::FindTargets(std::vector<GameObject*>& out) {
-    out.clear();
+void Base_FindTarget::CollectCandidates(Scratch& scratch) {
+    scratch.candidates.clear();
+    scratch.colliders.clear();
     Vector3 from = posCheck();
     float radius = range() + rangeExtent();
-    m_colliders.clear();
-    Physics2D::OverlapCircleAll(from.XY(), radius, LayerOpponent(), m_colliders);
-    if (m_colliders.empty())
-        return;
-
-    m_candidates.clear();
-    for (int pass = 0; pass < 2 && m_candidates.empty(); ++pass)
-        for (Collider2D* c : m_colliders) {
+    const bool outer = !m_searching;
+    m_searchLayers = LayerOpponent();
+    m_searching = true;
+    Physics2D::OverlapCircleAll(from.XY(), radius, m_searchLayers, scratch.colliders);
+    for (int pass = 0; pass < 2 && scratch.candidates.empty() && !scratch.colliders.empty(); ++pass)
+        for (Collider2D* c : scratch.colliders) {
             GameObject* o = c->gameObject();
             if (!AcceptTarget(o))
                 continue;
             if (pass == 0 && !AcceptTargetCondition(o))
                 continue;
-            m_candidates.push_back({o, TargetInRange(o), OrderKey(o, from), uint32_t(m_candidates.size())});
+            scratch.candidates.push_back({o, TargetInRange(o), OrderKey(o, from), uint32_t(scratch.candidates.size())});
         }
+    if (outer)
+        m_searching = false;
+}
 
-    // One key per candidate (in reach first, then the order's value, then the
-    // query's order): a strict weak ordering whatever the candidates hold.
-    std::sort(m_candidates.begin(), m_candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.inRange != b.inRange)
-            return a.inRange;
-        if (a.key != b.key)
-            return a.key < b.key;
-        return a.order < b.order;
-    });
-    for (const Candidate& c : m_candidates)
+namespace {
+// One key per candidate (in reach first, then the order's value, then the
+// query's order): a strict weak ordering whatever the candidates hold.
+template <class C> bool BetterCandidate(const C& a, const C& b) {
+    if (a.inRange != b.inRange)
+        return a.inRange;
+    if (a.key != b.key)
+        return a.key < b.key;
+    return a.order < b.order;
+}
+
+// The shared scratch while a search runs; a search started inside another
+// (a validity rule that searches) gets a scratch of its own.
+template <class S> struct ScratchUse {
+    S& shared;
+    S own;
+    S& use;
+    explicit ScratchUse(S& s) : shared(s), use(LW_CHECK(!s.busy) ? s : own) { use.busy = true; }
+    ~ScratchUse() { use.busy = false; }
+};
+} // namespace
+
+void Base_FindTarget::FindTargets(std::vector<GameObject*>& out) {
+    out.clear();
+    ScratchUse<Scratch> scratch(SharedScratch());
+    CollectCandidates(scratch.use);
+    std::vector<Candidate>& candidates = scratch.use.candidates;
+    std::sort(candidates.begin(), candidates.end(), BetterCandidate<Candidate>);
+    for (const Candidate& c : candidates)
         out.push_back(c.object);
 }
 
@@ -166,8 +200,12 @@ const std::vector<GameObject*>& Base_FindTarget::FindTargets() {
 }
 
 GameObject* Base_FindTarget::FindTarget() {
-    const std::vector<GameObject*>& found = FindTargets();
-    return found.empty() ? nullptr : found.front();
+    // The first of FindTargets' order, without ordering the rest.
+    ScratchUse<Scratch> scratch(SharedScratch());
+    CollectCandidates(scratch.use);
+    const std::vector<Candidate>& candidates = scratch.use.candidates;
+    auto best = std::min_element(candidates.begin(), candidates.end(), BetterCandidate<Candidate>);
+    return best == candidates.end() ? nullptr : best->object;
 }
 
 } // namespace lw

@@ -27,8 +27,10 @@
 // with it. Equal keys keep the order of the query, so a seeded battle
 // orders the same way every time.
 //
-// Frame loop only. The searches allocate nothing once their buffers have
-// grown to the largest crowd; finders keep no other state between searches.
+// Frame loop only, one search at a time. The searches share one scratch
+// space, made at the first search with room for a battle's whole crowd, so
+// they allocate nothing in battle frames; finders keep no other state
+// between searches.
 
 #include "battle/core/TypeFindTarget.h"
 #include "data/MovementType.h"
@@ -51,9 +53,11 @@ public:
     uint32_t layerOpponent = 0;
     TypeFindTarget typeFindTarget = TypeFindTarget::nearest;
 
-    // Room for the crowd a finder usually sees is made with the unit (when
-    // its pool makes it), so that searches in battle frames do not allocate.
-    static constexpr size_t kReservedTargets = 16;
+    // Room the shared search space makes at the first search: more
+    // colliders than a battle's field holds on its opponent layers.
+    static constexpr size_t kReservedTargets = 1024;
+    // Room in the finder's own result buffer (FindTargets()).
+    static constexpr size_t kReservedFound = 16;
     Base_FindTarget();
     // Room for `count` candidates at once, for a finder that searches dense
     // crowds every attack (call when the unit wakes, not in battle frames).
@@ -104,11 +108,21 @@ private:
         float key;
         uint32_t order;
     };
+    struct Scratch {
+        std::vector<Collider2D*> colliders;
+        std::vector<Candidate> candidates;
+        bool busy = false;
+    };
+    static Scratch& SharedScratch();
     float OrderKey(GameObject* target, Vector3 from) const;
+    // The valid targets in reach into `candidates`, unordered.
+    void CollectCandidates(Scratch& scratch);
 
-    std::vector<Collider2D*> m_colliders;
-    std::vector<Candidate> m_candidates;
     std::vector<GameObject*> m_found;
+    // LayerOpponent() for the search under way (it asks the finder's
+    // IHypnosis): asked once a search, not once a candidate.
+    uint32_t m_searchLayers = 0;
+    bool m_searching = false;
 };
 
 } // namespace lw

@@ -16,6 +16,16 @@
 #include <limits>
 
 namespace lw {
+namespace {
+
+// A stable sort that allocates nothing, for short lists.
+template <class T, class Less> void InsertionSort(std::vector<T>& v, Less less) {
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t j = i; j > 0 && less(v[j], v[j - 1]); --j)
+            std::swap(v[j], v[j - 1]);
+}
+
+} // namespace
 
 namespace {
 
@@ -107,7 +117,7 @@ void DirectManager::CallNextWave() {
         spawner->CallNextWave("timeout", 0);
 }
 
-void DirectManager::CallDirect(const std::vector<DirectData>& directDatas, bool waveStart) {
+void DirectManager::CallDirect(std::span<const DirectData> directDatas, bool waveStart) {
     ClearDirect();
     const float c = waveStart ? duration * 2 : duration;
     action = true;
@@ -115,12 +125,10 @@ void DirectManager::CallDirect(const std::vector<DirectData>& directDatas, bool 
         CancelInvoke(m_timeout);
     m_timeout = Invoke([this] { CallNextWave(); }, c);
 
-    struct Placed {
-        Direct* direct;
-        Vector3 start;
-    };
-    std::vector<Placed> topBottom;
-    std::vector<Placed> side;
+    std::vector<Placed>& topBottom = m_topBottom;
+    std::vector<Placed>& side = m_side;
+    topBottom.clear();
+    side.clear();
     GameObject* source = directSource.Get();
     for (const DirectData& data : directDatas) {
         if (data.centreLane.empty())
@@ -137,17 +145,19 @@ void DirectManager::CallDirect(const std::vector<DirectData>& directDatas, bool 
         directObjs.push_back(Handle<Direct>(d));
         d->Select(false);
         d->SetTime(c);
-        d->point = [this, h] { return MapToHud(h); };
         d->points = data.centreLane;
+        // The indicator's own road start, read through the indicator that
+        // owns this callback (two pointers: no heap for the callback).
+        d->point = [this, d] { return MapToHud(d->points.front()); };
         d->enemyDatas = data.enemies;
         d->transAnchor.Reset();
         d->dirAnchor = {};
         const bool topOrBottom = -10 < h.x && h.x < 10 && (h.y < -5 || h.y > 5);
         (topOrBottom ? topBottom : side).push_back({d, h});
     }
-    std::stable_sort(topBottom.begin(), topBottom.end(),
-                     [](const Placed& a, const Placed& b) { return a.start.x < b.start.x; });
-    std::stable_sort(side.begin(), side.end(), [](const Placed& a, const Placed& b) { return a.start.y > b.start.y; });
+    // Stable orders of a handful of roads, sorted in place.
+    InsertionSort(topBottom, [](const Placed& a, const Placed& b) { return a.start.x < b.start.x; });
+    InsertionSort(side, [](const Placed& a, const Placed& b) { return a.start.y > b.start.y; });
     for (size_t i = 1; i < topBottom.size(); ++i) {
         topBottom[i].direct->transAnchor = ObjectHandle(topBottom[i - 1].direct->gameObject());
         topBottom[i].direct->dirAnchor = {topBottom[i - 1].start.x < 0 ? 1.0f : -1.0f, 0};

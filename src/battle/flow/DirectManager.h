@@ -18,6 +18,8 @@
 //   camera ("ui"); without both cameras HUD coordinates are map coordinates.
 // - CallSos: one warning arrow per enemy whose road ends off screen, kept
 //   while the enemy is active, alive and near its end.
+// - Once a battle's indicators have been shown, showing them again for a
+//   wave of as many roads allocates nothing.
 // Frame loop only.
 
 #include "battle/flow/Direct.h"
@@ -29,6 +31,7 @@
 #include "platform/Templates.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace lw {
@@ -59,7 +62,7 @@ public:
     std::vector<Handle<Direct>> directObjs;
     std::vector<ObjectHandle> targetsSos;
 
-    void CallDirect(const std::vector<DirectData>& directDatas, bool waveStart);
+    void CallDirect(std::span<const DirectData> directDatas, bool waveStart);
     void ClearDirect();
     void CallNextWave();
     Vector3 GetClosetPoint(Vector3 point) const;
@@ -80,8 +83,16 @@ public:
     }
 
 private:
+    struct Placed {
+        Direct* direct;
+        Vector3 start;
+    };
+
     uint32_t m_timeout = 0;
     mutable std::vector<Vector2> m_outline;
+    // CallDirect's groups, kept for the next wave (valid within the call).
+    std::vector<Placed> m_topBottom;
+    std::vector<Placed> m_side;
 };
 
 } // namespace lw

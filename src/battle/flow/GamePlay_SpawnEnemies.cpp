@@ -197,18 +197,25 @@ void GamePlay_SpawnEnemies::PrepareWave(DataSpawnEnemy& table, int waveIndex) {
 }
 
 void GamePlay_SpawnEnemies::AnnounceWave(int waveIndex) {
-    std::vector<DirectData> datas;
+    // The roads of the wave in m_announced[0, roads): entries and their lists
+    // are kept from wave to wave, so that an announcement allocates nothing.
+    size_t roads = 0;
     for (const EnemyPack& pack : enemyPacks) {
-        const std::vector<Road>* roads = RoadsOf(pack.database);
-        if (!roads || pack.pathIndex >= int(roads->size()) || (*roads)[size_t(pack.pathIndex)].empty())
+        const std::vector<Road>* ways = RoadsOf(pack.database);
+        if (!ways || pack.pathIndex >= int(ways->size()) || (*ways)[size_t(pack.pathIndex)].empty())
             continue;
-        const Lane& centre = (*roads)[size_t(pack.pathIndex)][0];
-        auto entry = std::find_if(datas.begin(), datas.end(), [&](const DirectData& e) {
+        const Lane& centre = (*ways)[size_t(pack.pathIndex)][0];
+        auto end = m_announced.begin() + std::ptrdiff_t(roads);
+        auto entry = std::find_if(m_announced.begin(), end, [&](const DirectData& e) {
             return e.movementType == pack.database->roadType && e.centreLane == centre;
         });
-        if (entry == datas.end()) {
-            datas.push_back({pack.database->roadType, centre, {}});
-            entry = datas.end() - 1;
+        if (entry == end) {
+            if (roads == m_announced.size())
+                m_announced.emplace_back();
+            entry = m_announced.begin() + std::ptrdiff_t(roads++);
+            entry->movementType = pack.database->roadType;
+            entry->centreLane = centre;
+            entry->enemies.clear();
         }
         auto count = std::find_if(entry->enemies.begin(), entry->enemies.end(),
                                   [&](const auto& c) { return c.first == pack.database; });
@@ -217,6 +224,7 @@ void GamePlay_SpawnEnemies::AnnounceWave(int waveIndex) {
         else
             ++count->second;
     }
+    const std::span<const DirectData> datas(m_announced.data(), roads);
     const bool waveStart = GamePlay_Data::WaveCurrent() == 0;
     if (DirectManager* manager = directManager())
         manager->CallDirect(datas, waveStart);
@@ -254,6 +262,13 @@ Routine GamePlay_SpawnEnemies::IESpawn() {
             c->CallEndGame(false);
         co_return;
     }
+
+    // Every kind of the table is made ready now, so that a kind's first
+    // wave does not read its template in the middle of the fight.
+    for (const DataSpawnEnemy::Wave& wave : table->waves)
+        for (const DataSpawnEnemy::Wave::Group& group : wave.groups)
+            if (auto it = enemyDatabases.find(group.enemyID); it != enemyDatabases.end() && it->second)
+                SourceOf(it->second);
 
     for (int waveIndex = 0;; ++waveIndex) {
         if (waveIndex >= waveCount) {
@@ -307,10 +322,14 @@ Routine GamePlay_SpawnEnemies::IESpawn() {
 }
 
 GamePlay_SpawnEnemies::Spawned* GamePlay_SpawnEnemies::RecordOf(GameObject* object) {
-    for (Spawned& s : m_spawned)
-        if (s.object.Get() == object)
-            return &s;
-    return nullptr;
+    // Looked up by the object's slot in constant time: every spawn and every
+    // death asks. A record whose object is gone never answers.
+    if (!object || object->slotIndex() >= m_recordOfSlot.size())
+        return nullptr;
+    const uint32_t index = m_recordOfSlot[object->slotIndex()];
+    if (index == 0 || m_spawned[index - 1].object.Get() != object)
+        return nullptr;
+    return &m_spawned[index - 1];
 }
 
 void GamePlay_SpawnEnemies::SpawnPack(const EnemyPack& pack) {
@@ -363,6 +382,9 @@ GameObject* GamePlay_SpawnEnemies::Release(const EnemyDatabase* d, const Road& r
     if (!record) {
         m_spawned.push_back({ObjectHandle(enemy), d->enemyID, roadIndex, lane, false});
         record = &m_spawned.back();
+        if (enemy->slotIndex() >= m_recordOfSlot.size())
+            m_recordOfSlot.resize(enemy->slotIndex() + 1, 0);
+        m_recordOfSlot[enemy->slotIndex()] = uint32_t(m_spawned.size());
     }
     record->enemyID = d->enemyID;
     record->road = roadIndex;

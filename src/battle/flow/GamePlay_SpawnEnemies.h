@@ -30,6 +30,7 @@
 //   "enemy_exit" (enemy id, road, lane).
 // Frame loop only.
 
+#include "battle/flow/DirectManager.h"
 #include "battle/map/Map.h"
 #include "battle/state/EnemyPack.h"
 #include "data/EnemyID.h"
@@ -39,6 +40,7 @@
 #include "platform/Signal.h"
 #include "platform/Templates.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -129,6 +131,10 @@ private:
     ObjectHandle m_sources;
     std::map<const EnemyDatabase*, ObjectHandle> m_sourceObjects;
     std::vector<Spawned> m_spawned;
+    // The roads of the wave last announced, reused (see AnnounceWave).
+    std::vector<DirectData> m_announced;
+    // By the object's slot: 1 + its record's index in m_spawned, 0 for none.
+    std::vector<uint32_t> m_recordOfSlot;
 };
 
 } // namespace lw

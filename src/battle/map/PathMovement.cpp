@@ -24,6 +24,7 @@ Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDelta) {
 
 void PathMovement::SetPath(const std::vector<Vector3>& newPoints, float startDistance, std::function<void()> callBack) {
     points = newPoints;
+    m_cursor = {};
     currentDistance = startDistance;
     StartCoroutine(IEMove(std::move(callBack)));
 }
@@ -49,7 +50,7 @@ Routine PathMovement::IEMove(std::function<void()> callBack) {
         co_return;
     }
     maxDistance = Extensions::GetLengthPath(points);
-    Vector3 start = Extensions::GetPositionAtDistance(points, currentDistance) + Offset();
+    Vector3 start = Extensions::GetPositionAtDistance(points, currentDistance, m_cursor) + Offset();
     while ((transform().position() - start).SqrMagnitude() >= kSamePosition) {
         float speed = AskSpeed();
         currentSpeed = speed;
@@ -65,7 +66,7 @@ Routine PathMovement::IEMove(std::function<void()> callBack) {
                 callBack();
             co_return;
         }
-        Vector3 next = Extensions::GetPositionAtDistance(points, currentDistance) + off;
+        Vector3 next = Extensions::GetPositionAtDistance(points, currentDistance, m_cursor) + off;
         currentSpeed = AskSpeed();
         currentDistance += Time::deltaTime() * currentSpeed;
         MoveTo(next);

@@ -21,13 +21,15 @@
 // - Stop() ends every routine of the component without a callback; so does
 //   switching the object off.
 // - Speed must be set before SetPath. A moving object allocates nothing per
-//   frame.
+//   frame, and a step searches its point from the segment of the step
+//   before (the points change through SetPath only, which forgets it).
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 #include "platform/Signal.h"
 #include "platform/Templates.h"
+#include "shell/Extensions.h"
 
 #include <functional>
 #include <vector>
@@ -58,6 +60,8 @@ private:
     // Moves to `position` when it differs from where the object is.
     void MoveTo(Vector3 position);
     float AskSpeed() const { return Speed ? Speed() : 0.f; }
+
+    Extensions::PathCursor m_cursor;
 };
 
 } // namespace lw

@@ -74,6 +74,9 @@ void DrawList::Finish() {
         t.d.text = std::string_view(m_chars).substr(t.text.offset, t.text.length);
     for (LineRec& l : m_lines)
         l.d.points = m_points.data() + l.first;
+    // Grown with the commands' room, so that it allocates only when they did.
+    if (m_order.capacity() < m_commands.capacity())
+        m_order.reserve(m_commands.capacity());
     m_order.resize(m_commands.size());
     for (size_t i = 0; i < m_order.size(); ++i)
         m_order[i] = uint32_t(i);

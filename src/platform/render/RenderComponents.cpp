@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -15,7 +16,8 @@ uint64_t g_hookSerial = 0;
 
 // Called by each engine as it is made: registers the renderer components
 // and gives the engine its render hook, which collects the frame's draw
-// list. Only the newest hook collects, should the same engine register twice.
+// list when anyone will see it (see Renderer.h). Only the newest hook
+// collects, should the same engine register twice.
 void RegisterRenderComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
@@ -24,7 +26,7 @@ void RegisterRenderComponents() {
     if (Engine* engine = Engine::Current()) {
         uint64_t serial = ++g_hookSerial;
         engine->AddFrameHook(FramePhase::Render, [serial] {
-            if (serial == g_hookSerial)
+            if (serial == g_hookSerial && Renderer::FramesWanted())
                 Graphics::CollectFrame();
         });
     }

@@ -19,6 +19,7 @@ struct RendererState {
     RenderMode mode = RenderMode::None;
     std::unique_ptr<SoftwareRasterizer> raster;
     bool dirty = true;
+    bool screenshotPending = false;
     int rasterized = 0;
     float scale = 1;
 };
@@ -46,6 +47,7 @@ bool Renderer::Init(RenderMode mode, int width, int height) {
     }
     s.mode = mode;
     s.dirty = true;
+    s.screenshotPending = false;
     s.rasterized = 0;
     return true;
 }
@@ -118,6 +120,15 @@ int Renderer::rasterizedFrames() {
 
 SoftwareRasterizer* Renderer::rasterizer() {
     return TheRendererState().raster.get();
+}
+
+void Renderer::SetScreenshotPending(bool pending) {
+    TheRendererState().screenshotPending = pending;
+}
+
+bool Renderer::FramesWanted() {
+    const RendererState& s = TheRendererState();
+    return s.mode != RenderMode::Headless || s.screenshotPending;
 }
 
 void Renderer::NoteFrameCollected() {

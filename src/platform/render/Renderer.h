@@ -2,11 +2,13 @@
 // The frame renderer that the app starts: a software surface of the screen's
 // size on which the frame's draw list is rasterised.
 //
-// Every engine collects the draw list in its render phase whether or not the
-// renderer runs (tests read it through Graphics::frame()). Rasterising is
-// lazy: it happens when someone wants the pixels, once per collected frame:
-// the window backend each frame (Present), a headless run only when it saves
-// a screenshot, so headless frames cost no drawing.
+// Every engine collects the draw list in its render phase when the renderer
+// is not running (tests read it through Graphics::frame()) or runs in a
+// window; a headless renderer collects only while a screenshot is pending,
+// so headless frames cost no drawing work at all. Rasterising is lazy: it
+// happens when someone wants the pixels, once per collected frame: the
+// window backend each frame (Present), a headless run only when it saves a
+// screenshot.
 
 #include <SDL.h>
 
@@ -43,6 +45,13 @@ public:
     static int rasterizedFrames();
 
     static SoftwareRasterizer* rasterizer();
+
+    // A headless run that will save a screenshot says so (from its start:
+    // the last frame before the save must have been collected); Init to
+    // headless clears it.
+    static void SetScreenshotPending(bool pending);
+    // False only for a headless renderer with no screenshot pending.
+    static bool FramesWanted();
 
     // Graphics calls this after each collected frame.
     static void NoteFrameCollected();

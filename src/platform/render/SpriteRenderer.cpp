@@ -120,18 +120,26 @@ void SpriteRenderer::Draw() {
     if (sprite.empty() || color.a <= 0)
         return;
     WorldView view;
-    if (!WorldView::For(cameraId, view))
+    if (!WorldView::For(cameraId, m_camera, view))
         return;
     const Transform& t = transform();
+    const Transform::World& world = t.world();
     Vector2 local = size();
-    Vector3 scale = t.lossyScale();
-    Vector3 centre = t.TransformPoint({(0.5f - pivot.x) * local.x, (0.5f - pivot.y) * local.y, 0});
+    const Vector3 scale = world.lossyScale;
+    // A centred sprite sits on its object's world position.
+    Vector3 centre = pivot.x == 0.5f && pivot.y == 0.5f
+                         ? world.position
+                         : t.TransformPoint({(0.5f - pivot.x) * local.x, (0.5f - pivot.y) * local.y, 0});
     Vector2 screen = view.ToScreen(centre);
     float w = local.x * std::fabs(scale.x) * view.pixelsPerUnit;
     float h = local.y * std::fabs(scale.y) * view.pixelsPerUnit;
     if (!(w > 0 && h > 0) || !view.MayShow(screen, 0.5f * (w + h)))
         return;
-    Vector2 up = t.up();
+    // The object's up axis, as Transform::up() gives it.
+    float a = world.angleZ * kDeg2Rad;
+    Vector2 up{-std::sin(a), std::cos(a)};
+    if (world.flipY)
+        up.x = -up.x;
     SpriteDraw d;
     d.sprite = sprite;
     d.rect = {screen.x - w / 2, screen.y - h / 2, w, h};
@@ -139,12 +147,12 @@ void SpriteRenderer::Draw() {
     if (std::fabs(d.angle) < 1e-3f)
         d.angle = 0;
     d.color = color;
-    d.flipX = (flipX != (scale.x < 0)) != t.flipY();
+    d.flipX = (flipX != (scale.x < 0)) != world.flipY;
     d.flipY = flipY != (scale.y < 0);
     d.pass = 0;
     d.layer = sortingLayer;
     d.order = sortingOrder;
-    d.depth = t.position().z;
+    d.depth = world.position.z;
     d.material = material;
     if (tiledWidth > 0) {
         d.tiledWidth = tiledWidth * std::fabs(scale.x) * view.pixelsPerUnit;

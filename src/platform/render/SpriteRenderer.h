@@ -18,6 +18,7 @@
 // "_FillPhase") and SetColor/GetColor "_FillColor". An unknown name is
 // logged once and ignored.
 
+#include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/Templates.h"
 #include "platform/render/Graphics.h"
@@ -64,6 +65,9 @@ public:
     void Draw() override;
 
     static void Reflect(Fields<SpriteRenderer>& f);
+
+private:
+    CameraRef m_camera;
 };
 
 // Templates write a material as {"_EffectAmount": 1, "_FillColor": "#ff0000", ...}.

@@ -16,8 +16,12 @@ struct WorldView {
     float screenWidth = 0, screenHeight = 0;
 
     // False when no enabled camera has that id (nothing is drawn then).
-    static bool For(std::string_view cameraId, WorldView& out) {
-        Camera* cam = Camera::Find(cameraId);
+    static bool For(std::string_view cameraId, WorldView& out) { return Of(Camera::Find(cameraId), out); }
+    // The same through a drawer's kept camera.
+    static bool For(std::string_view cameraId, CameraRef& ref, WorldView& out) {
+        return Of(ref.Resolve(cameraId), out);
+    }
+    static bool Of(const Camera* cam, WorldView& out) {
         if (!cam || cam->orthographicSize <= 0)
             return false;
         out.view = cam->ViewRect();

@@ -27,9 +27,33 @@
 #include "platform/Math.h"
 #include "platform/Templates.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace lw {
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutGroup;
+class Mask;
+class RectMask2D;
+
+// The components of a UI object that the canvas pass asks for at every
+// visit, found once and kept until the object's components change (see
+// UISystem.cpp). Whether each is enabled is asked at the visit.
+struct UINodeParts {
+    Canvas* canvas = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    CanvasGroup* group = nullptr;
+    LayoutGroup* layout = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    std::vector<Graphic*> graphics;  // in component order
+    std::vector<Component*> filters; // raycast filters, in component order
+    uint32_t version = 0xFFFFFFFFu;  // the object's components version they were found at
+};
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
@@ -65,6 +89,8 @@ public:
 
     // The rectangle as of the last update, without updating.
     const Rect& cachedRect() const { return m_rect; }
+    // Used by the canvas pass: the parts it keeps for this object.
+    UINodeParts& uiParts() { return m_parts; }
     // Used by the canvas pass: places this rectangle in its parent's.
     void ApplyParentRect(const Rect& parent);
     // Used by root canvases: the rectangle is the whole canvas.
@@ -84,6 +110,7 @@ private:
     Rect ParentRect();
 
     Rect m_rect{-50, -50, 100, 100};
+    UINodeParts m_parts;
     Vector2 m_lastAnchored{};
     Vector2 m_writtenLocal{};
     bool m_reconciled = false;

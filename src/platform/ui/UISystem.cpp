@@ -101,6 +101,27 @@ void SortRoots() {
     });
 }
 
+// The object's parts, found again only when its components changed.
+const UINodeParts& PartsOf(GameObject* o, RectTransform& rt) {
+    UINodeParts& p = rt.uiParts();
+    if (p.version == o->componentsVersion())
+        return p;
+    p.canvas = o->GetComponent<Canvas>();
+    p.fitter = o->GetComponent<ContentSizeFitter>();
+    p.group = o->GetComponent<CanvasGroup>();
+    p.layout = o->GetComponent<LayoutGroup>();
+    p.mask = o->GetComponent<Mask>();
+    p.rectMask = o->GetComponent<RectMask2D>();
+    p.graphics.clear();
+    o->GetComponents(p.graphics);
+    p.filters.clear();
+    for (const auto& c : o->components())
+        if (!c->IsDestroyed() && c->componentClass()->Cast<IUIRaycastFilter>(c.get()))
+            p.filters.push_back(c.get());
+    p.version = o->componentsVersion();
+    return p;
+}
+
 // Brings one object's rectangle, layout and group state up to date, hands
 // each of its graphics to `onGraphic` in drawing order, then does the same
 // for its children.
@@ -108,21 +129,28 @@ template <class F> void Visit(GameObject* o, const Rect& parentRect, WalkState s
     if (!o->activeInHierarchy() || o->IsDestroyed())
         return;
     RectTransform* rt = o->GetComponent<RectTransform>();
-    Canvas* canvas = o->GetComponent<Canvas>();
+    // Objects without a rectangle are rare in a canvas tree: they are asked each time.
+    UINodeParts bare;
+    if (!rt) {
+        bare.canvas = o->GetComponent<Canvas>();
+        bare.group = o->GetComponent<CanvasGroup>();
+    }
+    const UINodeParts& parts = rt ? PartsOf(o, *rt) : bare;
+    Canvas* canvas = parts.canvas;
     if (canvas && !canvas->isActiveAndEnabled())
         canvas = nullptr;
     if (rt) {
         if (canvas == st.root) {
             canvas->DriveRoot(*rt);
         } else {
-            if (auto* fit = o->GetComponent<ContentSizeFitter>(); fit && fit->isActiveAndEnabled())
+            if (auto* fit = parts.fitter; fit && fit->isActiveAndEnabled())
                 fit->Apply(*rt, parentRect);
             rt->ApplyParentRect(parentRect);
         }
     }
     if (canvas && canvas != st.root && canvas->overrideSorting)
         st.layer = canvas->sortingOrder;
-    if (auto* group = o->GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = parts.group; group && group->isActiveAndEnabled()) {
         if (group->ignoreParentGroups) {
             st.alpha = group->alpha;
             st.blocks = group->blocksRaycasts;
@@ -132,14 +160,15 @@ template <class F> void Visit(GameObject* o, const Rect& parentRect, WalkState s
         }
     }
     if (rt) {
-        for (const auto& c : o->components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled() && !g->IsDestroyed())
+        // A graphic's callback may add or remove components: index, and stop at a change.
+        const uint32_t version = o->componentsVersion();
+        for (size_t i = 0; i < parts.graphics.size() && o->componentsVersion() == version; ++i)
+            if (Graphic* g = parts.graphics[i]; g->isActiveAndEnabled() && !g->IsDestroyed())
                 onGraphic(*g, st, order++);
-        if (auto* layout = o->GetComponent<LayoutGroup>(); layout && layout->isActiveAndEnabled())
+        const UINodeParts& now = PartsOf(o, *rt);
+        if (auto* layout = now.layout; layout && layout->isActiveAndEnabled())
             layout->Apply(*rt);
-        auto* mask = o->GetComponent<Mask>();
-        auto* rectMask = o->GetComponent<RectMask2D>();
-        if ((mask && mask->isActiveAndEnabled()) || (rectMask && rectMask->isActiveAndEnabled()))
+        if ((now.mask && now.mask->isActiveAndEnabled()) || (now.rectMask && now.rectMask->isActiveAndEnabled()))
             st.clip = Intersect(st.clip, CachedScreenRect(*rt, *st.root));
     }
     static const Rect kZero{};
@@ -156,11 +185,23 @@ template <class F> void WalkRoot(Canvas* root, int& order, F& onGraphic) {
 
 bool UISystemFiltersAccept(GameObject* o, Vector2 screen) {
     for (; o; o = o->parent()) {
-        for (const auto& c : o->components())
-            if (auto* f = dynamic_cast<IUIRaycastFilter*>(c.get()); f && c->isActiveAndEnabled())
-                if (!f->IsRaycastLocationValid(screen))
+        RectTransform* rt = o->GetComponent<RectTransform>();
+        if (!rt) {
+            for (const auto& c : o->components())
+                if (auto* f = dynamic_cast<IUIRaycastFilter*>(c.get()); f && c->isActiveAndEnabled())
+                    if (!f->IsRaycastLocationValid(screen))
+                        return false;
+            if (auto* canvas = o->GetComponent<Canvas>();
+                canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+                break;
+            continue;
+        }
+        const UINodeParts& parts = PartsOf(o, *rt);
+        for (Component* c : parts.filters)
+            if (c->isActiveAndEnabled())
+                if (!c->componentClass()->Cast<IUIRaycastFilter>(c)->IsRaycastLocationValid(screen))
                     return false;
-        if (auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+        if (Canvas* canvas = parts.canvas; canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
             break;
     }
     return true;

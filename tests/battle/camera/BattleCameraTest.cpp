@@ -6,6 +6,8 @@
 #include "platform/Screen.h"
 #include "platform/Time.h"
 
+#include <functional>
+
 namespace lw::test {
 namespace {
 
@@ -125,6 +127,71 @@ TEST_F(BattleCameraTest, ThePanFollowsTheFingerAndCoastsAfterTheRelease) {
     const Vector3 after = rig();
     driver.Step(5);
     EXPECT_EQ(rig(), after);
+}
+
+// Whether pan or zoom may go on (their conditions, then a raycast of the
+// map and the HUD) is asked only in frames with a pointer pressed, held or
+// released or the wheel turned (or a pinch to end); idle frames ask nothing.
+TEST_F(BattleCameraTest, PanAndZoomAskWhetherTheyMayMoveOnlyWhileAPointerIsActive) {
+    StartPlayable();
+    int panAsks = 0, zoomAsks = 0;
+    // First, so that no other condition cuts the ask short.
+    auto& panConditions = pan()->conditions;
+    panConditions.insert(panConditions.begin(), [&panAsks] {
+        ++panAsks;
+        return true;
+    });
+    auto& zoomConditions = Camera_Zoom::Instance()->conditions;
+    zoomConditions.insert(zoomConditions.begin(), [&zoomAsks] {
+        ++zoomAsks;
+        return true;
+    });
+    driver.Step(30);
+    EXPECT_EQ(panAsks, 0) << "no pointer, no ask";
+    EXPECT_EQ(zoomAsks, 0);
+
+    // What each frame must ask (the others may or may not, as they did).
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool panMustAsk, zoomMustAsk, idle;
+    };
+    const Case cases[] = {
+        {"a press",
+         [&] {
+             driver.PointerDown({640, 360});
+         },
+         true, false, false},
+        {"a held pointer", [] {}, true, false, false},
+        {"the release",
+         [&] {
+             driver.PointerUp({640, 360});
+         },
+         false, false, false},
+        {"idle", [] {}, false, false, true},
+        {"a wheel notch",
+         [] {
+             Input::FeedScroll({640, 360}, 1);
+         },
+         false, true, false},
+        {"idle again", [] {}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panAsks = zoomAsks = 0;
+        c.act();
+        driver.Step();
+        if (c.panMustAsk) {
+            EXPECT_GT(panAsks, 0);
+        }
+        if (c.zoomMustAsk) {
+            EXPECT_GT(zoomAsks, 0);
+        }
+        if (c.idle) {
+            EXPECT_EQ(panAsks, 0);
+            EXPECT_EQ(zoomAsks, 0);
+        }
+    }
 }
 
 // A tap that moves less than 0.15 world units neither pans nor coasts; a

@@ -5,6 +5,7 @@
 #include "battle/map/Map.h"
 #include "battle/map/Path.h"
 #include "battle/map/PathMovement.h"
+#include "shell/Extensions.h"
 #include "shell/TimeGame.h"
 
 #include <cmath>
@@ -230,6 +231,33 @@ TEST_F(PathMovementTest, SpeedReadEveryFrameApproachAndEnds) {
     empty->SetPath({}, 0, [&] { emptyEnded = true; });
     EXPECT_TRUE(emptyEnded) << "an empty lane ends at once";
     EXPECT_TRUE(Logged("no points"));
+}
+
+// A walker remembers where on its lane it was; re-routed to another lane,
+// walking back, or moved along its lane, it finds its place afresh.
+TEST_F(PathMovementTest, AWalkerReroutedOrMovedBackFindsItsPlaceAfresh) {
+    const std::vector<Vector3> zigzag = {At(0, 0), At(3, 0), At(3, 3), At(6, 3), At(6, 6), At(9, 6)};
+    const std::vector<Vector3> other = {At(0, -2), At(2, -2), At(2, -5)};
+    PathMovement* m = MakeMover(At(0, 0), 4);
+    m->SetPath(zigzag, 0, {});
+    driver.AdvanceSeconds(3); // well into its fourth segment
+    const auto onLane = [&](const std::vector<Vector3>& lane) {
+        // The position lags one step behind currentDistance.
+        Vector3 expected = Extensions::GetPositionAtDistance(lane, m->currentDistance - m_speed * driver.step());
+        return (m->transform().position() - expected).Magnitude() < 1e-4f;
+    };
+    EXPECT_TRUE(onLane(zigzag));
+    m_speed = -4;
+    driver.AdvanceSeconds(1.5);
+    EXPECT_TRUE(onLane(zigzag)) << "walking back over the segments already passed";
+
+    m->Stop();
+    m_speed = 4;
+    m->SetPath(other, 1, {});
+    driver.AdvanceSeconds(2.5);
+    EXPECT_TRUE(onLane(other)) << "re-routed to a shorter lane";
+    EXPECT_NEAR(m->transform().position().x, 2, 1e-4f);
+    EXPECT_LT(m->transform().position().y, -2.5f);
 }
 
 TEST_F(PathMovementTest, OffsetIsAddedToEveryPoint) {

@@ -150,6 +150,8 @@ TEST_F(SpriteImagesTest, APaintedPngWinsOverTheDrawnPicture) {
 TEST_F(SpriteImagesTest, AFrameDrawnAgainRasterisesNothing) {
     const int oldW = Screen::width(), oldH = Screen::height();
     ASSERT_TRUE(Renderer::Init(RenderMode::Headless, 320, 180));
+    // Headless frames are collected for drawing only when pixels are wanted.
+    Renderer::SetScreenshotPending(true);
     {
         TestDriver driver;
         GameObject* camObj = CreateObject("Camera");
