@@ -1,10 +1,10 @@
 #include "app/MapDraw.h"
 
 #include "allies/AllyComponents.h"
+#include "app/HudCovers.h"
 #include "battle/BattleComponents.h"
 #include "battle/camera/Camera_ViewStart.h"
 #include "battle/flow/BattleScene.h"
-#include "battle/flow/Direct.h"
 #include "battle/flow/DirectManager.h"
 #include "battle/map/Map.h"
 #include "data/GameSetup.h"
@@ -22,7 +22,6 @@
 #include "platform/nav/NavMeshArea.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/RectTransform.h"
 #include "shell/GameScenes.h"
 #include "towers/TowerComponents.h"
 
@@ -152,21 +151,16 @@ void CollectLanes(MapDrawScene& scene) {
     }
 }
 
-void CollectCovers(MapDrawScene& scene, Engine& engine, const Camera& camera) {
-    for (const char* path : MapDraw::HudCovers())
-        if (GameObject* o = engine.FindByPath(path); o && o->activeInHierarchy())
-            if (RectTransform* rt = o->GetComponent<RectTransform>()) {
-                std::string name = path;
-                name = name.substr(name.rfind('/') + 1);
-                if (name.rfind("Button", 0) == 0)
-                    name = name.substr(6);
-                scene.covers.emplace_back(name, ScreenToField(camera, rt->ScreenRect()));
-            }
-    if (DirectManager* manager = DirectManager::Instance())
-        for (const Handle<Direct>& h : manager->directObjs)
-            if (Direct* d = h.Get())
-                if (RectTransform* rt = d->gameObject()->GetComponent<RectTransform>())
-                    scene.covers.emplace_back("wave call", ScreenToField(camera, rt->ScreenRect()));
+void CollectCovers(MapDrawScene& scene, const Camera& camera) {
+    std::vector<Rect> rects;
+    std::vector<std::string_view> names;
+    HudCovers::Collect(rects, &names);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        std::string name(names[i]);
+        if (name.rfind("Button", 0) == 0)
+            name = name.substr(6);
+        scene.covers.emplace_back(name, ScreenToField(camera, rects[i]));
+    }
 }
 
 void CollectWalkable(MapDrawScene& scene) {
@@ -394,21 +388,6 @@ bool OpenBattle(Engine& engine, const MapDrawRequest& request) {
 
 } // namespace
 
-const std::vector<const char*>& MapDraw::HudCovers() {
-    static const std::vector<const char*> paths{"GamePlay/HUD/Widgets/Lives",
-                                                "GamePlay/HUD/Widgets/Gold",
-                                                "GamePlay/HUD/Widgets/WaveCounter",
-                                                "GamePlay/HUD/Widgets/Stage",
-                                                "GamePlay/HUD/HeroHud",
-                                                "GamePlay/HUD/ItemBar/Items",
-                                                "GamePlay/HUD/ItemBar/Toggle",
-                                                "GamePlay/HUD/ButtonSpeed",
-                                                "GamePlay/HUD/ButtonPause",
-                                                "GamePlay/HUD/ButtonPlusHealthy",
-                                                "GamePlay/HUD/ButtonShowEquipment"};
-    return paths;
-}
-
 int MapDraw::Run(const std::vector<std::string>& args) {
     std::string error;
     std::optional<MapDrawRequest> request = ParseMapDraw(args, error);
@@ -444,7 +423,7 @@ int MapDraw::Run(const std::vector<std::string>& args) {
                              " did not reach its opening view");
         } else {
             scene.openingView = ScreenToField(*camera, {0, 0, float(Screen::width()), float(Screen::height())});
-            CollectCovers(scene, engine, *camera);
+            CollectCovers(scene, *camera);
             CollectLanes(scene);
             CollectWalkable(scene);
             MapDrawOverlay overlay(scene);

@@ -11,8 +11,8 @@
 // - the hero points and the hero start point, the camera's bounds;
 // - the walkable area's outlines and holes when the map has one;
 // - the opening view of that aspect, and over it the parts of the HUD that
-//   cover the map there (HudCovers, and the wave-call indicators the first
-//   wave shows): what lies outside them inside the view is the safe frame.
+//   cover the map there (HudCovers: with the wave-call indicators the
+//   first wave shows): what lies outside them inside the view is the safe frame.
 //
 // Exit codes: 0 when the PNG is written; 1 when the pack is unsound, the
 // stage does not exist, the battle does not come up or the file cannot be
@@ -32,11 +32,6 @@ public:
     };
     // The screens the game is laid out for, widest first.
     static constexpr Aspect kAspects[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}};
-    // The HUD objects, by path in the battle scene, that lie over the map
-    // and take taps: the counters, the hero portraits, the item bar and
-    // the buttons. A tower point or ring button must keep clear of them.
-    static const std::vector<const char*>& HudCovers();
-
     // Runs the command on its words (after "map-draw").
     static int Run(const std::vector<std::string>& args);
 };
