@@ -236,10 +236,6 @@ void CheckGifts(Checker& c, const ResourcesData& res) {
     }
 }
 
-std::string PointText(Vector2 p) {
-    return "(" + NumberText(p.x) + ", " + NumberText(p.y) + ")";
-}
-
 // What the player must be able to see and use of a map: every road inside
 // the camera's bounds, every tower point inside them, off every road (its
 // tower would stand on the lanes) and clear of the other points' tap circles.
@@ -250,7 +246,7 @@ void CheckGeometry(Checker& c, const MapDatabase& m, const std::string& at) {
         for (size_t i = 0; i < road.points.size(); ++i)
             if (!g.InBounds(road.points[i]))
                 c.Fault(&m, at, "geometry." + At("roads", r) + "." + At("points", i),
-                        "road '" + road.name + "' reaches " + PointText(road.points[i]) +
+                        "road '" + road.name + "' reaches " + MapGeometry::PointText(road.points[i]) +
                             ", outside the camera's bounds");
     }
     const float apart = 2 * MapGeometry::kTowerPointTapRadius;
@@ -259,7 +255,7 @@ void CheckGeometry(Checker& c, const MapDatabase& m, const std::string& at) {
         const std::string field = "geometry." + At("towerPoints", t) + ".position";
         if (!g.InBounds(point.position))
             c.Fault(&m, at, field,
-                    "tower point '" + point.name + "' at " + PointText(point.position) +
+                    "tower point '" + point.name + "' at " + MapGeometry::PointText(point.position) +
                         " lies outside the camera's bounds");
         for (const RoadDefinition& road : g.roads) {
             if (road.points.size() < 2)

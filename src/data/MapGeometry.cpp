@@ -8,13 +8,9 @@
 namespace lw {
 namespace {
 
-std::string PointText(Vector2 p) {
-    return "(" + NumberText(p.x) + ", " + NumberText(p.y) + ")";
-}
-
 void CheckInField(ContentReader& r, std::string_view name, Vector2 p) {
     if (!MapGeometry::InField(p))
-        r.Fault(name, "point " + PointText(p) + " lies outside the battle field (|x| <= 12, |y| <= 9)");
+        r.Fault(name, "point " + MapGeometry::PointText(p) + " lies outside the battle field (|x| <= 12, |y| <= 9)");
 }
 
 // Reads [[x, y], ...] into `out`.
@@ -37,6 +33,10 @@ void ReadPoints(ContentReader& r, std::string_view name, std::vector<Vector2>& o
 }
 
 } // namespace
+
+std::string MapGeometry::PointText(Vector2 p) {
+    return "(" + NumberText(p.x) + ", " + NumberText(p.y) + ")";
+}
 
 bool MapGeometry::InField(Vector2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kFieldHalfWidth &&

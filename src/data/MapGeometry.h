@@ -75,6 +75,8 @@ public:
     // The number of lanes of a road: 1 + 2 x ((countLand - 1) / 2).
     static int LaneCount(const RoadDefinition& road);
     static bool InField(Vector2 p);
+    // A point as the content's faults write it: "(x, y)".
+    static std::string PointText(Vector2 p);
     // Whether `p` lies inside the camera's bounds (edges included).
     bool InBounds(Vector2 p) const;
     // The point of the road's centre line nearest to `p`; `p` itself when the
