@@ -192,6 +192,7 @@ public:
     void Draw() override {
         const MapGeometry& g = m_scene.map->geometry;
         m_order = kOrder;
+        m_labelOrder = kOrder;
         m_labels.clear();
         Fill({0, 0, float(Screen::width()), float(Screen::height())}, {0.12f, 0.13f, 0.12f, 1});
         FillBox({{-MapGeometry::kFieldHalfWidth, -MapGeometry::kFieldHalfHeight},
@@ -262,15 +263,22 @@ private:
             }
         m_labels.push_back(field);
         const Vector2 p = ToScreen(field);
+        // On a dark backing above every line, and kept on the picture: the
+        // label of a point at the field's edge moves in.
+        const Vector2 extent = Graphics::MeasureText(text, size, 0, false);
+        const float w = extent.x + 6, h = extent.y + 2;
+        const Rect at{std::clamp(p.x - w / 2, 0.0f, float(Screen::width()) - w),
+                      std::clamp(p.y - h / 2, 0.0f, float(Screen::height()) - h), w, h};
+        Graphics::FillRect({at, {0, 0, 0, 0.55f}, 1, 101, m_labelOrder++, 0, {0, 0, -1, -1}});
         TextDraw d;
         d.text = text;
-        d.rect = {p.x - 100, p.y - size, 200, 2 * size};
+        d.rect = at;
         d.size = size;
         d.color = c;
         d.wrap = false;
         d.richText = false;
-        d.layer = 100;
-        d.order = m_order++;
+        d.layer = 101;
+        d.order = m_labelOrder++;
         Graphics::Text(d);
     }
 
@@ -355,6 +363,7 @@ private:
     float m_scale = 1;
     Vector2 m_center;
     int m_order = kOrder;
+    int m_labelOrder = kOrder;
     std::vector<Vector2> m_points;
     std::vector<Vector2> m_labels;
 };
