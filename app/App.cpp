@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/GameComponents.h"
+#include "app/MapDraw.h"
 #include "app/Options.h"
 
 #include "platform/Assets.h"
@@ -221,6 +222,8 @@ int RunApp(int argc, char** argv) {
         return RunStore(opt.commandArgs, (std::filesystem::path(Assets::DataDirPath()) / "prefs.sqlite").string());
     if (opt.command == "content-check")
         return RunContentCheck(opt.commandArgs);
+    if (opt.command == "map-draw")
+        return MapDraw::Run(opt.commandArgs);
 
     const std::string storePath = (std::filesystem::path(Assets::DataDir()) / "prefs.sqlite").string();
 

@@ -28,7 +28,8 @@ const char* UsageText() {
            "\n"
            "maintenance:\n"
            "  lanewarden [--data-dir DIR] store dump | get KEY | set-int|set-float|set-string KEY VALUE\n"
-           "  lanewarden [--assets DIR] content-check [DIR]\n";
+           "  lanewarden [--assets DIR] content-check [DIR]\n"
+           "  lanewarden [--assets DIR] map-draw STAGE [--tournament] [--aspect 16:9|4:3] OUT.png\n";
 }
 
 namespace {
@@ -159,6 +160,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             o.board = *v;
         } else if (a == "store" || a == "content-check") {
+            o.command = a;
+            o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
+            return r;
+        } else if (a == "map-draw") {
             o.command = a;
             o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
             return r;

@@ -4,6 +4,7 @@
 #include "data/ContentFiles.h"
 #include "data/EquipmentDatabase.h"
 #include "data/IShellServices.h"
+#include "data/NumberText.h"
 #include "data/TrooperDatabase.h"
 #include "data/VipBenefit.h"
 #include "platform/Assets.h"
@@ -235,6 +236,47 @@ void CheckGifts(Checker& c, const ResourcesData& res) {
     }
 }
 
+// What the player must be able to see and use of a map: every road inside
+// the camera's bounds, every tower point inside them, off every road (its
+// tower would stand on the lanes) and clear of the other points' tap circles.
+void CheckGeometry(Checker& c, const MapDatabase& m, const std::string& at) {
+    const MapGeometry& g = m.geometry;
+    for (size_t r = 0; r < g.roads.size(); ++r) {
+        const RoadDefinition& road = g.roads[r];
+        for (size_t i = 0; i < road.points.size(); ++i)
+            if (!g.InBounds(road.points[i]))
+                c.Fault(&m, at, "geometry." + At("roads", r) + "." + At("points", i),
+                        "road '" + road.name + "' reaches " + MapGeometry::PointText(road.points[i]) +
+                            ", outside the camera's bounds");
+    }
+    const float apart = 2 * MapGeometry::kTowerPointTapRadius;
+    for (size_t t = 0; t < g.towerPoints.size(); ++t) {
+        const TowerPointDefinition& point = g.towerPoints[t];
+        const std::string field = "geometry." + At("towerPoints", t) + ".position";
+        if (!g.InBounds(point.position))
+            c.Fault(&m, at, field,
+                    "tower point '" + point.name + "' at " + MapGeometry::PointText(point.position) +
+                        " lies outside the camera's bounds");
+        for (const RoadDefinition& road : g.roads) {
+            if (road.points.size() < 2)
+                continue;
+            const float d = Vector2::Distance(MapGeometry::NearestOnRoad(road, point.position), point.position);
+            if (d < road.radius)
+                c.Fault(&m, at, field,
+                        "tower point '" + point.name + "' stands on road '" + road.name + "': " + NumberText(d) +
+                            " from its centre line, which is " + NumberText(road.radius) + " wide on each side");
+        }
+        for (size_t o = 0; o < t; ++o) {
+            const float d = Vector2::Distance(g.towerPoints[o].position, point.position);
+            if (d < apart)
+                c.Fault(&m, at, field,
+                        "tower point '" + point.name + "' is " + NumberText(d) + " from tower point '" +
+                            g.towerPoints[o].name + "'; their tap circles overlap (points need " + NumberText(apart) +
+                            " between them)");
+        }
+    }
+}
+
 void CheckMapList(Checker& c, const std::vector<MapDatabase>& maps, const char* listName) {
     if (maps.empty())
         c.RootFault(listName, "needs at least one stage");
@@ -247,6 +289,34 @@ void CheckMapList(Checker& c, const std::vector<MapDatabase>& maps, const char* 
                         " belongs: the stages must run 1 to N in order");
         c.Template(&m, at, "mapSource", m.mapSource);
         c.Template(&m, at, "backgroundPreview", m.backgroundPreview);
+        CheckGeometry(c, m, at);
+    }
+}
+
+// The road a wave group names by index: one of its enemy's family on the
+// stage (-1 lets the spawner draw one).
+void CheckNamedRoad(Checker& c, const DataSpawnEnemy& table, const std::string& at, const std::string& group,
+                    const char* member, int index, size_t roadCount, const std::string& family, int stage) {
+    if (index >= int(roadCount))
+        c.Fault(&table, at, group + "." + member,
+                "names road " + std::to_string(index) + " of the " + family + " roads, and stage " +
+                    std::to_string(stage) + " has " + std::to_string(roadCount) + " (0 to " +
+                    std::to_string(roadCount - 1) + ")");
+}
+
+// Every road a wave group may take (those it names, all of its family where
+// it lets the spawner draw) has lanes to walk.
+void CheckGroupLanes(Checker& c, const DataSpawnEnemy& table, const std::string& at, const std::string& group,
+                     const DataSpawnEnemy::Wave::Group& g, const std::vector<const RoadDefinition*>& roads,
+                     const std::string& family, int stage) {
+    for (size_t r = 0; r < roads.size(); ++r) {
+        const bool taken = g.pathIndexNormal < 0 || g.pathIndexHard < 0 || size_t(g.pathIndexNormal) == r ||
+                           size_t(g.pathIndexHard) == r;
+        if (taken && roads[r]->points.size() < size_t(MapGeometry::kMinWaypoints))
+            c.Fault(&table, at, group,
+                    "may take the " + family + " road " + std::to_string(r) + " ('" + roads[r]->name + "') of stage " +
+                        std::to_string(stage) + ", which has no lanes (fewer than " +
+                        std::to_string(MapGeometry::kMinWaypoints) + " waypoints)");
     }
 }
 
@@ -278,11 +348,23 @@ void CheckWaveTables(Checker& c, const ResourcesData& res, const std::vector<Dat
                     c.Fault(&table, at, field, "enemy '" + EnumKeyText(group.enemyID) + "' has no definition");
                     continue;
                 }
-                if (map && map->geometry.GetRoads(enemy->wayType, enemy->roadType).empty())
+                if (!map)
+                    continue;
+                const std::vector<const RoadDefinition*> roads =
+                    map->geometry.GetRoads(enemy->wayType, enemy->roadType);
+                const std::string family = EnumKeyText(enemy->wayType) + " " + EnumKeyText(enemy->roadType);
+                if (roads.empty()) {
                     c.Fault(&table, at, field,
-                            "enemy '" + EnumKeyText(group.enemyID) + "' walks " + EnumKeyText(enemy->wayType) + " " +
-                                EnumKeyText(enemy->roadType) + " roads, and stage " + std::to_string(map->stage) +
-                                " has none");
+                            "enemy '" + EnumKeyText(group.enemyID) + "' walks " + family + " roads, and stage " +
+                                std::to_string(map->stage) + " has none");
+                    continue;
+                }
+                const std::string groupField = At("waves", w) + "." + At("groups", g);
+                CheckNamedRoad(c, table, at, groupField, "pathIndexNormal", group.pathIndexNormal, roads.size(), family,
+                               map->stage);
+                CheckNamedRoad(c, table, at, groupField, "pathIndexHard", group.pathIndexHard, roads.size(), family,
+                               map->stage);
+                CheckGroupLanes(c, table, at, groupField, group, roads, family, map->stage);
             }
         }
     }

@@ -12,7 +12,12 @@
 //   and victory rewards at least N entries (tournament maps and tables
 //   likewise); the VIP levels are 0 to M with none missing (M >= 1);
 // - every wave group names a defined enemy, for which its stage's map has
-//   a road of the enemy's way type and road type;
+//   a road of the enemy's way type and road type; the road a group names
+//   (pathIndexNormal, pathIndexHard) is one of those, and every road a group
+//   may take has lanes;
+// - every map's roads and tower points lie inside its camera's bounds, and
+//   no tower point stands on a road (nearer its centre line than its
+//   radius) or within two tap radii of another point;
 // - every stats record is of the kind its owner needs (the hero's kit
 //   record, the pet's record, EnemyData, the tower kind's record), and the
 //   per-skin, per-intrinsic, per-level and per-ability lists have their

@@ -8,13 +8,9 @@
 namespace lw {
 namespace {
 
-std::string PointText(Vector2 p) {
-    return "(" + NumberText(p.x) + ", " + NumberText(p.y) + ")";
-}
-
 void CheckInField(ContentReader& r, std::string_view name, Vector2 p) {
     if (!MapGeometry::InField(p))
-        r.Fault(name, "point " + PointText(p) + " lies outside the battle field (|x| <= 12, |y| <= 9)");
+        r.Fault(name, "point " + MapGeometry::PointText(p) + " lies outside the battle field (|x| <= 12, |y| <= 9)");
 }
 
 // Reads [[x, y], ...] into `out`.
@@ -38,6 +34,10 @@ void ReadPoints(ContentReader& r, std::string_view name, std::vector<Vector2>& o
 
 } // namespace
 
+std::string MapGeometry::PointText(Vector2 p) {
+    return "(" + NumberText(p.x) + ", " + NumberText(p.y) + ")";
+}
+
 bool MapGeometry::InField(Vector2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= kFieldHalfWidth &&
            std::fabs(p.y) <= kFieldHalfHeight;
@@ -55,6 +55,30 @@ std::vector<const RoadDefinition*> MapGeometry::GetRoads(WayType wayType, Moveme
     return out;
 }
 
+bool MapGeometry::InBounds(Vector2 p) const {
+    return std::fabs(p.x - boundsCenter.x) <= boundsExtents.x && std::fabs(p.y - boundsCenter.y) <= boundsExtents.y;
+}
+
+Vector2 MapGeometry::NearestOnRoad(const RoadDefinition& road, Vector2 p) {
+    if (road.points.size() == 1)
+        return road.points.front();
+    Vector2 best = p;
+    float bestDistance = -1;
+    for (size_t i = 0; i + 1 < road.points.size(); ++i) {
+        Vector2 a = road.points[i];
+        Vector2 ab = road.points[i + 1] - a;
+        float length2 = Vector2::Dot(ab, ab);
+        float t = length2 > 0 ? std::clamp(Vector2::Dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+        Vector2 q = a + ab * t;
+        float d = Vector2::Distance(q, p);
+        if (bestDistance < 0 || d < bestDistance) {
+            best = q;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 Vector2 MapGeometry::SoldierFlagOf(const TowerPointDefinition& point) const {
     if (point.hasSoldierFlag)
         return point.soldierFlag;
@@ -62,20 +86,14 @@ Vector2 MapGeometry::SoldierFlagOf(const TowerPointDefinition& point) const {
     Vector2 best = point.position + Vector2{0, -1};
     float bestDistance = 0;
     for (const RoadDefinition& road : roads) {
-        if (road.type != MovementType::road)
+        if (road.type != MovementType::road || road.points.size() < 2)
             continue;
-        for (size_t i = 0; i + 1 < road.points.size(); ++i) {
-            Vector2 a = road.points[i];
-            Vector2 ab = road.points[i + 1] - a;
-            float length2 = Vector2::Dot(ab, ab);
-            float t = length2 > 0 ? std::clamp(Vector2::Dot(point.position - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
-            Vector2 p = a + ab * t;
-            float d = Vector2::Distance(p, point.position);
-            if (!found || d < bestDistance) {
-                found = true;
-                best = p;
-                bestDistance = d;
-            }
+        Vector2 p = NearestOnRoad(road, point.position);
+        float d = Vector2::Distance(p, point.position);
+        if (!found || d < bestDistance) {
+            found = true;
+            best = p;
+            bestDistance = d;
         }
     }
     return best;

@@ -50,6 +50,9 @@ public:
     static constexpr float kFieldHalfWidth = 12;
     static constexpr float kFieldHalfHeight = 9;
     static constexpr int kMinWaypoints = 3;
+    // The radius of a tower point's tap circle (the TowerPoint template's
+    // collider): two points closer than twice this share taps.
+    static constexpr float kTowerPointTapRadius = 0.6f;
 
     std::vector<RoadDefinition> roads;
     std::vector<TowerPointDefinition> towerPoints;
@@ -72,6 +75,13 @@ public:
     // The number of lanes of a road: 1 + 2 x ((countLand - 1) / 2).
     static int LaneCount(const RoadDefinition& road);
     static bool InField(Vector2 p);
+    // A point as the content's faults write it: "(x, y)".
+    static std::string PointText(Vector2 p);
+    // Whether `p` lies inside the camera's bounds (edges included).
+    bool InBounds(Vector2 p) const;
+    // The point of the road's centre line nearest to `p`; `p` itself when the
+    // road has no waypoint.
+    static Vector2 NearestOnRoad(const RoadDefinition& road, Vector2 p);
 };
 
 } // namespace lw

@@ -1,11 +1,15 @@
-// What a player sees of every shipped map, in the real battle scene run
-// headless at 16:9 and 4:3: each tower point can be tapped, at the opening
-// view or once the camera is panned as far as the map allows towards it,
-// and every button of the ring it opens lies on screen and is not covered
-// by the HUD; the information panel of a ring's button lies on screen and
-// covers none of its ring; the wave-call indicators keep off the counters
-// and the hero slots; and the battle's end closes the rings and panels.
+// What a player sees of every map of the shipped pack, in the real battle
+// scene run headless at 16:9 and 4:3: each tower point can be tapped, at the
+// opening view or once the camera is panned as far as the map allows towards
+// it, the point lies under no part of the HUD (counters, hero portraits,
+// item bar, buttons, the wave-call indicators), and every button of the ring
+// it opens lies on screen and takes its tap; the information panel of a
+// ring's button lies on screen and covers none of its ring; the wave-call
+// indicators keep off the counters and the hero slots; and the battle's end
+// closes the rings and panels.
 #include "allies/AllyComponents.h"
+#include "app/HudCovers.h"
+#include "app/MapDraw.h"
 #include "battle/BattleComponents.h"
 #include "battle/camera/Camera_Movement.h"
 #include "battle/camera/Camera_ViewStart.h"
@@ -43,22 +47,27 @@
 namespace lw::test {
 namespace {
 
-struct Aspect {
-    const char* name;
-    int width;
-    int height;
-};
-constexpr Aspect kAspects[] = {{"16:9", 1280, 720}, {"4:3", 960, 720}};
+using Aspect = MapDraw::Aspect;
+constexpr const Aspect* kAspects = MapDraw::kAspects;
 
 struct MapCase {
-    const char* name;
+    std::string name;
     GameMode mode;
     int stage;
 };
-constexpr MapCase kMaps[] = {{"stage 1", GameMode::normal, 1}, {"stage 2", GameMode::normal, 2},
-                             {"stage 3", GameMode::normal, 3}, {"stage 4", GameMode::normal, 4},
-                             {"stage 5", GameMode::normal, 5}, {"tournament 1", GameMode::tournament, 1},
-                             {"arena 1", GameMode::arena, 1}};
+
+// Every map of the loaded pack: the normal stages, and each tournament map
+// in both modes fought on it.
+std::vector<MapCase> PackMaps() {
+    std::vector<MapCase> maps;
+    for (const MapDatabase& m : ResourcesData::GetMapDatabases())
+        maps.push_back({"stage " + std::to_string(m.stage), GameMode::normal, m.stage});
+    for (const MapDatabase& m : ResourcesData::GetMapTournamentDatabases()) {
+        maps.push_back({"tournament " + std::to_string(m.stage), GameMode::tournament, m.stage});
+        maps.push_back({"arena " + std::to_string(m.stage), GameMode::arena, m.stage});
+    }
+    return maps;
+}
 
 // What the wave-call indicators must leave uncovered: the counters at the
 // top and the hero slots down the left side.
@@ -115,11 +124,13 @@ protected:
     // Runs `body` in a fresh battle of every map at every aspect, but for
     // the maps of mode `skip` (none: every map).
     void ForEveryMap(GameMode skip, const std::function<void(TestDriver&)>& body) {
-        for (const Aspect& aspect : kAspects)
-            for (const MapCase& map : kMaps) {
+        const std::vector<MapCase> maps = PackMaps();
+        ASSERT_FALSE(maps.empty());
+        for (const Aspect& aspect : MapDraw::kAspects)
+            for (const MapCase& map : maps) {
                 if (map.mode == skip)
                     continue;
-                SCOPED_TRACE(std::string(map.name) + " at " + aspect.name);
+                SCOPED_TRACE(map.name + " at " + aspect.name);
                 TestDriver driver;
                 ASSERT_TRUE(Open(driver, map, aspect));
                 body(driver);
@@ -164,6 +175,18 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// The HUD part shown over `r` (see HudCovers), or empty: what lies under
+// the HUD cannot be tapped, or only by chance.
+std::string HudOver(const Rect& r) {
+    std::vector<Rect> covers;
+    std::vector<std::string_view> names;
+    HudCovers::Collect(covers, &names);
+    for (size_t i = 0; i < covers.size(); ++i)
+        if (Overlap(r, covers[i]))
+            return std::string(names[i]);
+    return {};
+}
+
 // Why a ring button is not wholly on screen and free, or empty.
 std::string ButtonFault(TestDriver& driver, GameObject* button) {
     if (std::string why = Unreachable(driver, button); !why.empty())
@@ -178,6 +201,10 @@ std::string ButtonFault(TestDriver& driver, GameObject* button) {
 std::string RingFault(TestDriver& driver, TowerPoint* point) {
     if (std::string why = Unreachable(driver, point->gameObject()); !why.empty())
         return "the point " + why;
+    Vector2 at;
+    if (driver.ScreenPointOf(point->gameObject(), at))
+        if (std::string hud = HudOver({at.x, at.y, 0, 0}); !hud.empty())
+            return "the point lies under " + hud;
     if (!driver.TapObject(point->gameObject()))
         return "the tap on the point failed";
     TowerBuilderTable* ring = TowerBuilderTable::Instance();
@@ -362,7 +389,7 @@ TEST_F(BattleLayout, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
 // The counters' longest texts fit on one line inside their boxes.
 TEST_F(BattleLayout, TheCountersTextsFitTheirBoxes) {
     TestDriver driver;
-    ASSERT_TRUE(Open(driver, kMaps[0], kAspects[0]));
+    ASSERT_TRUE(Open(driver, PackMaps().front(), kAspects[0]));
     struct Case {
         const char* path;
         const char* text;
@@ -394,7 +421,7 @@ TEST_F(BattleLayout, TheBattlesEndClosesTheRingAndItsPanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestDriver driver;
-        ASSERT_TRUE(Open(driver, kMaps[0], kAspects[0]));
+        ASSERT_TRUE(Open(driver, PackMaps().front(), kAspects[0]));
         GamePlay_Data::SetMoney(100000);
         TowerPoint* point = driver.FindComponent<TowerPoint>("GamePlay/Towers/TowerPoints/TowerPoint4");
         ASSERT_NE(point, nullptr);

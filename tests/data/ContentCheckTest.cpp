@@ -68,11 +68,48 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
              t.Content("maps/map2.json")["geometry"]["roads"][1]["points"] = test::J("[[0, 0], [1, 1]]");
          },
          "content/maps/map2.json", "geometry.roads[1].points", "at least 3 waypoints"},
+        {"a wave group that may take a road with two waypoints",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map2.json")["geometry"]["roads"][1]["points"] = test::J("[[0, 0], [1, 1]]");
+         },
+         "content/waves2.json", "waves[0].groups[1]", "may take the normal air road 0 ('Sky0') of stage 2"},
         {"a tower point off the battle field",
          [](ContentCheckTest& t) {
              t.Content("maps/map1.json")["geometry"]["towerPoints"][0]["position"] = test::J("[12.5, 0]");
          },
          "content/maps/map1.json", "geometry.towerPoints[0].position", "outside the battle field"},
+        {"a road reaching past the camera's bounds",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["cameraBounds"]["extents"] = test::J("[10, 9]");
+         },
+         "content/maps/map1.json", "geometry.roads[0].points[0]", "outside the camera's bounds"},
+        {"a tower point outside the camera's bounds",
+         [](ContentCheckTest& t) {
+             Json& g = t.Content("maps/map1.json")["geometry"];
+             g["cameraBounds"] = test::J(R"({"center": [0, -1], "extents": [12, 3]})");
+         },
+         "content/maps/map1.json", "geometry.towerPoints[0].position", "'TowerPoint1' at (0, 3) lies outside"},
+        {"a tower point on a road",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["towerPoints"][1]["position"] = test::J("[5, 0]");
+         },
+         "content/maps/map1.json", "geometry.towerPoints[1].position", "stands on road 'Road0'"},
+        {"a tower point on a sky road",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map2.json")["geometry"]["towerPoints"][0]["position"] = test::J("[0, 4.5]");
+         },
+         "content/maps/map2.json", "geometry.towerPoints[0].position", "stands on road 'Sky0'"},
+        {"two tower points sharing taps",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["towerPoints"][1]["position"] = test::J("[1, 3]");
+         },
+         "content/maps/map1.json", "geometry.towerPoints[1].position", "from tower point 'TowerPoint1'"},
+        {"a wave naming a road past the last",
+         [](ContentCheckTest& t) { t.Content("waves1.json")["waves"][1]["groups"][0]["pathIndexNormal"] = 1; },
+         "content/waves1.json", "waves[1].groups[0].pathIndexNormal", "names road 1 of the normal road roads"},
+        {"a hard-level road past the last of the enemy's kind",
+         [](ContentCheckTest& t) { t.Content("waves2.json")["waves"][0]["groups"][1]["pathIndexHard"] = 1; },
+         "content/waves2.json", "waves[0].groups[1].pathIndexHard", "stage 2 has 1 (0 to 0)"},
         {"a spawn table list shorter than the map list",
          [](ContentCheckTest& t) { t.Content("ResourcesData.json")["dataSpawnEnemiesNormal"].erase(1); },
          "content/ResourcesData.json", "dataSpawnEnemiesNormal", "1 wave tables for 2 stages"},

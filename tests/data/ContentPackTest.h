@@ -214,7 +214,7 @@ public:
         files["content/maps/map1.json"] = map;
         map["stage"] = 2;
         map["geometry"]["roads"].push_back(
-            J(R"({"name": "Sky0", "type": "air", "points": [[-11, 5], [0, 4], [11, 0]]})"));
+            J(R"({"name": "Sky0", "type": "air", "points": [[-11, 6], [0, 5], [11, 6]]})"));
         files["content/maps/map2.json"] = map;
         map["stage"] = 1;
         files["content/maps/tournament1.json"] = map;

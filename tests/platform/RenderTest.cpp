@@ -230,6 +230,10 @@ TEST_F(RenderTest, HeadlessFramesWithNoScreenshotPendingCollectNothing) {
     ASSERT_TRUE(Renderer::Init(RenderMode::Headless, 320, 180));
     driver.Step();
     EXPECT_EQ(draws, 1);
+    // Nothing was collected since, so there is no picture to save: a black
+    // file would pass for one.
+    EXPECT_FALSE(Renderer::SaveScreenshot((m_root / "nothing.png").string()));
+    EXPECT_FALSE(fs::exists(m_root / "nothing.png"));
     Renderer::Shutdown();
     driver.Step();
     EXPECT_EQ(draws, 2);

@@ -20,6 +20,9 @@ struct RendererState {
     std::unique_ptr<SoftwareRasterizer> raster;
     bool dirty = true;
     bool screenshotPending = false;
+    // Whether any frame was collected since Init: a headless renderer that
+    // was never asked for frames has nothing to save.
+    bool collected = false;
     int rasterized = 0;
     float scale = 1;
 };
@@ -48,6 +51,7 @@ bool Renderer::Init(RenderMode mode, int width, int height) {
     s.mode = mode;
     s.dirty = true;
     s.screenshotPending = false;
+    s.collected = false;
     s.rasterized = 0;
     return true;
 }
@@ -102,6 +106,11 @@ SDL_Surface* Renderer::Rasterize() {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
+    if (TheRendererState().mode == RenderMode::Headless && !TheRendererState().collected) {
+        LW_LOG_ERROR("no screenshot: no frame was collected for it (a headless run says it will save one "
+                     "from its start, SetScreenshotPending)");
+        return false;
+    }
     SDL_Surface* surface = Rasterize();
     if (!surface) {
         LW_LOG_ERROR("no screenshot: the renderer is not running");
@@ -133,6 +142,7 @@ bool Renderer::FramesWanted() {
 
 void Renderer::NoteFrameCollected() {
     TheRendererState().dirty = true;
+    TheRendererState().collected = true;
 }
 
 } // namespace lw
