@@ -536,6 +536,8 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     root.resume();
     --m_guardDepth;
     RoutineSlot& after = m_routines[index];
+    if (after.used && after.generation == h.generation)
+        NoteWait(after);
     if (after.used && after.generation == h.generation && root.done() && !after.stopped) {
         EndRoutine(index);
         return {};
@@ -579,39 +581,40 @@ bool Engine::RoutineRunning(RoutineHandle h) const {
     return r.used && r.generation == h.generation && !r.stopped && r.root && !r.root.done();
 }
 
-bool Engine::ResumeRoutine(RoutineSlot& slot, bool endOfFrame) {
+void Engine::NoteWait(RoutineSlot& slot) {
     // The routine waiting is the innermost awaited child.
     Routine::Handle leaf = slot.root;
-    while (leaf.promise().child)
+    while (leaf && !leaf.done() && leaf.promise().child)
         leaf = leaf.promise().child;
-    WaitState& w = leaf.promise().wait;
-    bool ready = false;
+    slot.leaf = leaf;
+    slot.wait = leaf && !leaf.done() ? leaf.promise().wait : WaitState{};
+}
+
+bool Engine::WaitOver(const WaitState& w, bool endOfFrame, uint64_t frame, double time, double realtime) {
     switch (w.kind) {
     case WaitKind::None:
-        ready = !endOfFrame;
-        break;
+        return !endOfFrame;
     case WaitKind::NextFrame:
-        ready = !endOfFrame && frameCount > w.frameSuspended;
-        break;
+        return !endOfFrame && frame > w.frameSuspended;
     case WaitKind::EndOfFrame:
-        ready = endOfFrame;
-        break;
+        return endOfFrame;
     case WaitKind::ScaledTime:
-        ready = !endOfFrame && frameCount > w.frameSuspended && time >= w.until;
-        break;
+        return !endOfFrame && frame > w.frameSuspended && time >= w.until;
     case WaitKind::RealTime:
-        ready = !endOfFrame && frameCount > w.frameSuspended && realtime >= w.until;
-        break;
+        return !endOfFrame && frame > w.frameSuspended && realtime >= w.until;
     case WaitKind::Predicate:
-        ready = !endOfFrame && frameCount > w.frameSuspended && w.pred && w.pred(w.ctx);
-        break;
+        return !endOfFrame && frame > w.frameSuspended && w.pred && w.pred(w.ctx);
     case WaitKind::Child:
-        ready = false;
-        break;
-    }
-    if (!ready)
         return false;
-    w = {};
+    }
+    return false;
+}
+
+bool Engine::ResumeRoutine(RoutineSlot& slot, bool endOfFrame) {
+    if (!WaitOver(slot.wait, endOfFrame, frameCount, time, realtime))
+        return false;
+    Routine::Handle leaf = slot.leaf;
+    leaf.promise().wait = {};
     leaf.resume();
     return true;
 }
@@ -620,7 +623,13 @@ void Engine::RunRoutines(bool endOfFrame) {
     size_t count = m_routines.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineSlot& r = m_routines[i];
-        if (!r.used || r.stopped || !r.root || r.root.done())
+        if (!r.used || r.stopped || !r.root)
+            continue;
+        // A wait that is not over is passed over on the slot's copy; a
+        // predicate is asked only for a routine whose owner is active.
+        if (r.wait.kind != WaitKind::Predicate && !WaitOver(r.wait, endOfFrame, frameCount, time, realtime))
+            continue;
+        if (r.root.done())
             continue;
         Component* owner = r.owner;
         if (!owner || owner->m_destroyRequested || !owner->m_object->m_activeInHierarchy)
@@ -631,8 +640,11 @@ void Engine::RunRoutines(bool endOfFrame) {
             continue;
         // `r` may have moved if the step started routines.
         RoutineSlot& after = m_routines[i];
-        if (after.used && after.generation == gen && root.done() && !after.stopped)
-            EndRoutine(uint32_t(i));
+        if (after.used && after.generation == gen) {
+            NoteWait(after);
+            if (root.done() && !after.stopped)
+                EndRoutine(uint32_t(i));
+        }
     }
 }
 

@@ -130,6 +130,11 @@ private:
         // that switching an owner off stops its routines without a scan.
         uint32_t prevOfOwner = kNoRoutine;
         uint32_t nextOfOwner = kNoRoutine;
+        // The innermost awaited routine and a copy of its wait, taken after
+        // each step (only a step changes them), so that a routine not due is
+        // passed over without reading its frame.
+        Routine::Handle leaf{};
+        WaitState wait{};
         bool used = false;
         bool stopped = false;
     };
@@ -162,6 +167,8 @@ private:
     void RunDelayedCalls();
     void RunHooks(FramePhase phase);
     bool ResumeRoutine(RoutineSlot& slot, bool endOfFrame);
+    static bool WaitOver(const WaitState& w, bool endOfFrame, uint64_t frame, double time, double realtime);
+    static void NoteWait(RoutineSlot& slot);
     // Marks a routine stopped and takes it off its owner's list.
     void EndRoutine(uint32_t index);
     void MarkDelayedCancelled(DelayedCall& d);

@@ -16,6 +16,7 @@ namespace lw {
 namespace {
 
 std::vector<std::string> g_orderLog;
+using CallLog = std::vector<std::string>;
 
 class OrderTracer : public Component {
 public:
@@ -55,7 +56,7 @@ protected:
         return t;
     }
     // One frame's log, cleared first.
-    std::vector<std::string> Frame() {
+    CallLog Frame() {
         g_orderLog.clear();
         driver.Step();
         return g_orderLog;
@@ -63,15 +64,13 @@ protected:
     TestDriver driver;
 };
 
-using Log = std::vector<std::string>;
-
 TEST_F(LifecycleOrderTest, StartsThenUpdatesThenLateUpdatesInCreationOrder) {
     Make("a");
     Make("b");
     Make("c");
-    EXPECT_EQ(Frame(), (Log{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
-                            "b.LateUpdate", "c.LateUpdate"}));
-    EXPECT_EQ(Frame(), (Log{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                                "b.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleOrderTest, ComponentsOfOneObjectAwakeBeforeAnyIsEnabled) {
@@ -82,7 +81,7 @@ TEST_F(LifecycleOrderTest, ComponentsOfOneObjectAwakeBeforeAnyIsEnabled) {
     child->AddComponent<OrderTracer>()->id = "z";
     g_orderLog.clear();
     o->SetActive(true);
-    EXPECT_EQ(g_orderLog, (Log{"x.Awake", "y.Awake", "x.OnEnable", "y.OnEnable", "z.Awake", "z.OnEnable"}));
+    EXPECT_EQ(g_orderLog, (CallLog{"x.Awake", "y.Awake", "x.OnEnable", "y.OnEnable", "z.Awake", "z.OnEnable"}));
 }
 
 TEST_F(LifecycleOrderTest, ReusedSlotsKeepTheirPlaceInTheWalk) {
@@ -93,7 +92,7 @@ TEST_F(LifecycleOrderTest, ReusedSlotsKeepTheirPlaceInTheWalk) {
     Destroy(b->gameObject());
     Make("d"); // takes the slot b left
     EXPECT_EQ(Frame(),
-              (Log{"d.Start", "a.Update", "d.Update", "c.Update", "a.LateUpdate", "d.LateUpdate", "c.LateUpdate"}));
+              (CallLog{"d.Start", "a.Update", "d.Update", "c.Update", "a.LateUpdate", "d.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleOrderTest, ObjectsMadeDuringTheFrameStartOnTheNext) {
@@ -103,10 +102,10 @@ TEST_F(LifecycleOrderTest, ObjectsMadeDuringTheFrameStartOnTheNext) {
     a->onUpdate = [this](OrderTracer*) { Make("born"); };
     a->onLateUpdate = [this](OrderTracer*) { Make("late"); };
     // Their ids are set after AddComponent has woken them.
-    EXPECT_EQ(Frame(), (Log{"a.Update", "t.Awake", "t.OnEnable", "b.Update", "a.LateUpdate", "t.Awake", "t.OnEnable",
-                            "b.LateUpdate"}));
-    EXPECT_EQ(Frame(), (Log{"born.Start", "late.Start", "a.Update", "b.Update", "born.Update", "late.Update",
-                            "a.LateUpdate", "b.LateUpdate", "born.LateUpdate", "late.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Update", "t.Awake", "t.OnEnable", "b.Update", "a.LateUpdate", "t.Awake",
+                                "t.OnEnable", "b.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"born.Start", "late.Start", "a.Update", "b.Update", "born.Update", "late.Update",
+                                "a.LateUpdate", "b.LateUpdate", "born.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(LifecycleOrderTest, SwitchingDuringTheWalkTakesEffectForThoseNotYetVisited) {
@@ -122,13 +121,13 @@ TEST_F(LifecycleOrderTest, SwitchingDuringTheWalkTakesEffectForThoseNotYetVisite
         c->SetEnabled(true);
         a->gameObject()->SetActive(false);
     };
-    EXPECT_EQ(Frame(), (Log{"a.Update", "b.Update", "d.OnDisable", "c.OnEnable", "a.OnDisable", "c.Update",
-                            "b.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Update", "b.Update", "d.OnDisable", "c.OnEnable", "a.OnDisable", "c.Update",
+                                "b.LateUpdate", "c.LateUpdate"}));
     a->gameObject()->SetActive(true);
     d->SetEnabled(true);
     g_orderLog.clear();
-    EXPECT_EQ(Frame(), (Log{"a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
-                            "c.LateUpdate", "d.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                                "c.LateUpdate", "d.LateUpdate"}));
 }
 
 TEST_F(LifecycleOrderTest, SwitchedOffAndOnBeforeItsTurnIsStillUpdated) {
@@ -139,15 +138,15 @@ TEST_F(LifecycleOrderTest, SwitchedOffAndOnBeforeItsTurnIsStillUpdated) {
         b->gameObject()->SetActive(false);
         b->gameObject()->SetActive(true);
     };
-    EXPECT_EQ(Frame(), (Log{"a.Update", "b.OnDisable", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Update", "b.OnDisable", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleOrderTest, NotStartedWhileOffAndStartedWhenFirstOn) {
     OrderTracer* a = Make("a");
     a->gameObject()->SetActive(false);
-    EXPECT_EQ(Frame(), Log{});
+    EXPECT_EQ(Frame(), CallLog{});
     a->gameObject()->SetActive(true);
-    EXPECT_EQ(Frame(), (Log{"a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Start", "a.Update", "a.LateUpdate"}));
     // Switched on during the start phase by a later component: its place in
     // the walk has passed, so it starts (and is first updated) next frame.
     OrderTracer* c = Make("c");
@@ -158,8 +157,8 @@ TEST_F(LifecycleOrderTest, NotStartedWhileOffAndStartedWhenFirstOn) {
         void Start() override { target->gameObject()->SetActive(true); }
     };
     CreateObject("s")->AddComponent<Starter>()->target = c;
-    EXPECT_EQ(Frame(), (Log{"c.OnEnable", "a.Update", "a.LateUpdate"}));
-    EXPECT_EQ(Frame(), (Log{"c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"c.OnEnable", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleOrderTest, DestroyedDuringTheFrameGetNoFurtherCallsAndLeaveAtTheFlush) {
@@ -173,16 +172,16 @@ TEST_F(LifecycleOrderTest, DestroyedDuringTheFrameGetNoFurtherCallsAndLeaveAtThe
         Destroy(c);
     };
     // OnDisable of the whole tree first, then OnDestroy, at the flush after the frame.
-    EXPECT_EQ(Frame(), (Log{"a.Update", "a.LateUpdate", "c.OnDisable", "c.OnDestroy", "b.OnDisable", "child.OnDisable",
-                            "b.OnDestroy", "child.OnDestroy"}));
-    EXPECT_EQ(Frame(), (Log{"a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Update", "a.LateUpdate", "c.OnDisable", "c.OnDestroy", "b.OnDisable",
+                                "child.OnDisable", "b.OnDestroy", "child.OnDestroy"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Update", "a.LateUpdate"}));
     (void)child;
 }
 
 TEST_F(LifecycleOrderTest, OnlyTheCallbacksAComponentHasAreWalked) {
     CreateObject("u")->AddComponent<UpdateOnly>();
     Make("a");
-    EXPECT_EQ(Frame(), (Log{"a.Start", "u.Update", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Start", "u.Update", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleOrderTest, AddedToALiveObjectDuringTheFrameStartsOnTheNext) {
@@ -190,8 +189,8 @@ TEST_F(LifecycleOrderTest, AddedToALiveObjectDuringTheFrameStartsOnTheNext) {
     driver.Step();
     a->onUpdate = [](OrderTracer* self) { self->gameObject()->AddComponent<OrderTracer>()->id = "added"; };
     // "added" logs its Awake under its default id before the id is set.
-    EXPECT_EQ(Frame(), (Log{"a.Update", "t.Awake", "t.OnEnable", "a.LateUpdate"}));
-    EXPECT_EQ(Frame(), (Log{"added.Start", "a.Update", "added.Update", "a.LateUpdate", "added.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"a.Update", "t.Awake", "t.OnEnable", "a.LateUpdate"}));
+    EXPECT_EQ(Frame(), (CallLog{"added.Start", "a.Update", "added.Update", "a.LateUpdate", "added.LateUpdate"}));
 }
 
 } // namespace

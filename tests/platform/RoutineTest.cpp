@@ -68,6 +68,19 @@ public:
         co_return;
     }
 
+    // Each step waits differently, and one step starts another routine.
+    Routine IEMixed(const bool* flag) {
+        co_await WaitNextFrame{};
+        steps.push_back("next@" + std::to_string(Time::frameCount()));
+        co_await WaitForSeconds{0.05f};
+        steps.push_back("seconds@" + std::to_string(Time::frameCount()));
+        StartCoroutine(IEChild(3));
+        co_await WaitUntil([flag] { return *flag; });
+        steps.push_back("flag@" + std::to_string(Time::frameCount()));
+        co_await IEChild(4);
+        steps.push_back("mixed end@" + std::to_string(Time::frameCount()));
+    }
+
     void LateUpdate() override { ++lateUpdates; }
     int lateUpdates = 0;
     int ticks = 0;
@@ -116,6 +129,19 @@ TEST(Routine, AwaitingAChildResumesInTheFrameItEnds) {
               (std::vector<std::string>{"parent begin", "child1 begin", "child1 end", "parent mid", "child2 begin"}));
     driver.Step();
     EXPECT_EQ(r->steps.back(), "parent end");
+}
+
+TEST(Routine, EveryStepWaitsForWhatItAskedThen) {
+    TestDriver driver;
+    auto* r = CreateObject("R")->AddComponent<Runner>();
+    bool flag = false;
+    driver.Step(); // frame 1
+    r->StartCoroutine(r->IEMixed(&flag));
+    driver.Step(6); // frames 2..7: 0.05 s is three frames at 60 a second
+    flag = true;
+    driver.Step(3);
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"next@2", "seconds@5", "child3 begin", "child3 end", "flag@8",
+                                                  "child4 begin", "child4 end", "mixed end@9"}));
 }
 
 TEST(Routine, EndsSilentlyOnDisableAndDestroy) {
