@@ -16,6 +16,7 @@
 #include "battle/flow/MapDirection.h"
 #include "battle/hud/GamePlay_PlusHealthyHandle.h"
 #include "battle/hud/GamePlay_UIs.h"
+#include "battle/hud/HudFade.h"
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/GamePlay_EquipmentCollection.h"
 #include "battle/state/GamePlay_SpeedGame.h"
@@ -29,6 +30,7 @@ void RegisterBattleFlowComponents() {
     ComponentRegistry::Register<GamePlay_State>("GamePlay_State");
     ComponentRegistry::Register<GamePlay_SpeedGame>("GamePlay_SpeedGame");
     ComponentRegistry::Register<GamePlay_UIs>("GamePlay_UIs");
+    ComponentRegistry::Register<HudFade>("HudFade");
     ComponentRegistry::Register<GamePlay_Controller>("GamePlay_Controller");
     ComponentRegistry::Register<GamePlay_Data>("GamePlay_Data");
     ComponentRegistry::Register<GamePlay_SpawnEnemies>("GamePlay_SpawnEnemies");

@@ -29,9 +29,15 @@ bool Enemy_Attack::canAttack() const {
 bool Enemy_Attack::AcceptTarget(GameObject* t) {
     if (!Character_Attack::AcceptTarget(t))
         return false;
-    if (const Base_Attack* theirs = t->GetComponent<Base_Attack>())
+    if (const Base_Attack* theirs = t->GetComponent<Base_Attack>()) {
         if (GameObject* busy = theirs->target(); busy && busy != gameObject())
             return false;
+        // An engaged enemy stands still, so a fight the opponent can never
+        // answer (a flier over a unit that cannot hit the air) would hold it
+        // for the rest of the battle.
+        if (!theirs->AcceptTypeTarget(gameObject()))
+            return false;
+    }
     if (meleeAttack && std::fabs(transform().position().y - t->transform().position().y) >= kMeleeHeight)
         return false;
     return true;

@@ -7,8 +7,8 @@
 // - canAttack: the character's rule (alive, not frozen, paused, stunned,
 //   rooted or shocked) and the enemy shown (Enemy_Activate).
 // - AcceptTarget: the finder's rules; an ally whose own attack holds another
-//   target is refused; a melee attacker (meleeAttack) needs |own y - target
-//   y| < 0.5.
+//   target, or cannot hit this enemy's kind of movement (its typeTargets), is
+//   refused; a melee attacker (meleeAttack) needs |own y - target y| < 0.5.
 // - DiscoveredTarget(target): on a target other than oldTarget it waits 0.5 s
 //   of game time and then remembers it in oldTarget; it turns the body
 //   towards the target, waits one frame and calls Attack(target). The kit

@@ -242,5 +242,47 @@ TEST_F(EnemyStatusTest, AMeleeEnemyStopsAndFightsAnAllyInReach) {
     }
 }
 
+// A flier engages only an ally that can hit it back: one whose attack
+// cannot reach the air would never damage it, so the flier would stand over
+// it for the rest of the battle. It flies on instead, to the end of its lane.
+TEST_F(EnemyStatusTest, AFlierPassesAnAllyThatCannotHitTheAir) {
+    constexpr EnemyID kBat = EnemyID::enemy3;
+    InstallEnemies({{kBat, "Enemy_bat", 1000, 1, 200, 25, 1, 0.8f, 1, MovementType::air}},
+                   {Road(0), Road(2, 3, MovementType::air)});
+    StartBattle();
+    driver.Step(2);
+    struct Case {
+        const char* what;
+        std::vector<MovementType> hits;
+        bool engaged;
+    };
+    const Case cases[] = {{"hits every kind", {}, true},
+                          {"hits the air", {MovementType::road, MovementType::air}, true},
+                          {"hits only the road", {MovementType::road}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* e = Spawn(kBat, 0, 3, MovementType::air);
+        driver.Step(1);
+        const Vector3 p = e->transform().position();
+        GameObject* ally = Ally({p.x + 0.9f, p.y, p.y});
+        ally->AddComponent<Enemy_Attack>()->TypeTargets = c.hits;
+        auto* attack = e->GetComponent<Enemy_Attack>();
+        const float start = Distance(e);
+        const bool engaged = driver.RunUntil([&] { return attack->target() == ally; }, 30);
+        EXPECT_EQ(engaged, c.engaged);
+        if (!c.engaged) {
+            const int lives = GamePlay_Data::Healthy();
+            EXPECT_TRUE(driver.RunUntil([&] { return !e->activeSelf(); }, 60 * 30)) << "reaches the lane's end";
+            EXPECT_GT(Distance(e), start + 10);
+            EXPECT_EQ(GamePlay_Data::Healthy(), lives - 1);
+        } else {
+            e->GetComponent<ObjectInit>()->DestroyObject();
+            GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+        }
+        Destroy(ally);
+        driver.Step(1);
+    }
+}
+
 } // namespace
 } // namespace lw::test

@@ -4,6 +4,8 @@
 #include "battle/hud/GamePlay_UIs.h"
 #include "battle/map/Map.h"
 #include "data/EncodingData.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/CanvasGroup.h"
 #include <functional>
 #include <optional>
 
@@ -384,6 +386,45 @@ TEST_F(BattleEndTest, OpenBoardPausesAndCloseBoardResumes) {
     controller()->CloseBoard("BoardEquipmentCollection");
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_TRUE(GamePlay_UIs::Instance()->ActiveUI());
+}
+
+// The counters and buttons fade out when the battle ends, won or lost, so
+// that they neither show over the closing board nor take a press; the
+// boards, which share the HUD's canvas, stay untouched.
+TEST_F(BattleEndTest, TheHudHidesWhenTheBattleEnds) {
+    for (bool victory : {true, false}) {
+        SCOPED_TRACE(victory ? "victory" : "defeat");
+        SetPrefs(MakeMemoryPrefStore());
+        services = FakeBattleServices{};
+        EventLog::ClearCaptured();
+        if (victory)
+            Install({{{kPopper, 2}}});
+        else
+            Install({{{kWalker, 24, 0.2f}}});
+        StartBattle();
+        Animator* anim = GamePlay_UIs::Instance()->uiAnim.Get();
+        ASSERT_NE(anim, nullptr) << "the HUD root's animator is wired";
+        CanvasGroup* hud = anim->gameObject()->GetComponent<CanvasGroup>();
+        ASSERT_NE(hud, nullptr);
+        driver.AdvanceSeconds(1);
+        EXPECT_FLOAT_EQ(hud->alpha, 1) << "shown during the battle";
+        EXPECT_TRUE(hud->blocksRaycasts);
+        if (victory)
+            CallEveryWave();
+        else
+            spawner()->CallNextWave();
+        ASSERT_TRUE(RunToEnd());
+        driver.Step(2);
+        EXPECT_EQ(Events("battle_end").at(0)["victory"], victory);
+        EXPECT_TRUE(anim->IsCurrentState("hide"));
+        EXPECT_FLOAT_EQ(hud->alpha, 0);
+        EXPECT_FALSE(hud->blocksRaycasts);
+        EXPECT_FALSE(hud->interactable);
+        const CanvasGroup* own = driver.FindComponent<CanvasGroup>("GamePlay/HUD/Boards");
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(own->ignoreParentGroups);
+        EXPECT_FLOAT_EQ(own->alpha, 1);
+    }
 }
 
 } // namespace
