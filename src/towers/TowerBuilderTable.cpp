@@ -26,6 +26,7 @@ void TowerBuilderTable::Awake() {
     for (TowerBuilderItem* i : items)
         m_items.emplace_back(i);
     TowerRing::HideAtWake(*this, ringObj);
+    m_fit.Reserve();
 }
 
 GameObject* TowerBuilderTable::ring() const {
@@ -52,12 +53,14 @@ void TowerBuilderTable::Open(TowerPoint* point) {
     TowerRing::Switch(*this, ringObj, m_towerPoint, point);
     Place();
     SelectBuilderItem(nullptr);
-    if (point)
+    if (point) {
         Setup();
+        TowerRing::Refit(*this, ringObj, m_towerPoint, m_fit);
+    }
 }
 
 void TowerBuilderTable::Place() {
-    TowerRing::Place(*this, m_towerPoint);
+    TowerRing::Place(*this, ringObj, m_towerPoint, m_fit);
 }
 
 TowerBuilderItem* TowerBuilderTable::GetTowerBuilderItem(TowerID id) const {

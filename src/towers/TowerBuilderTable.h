@@ -23,6 +23,7 @@
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 #include "towers/TowerBaseUpgradeInformation.h"
+#include "towers/TowerRing.h"
 
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
     GameObject* ring() const;
 
     Handle<TowerPoint> m_towerPoint;
+    TowerRing::Fit m_fit;
     Handle<TowerBuilderItem> m_builderItem;
     std::vector<Handle<TowerBuilderItem>> m_items;
 };

@@ -9,10 +9,19 @@
 // - Visible is the visible part; HideAtWake switches a separate one off.
 // - Switch moves the range display from the ring's current point to `point`
 //   (none: no range shown), shows a separate visible part exactly while a
-//   point is set, and makes `point` current. Refusing while locked, the
-//   selection and the buttons' setup stay with each ring.
-// - Place puts the ring over its current point's centre in the HUD's world;
-//   nothing without a point.
+//   point is set, and makes `point` current. While either ring is open the
+//   wave-call indicators are hidden (a tap meant for a ring button must not
+//   call a wave, and the ring must be seen whole). Refusing while locked,
+//   the selection and the buttons' setup stay with each ring.
+// - Place puts the ring over its current point's centre in the HUD's world,
+//   shifted on screen by the least that keeps its shown buttons on screen
+//   and off the HUD's fixed parts (TowerRingCovers); nothing without a
+//   point. The shift is worked out again only when the point moves on
+//   screen or after Refit, so that buttons shown by a first tap (the
+//   branch buttons) do not move the ring under the finger before the
+//   second.
+// - Refit works the shift out anew from the buttons shown now and places
+//   the ring: called once a ring has filled its buttons.
 // - TouchedOutside is true when the ring is open on a point, not locked to
 //   it, and a touch began this frame outside its visible part: the ring is
 //   to close.
@@ -23,19 +32,37 @@
 // Frame loop only.
 
 #include "platform/Handle.h"
+#include "platform/Math.h"
+
+#include <vector>
 
 namespace lw {
 
+class Button;
 class Component;
 class TowerPoint;
 
 class TowerRing {
 public:
+    // What a ring keeps of its last placement; Reserve at wake so that
+    // placing allocates nothing.
+    struct Fit {
+        std::vector<Button*> found;
+        std::vector<Rect> buttons;
+        std::vector<Rect> covers;
+        Vector2 base;
+        Vector2 screen;
+        Vector2 shift;
+        bool fresh = false;
+        void Reserve();
+    };
+
     static GameObject* Visible(const Component& ring, const ObjectHandle& ringObj);
     static void HideAtWake(const Component& ring, const ObjectHandle& ringObj);
     static void Switch(const Component& ring, const ObjectHandle& ringObj, Handle<TowerPoint>& current,
                        TowerPoint* point);
-    static void Place(const Component& ring, const Handle<TowerPoint>& current);
+    static void Place(const Component& ring, const ObjectHandle& ringObj, const Handle<TowerPoint>& current, Fit& fit);
+    static void Refit(const Component& ring, const ObjectHandle& ringObj, const Handle<TowerPoint>& current, Fit& fit);
     static bool TouchedOutside(const Component& ring, const ObjectHandle& ringObj, const Handle<TowerPoint>& current,
                                bool lockPoint);
     static bool BattleOver();

@@ -21,6 +21,7 @@ TowerUpgraderTable* TowerUpgraderTable::Instance() {
 void TowerUpgraderTable::Awake() {
     SceneInstance<TowerUpgraderTable>::Set(this);
     TowerRing::HideAtWake(*this, ringObj);
+    m_fit.Reserve();
 }
 
 void TowerUpgraderTable::OnDestroy() {
@@ -49,11 +50,12 @@ void TowerUpgraderTable::Open(TowerPoint* point) {
     if (point) {
         Place();
         Setup();
+        TowerRing::Refit(*this, ringObj, m_towerPoint, m_fit);
     }
 }
 
 void TowerUpgraderTable::Place() {
-    TowerRing::Place(*this, m_towerPoint);
+    TowerRing::Place(*this, ringObj, m_towerPoint, m_fit);
 }
 
 TowerUpgraderItem* TowerUpgraderTable::GetTowerUpgraderItem(int towerIndex) const {

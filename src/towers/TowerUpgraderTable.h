@@ -24,6 +24,7 @@
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 #include "towers/SellUpgraderItem.h"
+#include "towers/TowerRing.h"
 #include "towers/TowerUpgraderItem.h"
 
 #include <vector>
@@ -82,6 +83,7 @@ private:
     GameObject* ring() const;
 
     Handle<TowerPoint> m_towerPoint;
+    TowerRing::Fit m_fit;
     Handle<UpgraderItem> m_upgradeItem;
 };
 

@@ -3,7 +3,8 @@
 // opening view or once the camera is panned as far as the map allows towards
 // it, the point lies under no part of the HUD (counters, hero portraits,
 // item bar, buttons, the wave-call indicators), and every button of the ring
-// it opens lies on screen and takes its tap; the information panel of a
+// it opens lies on screen and takes its tap; no shown button of either ring
+// lies over a part of the HUD in either view; the information panel of a
 // ring's button lies on screen and covers none of its ring; the wave-call
 // indicators keep off the counters and the hero slots; and the battle's end
 // closes the rings and panels.
@@ -29,6 +30,7 @@
 #include "platform/Screen.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/GameScenes.h"
@@ -323,9 +325,11 @@ std::string PanelsFault(TestDriver& driver, TowerPoint* point) {
 }
 
 // Runs `check` on every tower point of the battle: at the opening view, and
-// where that fails with the camera as near the point as the map's bounds let
-// it go; a fault in both views fails the test.
-void ForEveryPoint(TestDriver& driver, const std::function<std::string(TestDriver&, TowerPoint*)>& check) {
+// with the camera as near the point as the map's bounds let it go. Where
+// `inEveryView` is false the pan is tried only when the opening view fails,
+// and a fault in both views fails the test; otherwise a fault in either.
+void ForEveryPoint(TestDriver& driver, const std::function<std::string(TestDriver&, TowerPoint*)>& check,
+                   bool inEveryView = false) {
     GameObject* points = driver.Find("GamePlay/Towers/TowerPoints");
     ASSERT_NE(points, nullptr);
     ASSERT_FALSE(points->children().empty());
@@ -338,19 +342,72 @@ void ForEveryPoint(TestDriver& driver, const std::function<std::string(TestDrive
         pan->transform().SetPosition(opening);
         driver.Step();
         std::string atOpening = check(driver, point);
-        if (atOpening.empty())
+        if (inEveryView)
+            EXPECT_TRUE(atOpening.empty()) << child->name << " at the opening view: " << atOpening;
+        else if (atOpening.empty())
             continue;
         Vector3 at = child->transform().position();
         pan->transform().SetPosition(pan->GetPosInMap({at.x, at.y, opening.z}));
         driver.Step();
         std::string panned = check(driver, point);
-        EXPECT_TRUE(panned.empty()) << child->name << ": at the opening view " << atOpening << "; panned to it "
-                                    << panned;
+        if (inEveryView)
+            EXPECT_TRUE(panned.empty()) << child->name << " panned to it: " << panned;
+        else
+            EXPECT_TRUE(panned.empty()) << child->name << ": at the opening view " << atOpening << "; panned to it "
+                                        << panned;
     }
+}
+
+// The first shown button of the ring at `ringPath` that lies over a part of
+// the HUD, and that part, or empty.
+std::string ButtonOverHud(TestDriver& driver, const char* ringPath) {
+    std::vector<Button*> buttons;
+    driver.Find(ringPath)->GetComponentsInChildren(buttons, false);
+    for (Button* b : buttons)
+        if (b->isActiveAndEnabled())
+            if (std::string hud = HudOver(ScreenRectOf(b->gameObject())); !hud.empty())
+                return b->gameObject()->name + " lies over " + hud;
+    return {};
+}
+
+// Both rings opened on the point with the camera where it is (the point's
+// own reach is the walk above's), the upgrade ring once an archer stands
+// there: no shown button over the HUD.
+std::string RingsOverHud(TestDriver& driver, TowerPoint* point) {
+    struct Ring {
+        const char* name;
+        const char* path;
+        void (*open)(TowerPoint*);
+        bool (*selecting)(const TowerPoint*);
+        bool onArcher;
+    };
+    const Ring rings[] = {{"build ring", "GamePlay/Towers/Rings/BuildRing", TowerBuilderTable::SetTowerPoint,
+                           TowerBuilderTable::IsSelecting, false},
+                          {"upgrade ring", "GamePlay/Towers/Rings/UpgradeRing", TowerUpgraderTable::SetTowerPoint,
+                           TowerUpgraderTable::IsSelecting, true}};
+    return Tidy(driver, point, [&]() -> std::string {
+        for (const Ring& ring : rings) {
+            if (ring.onArcher && !BuildArcher(driver, point))
+                return "no archer could be built";
+            ring.open(point);
+            driver.Step();
+            if (!ring.selecting(point))
+                return std::string("no ") + ring.name + " opened";
+            if (std::string why = ButtonOverHud(driver, ring.path); !why.empty())
+                return ring.name + (": " + why);
+        }
+        return {};
+    });
 }
 
 TEST_F(BattleLayout, EveryTowerPointAndItsRingsCanBeReachedOnEveryMap) {
     ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, RingsFault); });
+}
+
+// Unlike reaching a point, which may take a pan, a ring over the HUD is a
+// fault in any view it opens in: the opening view and the pan to its point.
+TEST_F(BattleLayout, NoRingButtonLiesOverTheHudOnEveryMap) {
+    ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, RingsOverHud, true); });
 }
 
 TEST_F(BattleLayout, InformationPanelsStayOnScreenAndOffTheirRingOnEveryMap) {
@@ -384,6 +441,95 @@ TEST_F(BattleLayout, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
             }
         }
     });
+}
+
+// The alpha the canvas groups above `o` leave it drawn with.
+float GroupAlpha(GameObject* o) {
+    float alpha = 1;
+    for (; o; o = o->parent())
+        if (CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled())
+            alpha *= g->alpha;
+    return alpha;
+}
+
+// Whether a tap at the indicator's screen point would reach it.
+bool TakesTaps(TestDriver& driver, Direct* d) {
+    Vector2 p;
+    if (!driver.ScreenPointOf(d->gameObject(), p))
+        return false;
+    std::vector<RaycastHit> hits;
+    EventSystem::RaycastAll(p, hits);
+    return !hits.empty() && (hits.front().object == d->gameObject() || hits.front().object->IsChildOf(d->gameObject()));
+}
+
+// While either ring is open the wave-call indicators are neither drawn nor
+// tapped (a tap meant for a ring button would call the wave); their
+// countdown runs on, and they come back when the ring closes, also for the
+// indicators of a wave announced while the ring was open.
+TEST_F(BattleLayout, AnOpenRingHidesTheWaveCalls) {
+    struct Case {
+        const char* name;
+        bool upgrade;
+    };
+    const Case cases[] = {{"build ring", false}, {"upgrade ring", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDriver driver;
+        ASSERT_TRUE(Open(driver, PackMaps().front(), kAspects[0]));
+        ASSERT_TRUE(driver.RunUntil([] { return DirectManager::IsAction(); }, 600));
+        driver.Step();
+        DirectManager* manager = DirectManager::Instance();
+        ASSERT_FALSE(manager->directObjs.empty());
+        Direct* d = manager->directObjs.front().Get();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(TakesTaps(driver, d));
+        EXPECT_EQ(GroupAlpha(d->gameObject()), 1.0f);
+
+        TowerPoint* point = driver.FindComponent<TowerPoint>("GamePlay/Towers/TowerPoints/TowerPoint4");
+        ASSERT_NE(point, nullptr);
+        if (c.upgrade) {
+            ASSERT_TRUE(BuildArcher(driver, point));
+            ASSERT_TRUE(DirectManager::IsAction());
+            d = manager->directObjs.front().Get();
+            ASSERT_NE(d, nullptr);
+        }
+        ASSERT_TRUE(driver.TapObject(point->gameObject()));
+        ASSERT_TRUE(c.upgrade ? TowerUpgraderTable::IsSelecting(point) : TowerBuilderTable::IsSelecting(point));
+        const float progress = d->progress;
+        const int wave = GamePlay_Data::WaveCurrent();
+        EXPECT_EQ(GroupAlpha(d->gameObject()), 0.0f);
+        EXPECT_FALSE(TakesTaps(driver, d));
+        EXPECT_EQ(HudOver({0, 0, float(Screen::width()), float(Screen::height())}).find("wave call"),
+                  std::string::npos);
+        driver.AdvanceSeconds(2);
+        EXPECT_LT(d->progress, progress) << "the countdown stopped";
+
+        // A tap where the indicator is closes the ring and calls nothing.
+        Vector2 at;
+        ASSERT_TRUE(driver.ScreenPointOf(d->gameObject(), at));
+        driver.TapScreen(at);
+        driver.Step();
+        EXPECT_FALSE(TowerBuilderTable::Instance()->opening());
+        EXPECT_FALSE(TowerUpgraderTable::Instance()->opening());
+        EXPECT_EQ(GamePlay_Data::WaveCurrent(), wave);
+        EXPECT_EQ(GroupAlpha(d->gameObject()), 1.0f);
+        EXPECT_TRUE(TakesTaps(driver, d));
+
+        // A wave announced while the ring is open shows its indicators once it closes.
+        ASSERT_TRUE(driver.TapObject(point->gameObject()));
+        ASSERT_TRUE(TowerBuilderTable::Instance()->opening() || TowerUpgraderTable::Instance()->opening());
+        const DirectData road{MovementType::road, d->points, {}};
+        manager->CallDirect({&road, 1}, false);
+        driver.Step();
+        ASSERT_EQ(manager->directObjs.size(), 1u);
+        Direct* next = manager->directObjs.front().Get();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(GroupAlpha(next->gameObject()), 0.0f);
+        EXPECT_FALSE(TakesTaps(driver, next));
+        TowerBuilderTable::SetTowerPoint(nullptr);
+        TowerUpgraderTable::SetTowerPoint(nullptr);
+        EXPECT_EQ(GroupAlpha(next->gameObject()), 1.0f);
+    }
 }
 
 // The counters' longest texts fit on one line inside their boxes.

@@ -7,8 +7,11 @@
 #include "towers/TowerBranchUpgradeItem.h"
 #include "towers/TowerBuilderItem.h"
 #include "towers/TowerBuilderTable.h"
+#include "towers/TowerRingPlacement.h"
 #include "towers/TowerUpgraderItem.h"
 #include "towers/TowerUpgraderTable.h"
+
+#include <vector>
 
 namespace lw::test {
 
@@ -296,6 +299,34 @@ TEST_F(TowerRingsTest, AScriptBuildsAndUpgradesByObjectPaths) {
     ASSERT_EQ(Events("tower_upgraded").size(), 1u);
     EXPECT_EQ(Point(kPoint1)->GetTower(0)->Level(), (TowerLevel{2, 0, 0}));
     EXPECT_EQ(GamePlay_Data::Money(), 1000 - 70 - 105);
+}
+
+// The shortest shift that takes a ring's buttons off the HUD's parts and
+// keeps them on a 1000 x 600 screen; the gap past an edge is 1 pixel.
+TEST(TowerRingPlacementTest, TheShortestShiftClearsTheCoversAndKeepsTheScreen) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> buttons;
+        std::vector<Rect> covers;
+        Vector2 shift;
+    };
+    const Rect left{100, 100, 80, 80};
+    const Rect right{200, 100, 80, 80};
+    const Case cases[] = {
+        {"clear where it stands", {left, right}, {{400, 100, 50, 50}}, {0, 0}},
+        {"edges touching are clear", {left}, {{180, 100, 50, 50}}, {0, 0}},
+        {"a counter over one button's corner", {left, right}, {{150, 160, 40, 100}}, {0, -21}},
+        {"the nearer side of a wide bar", {left, right}, {{0, 0, 1000, 120}}, {0, 21}},
+        {"back inside the screen's edge", {{-30, 100, 80, 80}}, {}, {30, 0}},
+        {"two covers need a step along both axes", {left}, {{170, 0, 100, 600}, {0, 170, 1000, 100}}, {-11, -11}},
+        {"no room at all", {left}, {{0, 0, 1000, 600}}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector2 shift = TowerRingPlacement::Clearance(c.buttons, c.covers, {1000, 600});
+        EXPECT_FLOAT_EQ(shift.x, c.shift.x);
+        EXPECT_FLOAT_EQ(shift.y, c.shift.y);
+    }
 }
 
 } // namespace lw::test

@@ -163,8 +163,10 @@ RUNS = [
     ("normal", 5, "normal", STAGE5),
     ("normal", 5, "hard", STAGE5),
     # Very hard sends each wave without a countdown: the battle is over in about
-    # four minutes.
-    ("normal", 5, "veryHard", dict(STAGE5, until=14400)),
+    # four minutes. Its gold goes further on six archers on the points that
+    # reach the most road, three of them at the start, and four upgrades, than
+    # on archers on the far points (an archer on each point loses the exit).
+    ("normal", 5, "veryHard", dict(STAGE5, order="A" * 6, first=3, until=14400)),
     # The tournament starts with 3,000 gold: most of the lineup goes up at once.
     ("tournament", 1, "normal", dict(HOLD, first=8, upgrades=10)),
 ]

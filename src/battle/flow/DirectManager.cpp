@@ -10,13 +10,27 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneInstance.h"
+#include "platform/ui/CanvasGroup.h"
 #include "shell/PoolingManager.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace lw {
+
 namespace {
+
+void DirectManagerConceal(Direct& d, bool concealed) {
+    CanvasGroup* group = d.gameObject()->GetComponent<CanvasGroup>();
+    if (!group) {
+        if (!concealed)
+            return;
+        group = d.gameObject()->AddComponent<CanvasGroup>();
+    }
+    group->alpha = concealed ? 0.0f : 1.0f;
+    group->blocksRaycasts = !concealed;
+    group->interactable = !concealed;
+}
 
 // A stable sort that allocates nothing, for short lists.
 template <class T, class Less> void InsertionSort(std::vector<T>& v, Less less) {
@@ -143,6 +157,8 @@ void DirectManager::CallDirect(std::span<const DirectData> directDatas, bool wav
             continue;
         }
         directObjs.push_back(Handle<Direct>(d));
+        // A pooled indicator keeps the look its last wave left it with.
+        DirectManagerConceal(*d, m_concealed);
         d->Select(false);
         d->SetTime(c);
         d->points = data.centreLane;
@@ -169,6 +185,13 @@ void DirectManager::CallDirect(std::span<const DirectData> directDatas, bool wav
     for (const Handle<Direct>& h : directObjs)
         if (Direct* d = h.Get())
             d->LateUpdate();
+}
+
+void DirectManager::Conceal(bool concealed) {
+    m_concealed = concealed;
+    for (const Handle<Direct>& h : directObjs)
+        if (Direct* d = h.Get())
+            DirectManagerConceal(*d, concealed);
 }
 
 void DirectManager::CallSos(GameObject* target, Vector3 pos) {

@@ -18,6 +18,9 @@
 //   camera ("ui"); without both cameras HUD coordinates are map coordinates.
 // - CallSos: one warning arrow per enemy whose road ends off screen, kept
 //   while the enemy is active, alive and near its end.
+// - Conceal(true) makes the indicators shown, and those shown later, neither
+//   drawn nor hit by taps until Conceal(false); their countdowns and the
+//   wave's call run on meanwhile. The warning arrows stay.
 // - Once a battle's indicators have been shown, showing them again for a
 //   wave of as many roads allocates nothing.
 // Frame loop only.
@@ -70,6 +73,8 @@ public:
 
     // The HUD position of a map point (see the contract).
     Vector2 MapToHud(Vector3 world) const;
+    void Conceal(bool concealed);
+    bool concealed() const { return m_concealed; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -89,6 +94,7 @@ private:
     };
 
     uint32_t m_timeout = 0;
+    bool m_concealed = false;
     mutable std::vector<Vector2> m_outline;
     // CallDirect's groups, kept for the next wave (valid within the call).
     std::vector<Placed> m_topBottom;

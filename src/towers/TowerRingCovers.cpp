@@ -1,4 +1,4 @@
-#include "app/HudCovers.h"
+#include "towers/TowerRingCovers.h"
 
 #include "battle/flow/Direct.h"
 #include "battle/flow/DirectManager.h"
@@ -8,7 +8,7 @@
 
 namespace lw {
 
-const std::vector<const char*>& HudCovers::Paths() {
+const std::vector<const char*>& TowerRingCovers::Paths() {
     static const std::vector<const char*> paths{"GamePlay/HUD/Widgets/Lives",
                                                 "GamePlay/HUD/Widgets/Gold",
                                                 "GamePlay/HUD/Widgets/WaveCounter",
@@ -23,7 +23,7 @@ const std::vector<const char*>& HudCovers::Paths() {
     return paths;
 }
 
-void HudCovers::Collect(std::vector<Rect>& out, std::vector<std::string_view>* names) {
+void TowerRingCovers::CollectFixed(std::vector<Rect>& out, std::vector<std::string_view>* names) {
     out.clear();
     if (names)
         names->clear();
@@ -39,14 +39,20 @@ void HudCovers::Collect(std::vector<Rect>& out, std::vector<std::string_view>* n
                     names->push_back(p.substr(p.rfind('/') + 1));
                 }
             }
-    if (DirectManager* manager = DirectManager::Instance())
-        for (const Handle<Direct>& h : manager->directObjs)
-            if (Direct* d = h.Get(); d && d->gameObject()->activeInHierarchy())
-                if (RectTransform* rt = d->gameObject()->GetComponent<RectTransform>()) {
-                    out.push_back(rt->ScreenRect());
-                    if (names)
-                        names->push_back("wave call");
-                }
+}
+
+void TowerRingCovers::Collect(std::vector<Rect>& out, std::vector<std::string_view>* names) {
+    CollectFixed(out, names);
+    DirectManager* manager = DirectManager::Instance();
+    if (!manager || manager->concealed())
+        return;
+    for (const Handle<Direct>& h : manager->directObjs)
+        if (Direct* d = h.Get(); d && d->gameObject()->activeInHierarchy())
+            if (RectTransform* rt = d->gameObject()->GetComponent<RectTransform>()) {
+                out.push_back(rt->ScreenRect());
+                if (names)
+                    names->push_back("wave call");
+            }
 }
 
 } // namespace lw
