@@ -10,7 +10,7 @@ std::unique_ptr<IPrefStore>& Current() {
     return store;
 }
 
-uint64_t& Revision() {
+uint64_t& PrefStoreRevision() {
     static uint64_t revision = 0;
     return revision;
 }
@@ -18,11 +18,11 @@ uint64_t& Revision() {
 } // namespace
 
 uint64_t PrefsRevision() {
-    return Revision();
+    return PrefStoreRevision();
 }
 
 void NotePrefsWritten() {
-    ++Revision();
+    ++PrefStoreRevision();
 }
 
 std::optional<PrefValue> IPrefStore::GetValue(std::string_view key) const {
