@@ -9,6 +9,7 @@
 #include "data/ResourcesData.h"
 #include "data/SavePrefs.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 
 #include <algorithm>
 #include <any>
@@ -326,7 +327,18 @@ int GameDatas::maxVIPLevel() {
 }
 
 int GameDatas::playerLevel() {
-    return std::min(SavePrefs::GetInt("PlayerLevel", 0), std::max(maxVIPLevel(), 0));
+    // Asked in battle frames (the VIP benefits): the stored level is kept
+    // while the store is unchanged, since a read encodes its key and asks
+    // the file.
+    static uint64_t keptRevision = 0;
+    static bool kept = false;
+    static int stored = 0;
+    if (!kept || keptRevision != PrefsRevision()) {
+        stored = SavePrefs::GetInt("PlayerLevel", 0);
+        keptRevision = PrefsRevision();
+        kept = true;
+    }
+    return std::min(stored, std::max(maxVIPLevel(), 0));
 }
 
 void GameDatas::SetPlayerLevel(int value) {

@@ -36,6 +36,7 @@ int FloatToInt(float f) {
 
 void SavePrefs::SetInt(std::string_view key, int value) {
     Prefs().SetString(EncodingData::Encode(key), EncodingData::Encode(float(value)));
+    NotePrefsWritten();
 }
 
 int SavePrefs::GetInt(std::string_view key, int valueDefault) {
@@ -51,6 +52,7 @@ int SavePrefs::GetInt(std::string_view key, int valueDefault) {
 
 void SavePrefs::SetFloat(std::string_view key, float value) {
     Prefs().SetString(EncodingData::Encode(key), EncodingData::Encode(value));
+    NotePrefsWritten();
 }
 
 float SavePrefs::GetFloat(std::string_view key, float valueDefault) {
@@ -61,6 +63,7 @@ float SavePrefs::GetFloat(std::string_view key, float valueDefault) {
 
 void SavePrefs::SetString(std::string_view key, std::string_view value) {
     Prefs().SetString(key, value);
+    NotePrefsWritten();
 }
 
 std::string SavePrefs::GetString(std::string_view key, std::string_view valueDefault) {
@@ -75,10 +78,12 @@ void SavePrefs::DeleteKey(std::string_view key) {
     IPrefStore& store = Prefs();
     store.DeleteKey(key);
     store.DeleteKey(EncodingData::Encode(key));
+    NotePrefsWritten();
 }
 
 void SavePrefs::DeleteAll() {
     Prefs().DeleteAll();
+    NotePrefsWritten();
 }
 
 } // namespace lw

@@ -10,7 +10,9 @@
 // - Reads of numbers fall back to a legacy plain number under the plain key,
 //   then to the caller's default. A scrambled entry that cannot be decoded
 //   (or, for an integer, decodes to no number) reads as missing.
-// - Nothing is cached: every read goes to the store.
+// - Nothing is cached: every read goes to the store. Every write is noted
+//   (NotePrefsWritten), so that a caller may keep a value it read while
+//   PrefsRevision() stays the same.
 // - Frame loop only.
 
 #include <string>

@@ -10,7 +10,20 @@ std::unique_ptr<IPrefStore>& Current() {
     return store;
 }
 
+uint64_t& PrefStoreRevision() {
+    static uint64_t revision = 0;
+    return revision;
+}
+
 } // namespace
+
+uint64_t PrefsRevision() {
+    return PrefStoreRevision();
+}
+
+void NotePrefsWritten() {
+    ++PrefStoreRevision();
+}
 
 std::optional<PrefValue> IPrefStore::GetValue(std::string_view key) const {
     if (!HasKey(key))
@@ -71,6 +84,7 @@ IPrefStore& Prefs() {
 
 void SetPrefs(std::unique_ptr<IPrefStore> store) {
     Current() = std::move(store);
+    NotePrefsWritten();
 }
 
 } // namespace lw

@@ -110,6 +110,14 @@ std::unique_ptr<IPrefStore> OpenSqlitePrefStore(const std::string& path);
 IPrefStore& Prefs();
 void SetPrefs(std::unique_ptr<IPrefStore> store);
 
+// A number that changes with every SetPrefs, every batch committed (landed
+// or taken back, so WritePrefs and ReplacePrefs too) and every
+// NotePrefsWritten: a value read from the store and kept in memory is
+// current while the number is the one it was read under. SavePrefs notes
+// each of its writes; a writer of the same keys by another road must too.
+uint64_t PrefsRevision();
+void NotePrefsWritten();
+
 // One batch of writes to a store, from construction to Commit (or to the
 // end of its scope, which commits). The store must outlive it.
 class PrefBatch {
@@ -124,6 +132,7 @@ public:
         if (!m_done) {
             m_done = true;
             m_landed = m_store.CommitBatch();
+            NotePrefsWritten();
         }
         return m_landed;
     }

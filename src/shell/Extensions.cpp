@@ -120,6 +120,11 @@ void Extensions::SetOff(GameObject* object, float seconds, std::function<void()>
     disable->Schedule(seconds);
 }
 
+void Extensions::PrepareSetOff(GameObject* object) {
+    if (LW_CHECK(object != nullptr) && !object->IsDestroyed() && !object->GetComponent<GameObjectDisable>())
+        object->AddComponent<GameObjectDisable>();
+}
+
 bool Extensions::GetRandomPercent(float percent) {
     return float(Random::Game().Range(0, 100)) < percent;
 }

@@ -63,6 +63,9 @@ public:
     // switches the object off; nothing when the object is off. A later call
     // replaces the callback of earlier pending ones.
     static void SetOff(GameObject* object, float seconds, std::function<void()> callback = {});
+    // Gives the object the component SetOff uses, so that a later SetOff in
+    // a battle frame adds nothing; for pooled objects, called as they are made.
+    static void PrepareSetOff(GameObject* object);
     // A whole number 0-99 drawn from the game's random source is below `percent`.
     static bool GetRandomPercent(float percent);
 

@@ -108,10 +108,12 @@ TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurs
 
 // The real battle scene at full scale with everything a fight does: the
 // stage's waves arriving and dying, the crowd under fire, soldiers falling
-// to it and coming back, sounds playing. Not yet held: bursts of arrows and
-// hits still outgrow their pools now and then, an arrow's first landing
-// gives it its switch-off timer, and a physics query's scratch can grow;
-// run it with --gtest_also_run_disabled_tests to see the first.
+// to it and coming back, sounds playing. Not yet held: bursts of hits
+// still outgrow their pools now and then (each new copy is made on the
+// heap), resting pooled effects stay under the unit they last rode on and
+// a unit under a long fight gathers more of them than its child list has
+// room for, and a physics query's scratch can grow; run it with
+// --gtest_also_run_disabled_tests to see the first.
 TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothingOnceWarm) {
     gameplaycrowd::HeadlessRenderer renderer;
     ASSERT_EQ(gameplaycrowd::Prepare(true), "");

@@ -3,8 +3,10 @@
 #include "DataTestSupport.h"
 #include "data/EncodingData.h"
 #include "data/SavePrefs.h"
+#include "platform/PrefStore.h"
 
 #include <functional>
+#include <vector>
 
 namespace lw {
 namespace {
@@ -337,6 +339,52 @@ TEST_F(GameDatasTest, VipPointsPassLevelsAndStoreTheRest) {
     EXPECT_EQ(GameDatas::playerLevel(), 2);
     EXPECT_EQ(SavePrefs::GetInt("PlayerLevel", 0), 3);
     EXPECT_EQ(SavePrefs::GetInt("PlayerExpCurrent", -1), 100);
+}
+
+// The level is kept in memory between reads; every road that changes the
+// stored level is seen by the next read.
+TEST_F(GameDatasTest, TheKeptPlayerLevelFollowsEveryWriteOfTheStore) {
+    ResourcesData::SetCountVIPDatabases(11);
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"the game's own setter", [] { GameDatas::SetPlayerLevel(4); }, 4},
+        {"a plain stored write", [] { SavePrefs::SetInt("PlayerLevel", 5); }, 5},
+        {"the key deleted", [] { SavePrefs::DeleteKey("PlayerLevel"); }, 0},
+        {"the store emptied", [] { SavePrefs::DeleteAll(); }, 0},
+        {"a restored image",
+         [] {
+             EXPECT_TRUE(ReplacePrefs(Prefs(), {{EncodingData::Encode("PlayerLevel"), EncodingData::Encode(6.f)}}));
+         },
+         6},
+        {"another store put in place",
+         [] {
+             auto store = MakeMemoryPrefStore();
+             store->SetString(EncodingData::Encode("PlayerLevel"), EncodingData::Encode(7.f));
+             SetPrefs(std::move(store));
+         },
+         7},
+        {"a batch taken back",
+         [] {
+             SetPrefs(MakeMemoryPrefStore([](std::string_view) { return true; }));
+             EXPECT_EQ(GameDatas::playerLevel(), 0);
+             PrefBatch batch;
+             SavePrefs::SetInt("PlayerLevel", 8);
+             batch.Commit();
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPrefs(MakeMemoryPrefStore());
+        SavePrefs::SetInt("PlayerLevel", 3);
+        ASSERT_EQ(GameDatas::playerLevel(), 3);
+        c.write();
+        EXPECT_EQ(GameDatas::playerLevel(), c.expected);
+    }
 }
 
 TEST_F(GameDatasTest, VipPointNeedsFollowTheGrowthTable) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/AllocationCounter.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -354,6 +356,24 @@ TEST_F(AudioTest, OneShotsAreAsManyAsWantedAndEndOnTheirOwn) {
     EXPECT_FALSE(s->isPlaying());
     s->Stop();
     EXPECT_EQ(Audio::Backend().VoiceCount(), 0u);
+}
+
+// A crowd's sounds end all at once at a new peak of voices: letting them go
+// makes no room in a battle frame.
+TEST_F(AudioTest, VoicesEndingAtANewPeakAllocateNothing) {
+    const AudioClip* tick = AudioClip::Load("tick");
+    ASSERT_NE(tick, nullptr);
+    for (int peak : {1, 5, 33}) {
+        SCOPED_TRACE(peak);
+        std::vector<AudioVoice> voices;
+        for (int i = 0; i < peak; ++i)
+            voices.push_back(Headless().Play(*tick, AudioPlay{}));
+        test::AllocationCounter::Begin();
+        for (AudioVoice v : voices)
+            Headless().Stop(v);
+        EXPECT_EQ(test::AllocationCounter::End(), 0);
+        EXPECT_EQ(Headless().VoiceCount(), 0u);
+    }
 }
 
 TEST_F(AudioTest, MissingClipIsSilentAndLoggedOnce) {

@@ -26,6 +26,9 @@ AudioVoice AudioVoices::Add(const AudioClip& clip, const AudioPlay& play, double
     } else {
         slot = uint32_t(m_slots.size());
         m_slots.emplace_back();
+        // Every slot may be free at once: room for that now keeps Remove
+        // from allocating.
+        m_free.reserve(m_slots.capacity());
     }
     Slot& s = m_slots[slot];
     s.used = true;

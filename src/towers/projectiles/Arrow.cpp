@@ -17,6 +17,8 @@ namespace lw {
 void Arrow::Awake() {
     if (!parabolMove)
         parabolMove = Handle<ParabolMove>(gameObject()->GetComponent<ParabolMove>());
+    // A missed arrow lies broken for a while; its switch-off is made with it.
+    Extensions::PrepareSetOff(gameObject());
 }
 
 void Arrow::Broken(bool value) {

@@ -2,6 +2,9 @@
 
 #include "battle/core/IRope.h"
 #include "battle/core/IStun.h"
+#include "shell/Extensions.h"
+
+#include <vector>
 
 namespace lw::test {
 namespace {
@@ -154,6 +157,26 @@ TEST_F(ArrowTest, AnArrowWhoseTargetDiedInFlightLandsBrokenOnTheBody) {
     EXPECT_TRUE(Shows(arrow->gameObject(), "Broken"));
     EXPECT_EQ(g_damagedCalls, 0);
     EXPECT_TRUE(arrow->onDamaged) << "not called, so not spent";
+}
+
+// A missed arrow lies broken until its switch-off, which is made with the
+// arrow: its first miss in a battle frame adds no component.
+TEST_F(ArrowTest, AnArrowIsMadeWithTheSwitchOffItsFirstMissUses) {
+    GameObject* enemy = Spawn({.name = "enemy", .position = At(3, 0), .maxHp = 100});
+    Arrow* arrow = Take<Arrow>(ArrowSource(), At(0, 1));
+    std::vector<Extensions::GameObjectDisable*> switchOffs;
+    arrow->gameObject()->GetComponents(switchOffs);
+    ASSERT_EQ(switchOffs.size(), 1u) << "before it ever flew";
+    arrow->damager = Damager(10);
+    arrow->Fire(enemy);
+    driver.Step(3);
+    enemy->GetComponent<Base_Healthy>()->KnockedDown();
+    ASSERT_TRUE(driver.RunUntil([&] { return !arrow->parabolMove->isMove; }, 300));
+    ASSERT_TRUE(Shows(arrow->gameObject(), "Broken"));
+    switchOffs.clear();
+    arrow->gameObject()->GetComponents(switchOffs);
+    EXPECT_EQ(switchOffs.size(), 1u) << "the same one after the miss";
+    EXPECT_TRUE(RunUntilOff(arrow->gameObject())) << "and it switches the broken arrow off";
 }
 
 TEST_F(ArrowTest, AnArrowFiredAtNothingSwitchesOffAtOnce) {
