@@ -12,19 +12,33 @@ void ObjectBouncing::Awake() {
 void ObjectBouncing::Drop(Vector3 position, int timesCount, std::function<void()> onComplete) {
     if (!parabolMove)
         Awake();
+    if (!LW_CHECK(parabolMove.Get() != nullptr))
+        return;
+    m_timesLeft = timesCount;
+    m_onComplete = std::move(onComplete);
+    Launch(position);
+}
+
+void ObjectBouncing::Launch(Vector3 position) {
     ParabolMove* mover = parabolMove.Get();
-    if (!LW_CHECK(mover != nullptr))
+    if (!mover)
         return;
     position.z = position.y;
-    Vector3 hop = position - transform().position();
-    Handle<ObjectBouncing> self(this);
-    mover->SetDestination(position, {}, [self, position, hop, timesCount, onComplete = std::move(onComplete)] {
-        ObjectBouncing* bouncing = self.Get();
-        if (timesCount > 0 && bouncing)
-            bouncing->Drop(position + hop * 0.2f, timesCount - 1, onComplete);
-        else if (onComplete)
-            onComplete();
-    });
+    m_hop = position - transform().position();
+    m_position = position;
+    mover->SetDestination(position, {}, [this] { Landed(); });
+}
+
+void ObjectBouncing::Landed() {
+    if (m_timesLeft > 0) {
+        --m_timesLeft;
+        Launch(m_position + m_hop * 0.2f);
+        return;
+    }
+    std::function<void()> done = std::move(m_onComplete);
+    m_onComplete = {};
+    if (done)
+        done();
 }
 
 } // namespace lw

@@ -25,6 +25,10 @@
 #include "towers/TowerPointRangeScaler.h"
 #include "towers/TowerPointState.h"
 #include "towers/TowerPoint_HellFire.h"
+#include "towers/TowerTurret_Ability.h"
+#include "towers/TowerTurret_AroundBombAction.h"
+#include "towers/TowerTurret_Attack.h"
+#include "towers/TowerTurret_RocketAction.h"
 #include "towers/TowerUpgradeInfomation.h"
 #include "towers/TowerUpgraderItem.h"
 #include "towers/TowerUpgraderTable.h"
@@ -79,6 +83,11 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerElectric_Attack>("TowerElectric_Attack");
     ComponentRegistry::Register<TowerElectric_Branch2_Attack>("TowerElectric_Branch2_Attack");
     ComponentRegistry::Register<TowerElectric_Ability>("TowerElectric_Ability");
+    // The turret.
+    ComponentRegistry::Register<TowerTurret_Attack>("TowerTurret_Attack");
+    ComponentRegistry::Register<TowerTurret_RocketAction>("TowerTurret_RocketAction");
+    ComponentRegistry::Register<TowerTurret_AroundBombAction>("TowerTurret_AroundBombAction");
+    ComponentRegistry::Register<TowerTurret_Ability>("TowerTurret_Ability");
     RegisterProjectileComponents();
 }
 

@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+#include "support/AllocationCounter.h"
+
 namespace lw {
 namespace {
 
@@ -294,6 +296,31 @@ TEST_F(MotionTest, BouncingDropHopsAFifthOfTheLastHop) {
     for (size_t i = 0; i < 4; ++i)
         EXPECT_NEAR(ends[i].x, expected[i], 1e-4);
     EXPECT_NEAR(o->transform().position().x, 1.248f, 1e-3);
+}
+
+// A bomb in a battle frame: a drop with its hops, started again from its own
+// completion (as a bomb that bounces once more does), allocates nothing once
+// the mover is warm.
+TEST_F(MotionTest, ABouncingDropStartedAgainFromItsCompletionAllocatesNothing) {
+    GameObject* o = Mover("Bomb", {0, 0, 0});
+    o->AddComponent<ParabolMove>();
+    auto* bouncing = o->AddComponent<ObjectBouncing>();
+    static int s_landings = 0;
+    s_landings = 0;
+    Handle<ObjectBouncing> self(bouncing);
+    auto again = [self] {
+        if (++s_landings % 2 == 1)
+            if (ObjectBouncing* b = self.Get())
+                b->Drop(b->transform().position() + Vector3{1, 0, 0}, 1, [] { ++s_landings; });
+    };
+    bouncing->Drop({1, 0, 0}, 1, again);
+    ASSERT_TRUE(driver.RunUntil([] { return s_landings == 2; }, 600));
+    test::AllocationCounter::Begin();
+    bouncing->Drop({3, 0, 0}, 1, again);
+    const bool done = driver.RunUntil([] { return s_landings == 4; }, 600);
+    const long allocations = test::AllocationCounter::End();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(MotionTest, ChaseMoveFliesStraightUntilItsDelayThenHomes) {

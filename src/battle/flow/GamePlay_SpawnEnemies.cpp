@@ -315,28 +315,57 @@ GamePlay_SpawnEnemies::Spawned* GamePlay_SpawnEnemies::RecordOf(GameObject* obje
 
 void GamePlay_SpawnEnemies::SpawnPack(const EnemyPack& pack) {
     const EnemyDatabase* d = pack.database;
-    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() + 1);
-    GameObject* enemy = GetEnemy(d->enemyID);
     const std::vector<Road>* roads = RoadsOf(d);
-    if (!enemy || !roads || pack.pathIndex >= int(roads->size())) {
-        LW_LOG_ERROR("the enemy " + EnemyName(d->enemyID) + " could not be spawned");
-        if (enemy)
-            enemy->SetActive(false);
-        GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+    if (!roads || pack.pathIndex < 0 || pack.pathIndex >= int(roads->size())) {
+        LW_LOG_ERROR("the enemy " + EnemyName(d->enemyID) + " could not be spawned: its road is not on the map");
         return;
     }
     const Road& road = (*roads)[size_t(pack.pathIndex)];
-    const int lane = std::clamp(pack.laneIndex, 0, int(road.size()) - 1);
-    if (!road[size_t(lane)].empty())
-        enemy->transform().SetPosition(road[size_t(lane)].front());
+    const int lane = road.empty() ? 0 : std::clamp(pack.laneIndex, 0, int(road.size()) - 1);
+    const Vector3 start = !road.empty() && !road[size_t(lane)].empty() ? road[size_t(lane)].front() : Vector3{};
+    Release(d, road, pack.pathIndex, lane, 0, start, "wave");
+}
+
+GameObject* GamePlay_SpawnEnemies::ReleaseEnemy(EnemyID enemyID, const Road& road, int lane, float startDistance,
+                                                Vector3 position, std::string_view by) {
+    auto it = enemyDatabases.find(enemyID);
+    if (it == enemyDatabases.end() || !it->second) {
+        LW_LOG_ERROR("no enemy definition for " + EnemyName(enemyID) + "; nothing is released");
+        return nullptr;
+    }
+    // The log names the road by its index among the map's roads of the
+    // enemy's kind, as the wave's packs do; -1 for a road of another kind.
+    int roadIndex = -1;
+    if (const std::vector<Road>* roads = RoadsOf(it->second))
+        for (size_t i = 0; i < roads->size(); ++i)
+            if (&(*roads)[i] == &road)
+                roadIndex = int(i);
+    return Release(it->second, road, roadIndex, lane, startDistance, position, by);
+}
+
+GameObject* GamePlay_SpawnEnemies::Release(const EnemyDatabase* d, const Road& road, int roadIndex, int laneIndex,
+                                           float startDistance, Vector3 position, std::string_view by) {
+    if (road.empty()) {
+        LW_LOG_ERROR("the enemy " + EnemyName(d->enemyID) + " could not be spawned: its road has no lanes");
+        return nullptr;
+    }
+    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() + 1);
+    GameObject* enemy = GetEnemy(d->enemyID);
+    if (!enemy) {
+        LW_LOG_ERROR("the enemy " + EnemyName(d->enemyID) + " could not be spawned");
+        GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+        return nullptr;
+    }
+    const int lane = std::clamp(laneIndex, 0, int(road.size()) - 1);
+    enemy->transform().SetPosition(position);
 
     Spawned* record = RecordOf(enemy);
     if (!record) {
-        m_spawned.push_back({ObjectHandle(enemy), d->enemyID, pack.pathIndex, lane, false});
+        m_spawned.push_back({ObjectHandle(enemy), d->enemyID, roadIndex, lane, false});
         record = &m_spawned.back();
     }
     record->enemyID = d->enemyID;
-    record->road = pack.pathIndex;
+    record->road = roadIndex;
     record->lane = lane;
     if (!record->hooked) {
         record->hooked = true;
@@ -352,7 +381,9 @@ void GamePlay_SpawnEnemies::SpawnPack(const EnemyPack& pack) {
         }
     }
     if (EventLog::Enabled())
-        EventLog::Record("enemy_spawned", {{"enemy", EnemyName(d->enemyID)}, {"road", pack.pathIndex}, {"lane", lane}});
+        EventLog::Record(
+            "enemy_spawned",
+            {{"enemy", EnemyName(d->enemyID)}, {"road", roadIndex}, {"lane", lane}, {"by", std::string(by)}});
 
     IEnemyMotor* motor = enemy->GetComponent<IEnemyMotor>();
     if (!motor) {
@@ -365,7 +396,8 @@ void GamePlay_SpawnEnemies::SpawnPack(const EnemyPack& pack) {
     if (ObjectInit* init = enemy->GetComponent<ObjectInit>())
         init->Init();
     if (enemy->activeInHierarchy())
-        motor->SetPath(road, lane, 0);
+        motor->SetPath(road, lane, startDistance);
+    return enemy;
 }
 
 void GamePlay_SpawnEnemies::OnEnemyEndRoad(GameObject* object) {

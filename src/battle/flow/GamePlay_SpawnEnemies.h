@@ -21,14 +21,16 @@
 //   after the enemy before it, each further row timeSpawn after the last.
 // - A group whose enemy has no definition, or no road of its kind on the
 //   map, is a content fault: logged and skipped.
-// - Spawning counts the enemy first, places it at its lane's start, runs its
-//   spawn protocol and sets it walking; an enemy whose template has no motor
-//   gets the stand-in motor (EnemyMotorStandIn).
+// - A wave's enemy comes onto its road through ReleaseEnemy, placed at its
+//   lane's start, like every enemy that other code (a shot that breaks into
+//   enemies, a summon) brings onto a road.
 // - Event log: "wave_announced", "wave_called" (by "player", "timeout",
-//   "self" or "script", with the bonus paid), "enemy_spawned",
-//   "enemy_killed" and "enemy_exit" (enemy id, road, lane).
+//   "self" or "script", with the bonus paid), "enemy_spawned" (enemy id,
+//   road, lane, and by: "wave" or what released it), "enemy_killed" and
+//   "enemy_exit" (enemy id, road, lane).
 // Frame loop only.
 
+#include "battle/map/Map.h"
 #include "battle/state/EnemyPack.h"
 #include "data/EnemyID.h"
 #include "platform/Component.h"
@@ -74,6 +76,17 @@ public:
     // An enemy object of that kind from the pool: active, not placed, not
     // initialised and not counted. Null (logged) for an unknown kind.
     GameObject* GetEnemy(EnemyID enemyID);
+    // Brings one enemy of that kind onto `road`, which must be one of the
+    // map's roads (the motor keeps it). In this order: CountEnemies + 1; the
+    // enemy from the pool, placed at `position`; "enemy_spawned" with `by`
+    // ("wave", "box", "whale", ...); an enemy whose template has no motor
+    // gets the stand-in motor; its spawn protocol; it walks `lane`, clamped
+    // to the road's lanes, from `startDistance`. Its knock-down and its exit
+    // are logged as a wave's enemies are. An unknown kind or a road without
+    // lanes brings nothing and leaves the count as it was (logged); the
+    // result is the enemy, or null.
+    GameObject* ReleaseEnemy(EnemyID enemyID, const Road& road, int lane, float startDistance, Vector3 position,
+                             std::string_view by);
     void Init();
 
     // The packs of one group on a road of `laneCount` lanes (appended).
@@ -102,6 +115,8 @@ private:
     void PrepareWave(DataSpawnEnemy& table, int waveIndex);
     void AnnounceWave(int waveIndex);
     void SpawnPack(const EnemyPack& pack);
+    GameObject* Release(const EnemyDatabase* database, const Road& road, int roadIndex, int lane, float startDistance,
+                        Vector3 position, std::string_view by);
     Spawned* RecordOf(GameObject* object);
     void OnEnemyEndRoad(GameObject* object);
     GameObject* SourceOf(const EnemyDatabase* database);

@@ -16,7 +16,17 @@
 #include "towers/projectiles/LightningDamager.h"
 #include "towers/projectiles/LightningElectric.h"
 #include "towers/projectiles/LightningHellFire.h"
+#include "towers/projectiles/Cannon.h"
+#include "towers/projectiles/CannonBouncing.h"
+#include "towers/projectiles/IceCannonBall.h"
 #include "towers/projectiles/ProjectileSources.h"
+#include "towers/projectiles/RockGolem.h"
+#include "towers/projectiles/RocketChase.h"
+#include "towers/projectiles/RocketChaseSeparateBouncingCannon.h"
+#include "towers/projectiles/RocketPointer.h"
+#include "towers/projectiles/RocketTwisted.h"
+#include "towers/projectiles/Rocket_Bloon_Skill.h"
+#include "towers/projectiles/SecretBox.h"
 #include "towers/projectiles/ShotEffect.h"
 #include "towers/projectiles/Tornado.h"
 #include "towers/projectiles/WizardBeam.h"
@@ -45,6 +55,17 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<Tornado>("Tornado");
     ComponentRegistry::Register<WizardChicken>("WizardChicken");
     ComponentRegistry::Register<WizardGhost>("WizardGhost");
+    // Cannons and rockets.
+    ComponentRegistry::Register<Cannon>("Cannon");
+    ComponentRegistry::Register<RockGolem>("RockGolem");
+    ComponentRegistry::Register<CannonBouncing>("CannonBouncing");
+    ComponentRegistry::Register<RocketChase>("RocketChase");
+    ComponentRegistry::Register<RocketChaseSeparateBouncingCannon>("RocketChaseSeparateBouncingCannon");
+    ComponentRegistry::Register<RocketPointer>("RocketPointer");
+    ComponentRegistry::Register<RocketTwisted>("RocketTwisted");
+    ComponentRegistry::Register<Rocket_Bloon_Skill>("Rocket_Bloon_Skill");
+    ComponentRegistry::Register<IceCannonBall>("IceCannonBall");
+    ComponentRegistry::Register<SecretBox>("SecretBox");
 }
 
 } // namespace lw

@@ -223,5 +223,77 @@ TEST_F(WaveFlowTest, EnemiesSpawnAtTheirLanesStartsWithTheirDelays) {
         EXPECT_NEAR(u->transform().position().x, -10, 0.01f);
 }
 
+// Enemies that other code brings onto a road (a shot breaking into enemies,
+// a summon) take the wave's own step: counted first, placed where asked, on
+// their lane clamped to the road's lanes, logged with who released them, and
+// their deaths and exits logged like a wave's enemies.
+TEST_F(WaveFlowTest, ReleasedEnemiesAreCountedPlacedAndLoggedLikeAWavesEnemies) {
+    Install({{{kSitter, 1}}}, {Road(0, 1), Road(4, 3)});
+    StartBattle();
+    driver.Step(3); // the wave waits for its call: nothing of it is on the map
+    const std::vector<lw::Road>* roads = Map::GetWays(WayType::normal, MovementType::road);
+    ASSERT_TRUE(roads && roads->size() == 2u);
+    ASSERT_EQ((*roads)[0].size(), 1u);
+    ASSERT_EQ((*roads)[1].size(), 3u);
+
+    struct Case {
+        int road, lane, laneTaken;
+        const char* by;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "box"}, {0, 2, 0, "box"}, {1, 2, 2, "whale"}, {1, 5, 2, "whale"}, {1, -1, 0, "box"}};
+    int count = GamePlay_Data::CountEnemies();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.road) + "/" + std::to_string(c.lane));
+        int seenCount = -1;
+        ASSERT_NE(GamePlay_Data::Instance(), nullptr);
+        Signal<int>& changed = GamePlay_Data::Instance()->onCountEnemiesChanged;
+        const Signal<int>::Id id = changed.Add([&](int v) { seenCount = v; });
+        const Vector3 at{3, float(c.road) * 4 + 0.5f, float(c.road) * 4 + 0.5f};
+        GameObject* enemy = spawner()->ReleaseEnemy(kSitter, (*roads)[size_t(c.road)], c.lane, 5, at, c.by);
+        changed.Remove(id);
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(seenCount, count + 1);
+        EXPECT_EQ(GamePlay_Data::CountEnemies(), ++count);
+        EXPECT_NEAR(enemy->transform().position().x, 3, 0.01f);
+        const nlohmann::json spawned = Events("enemy_spawned").back();
+        EXPECT_EQ(spawned["road"], c.road);
+        EXPECT_EQ(spawned["lane"], c.laneTaken);
+        EXPECT_EQ(spawned["by"], c.by);
+
+        enemy->GetComponent<Base_Healthy>()->KnockedDown();
+        driver.Step();
+        EXPECT_EQ(GamePlay_Data::CountEnemies(), --count);
+        const nlohmann::json killed = Events("enemy_killed").back();
+        EXPECT_EQ(killed["road"], c.road);
+        EXPECT_EQ(killed["lane"], c.laneTaken);
+    }
+    EXPECT_EQ(Events("enemy_killed").size(), std::size(cases));
+
+    // A walker released 5 units before the end of its lane walks out there.
+    GameObject* walker = spawner()->ReleaseEnemy(kWalker, (*roads)[1], 1, 15, {5, 4, 4}, "box");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count + 1);
+    ASSERT_TRUE(driver.RunUntil([this] { return !Events("enemy_exit").empty(); }, 600));
+    EXPECT_EQ(Events("enemy_exit")[0]["lane"], 1);
+    EXPECT_EQ(Events("enemy_exit")[0]["road"], 1);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    // A kind without a definition releases nothing and changes no count.
+    EXPECT_EQ(spawner()->ReleaseEnemy(EnemyID::enemy9, (*roads)[1], 0, 0, {}, "box"), nullptr);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// The wave's own enemies say so.
+TEST_F(WaveFlowTest, WaveEnemiesAreLoggedAsTheWaves) {
+    Start({{{kSitter, 1}}});
+    spawner()->CallNextWave();
+    driver.Step();
+    ASSERT_EQ(Events("enemy_spawned").size(), 1u);
+    EXPECT_EQ(Events("enemy_spawned")[0]["by"], "wave");
+}
+
 } // namespace
 } // namespace lw::test
