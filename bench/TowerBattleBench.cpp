@@ -38,6 +38,8 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["arrows"] = double(arrows ? PoolingManager::Instance()->CountActive(arrows) : 0);
     GameObject* chains = ProjectileSources::Get("LightningElectric_tower");
     state.counters["chains"] = double(chains ? PoolingManager::Instance()->CountActive(chains) : 0);
+    GameObject* balls = ProjectileSources::Get("WizardBall_wizard");
+    state.counters["balls"] = double(balls ? PoolingManager::Instance()->CountActive(balls) : 0);
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -48,7 +50,7 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The crowd fought by the kinds built so far, in turn along the road.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state, {TowerID::archer, TowerID::electric});
+    TowerBattleFrame(state, {TowerID::archer, TowerID::electric, TowerID::wizard});
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -2,8 +2,8 @@
 // The chicken form (see Enemy_DecoyEffect): the decoy doubles every hit it
 // passes on. Refused while the enemy is in a web.
 
-#include "enemies/Enemy_DecoyEffect.h"
 #include "battle/core/IChicken.h"
+#include "enemies/Enemy_DecoyEffect.h"
 
 namespace lw {
 

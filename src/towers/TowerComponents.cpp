@@ -32,6 +32,12 @@
 #include "towers/TowerUpgradeInfomation.h"
 #include "towers/TowerUpgraderItem.h"
 #include "towers/TowerUpgraderTable.h"
+#include "towers/TowerWizardCircleHeal.h"
+#include "towers/TowerWizard_Ability.h"
+#include "towers/TowerWizard_Attack.h"
+#include "towers/TowerWizard_BurnCircle.h"
+#include "towers/TowerWizard_GhostAction.h"
+#include "towers/TowerWizard_HealAction.h"
 #include "towers/Tower_Attack.h"
 #include "towers/Tower_Data.h"
 #include "towers/TrooperUpgradeInfomation.h"
@@ -88,6 +94,13 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerTurret_RocketAction>("TowerTurret_RocketAction");
     ComponentRegistry::Register<TowerTurret_AroundBombAction>("TowerTurret_AroundBombAction");
     ComponentRegistry::Register<TowerTurret_Ability>("TowerTurret_Ability");
+    // The wizard tower.
+    ComponentRegistry::Register<TowerWizard_Attack>("TowerWizard_Attack");
+    ComponentRegistry::Register<TowerWizard_BurnCircle>("TowerWizard_BurnCircle");
+    ComponentRegistry::Register<TowerWizard_GhostAction>("TowerWizard_GhostAction");
+    ComponentRegistry::Register<TowerWizard_HealAction>("TowerWizard_HealAction");
+    ComponentRegistry::Register<TowerWizardCircleHeal>("TowerWizardCircleHeal");
+    ComponentRegistry::Register<TowerWizard_Ability>("TowerWizard_Ability");
     RegisterProjectileComponents();
 }
 

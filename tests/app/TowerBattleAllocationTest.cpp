@@ -49,5 +49,25 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
     EXPECT_EQ(walking, towercrowd::kEnemies) << "the crowd stayed whole";
 }
 
+// The wizards' balls, their bursts and the burns they leave come from pools
+// and reserved lists too; the casts' ball lists live in pooled routine frames.
+TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurstsOnceWarm) {
+    TestDriver driver;
+    towercrowd::Register();
+    towercrowd::Scene scene = towercrowd::Build({TowerID::wizard});
+    ASSERT_TRUE(scene.ok);
+    driver.AdvanceSeconds(150, 60 * 60);
+    const float damageBefore = TotalHp(scene);
+    GameObject* balls = ProjectileSources::Get("WizardBall_wizard");
+    ASSERT_NE(balls, nullptr);
+    EXPECT_GT(PoolingManager::Instance()->CountActive(balls), 3u) << "balls in flight";
+
+    AllocationCounter::Begin();
+    driver.Step(240);
+    long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(TotalHp(scene) - damageBefore, 40 * 1800.f) << "the wizards were busy";
+}
+
 } // namespace
 } // namespace lw::test

@@ -44,6 +44,8 @@
 
 #include "battle/UnitObject.h"
 #include "support/LogRecorder.h"
+#include "towers/PooledShots.h"
+#include "towers/TowerKindSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -58,26 +60,11 @@ inline constexpr int kArcherTargetLayer = 8;
 class ArcherTest : public ::testing::Test {
 protected:
     ArcherTest() {
-        RegisterShellComponents();
-        RegisterBattleComponents();
-        RegisterTowerComponents();
-        SetPrefs(MakeMemoryPrefStore());
-        TimeGame::SetTimeScaleAds(1);
-        TimeGame::SetTimeScale(1);
-        TargetManager::Clear();
-        GameSetup::gameMode = GameMode::normal;
-        GameSetup::stageSelect = 1;
-        Random::SeedAll(5);
+        PrepareTowerScene(5);
         m_errorLog.Listen(LogLevel::Error);
         InstallArcher();
         MakePool();
-        CreateObject("GamePlay")->AddComponent<GamePlay_Data>();
-        GameObject* holder = CreateObject("Towers", nullptr, false);
-        holder->AddComponent<TowerPointManager>();
-        GameObject* p = Templates::Instantiate("TowerPoint", Vector3{-4, 0, 0}, holder);
-        p->name = "TowerPoint1";
-        holder->SetActive(true);
-        point = p->GetComponent<TowerPoint>();
+        point = MakeTowerPoint();
         driver.Step();
     }
     ~ArcherTest() override {
@@ -89,21 +76,9 @@ protected:
     ArcherDatabase& Archer() { return *m_archer; }
 
     // An archer on the point at `level` (built at once on stage 1), one frame on.
-    Tower* BuildArcher(TowerLevel level = {1, 0, 0}) {
-        Tower* tower = point->Build(Archer());
-        EXPECT_NE(tower, nullptr);
-        if (tower && !(level == TowerLevel{1, 0, 0})) {
-            EXPECT_TRUE(tower->tower_Data->SetLevel(level));
-        }
-        // The tower attack takes its level object when it starts.
-        driver.Step();
-        return tower;
-    }
+    Tower* BuildArcher(TowerLevel level = {1, 0, 0}) { return BuildTowerAt(driver, *point, Archer(), level); }
 
-    static TowerArcher_Attack* ElementOf(Tower* tower) {
-        auto* attack = tower->gameObject()->GetComponent<Tower_Attack>();
-        return attack ? dynamic_cast<TowerArcher_Attack*>(attack->element.Get()) : nullptr;
-    }
+    static TowerArcher_Attack* ElementOf(Tower* tower) { return ElementAs<TowerArcher_Attack>(tower); }
     static SoldierArcher_Attack* FirstSoldier(Tower* tower) { return ElementOf(tower)->soldiersFront[0].Get(); }
 
     // A standing enemy-like unit; `rootable` gives it the shared status effects.
@@ -112,26 +87,8 @@ protected:
             UnitObject("Target", kArcherTargetLayer, {at.x, at.y, at.y}, HpStats(hp), {0.4f, 0.4f}, rootable));
     }
 
-    static size_t Flying(const char* templateName) {
-        GameObject* source = ProjectileSources::Get(templateName);
-        return source ? PoolingManager::Instance()->CountActive(source) : 0;
-    }
-    // The active pooled shots of one template (copies keep their source's name).
-    template <class T> static std::vector<T*> Shots(const char* templateName) {
-        std::vector<T*> out;
-        GameObject* source = ProjectileSources::Get(templateName);
-        if (!source)
-            return out;
-        std::vector<GameObject*> roots;
-        Engine::Current()->GetRootObjects(roots);
-        std::vector<T*> all;
-        for (GameObject* o : roots)
-            o->GetComponentsInChildren<T>(all, false);
-        for (T* shot : all)
-            if (shot->gameObject() != source && shot->gameObject()->name == source->name)
-                out.push_back(shot);
-        return out;
-    }
+    static size_t Flying(const char* templateName) { return FlyingShots(templateName); }
+    template <class T> static std::vector<T*> Shots(const char* templateName) { return ActiveShots<T>(templateName); }
     static float Hp(GameObject* unit) { return unit->GetComponent<Base_Healthy>()->hp; }
 
     TestDriver driver;

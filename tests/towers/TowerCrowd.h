@@ -101,7 +101,7 @@ inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer}) {
     GameObject* poolObject = CreateObject("Pooling", nullptr, false);
     auto* pool = poolObject->AddComponent<PoolingManager>();
     for (const char* name : {"Hit", "CritPop", "HeadshotPop", "Immunity", "GoldPop", "Building", "BuildComplete",
-                             "UpgradeComplete", "RangeTowerPop", "ElectricShock", "Stun"}) {
+                             "UpgradeComplete", "RangeTowerPop", "ElectricShock", "Stun", "Burn"}) {
         GameObject* t = CreateObject(name, templates);
         t->AddComponent<ShotEffect>()->life = 0.3f;
         pool->sources.push_back(ObjectHandle(t));

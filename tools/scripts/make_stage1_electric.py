@@ -13,7 +13,7 @@ gold as it comes in.
 
     tools/scripts/make_stage1_electric.py > tools/scripts/stage1_electric.script
 """
-from scriptgen import FIRST_KIND, builds, upgrades, write
+from scriptgen import one_kind_rounds, write
 
 FIRST = [4, 6]
 LATER = [7, 5, 3, 2]
@@ -26,10 +26,7 @@ def main():
     print("# Stage 1 with electric towers only (written by make_stage1_electric.py): electric")
     print("# towers on points %s at the start, then every 10 s a round that builds on %s" % (FIRST, LATER))
     print("# and upgrades %s while the gold lasts; a refused tap costs nothing." % UPGRADES)
-    events = [(START_FRAME, builds([(point, FIRST_KIND) for point in FIRST]))]
-    for frame in ROUNDS:
-        events.append((frame, builds([(point, FIRST_KIND) for point in LATER]) + upgrades(UPGRADES)))
-    write(events)
+    write(one_kind_rounds(FIRST, LATER, UPGRADES, START_FRAME, ROUNDS))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,11 @@ ARCHER = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
 # The first kind of any lineup (a run that sets its own, such as one kind alone).
 FIRST_KIND = "GamePlay/Towers/Rings/BuildRing/Ring/Button1"
 UPGRADE = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"
+# At level 3 the first upgrade button offers the two branches.
+BRANCH1 = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1/Branch/Branch1"
+BRANCH2 = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1/Branch/Branch2"
+# The upgrade ring's button that opens the build ring for a second tower on the point.
+ADD = "GamePlay/Towers/Rings/UpgradeRing/Ring/Add"
 PORTRAIT = "GamePlay/HUD/HeroHud/Slot1/Portrait"
 SKILL = "GamePlay/HUD/HeroHud/Slot1/Skill"
 ITEM = "GamePlay/HUD/ItemBar/Items/Button"
@@ -33,6 +38,24 @@ def builds(points):
 def upgrades(points):
     """The taps of the first upgrade on each point in turn."""
     return [s for point in points for s in taps(point, UPGRADE)]
+
+
+def branch_taps(point, branch):
+    """Opens the ring of `point`, selects the first upgrade button (which
+    shows the branch buttons from level 3 on) and taps the `branch` button
+    (BRANCH1 or BRANCH2) twice, to upgrade along it."""
+    return [{"tap": POINT % point}, {"tap": UPGRADE}, {"tap": branch}, {"tap": branch}]
+
+
+def one_kind_rounds(first, later, upgrade_points, start_frame, rounds):
+    """The timed groups of a run with one kind in the lineup (its button is
+    FIRST_KIND): builds on `first` at `start_frame`, then at each frame of
+    `rounds` builds on the free points of `later` and upgrades
+    `upgrade_points` while the gold lasts."""
+    events = [(start_frame, builds([(point, FIRST_KIND) for point in first]))]
+    for frame in rounds:
+        events.append((frame, builds([(point, FIRST_KIND) for point in later]) + upgrades(upgrade_points)))
+    return events
 
 
 def drag(source, to_world):

@@ -41,6 +41,12 @@ Base_FindTarget::Base_FindTarget() {
     m_found.reserve(kReservedTargets);
 }
 
+void Base_FindTarget::ReserveTargets(size_t count) {
+    m_colliders.reserve(count);
+    m_candidates.reserve(count);
+    m_found.reserve(count);
+}
+
 bool Base_FindTarget::AcceptTargetCondition(GameObject*) {
     return true;
 }

@@ -55,6 +55,9 @@ public:
     // its pool makes it), so that searches in battle frames do not allocate.
     static constexpr size_t kReservedTargets = 16;
     Base_FindTarget();
+    // Room for `count` candidates at once, for a finder that searches dense
+    // crowds every attack (call when the unit wakes, not in battle frames).
+    void ReserveTargets(size_t count);
 
     virtual float range() const = 0;
     // The point from which reach is measured.

@@ -5,9 +5,21 @@
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 #include "towers/projectiles/ArrowPointer.h"
 #include "towers/projectiles/ArrowPointerStraight.h"
+#include "towers/projectiles/Axit.h"
+#include "towers/projectiles/AxitBall.h"
+#include "towers/projectiles/BallArineSkill.h"
+#include "towers/projectiles/BallElectricTower.h"
+#include "towers/projectiles/BallGhidorad.h"
+#include "towers/projectiles/BallIceTower.h"
+#include "towers/projectiles/BallThrowDamager.h"
+#include "towers/projectiles/BallVermando.h"
 #include "towers/projectiles/BlackCloud.h"
+#include "towers/projectiles/Bullet.h"
+#include "towers/projectiles/BulletCowboy.h"
 #include "towers/projectiles/BurnBall.h"
 #include "towers/projectiles/BurnNode.h"
+#include "towers/projectiles/DamagerBall.h"
+#include "towers/projectiles/GhostPinett.h"
 #include "towers/projectiles/IceDamager.h"
 #include "towers/projectiles/Laser.h"
 #include "towers/projectiles/LaserShoot.h"
@@ -28,7 +40,10 @@
 #include "towers/projectiles/Rocket_Bloon_Skill.h"
 #include "towers/projectiles/SecretBox.h"
 #include "towers/projectiles/ShotEffect.h"
+#include "towers/projectiles/SkullPinett.h"
 #include "towers/projectiles/Tornado.h"
+#include "towers/projectiles/WhalesBall.h"
+#include "towers/projectiles/WizardBall.h"
 #include "towers/projectiles/WizardBeam.h"
 
 namespace lw {
@@ -66,6 +81,22 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<Rocket_Bloon_Skill>("Rocket_Bloon_Skill");
     ComponentRegistry::Register<IceCannonBall>("IceCannonBall");
     ComponentRegistry::Register<SecretBox>("SecretBox");
+    // Balls and bullets.
+    ComponentRegistry::Register<WizardBall>("WizardBall");
+    ComponentRegistry::Register<BallElectricTower>("BallElectricTower");
+    ComponentRegistry::Register<WhalesBall>("WhalesBall");
+    ComponentRegistry::Register<Bullet>("Bullet");
+    ComponentRegistry::Register<BulletCowboy>("BulletCowboy");
+    ComponentRegistry::Register<DamagerBall>("DamagerBall");
+    ComponentRegistry::Register<BallIceTower>("BallIceTower");
+    ComponentRegistry::Register<BallArineSkill>("BallArineSkill");
+    ComponentRegistry::Register<BallThrowDamager>("BallThrowDamager");
+    ComponentRegistry::Register<BallVermando>("BallVermando");
+    ComponentRegistry::Register<SkullPinett>("SkullPinett");
+    ComponentRegistry::Register<GhostPinett>("GhostPinett");
+    ComponentRegistry::Register<AxitBall>("AxitBall");
+    ComponentRegistry::Register<Axit>("Axit");
+    ComponentRegistry::Register<BallGhidorad>("BallGhidorad");
 }
 
 } // namespace lw
