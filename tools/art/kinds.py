@@ -596,9 +596,11 @@ def make_shots():
 def zigzag(w, h, points, width, double=False):
     d = Doc(w, h)
     cx = w / 2.0
-    d.rect(cx - w * 0.35, 0, w * 0.7, h, d.glow(W, 0.5), line=0)
+    # The game stretches a bolt to the distance it spans, which thins the
+    # zigzag's slant: the strokes are heavy so that a long bolt still reads.
+    d.rect(cx - w * 0.45, 0, w * 0.9, h, d.glow(W, 0.7), line=0)
     path = [(cx + dx * w, y * h) for dx, y in points]
-    d.polyline(path, INK, width + 3)
+    d.polyline(path, INK, width + 4)
     d.polyline(path, W, width)
     if double:
         path2 = [(cx - dx * w * 0.7, y * h) for dx, y in points]
@@ -630,8 +632,8 @@ def laser_bolt():
 
 def make_beams():
     return {
-        "lightning_bolt": zigzag(35, 100, BOLT, 4),
-        "lightning_link": zigzag(40, 100, BOLT, 5, double=True),
+        "lightning_bolt": zigzag(35, 100, BOLT, 6),
+        "lightning_link": zigzag(40, 100, BOLT, 7, double=True),
         "wizard_chicken_beam": beam_with(30, 100, "feather"),
         "wizard_ghost_beam": beam_with(30, 100, "wisp"),
         "laser_beam": laser_beam(),
