@@ -48,7 +48,7 @@ def turret_tower(level):
         for x in range(34, 86, 10):
             d.line(x, 46, x, 108, WOOD_DARK, 1.5)
         d.line(24, 80, 86, 80, WOOD_DARK, 3)
-        for i, x in enumerate(range(22, 90, 16)):  # sandbags round the gun pit
+        for x in range(22, 90, 16):  # sandbags round the gun pit
             d.ellipse(x + 8, 40, 10, 6, SANDBAG, line=2.5)
         d.rect(48, 60, 14, 8, INK, line=0, flat=True)
         pennant(d, 26, 34, ORANGE, 12)
