@@ -475,7 +475,8 @@ def rocket(w, h, body=PALE, tip=None, fins=None, stripes=0, twist=False):
     d = Doc(w, h, (0, 0, 40, 100))
     tip = tip or body
     fins = fins or body
-    flame(d, 20, 86, -18, "#ffe08a", 0.7)  # a downward flame under the tail
+    d.path("M11 84 C10 92 16 96 20 100 C24 96 30 92 29 84 Z", "#ffe08a", line=3)  # the tail's flame
+    d.path("M16 86 C16 90 18 92 20 95 C22 92 24 90 24 86 Z", W, line=0, flat=True)
     d.poly([(8, 82), (2, 94), (14, 86)], fins, line=3)
     d.poly([(32, 82), (38, 94), (26, 86)], fins, line=3)
     d.path("M10 86 L10 30 C10 16 30 16 30 30 L30 86 Z", body, line=4)
