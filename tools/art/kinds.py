@@ -636,7 +636,7 @@ def make_beams():
         "lightning_bolt": zigzag(35, 100, BOLT, 6),
         "lightning_link": zigzag(40, 100, BOLT, 7, double=True),
         "wizard_chicken_beam": beam_with(30, 100, "feather"),
-        "wizard_ghost_beam": beam_with(30, 100, "wisp"),
+        "wizard_ghost_beam": beam_with(30, 100, "ghost"),
         "laser_beam": laser_beam(),
         "laser_bolt": laser_bolt(),
     }
@@ -644,7 +644,7 @@ def make_beams():
 
 def beam_with(w, h, kind):
     """The wizard's beams: a soft ray with its sign along it (feathers for
-    the chicken spell, wisps for the ghost spell)."""
+    the chicken spell, little ghosts for the ghost spell)."""
     d = Doc(w, h)
     cx = w / 2.0
     d.rect(cx - 10, 0, 20, h, d.glow(W, 0.6), line=0)
@@ -659,11 +659,14 @@ def beam_with(w, h, kind):
             d.line(cx, y - 8, cx, y + 12, INK, 1.5)
             d.end()
         else:
-            d.path("M%g %g C%g %g %g %g %g %g" % (cx - 8 * s, y - 10, cx + 10 * s, y - 4, cx - 10 * s, y + 4,
-                                                cx + 6 * s, y + 12), "none", line=4)
-            d.path("M%g %g C%g %g %g %g %g %g" % (cx - 8 * s, y - 10, cx + 10 * s, y - 4, cx - 10 * s, y + 4,
-                                                cx + 6 * s, y + 12), "none", line=2, stroke=W)
-            d.circle(cx - 8 * s, y - 10, 3, W, line=1.5)
+            # A small ghost: a dome with a wavy hem and two dark eyes.
+            g = 9
+            d.path("M%g %g L%g %g C%g %g %g %g %g %g L%g %g L%g %g L%g %g L%g %g L%g %g Z" % (
+                cx - g, y + g, cx - g, y - 2, cx - g, y - g * 1.5, cx + g, y - g * 1.5, cx + g, y - 2,
+                cx + g, y + g, cx + g / 2.0, y + g * 0.6, cx, y + g, cx - g / 2.0, y + g * 0.6, cx - g, y + g),
+                PALE, line=2)
+            d.circle(cx - 3.5, y - 2, 1.8, INK, line=0, flat=True)
+            d.circle(cx + 3.5, y - 2, 1.8, INK, line=0, flat=True)
     return d
 
 
