@@ -230,7 +230,7 @@ def glyph_golem(d):
     d.path("M30 10 L26 22 M48 34 L44 40", "none", line=2, stroke="#6b5f50")
 
 
-TOWERS_DRAWN = ("archer", "trooper")
+TOWERS_DRAWN = ("archer", "trooper", "turret", "wizard", "electric")
 
 KIND_GLYPHS = {
     "archer": glyph_bow,
@@ -376,8 +376,8 @@ def make_icons():
     # The build ring, upgrade and branch icons of every kind.
     for kind in KIND_COLOURS:
         out["tower_%s_icon" % kind] = kind_icon(kind)
-        # The archer's and the barracks' branch names are also their towers'
-        # pictures on the field, drawn with the towers.
+        # The branch names of the kinds drawn on the field are also their
+        # towers' pictures there, drawn with the towers.
         for b in (1, 2) if kind not in TOWERS_DRAWN else ():
             out["tower_%s_branch%d" % (kind, b)] = kind_icon(kind, "branch%d" % b)
             out["tower_%s_branch%d_last" % (kind, b)] = kind_icon(kind, "branch%d" % b, last=True)

@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 
 import backdrops  # noqa: E402
 import icons  # noqa: E402
+import kinds  # noqa: E402
 import units  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -60,9 +61,10 @@ def gifts():
 def pictures():
     families = {
         "hud": {**icons.make_icons(), **icons.make_gift_icons(gifts())},
-        "towers": units.make_towers(),
-        "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles()},
-        "effects": units.make_effects(),
+        "towers": {**units.make_towers(), **kinds.make_towers()},
+        "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
+                  **kinds.make_beams()},
+        "effects": {**units.make_effects(), **kinds.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }

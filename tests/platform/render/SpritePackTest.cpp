@@ -207,11 +207,17 @@ TEST_F(SpritePackTest, EveryPictureIsUsed) {
 }
 
 TEST_F(SpritePackTest, TheShippedFamiliesAreNeverOnTheList) {
-    // The HUD, the menus, the archer and the barracks, the landed enemies,
-    // the tower points, the effects of the towers and the maps are drawn.
+    // The HUD, the menus, the archer, barracks, turret, wizard and electric
+    // towers with their guns, casters and coils, the landed enemies, the
+    // tower points, the effects of the towers, the shots, beams and fields of
+    // the cannon, ball, lightning and laser families, and the maps are drawn.
     static const std::regex kShipped(
         "(icon_|button_|ring_|direct_|item_|equipment_|pop_|effect_|control_|enemy_|tower_point|tower_archer_|"
-        "tower_trooper_|tower_construction|backdrop_|intro).*|gold|gem|crystal|badges|star|coin|panel|lock|plus|pip.*");
+        "tower_trooper_|tower_turret_|tower_wizard_|tower_electric_|turret_|wizard_|tower_construction|backdrop_|"
+        "intro|cannon|rocket|ball_|burst_|explosion_|lightning_|laser_|bullet_|burn_|tornado_|lava_|acid_|"
+        "rock_golem|secret_box|whale_ball).*|"
+        "(fire|pet)_ball.*|gold|gem|crystal|badges|star|coin|panel|lock|plus|pip.*|black_cloud|"
+        "ice_spike|ice_cannon_ball|ghost|skull.*|hypnosis_range|thrown_ball_burst");
     std::vector<std::string> listed;
     for (const std::string& name : PackAllowedFallbacks())
         if (std::regex_match(name, kShipped))
