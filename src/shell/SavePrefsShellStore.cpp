@@ -14,9 +14,9 @@ namespace {
 // every sound played reads the volume: the numbers are read from the store
 // once and kept, and every write goes through to the store at once and
 // drops the kept number, so the next read takes the stored one. What is
-// kept belongs to the store it came from: another store put in place
-// (SetPrefs) or a new installation starts afresh. Only this store writes
-// these numbers within the game.
+// kept holds while the store's revision does: another store put in place
+// (SetPrefs), a batch (a cloud restore writes the volumes in one) or any
+// other write starts afresh, as does a new installation.
 class SavePrefsShellStore final : public IShellStore {
 public:
     float GetFloat(std::string_view key, float valueDefault) override {
@@ -35,7 +35,7 @@ public:
     }
     void Forget() {
         m_kept.clear();
-        m_of = &Prefs();
+        m_revision = PrefsRevision();
     }
 
 private:
@@ -45,12 +45,12 @@ private:
         float value;
     };
     void Follow() {
-        if (m_of != &Prefs())
+        if (m_revision != PrefsRevision())
             Forget();
     }
 
     std::vector<Kept> m_kept;
-    const IPrefStore* m_of = nullptr;
+    uint64_t m_revision = 0;
 };
 
 } // namespace

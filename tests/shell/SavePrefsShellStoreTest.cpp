@@ -50,6 +50,21 @@ TEST(SavePrefsShellStore, NumbersAreReadFromMemoryAndWrittenThrough) {
     SavePrefs::SetFloat("VolumeMusic", 0.4f);
     InstallSavePrefsShellStore();
     EXPECT_FLOAT_EQ(AudioManager::VolumeMusic(), 0.4f) << "an installation reads afresh";
+
+    // A restore replaces the store's contents in one batch, under the same store.
+    PrefImage restored = SnapshotPrefs(Prefs());
+    SetShellStore(nullptr);
+    {
+        SetPrefs(MakeMemoryPrefStore());
+        SavePrefs::SetFloat("VolumeMusic", 0.9f);
+        restored = SnapshotPrefs(Prefs());
+        SetPrefs(MakeMemoryPrefStore());
+        SavePrefs::SetFloat("VolumeMusic", 0.4f);
+    }
+    InstallSavePrefsShellStore();
+    EXPECT_FLOAT_EQ(AudioManager::VolumeMusic(), 0.4f);
+    ASSERT_TRUE(ReplacePrefs(Prefs(), restored));
+    EXPECT_FLOAT_EQ(AudioManager::VolumeMusic(), 0.9f) << "a restored store is read afresh";
     SetShellStore(nullptr);
     SetPrefs(nullptr);
 }
