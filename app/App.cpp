@@ -15,6 +15,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlClipboard.h"
@@ -265,6 +266,9 @@ int RunApp(int argc, char** argv) {
         Screen::SetSize(kWidth, kHeight);
         Renderer::Init(RenderMode::Headless, kWidth, kHeight);
         Renderer::SetScreenshotPending(!opt.screenshot.empty());
+        // The event log says what played; nothing reads the backend's own list.
+        if (HeadlessAudioBackend* headless = Audio::Headless())
+            headless->SetKeepPlayed(false);
     } else {
         if (auto device = SdlAudioBackend::Open())
             Audio::SetBackend(std::move(device));

@@ -218,6 +218,20 @@ TEST_F(AudioTest, EveryPlayIsRecordedWithItsKeyClipAndFrame) {
     }
 }
 
+// A run that keeps its own record in the event log keeps no list of plays,
+// so a long headless run does not grow one; the sounds still play.
+TEST_F(AudioTest, ARunThatKeepsNoPlaysStillPlaysAndLogsThem) {
+    Headless().SetKeepPlayed(false);
+    AudioSource* s = Source("blip");
+    s->key = "collect_coin";
+    s->Play();
+    driver->Step();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_TRUE(Headless().Played().empty());
+    EXPECT_EQ(driver->Events("sound_played").size(), 1u);
+    Headless().SetKeepPlayed(true);
+}
+
 TEST_F(AudioTest, IsPlayingEndsWhenTheClipWouldAtTheFixedStep) {
     struct Case {
         const char* clip;

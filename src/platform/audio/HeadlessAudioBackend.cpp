@@ -8,7 +8,9 @@ namespace lw {
 AudioVoice HeadlessAudioBackend::Play(const AudioClip& clip, const AudioPlay& play) {
     AudioVoice id = m_voices.Add(clip, play, Time::realtime());
     std::string_view key = play.key.empty() ? std::string_view(clip.name()) : play.key;
-    m_played.push_back({std::string(key), clip.name(), Time::frameCount(), Time::realtime(), play.volume, play.loop});
+    if (m_keepPlayed)
+        m_played.push_back(
+            {std::string(key), clip.name(), Time::frameCount(), Time::realtime(), play.volume, play.loop});
     if (EventLog::Enabled())
         EventLog::Record("sound_played", {{"key", key}, {"clip", clip.name()}});
     return id;

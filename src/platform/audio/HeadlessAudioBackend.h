@@ -38,15 +38,23 @@ public:
     size_t VoiceCount() const override { return m_voices.count(); }
     void Update() override;
 
-    // Every play since the engine was made (or the list was cleared), in order.
+    // Every play since the engine was made (or the list was cleared), in
+    // order, while plays are kept (the default, for tests); a run that has
+    // the event log keeps none, so that a long run does not grow the list.
     const std::vector<PlayedSound>& Played() const { return m_played; }
     void ClearPlayed() { m_played.clear(); }
+    void SetKeepPlayed(bool keep) {
+        m_keepPlayed = keep;
+        if (!keep)
+            m_played = {};
+    }
     // The volume a voice would sound at (its own times the master), 0 for none.
     float VolumeOf(AudioVoice voice) const;
 
 private:
     AudioVoices m_voices;
     std::vector<PlayedSound> m_played;
+    bool m_keepPlayed = true;
     float m_master = 1;
 };
 
