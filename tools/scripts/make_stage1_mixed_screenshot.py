@@ -6,11 +6,13 @@ chain between enemies:
 
     lanewarden --data-dir DIR store set-string TowersUsed "[3,2,5]"
     lanewarden --headless --battle 1 --script stage1_mixed_screenshot.script \\
-        --frames N --screenshot F.png --data-dir DIR
+        --seed 3 --frames 16900 --screenshot F.png --data-dir DIR
 
-Turrets on points 4 and 6 at the start; then every 10 s a wizard on 7 and
-an electric tower on 5 while the gold lasts, and the four raised in turn,
-each round closed by a tap on open ground (which closes the ring).
+An electric tower on point 4 and a wizard on 5, beside the bend the enemies
+walk round, at the start; then every 10 s turrets on 2 and 3 while the gold
+lasts, and the four raised in turn, each round closed by a tap on open
+ground (which closes the ring). Frame 16900 catches the fourth wave at the
+bend: shells in flight and the electric tower's lightning.
 
     tools/scripts/make_stage1_mixed_screenshot.py > tools/scripts/stage1_mixed_screenshot.script
 """
@@ -20,17 +22,17 @@ from scriptgen import builds, upgrades, write
 TURRET = "GamePlay/Towers/Rings/BuildRing/Ring/Button1"
 WIZARD = "GamePlay/Towers/Rings/BuildRing/Ring/Button2"
 ELECTRIC = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
-FIRST = [(4, TURRET), (6, TURRET)]
-LATER = [(7, WIZARD), (5, ELECTRIC)]
+FIRST = [(4, ELECTRIC), (5, WIZARD)]
+LATER = [(2, TURRET), (3, TURRET)]
 ROUNDS = range(1200, 18001, 600)
 OPEN_GROUND = {"tapWorld": [2, 6]}
 
 
 def main():
     print("# Stage 1 for a picture of turrets, a wizard and an electric tower in one fight")
-    print("# (written by make_stage1_mixed_screenshot.py, lineup [3,2,5]): turrets on 4 and 6,")
-    print("# then every 10 s a wizard on 7 and an electric tower on 5, all four raised while")
-    print("# the gold lasts, each round closed by a tap on open ground.")
+    print("# (written by make_stage1_mixed_screenshot.py, lineup [3,2,5]): an electric tower on 4")
+    print("# and a wizard on 5, then every 10 s turrets on 2 and 3, all four raised while the")
+    print("# gold lasts, each round closed by a tap on open ground.")
     events = [(120, builds(FIRST) + [OPEN_GROUND])]
     for frame in ROUNDS:
         events.append((frame, builds(LATER) + upgrades([p for p, _ in FIRST + LATER]) + [OPEN_GROUND]))
