@@ -7,7 +7,6 @@
 // wizard balls' lava), once.
 #include "towers/TowerCrowd.h"
 
-#include "battle/core/Base_Healthy.h"
 #include "platform/EventLog.h"
 #include "platform/testing/TestDriver.h"
 #include "towers/projectiles/ProjectileSources.h"
@@ -22,14 +21,6 @@
 namespace lw::test {
 namespace {
 
-float MixedTowerAllocationDamage(const towercrowd::Scene& scene) {
-    float total = 0;
-    for (const ObjectHandle& h : scene.enemies)
-        if (GameObject* o = h.Get())
-            total += towercrowd::kEnemyHp - o->GetComponent<Base_Healthy>()->hp;
-    return total;
-}
-
 TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrFieldsOnceWarm) {
     TestDriver driver;
     // Events are printed only when asked for; a player's battle records none.
@@ -39,7 +30,7 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
                                                 towercrowd::kMixedLevels);
     ASSERT_TRUE(scene.ok);
     driver.AdvanceSeconds(260, 60 * 60);
-    const float damageBefore = MixedTowerAllocationDamage(scene);
+    const float damageBefore = towercrowd::DamageTaken(scene);
 
     AllocationCounter::Begin();
     int firstFrame = 0;
@@ -65,7 +56,7 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     EXPECT_GT(electricBalls, 0u) << "electric balls in flight";
     EXPECT_GT(ballLightnings, 0u) << "the lightnings the electric balls split into";
     EXPECT_GT(balls, 0u) << "wizard balls in flight";
-    EXPECT_GT(MixedTowerAllocationDamage(scene) - damageBefore, 0.f) << "the towers were busy";
+    EXPECT_GT(towercrowd::DamageTaken(scene) - damageBefore, 0.f) << "the towers were busy";
     int walking = 0;
     for (const ObjectHandle& h : scene.enemies)
         walking += h.Get() && h->activeInHierarchy();

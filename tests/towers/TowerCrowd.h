@@ -8,6 +8,7 @@
 // framework here.
 
 #include "battle/BattleComponents.h"
+#include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/core/TargetManager.h"
 #include "battle/map/IEnemyMotor.h"
@@ -176,6 +177,16 @@ inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer},
     }
     scene.ok = int(scene.towers.size()) == kTowers;
     return scene;
+}
+
+// The damage the crowd has taken so far, over the walkers still there.
+inline float DamageTaken(const Scene& scene) {
+    float total = 0;
+    for (const ObjectHandle& h : scene.enemies)
+        if (GameObject* o = h.Get())
+            if (const Base_Healthy* healthy = o->GetComponent<Base_Healthy>())
+                total += kEnemyHp - healthy->hp;
+    return total;
 }
 
 } // namespace lw::towercrowd
