@@ -1,8 +1,8 @@
 // A whole tournament battle (3000 gold at the start) with turrets, wizards
-// and electric towers in one lineup, run by the binary from the script kept
-// in tools/scripts: the kinds go into their branches by turns, some are
-// stacked, and the event log shows the branch weapons and stack bonuses
-// acting, each from the kind that owns it.
+// and electric towers in one lineup and their skills bought, run by the
+// binary from the script kept in tools/scripts: each kind goes into both its
+// branches, one of each is stacked, and the event log shows the branch
+// weapons and stack bonuses acting, each from the kind that owns it.
 #include "app/ScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,10 @@ namespace {
 
 TEST(MixedTowersScript, TheTournamentRunTakesTheThreeKindsIntoTheirBranchesAndTheirWeaponsAct) {
     int status = -1;
-    std::vector<nlohmann::json> events =
-        RunScript("mixed-tournament", "--mode tournament --battle 1 --seed 3 --frames 60000", "tournament_mixed.script",
-                  &status, {"set-string TowersUsed '[3,2,5]'"});
+    std::vector<nlohmann::json> events = RunScript(
+        "mixed-tournament", "--mode tournament --battle 1 --seed 3 --frames 60000", "tournament_mixed.script", &status,
+        {"set-string TowersUsed '[3,2,5]'", "set-int TowerSkillLevelturret 4", "set-int TowerSkillLevelwizard 4",
+         "set-int TowerSkillLevelelectric 4"});
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> starts = OfType(events, "battle_start");
     ASSERT_EQ(starts.size(), 1u);
@@ -35,9 +36,10 @@ TEST(MixedTowersScript, TheTournamentRunTakesTheThreeKindsIntoTheirBranchesAndTh
             branches[u["kind"].get<std::string>()].insert(level.substr(0, 4));
     }
     const std::set<std::string> both = {"(4,1", "(4,2"};
-    EXPECT_EQ(branches["turret"], both);
-    EXPECT_EQ(branches["wizard"], both);
-    EXPECT_TRUE(branches["electric"].count("(4,2")) << "the electric tower that throws the ball";
+    for (const char* kind : {"turret", "wizard", "electric"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(branches[kind], both);
+    }
 
     std::map<std::string, std::set<std::string>> kindsByAction;
     for (const auto& a : OfType(events, "tower_action"))

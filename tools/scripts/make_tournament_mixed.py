@@ -1,30 +1,32 @@
 #!/usr/bin/env python3
 """Writes tournament_mixed.script: a scripted run of the tournament battle
 (3000 gold at the start) with the lineup set to the turret, the wizard and
-the electric tower, for
+the electric tower, each with its four skills bought, for
 
     lanewarden --data-dir DIR store set-string TowersUsed "[3,2,5]"
+    lanewarden --data-dir DIR store set-int TowerSkillLevelturret 4   (and wizard, electric)
     lanewarden --headless --mode tournament --battle 1 --seed 3 --script tournament_mixed.script --data-dir DIR
 
 The points take turns, because the 3000 gold and the stage's kills do not
 cover six branch towers at once: in its turn a point alone is upgraded every
 5 s (a level, or a node along its branch from level 3 on; a tap the gold
-does not cover is refused and costs nothing), and some are sold after their
+does not cover is refused and costs nothing), and most are sold after their
 weapon has acted, for half of what they cost. The run is seeded, so a turn
 ends on the frame its point reaches the node wanted and no gold goes
 further along.
 
 - point 10: a turret into branch 1 (rockets), sold; later an electric tower
-  on it, which the gold takes to level 3 only;
+  on it into branch 1, sold;
 - point 5: a turret into branch 2 (ring bombardment), a second turret
   stacked on it, sold;
 - point 9: an electric tower into branch 2 (the ball that splits into
   lightning), sold;
 - point 7: a wizard into branch 2 (the healing ring; Andor is sent into it
-  every round), an electric tower stacked on it (the link to a neighbour);
-- point 8: a wizard into branch 1 (ghosts), a second wizard stacked on it
-  (the speed buff); the gold takes it to the second node, not to the
-  chickens of the last.
+  every round), an electric tower stacked on it (the link to a neighbour),
+  sold;
+- point 8: a wizard into branch 1 up to its last node (ghosts, then
+  chickens), a second wizard stacked on it (the speed buff); the wizards'
+  bought burning circle lights now and then.
 
     tools/scripts/make_tournament_mixed.py > tools/scripts/tournament_mixed.script
 """
@@ -50,9 +52,9 @@ WINDOWS = [
     (300, 630, 10, BRANCH1, 1200),
     (630, 1260, 5, BRANCH2, 1900),
     (1260, 2190, 9, BRANCH2, 4100),
-    (2190, 4320, 7, BRANCH2, None),
-    (4320, 9500, 10, BRANCH1, None),
-    (9500, 30000, 8, BRANCH1, None),
+    (2190, 4320, 7, BRANCH2, 11800),
+    (4320, 9160, 10, BRANCH1, 9400),
+    (9160, 30000, 8, BRANCH1, None),
 ]
 ROUND = 300
 # On the road within the branch-2 wizard's healing ring.
@@ -67,7 +69,8 @@ def main():
           ([p for p, _ in TOWERS], [p for p, _ in STACKS]))
     print("# the points take turns into their branches, %s," %
           [(p, 1 + (b == BRANCH2)) for _, _, p, b, _ in WINDOWS])
-    print("# sold after their turn: %s; Andor sent to %s every round." % ([p for _, _, p, _, sale in WINDOWS if sale], HOLD))
+    print("# sold after their turn: %s; Andor sent to %s every round; the kinds' skills bought." %
+          ([p for _, _, p, _, sale in WINDOWS if sale], HOLD))
     events = [(START_FRAME, builds(TOWERS) + [OPEN_GROUND])]
     events.append((STACK_FRAME, [s for point, kind in STACKS for s in [{"tap": POINT % point}, {"tap": ADD}] +
                                  [{"tap": kind}, {"tap": kind}]] + [OPEN_GROUND]))
