@@ -44,11 +44,10 @@ TEST(MixedTowersScript, TheTournamentRunTakesTheThreeKindsIntoTheirBranchesAndTh
     std::map<std::string, std::set<std::string>> kindsByAction;
     for (const auto& a : OfType(events, "tower_action"))
         kindsByAction[a["action"].get<std::string>()].insert(a["kind"].get<std::string>());
-    const std::vector<std::pair<std::string, std::string>> owners = {{"rocket", "turret"},
-                                                                     {"bombard", "turret"},
-                                                                     {"ghost", "wizard"},
-                                                                     {"speedBuff", "wizard"},
-                                                                     {"link", "electric"}};
+    // Every branch weapon and stack bonus of the three kinds, and its owner.
+    const std::vector<std::pair<std::string, std::string>> owners = {
+        {"rocket", "turret"}, {"bombard", "turret"},    {"ghost", "wizard"},     {"chicken", "wizard"},
+        {"heal", "wizard"},   {"burnCircle", "wizard"}, {"speedBuff", "wizard"}, {"link", "electric"}};
     for (const auto& [action, kind] : owners) {
         SCOPED_TRACE(action);
         EXPECT_EQ(kindsByAction[action], std::set<std::string>{kind});

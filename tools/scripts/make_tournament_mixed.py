@@ -58,7 +58,7 @@ WINDOWS = [
 ]
 ROUND = 300
 # On the road within the branch-2 wizard's healing ring.
-HOLD = [3.0, -0.75]
+HOLD = [1.5, -2.75]
 START_FRAME = 120
 STACK_FRAME = 240
 
