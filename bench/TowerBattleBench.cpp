@@ -20,11 +20,12 @@ namespace {
 
 constexpr float kTowerBattleBenchStep = 1 / 60.f;
 
-void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds) {
+void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds,
+                      const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}) {
     Log::SetPrintEnabled(false);
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
-    towercrowd::Scene scene = towercrowd::Build(kinds);
+    towercrowd::Scene scene = towercrowd::Build(kinds, levels);
     if (!scene.ok) {
         state.SkipWithError("the content or a template did not load");
         return;
@@ -34,12 +35,16 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
         engine->Tick(kTowerBattleBenchStep);
     for (auto _ : state)
         engine->Tick(kTowerBattleBenchStep);
-    GameObject* arrows = ProjectileSources::Get("Arrow_archer");
-    state.counters["arrows"] = double(arrows ? PoolingManager::Instance()->CountActive(arrows) : 0);
-    GameObject* chains = ProjectileSources::Get("LightningElectric_tower");
-    state.counters["chains"] = double(chains ? PoolingManager::Instance()->CountActive(chains) : 0);
-    GameObject* balls = ProjectileSources::Get("WizardBall_wizard");
-    state.counters["balls"] = double(balls ? PoolingManager::Instance()->CountActive(balls) : 0);
+    const auto active = [](const char* source) {
+        GameObject* o = ProjectileSources::Get(source);
+        return double(o ? PoolingManager::Instance()->CountActive(o) : 0);
+    };
+    state.counters["arrows"] = active("Arrow_archer");
+    state.counters["shells"] = active("Cannon_turret");
+    state.counters["rockets"] = active("RocketChaseSeparate_turret");
+    state.counters["chains"] = active("LightningElectric_tower");
+    state.counters["electricBalls"] = active("BallElectricTower_electric");
+    state.counters["balls"] = active("WizardBall_wizard");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -48,9 +53,11 @@ void BM_TowerBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
-// The crowd fought by the kinds built so far, in turn along the road.
+// The crowd fought by the kinds built so far, in turn along the road, in
+// their plain and branch forms.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard});
+    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard},
+                     towercrowd::kMixedLevels);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

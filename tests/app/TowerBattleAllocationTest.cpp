@@ -54,21 +54,13 @@ std::string DescribeAllocations(const AllocationWindow& w) {
            " from:\n" + w.firstPath;
 }
 
-float TotalHp(const towercrowd::Scene& scene) {
-    float total = 0;
-    for (const ObjectHandle& h : scene.enemies)
-        if (GameObject* o = h.Get())
-            total += towercrowd::kEnemyHp - o->GetComponent<Base_Healthy>()->hp;
-    return total;
-}
-
 TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOnceWarm) {
     TestDriver driver;
     towercrowd::Register();
     towercrowd::Scene scene = towercrowd::Build();
     ASSERT_TRUE(scene.ok);
     driver.AdvanceSeconds(150, 60 * 60);
-    const float damageBefore = TotalHp(scene);
+    const float damageBefore = towercrowd::DamageTaken(scene);
     GameObject* arrows = ProjectileSources::Get("Arrow_archer");
     ASSERT_NE(arrows, nullptr);
     EXPECT_GT(PoolingManager::Instance()->CountActive(arrows), 5u) << "arrows in flight";
@@ -79,7 +71,7 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
     // for them under them.
     EXPECT_EQ(window.allocations, 0) << DescribeAllocations(window);
 
-    EXPECT_GT(TotalHp(scene) - damageBefore, 100 * 1200.f) << "the archers were busy";
+    EXPECT_GT(towercrowd::DamageTaken(scene) - damageBefore, 100 * 1200.f) << "the archers were busy";
     int walking = 0;
     for (const ObjectHandle& h : scene.enemies)
         walking += h.Get() && h->activeInHierarchy();
@@ -94,7 +86,7 @@ TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurs
     towercrowd::Scene scene = towercrowd::Build({TowerID::wizard});
     ASSERT_TRUE(scene.ok);
     driver.AdvanceSeconds(150, 60 * 60);
-    const float damageBefore = TotalHp(scene);
+    const float damageBefore = towercrowd::DamageTaken(scene);
     GameObject* balls = ProjectileSources::Get("WizardBall_wizard");
     ASSERT_NE(balls, nullptr);
     EXPECT_GT(PoolingManager::Instance()->CountActive(balls), 3u) << "balls in flight";
@@ -103,7 +95,7 @@ TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurs
     driver.Step(240);
     long allocations = AllocationCounter::End();
     EXPECT_EQ(allocations, 0);
-    EXPECT_GT(TotalHp(scene) - damageBefore, 40 * 1800.f) << "the wizards were busy";
+    EXPECT_GT(towercrowd::DamageTaken(scene) - damageBefore, 40 * 1800.f) << "the wizards were busy";
 }
 
 // The real battle scene at full scale with everything a fight does: the

@@ -8,6 +8,7 @@
 // framework here.
 
 #include "battle/BattleComponents.h"
+#include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/core/TargetManager.h"
 #include "battle/map/IEnemyMotor.h"
@@ -34,6 +35,7 @@
 #include "towers/TowerComponents.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
+#include "towers/Tower_Data.h"
 #include "towers/projectiles/ShotEffect.h"
 
 #include <string>
@@ -47,6 +49,11 @@ inline constexpr float kEnemyHp = 1e8f;
 // Slow enough that the front walker is still on the road after several
 // minutes of game time.
 inline constexpr float kEnemySpeed = 0.4f;
+
+// The forms of a mixed crowd, a round of the kinds each: the top plain
+// level and the last node of each branch (rockets and ring blasts, ghosts and
+// healing rings, the electric ball).
+inline const std::vector<TowerLevel> kMixedLevels = {{3, 0, 0}, {4, 1, 3}, {4, 2, 3}};
 
 struct Scene {
     std::vector<ObjectHandle> enemies;
@@ -64,8 +71,11 @@ inline void Register() {
 // Loads the content pack (the store in memory, normal stage 1) and builds
 // the scene in the current engine; `ok` is false when the content or a
 // template did not load. The towers are of the given kinds in turn, point
-// by point (archers alone by default).
-inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer}) {
+// by point (archers alone by default), and each round of the kinds takes the
+// next of `levels` in turn (level 1 by default), so that branch forms stand
+// beside the plain ones.
+inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer},
+                   const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}) {
     Scene scene;
     SetPrefs(MakeMemoryPrefStore());
     GameSetup::gameMode = GameMode::normal;
@@ -84,7 +94,7 @@ inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer}) {
     for (TowerID id : kinds)
         if (const TowerDatabase* d = ResourcesData::GetTowerDatabase(id))
             databases.push_back(d);
-    if (!walker || databases.empty() || databases.size() != kinds.size())
+    if (!walker || databases.empty() || databases.size() != kinds.size() || levels.empty())
         return scene;
     if (auto* stats = dynamic_cast<EnemyData*>(walker->data.get())) {
         stats->maxHp = kEnemyHp;
@@ -138,9 +148,15 @@ inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer}) {
         points.push_back(p->GetComponent<TowerPoint>());
     }
     holder->SetActive(true);
-    for (size_t i = 0; i < points.size(); ++i)
-        if (Tower* t = points[i]->Build(*databases[i % databases.size()]))
-            scene.towers.push_back(Handle<Tower>(t));
+    for (size_t i = 0; i < points.size(); ++i) {
+        Tower* t = points[i]->Build(*databases[i % databases.size()]);
+        if (!t)
+            continue;
+        const TowerLevel level = levels[i / databases.size() % levels.size()];
+        if (!(level == TowerLevel{1, 0, 0}) && (!t->tower_Data || !t->tower_Data->SetLevel(level)))
+            continue;
+        scene.towers.push_back(Handle<Tower>(t));
+    }
 
     GameObject* sources = CreateObject("EnemySources", nullptr, false);
     GameObject* source = Templates::Instantiate(walker->GetSource(), sources);
@@ -161,6 +177,16 @@ inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer}) {
     }
     scene.ok = int(scene.towers.size()) == kTowers;
     return scene;
+}
+
+// The damage the crowd has taken so far, over the walkers still there.
+inline float DamageTaken(const Scene& scene) {
+    float total = 0;
+    for (const ObjectHandle& h : scene.enemies)
+        if (GameObject* o = h.Get())
+            if (const Base_Healthy* healthy = o->GetComponent<Base_Healthy>())
+                total += kEnemyHp - healthy->hp;
+    return total;
 }
 
 } // namespace lw::towercrowd
