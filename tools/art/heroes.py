@@ -11,8 +11,8 @@ disc."""
 import math
 
 from svg import Doc, INK, star_points, regular, lighten, darken
-from icons import (GOLD, LIFE, STEEL, WOOD, ALLY, GREEN, GEM, CRYSTAL, icon, medallion, glyph_heart, glyph_star,
-                   glyph_shield, glyph_bolt, glyph_skull, glyph_gem, glyph_crystal, glyph_snowflake)
+from icons import (GOLD, LIFE, STEEL, WOOD, ALLY, GREEN, CRYSTAL, icon, medallion, glyph_heart, glyph_star,
+                   glyph_shield, glyph_bolt, glyph_skull, glyph_gem)
 
 SKIN_LIGHT = "#f3d3a8"
 SKIN_TAN = "#d9a577"
@@ -193,7 +193,6 @@ def weapon(d, lk, x, y, s):
         d.rect(x - 4 * s, y - 2 * s, 6 * s, 10 * s, WOOD, line=2 * s, r=1.5 * s)
     elif kind == "orb":
         d.line(x, y - 30 * s, x, y + 22 * s, WOOD, 4 * s)
-        d.circle(x, y - 34 * s, 15 * s, "#ffffff", line=0, flat=True, opacity=0.0)
         d.circle(x, y - 34 * s, 12 * s, d.glow("#d9b8ff", 0.9), line=0)
         d.circle(x, y - 34 * s, 7 * s, CRYSTAL, line=2 * s)
         for sx in (-1, 1):
@@ -202,7 +201,8 @@ def weapon(d, lk, x, y, s):
         d.line(x, y, x + 8 * s, y - 34 * s, INK, 1.2 * s)
         d.ellipse(x + 8 * s, y - 48 * s, 13 * s, 15 * s, "#e0a23a", line=2 * s)
         d.path("M%g %g C%g %g %g %g %g %g" % (x - 5 * s, y - 48 * s, x + 2 * s, y - 60 * s, x + 14 * s, y - 60 * s,
-                                            x + 21 * s, y - 48 * s), "none", line=1.5 * s, stroke=darken("#e0a23a", 0.3))
+                                            x + 21 * s, y - 48 * s), "none", line=1.5 * s,
+               stroke=darken("#e0a23a", 0.3))
         d.rect(x - 3 * s, y - 4 * s, 6 * s, 12 * s, STEEL, line=1.5 * s)
     elif kind == "web":
         for a in range(0, 360, 45):
@@ -376,7 +376,7 @@ def g_dog(d):
 
 
 def g_stun(d):
-    for i, a in enumerate(range(0, 360, 120)):
+    for a in range(0, 360, 120):
         x = 32 + math.cos(math.radians(a - 90)) * 14
         y = 34 + math.sin(math.radians(a - 90)) * 8
         d.poly(star_points(x, y, 8, 3.5), GOLD, line=2)
@@ -611,9 +611,8 @@ def pet(kind):
     d.ellipse(80, 146, 40, 8, "#000000", line=0, flat=True, opacity=0.22)
     if kind == "angel":
         for s in (-1, 1):
-            d.path("M%g 80 C%g 50 %g 40 %g 60 C%g 76 %g 92 %g 96 Z" % (80 + s * 20, 80 + s * 50, 80 + s * 66,
-                                                                     80 + s * 70, 80 + s * 64, 80 + s * 44, 80 + s * 22),
-                   "#ffffff")
+            xs = [80 + s * v for v in (20, 50, 66, 70, 64, 44, 22)]
+            d.path("M%g 80 C%g 50 %g 40 %g 60 C%g 76 %g 92 %g 96 Z" % tuple(xs), "#ffffff")
         d.circle(80, 92, 32, "#fbe6c8")
         d.ellipse(80, 46, 22, 7, "none", line=5, stroke=GOLD)
         pet_face(d, 80, 90, 32)
