@@ -20,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import backdrops  # noqa: E402
+import heroes  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
 import units  # noqa: E402
@@ -58,9 +59,17 @@ def gifts():
     return out
 
 
+def hero_forms():
+    """Hero id -> the number of its forms (the base and its skins), from its avatars."""
+    data = json.load(open(os.path.join(ROOT, "content", "heroes.json")))
+    return {h["heroID"]: max(1, len(h.get("avatars", []))) for h in data}
+
+
 def pictures():
     families = {
-        "hud": {**icons.make_icons(), **icons.make_gift_icons(gifts())},
+        "hud": {**icons.make_icons(), **icons.make_gift_icons(gifts()), **heroes.make_gift_portraits(gifts()),
+                **heroes.make_avatars()},
+        "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
         "towers": {**units.make_towers(), **kinds.make_towers()},
         "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams()},

@@ -210,12 +210,14 @@ TEST_F(SpritePackTest, TheShippedFamiliesAreNeverOnTheList) {
     // The HUD, the menus, the archer, barracks, turret, wizard and electric
     // towers with their guns, casters and coils, the landed enemies, the
     // tower points, the effects of the towers, the shots, beams and fields of
-    // the cannon, ball, lightning and laser families, and the maps are drawn.
+    // the cannon, ball, lightning and laser families, the maps, the heroes,
+    // the pets, the reward cells' heroes and pets and the player avatars are
+    // drawn.
     static const std::regex kShipped(
         "(icon_|button_|ring_|direct_|item_|equipment_|pop_|effect_|control_|enemy_|tower_point|tower_archer_|"
         "tower_trooper_|tower_turret_|tower_wizard_|tower_electric_|turret_|wizard_|tower_construction|backdrop_|"
         "intro|cannon|rocket|ball_|burst_|explosion_|lightning_|laser_|bullet_|burn_|tornado_|lava_|acid_|"
-        "rock_golem|secret_box|whale_ball).*|"
+        "rock_golem|secret_box|whale_ball|hero_|pet_|avatar_|GiftHero_|GiftPet_).*|"
         "(fire|pet)_ball.*|gold|gem|crystal|badges|star|coin|panel|lock|plus|pip.*|black_cloud|"
         "ice_spike|ice_cannon_ball|ghost|skull.*|hypnosis_range|thrown_ball_burst");
     std::vector<std::string> listed;
