@@ -40,6 +40,7 @@
 #include "battle/UnitObject.h"
 #include "support/AllocationCounter.h"
 #include "support/LogRecorder.h"
+#include "towers/TowerKindSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -54,16 +55,7 @@ constexpr int kFoeLayer = 8;
 class TowerElectricTest : public ::testing::Test {
 protected:
     TowerElectricTest() {
-        RegisterShellComponents();
-        RegisterBattleComponents();
-        RegisterTowerComponents();
-        SetPrefs(MakeMemoryPrefStore());
-        TimeGame::SetTimeScaleAds(1);
-        TimeGame::SetTimeScale(1);
-        TargetManager::Clear();
-        GameSetup::gameMode = GameMode::normal;
-        GameSetup::stageSelect = 1;
-        Random::SeedAll(5);
+        PrepareTowerScene(5);
         EventLog::SetCapture(true);
         EventLog::ClearCaptured();
         m_errorLog.Listen(LogLevel::Error);
@@ -72,8 +64,7 @@ protected:
         GameObject* o = CreateObject("Pooling", nullptr, false);
         auto* pool = o->AddComponent<PoolingManager>();
         for (const char* n : {"Building", "BuildComplete", "PowerTowerPop", "TowerHellFire", "Hit", "CritPop",
-                              "HeadshotPop", "Immunity", "ElectricShock", "Stun"})
-        {
+                              "HeadshotPop", "Immunity", "ElectricShock", "Stun"}) {
             // The effects go back to the pool by themselves, as the game's do.
             GameObject* effect = CreateObject(n, templates);
             effect->AddComponent<ShotEffect>()->life = 0.2f;
