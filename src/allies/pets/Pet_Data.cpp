@@ -19,6 +19,9 @@ void Pet_Data::Awake() {
         // The registry outlives every battle, so the record is shared without ownership.
         data = std::shared_ptr<const BaseData>(std::shared_ptr<const BaseData>(), database->data.get());
     Base_Data::Awake();
+    // The pet is made once, not pooled: the room for the hit marks that ride
+    // on it is made here, as the pools make it for their units.
+    gameObject()->ReserveChildren(kChildRoom);
 }
 
 GameObject* Pet_Data::master() const {
@@ -35,7 +38,8 @@ const char* Pet_Data::petName() const {
 }
 
 void Pet_Data::Init() {
-    if (data)
+    // In place when it can: a pet that falls and returns allocates nothing.
+    if (data && !(currentData && currentData->AssignFrom(*data)))
         currentData = data->Clone();
     GameObject* m = master();
     const Hero_Data* hero = m ? m->GetComponent<Hero_Data>() : nullptr;

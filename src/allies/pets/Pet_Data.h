@@ -6,7 +6,8 @@
 // - When the object wakes: `database` is the pet definition that handed out
 //   the object's template (SourceLinks by the object's name; a pet made
 //   otherwise has none). A template without its own "data" takes the
-//   definition's authored record (never changed).
+//   definition's authored record (never changed). The pet's object makes
+//   room for the hit marks that ride on it (it is made once, not pooled).
 // - heroUI is set by whoever links the pet to a hero (the hero's pet link,
 //   a hero kit's companion); master() is that slot's current hero object,
 //   null while no slot is set or the slot has none.
@@ -31,6 +32,8 @@ class PetDatabase;
 
 class Pet_Data : public Base_Data, public IObjectInit {
 public:
+    static constexpr int kChildRoom = 8;
+
     const PetDatabase* database = nullptr;
     Handle<HeroUI> slot;
 
