@@ -171,5 +171,60 @@ TEST_F(PetTest, EachKindLandsItsBlowItsOwnWay) {
     }
 }
 
+TEST_F(PetTest, APetWithoutDeathAnimationsOrSoundsFadesAtOnce) {
+    SetUpPet(PetID::bunny);
+    GameObject* pet = Pet();
+    PetPart<Pet_Destroy>()->stateDies.clear();
+    PetPart<Pet_Destroy>()->sounds.clear();
+    PetPart<Base_Healthy>()->TakeDamage(nullptr, Damager(5000));
+    driver.AdvanceSeconds(0.9);
+    EXPECT_TRUE(pet->activeSelf());
+    ASSERT_TRUE(driver.RunUntil([&] { return !pet->activeSelf(); }, 12));
+    EXPECT_EQ(Events("pet_died").size(), 1u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PetTest, ABlowLandsAtEachEventItsKindHears) {
+    struct Case {
+        const char* name;
+        PetID pet;
+        const char* attack;
+        int hits;
+    };
+    // Attack animations that raise two events, "attack" and another: the
+    // kinds that hear any event of their attack hit twice, the others once.
+    for (const Case& c :
+         {Case{"buddy", PetID::buddy, "Buddy_Attack", 2}, Case{"bunny", PetID::bunny, "Bunny_Attack", 1},
+          Case{"the cowboy's dog", PetID::bunny, "PetCowboy_Attack", 1},
+          Case{"the stickmen's raven", PetID::bunny, "PetStickmen_Attack", 2}}) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json t = ShippedTemplate(c.pet);
+        ASSERT_TRUE(t.is_object());
+        // Templates are read once per name.
+        const std::string name = std::string("TwoEvents_") + c.attack;
+        t["name"] = name;
+        for (auto& comp : t["components"])
+            if (comp.contains("stateAttacks"))
+                comp["type"] = c.attack;
+        for (auto& child : t["children"])
+            if (child["name"] == "Visual")
+                for (auto& clip : child["components"][0]["skeleton"]["clips"])
+                    if (std::string(clip["name"]).starts_with("attack"))
+                        clip["events"] = nlohmann::json::parse(
+                            R"([{"name": "attack", "time": 0.1}, {"name": "swing", "time": 0.3}])");
+        assets().Write(name, t.dump());
+        std::unique_ptr<PetData> record = Record(c.pet, {.range = 2, .timeAttack = 60});
+        if (BuddyData* buddy = DataAs<BuddyData>(record.get()))
+            buddy->timeBurn = 3;
+        SetUpPet(c.pet, std::move(record), {}, name);
+        ASSERT_TRUE(PetSettles());
+        GameObject* foe = Foe(PetPos() + Vector3{-1, 0, 0}, 100000);
+        ASSERT_TRUE(driver.RunUntil([&] { return Hp(foe) < 100000; }, 60 * 5));
+        driver.AdvanceSeconds(1);
+        EXPECT_FLOAT_EQ(100000 - Hp(foe), 100.f * float(c.hits));
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
 } // namespace
 } // namespace lw::test

@@ -15,6 +15,8 @@
 #include "towers/projectiles/ISnowBall.h"
 #include "towers/projectiles/ProjectileComponents.h"
 
+#include <fstream>
+
 namespace lw::test {
 
 // Stands in for the rolling snowball: keeps what the roller handed it.
@@ -109,12 +111,15 @@ protected:
     }
 
     // Installs Andor with the pet of `record` equipped and brings him onto the map.
-    void SetUpPet(PetID id, std::unique_ptr<PetData> record, const AndorSpec& hero = {}) {
+    // `source` replaces the shipped template.
+    void SetUpPet(PetID id, std::unique_ptr<PetData> record, const AndorSpec& hero = {}, std::string source = {}) {
         auto holder = std::make_shared<std::unique_ptr<PetData>>(std::move(record));
-        Install(hero, {{0, 0}, {2, -3}}, {-6, 0}, [id, holder](ResourcesData& res) {
+        if (source.empty())
+            source = "Pet_" + std::string(EnumName(id));
+        Install(hero, {{0, 0}, {2, -3}}, {-6, 0}, [id, holder, source](ResourcesData& res) {
             auto pet = std::make_unique<PetDatabase>();
             pet->petID = id;
-            pet->source = "Pet_" + std::string(EnumName(id));
+            pet->source = source;
             pet->data = std::move(*holder);
             res.petDatabases.push_back(std::move(pet));
         });
@@ -133,6 +138,11 @@ protected:
         return p ? p->GetComponent<T>() : nullptr;
     }
     Vector3 PetPos() const { return Pet()->transform().position(); }
+    // The shipped template of `pet` as a document, to write a variant of.
+    static nlohmann::json ShippedTemplate(PetID pet) {
+        std::ifstream in(std::string(Assets::BuiltInRoot()) + "/templates/Pet_" + std::string(EnumName(pet)) + ".json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
     // Steps until the pet has caught up with its master (bounded).
     bool PetSettles() {
         return driver.RunUntil([this] {
