@@ -19,14 +19,11 @@ void Angel_Action::Awake() {
 }
 
 void Angel_Action::Init() {
-    StopAllCoroutines();
-    if (gameObject()->activeInHierarchy())
-        StartCoroutine(IEGuard());
+    Restart(IEGuard());
 }
 
 bool Angel_Action::MasterAlive() const {
-    const Pet_Data* d = pet_Data.Get();
-    const GameObject* m = d ? d->master() : nullptr;
+    const GameObject* m = PetMaster(pet_Data);
     const IHealthy* h = m ? m->GetComponent<IHealthy>() : nullptr;
     // No master (or one without health) is never down.
     return !h || h->IsLife();
@@ -65,8 +62,7 @@ Routine Angel_Action::IEGuard() {
 void Angel_Action::OnSkillEvent() {
     if (MasterAlive())
         return;
-    const Pet_Data* d = pet_Data.Get();
-    GameObject* m = d ? d->master() : nullptr;
+    GameObject* m = PetMaster(pet_Data);
     const GameObject* from = posAttack.Get();
     GameObject* ball =
         m && !ballSource.empty()
@@ -79,7 +75,7 @@ void Angel_Action::OnSkillEvent() {
         return;
     }
     ObjectHandle flying(ball);
-    Handle<HeroUI> slot(d->heroUI());
+    Handle<HeroUI> slot(pet_Data.Get()->heroUI());
     move->SetTarget(m, [slot, flying] {
         if (HeroUI* s = slot.Get())
             if (HeroUI_Reborn* reborn = s->rebornManager.Get())

@@ -9,14 +9,11 @@
 namespace lw {
 
 void Boxer_Action::Init() {
-    StopAllCoroutines();
-    if (gameObject()->activeInHierarchy())
-        StartCoroutine(IEAction());
+    Restart(IEAction());
 }
 
 float Boxer_Action::timeBuff() const {
-    const Pet_Data* d = pet_Data.Get();
-    const BoxerData* boxer = d ? d->current<BoxerData>() : nullptr;
+    const BoxerData* boxer = PetStats<BoxerData>(pet_Data);
     return boxer ? boxer->timeBuffDamage : 0;
 }
 
@@ -32,8 +29,7 @@ void Boxer_Action::Action() {
 }
 
 void Boxer_Action::OnSkillEvent() {
-    const Pet_Data* d = pet_Data.Get();
-    GameObject* m = d ? d->master() : nullptr;
+    GameObject* m = PetMaster(pet_Data);
     if (Hero_BuffDamage* buff = m ? m->GetComponent<Hero_BuffDamage>() : nullptr) {
         buff->Buff(timeBuff());
         LogSkill("buff");

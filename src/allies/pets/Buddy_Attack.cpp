@@ -10,8 +10,7 @@ namespace lw {
 void Buddy_Attack::Hit(GameObject* t) {
     ObjectHandle victim(t);
     DirectHit(t);
-    const Pet_Data* d = pet_Data.Get();
-    const BuddyData* buddy = d ? d->current<BuddyData>() : nullptr;
+    const BuddyData* buddy = PetStats<BuddyData>(pet_Data);
     // The hit may have taken the target out of play.
     GameObject* still = victim.Get();
     if (buddy && still)

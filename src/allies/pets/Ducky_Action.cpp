@@ -16,8 +16,7 @@ void Ducky_Action::Awake() {
 }
 
 float Ducky_Action::timeLife() const {
-    const Pet_Data* d = pet_Data.Get();
-    const DuckyData* ducky = d ? d->current<DuckyData>() : nullptr;
+    const DuckyData* ducky = PetStats<DuckyData>(pet_Data);
     return ducky ? ducky->timeBallIntrinsic : 0;
 }
 

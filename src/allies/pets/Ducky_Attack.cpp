@@ -15,8 +15,7 @@ void Ducky_Attack::Awake() {
 
 void Ducky_Attack::Attack(GameObject* t) {
     Ally_Attack::Attack(t);
-    const Pet_Data* d = pet_Data.Get();
-    const DuckyData* ducky = d ? d->current<DuckyData>() : nullptr;
+    const DuckyData* ducky = PetStats<DuckyData>(pet_Data);
     Ducky_Action* skill = action.Get();
     if (t && ducky && skill && Extensions::GetRandomPercent(ducky->percentageIntrinsic)) {
         skill->Action(t);

@@ -10,8 +10,7 @@ namespace lw {
 void Frozen_Attack::Hit(GameObject* t) {
     ObjectHandle victim(t);
     DirectHit(t);
-    const Pet_Data* d = pet_Data.Get();
-    const FrozenData* frozen = d ? d->current<FrozenData>() : nullptr;
+    const FrozenData* frozen = PetStats<FrozenData>(pet_Data);
     GameObject* still = victim.Get();
     if (frozen && still)
         if (IFreeze* freeze = still->GetComponent<IFreeze>())

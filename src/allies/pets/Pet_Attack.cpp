@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "shell/CharacterAnimate.h"
+#include "towers/projectiles/Bullet.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 #include <algorithm>
@@ -79,6 +80,15 @@ GameObject* Pet_Attack::SpawnShot(std::string_view source, const ObjectHandle& a
         return nullptr;
     const GameObject* from = at.Get();
     return ProjectileSources::Spawn(source, from ? from->transform().position() : transform().position());
+}
+
+void Pet_Attack::ShootBullet(std::string_view source, const ObjectHandle& at, GameObject* t) const {
+    GameObject* shot = SpawnShot(source, at);
+    Bullet* bullet = shot ? shot->GetComponent<Bullet>() : nullptr;
+    if (!bullet)
+        return;
+    bullet->damager = damager();
+    bullet->Fire(t, {});
 }
 
 } // namespace lw

@@ -70,6 +70,10 @@ protected:
     bool IsAttackAnimation(std::string_view animation) const;
     // A pooled shot of `source` at `at`'s position (the pet's without it); null when none.
     GameObject* SpawnShot(std::string_view source, const ObjectHandle& at) const;
+    // A pooled bullet of `source` from `at` with a new record of the pet's
+    // damage, fired at the target with offset zero (nothing when the
+    // template carries no bullet).
+    void ShootBullet(std::string_view source, const ObjectHandle& at, GameObject* target) const;
 };
 
 } // namespace lw

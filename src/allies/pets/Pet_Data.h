@@ -50,4 +50,16 @@ public:
     static void Reflect(Fields<Pet_Data>& f) { ReflectBase(f); }
 };
 
+// The pet's working stats as a T (null without the pet, its stats or of another kind).
+template <class T> T* PetStats(const Handle<Pet_Data>& pet) {
+    const Pet_Data* d = pet.Get();
+    return d ? d->current<T>() : nullptr;
+}
+
+// The pet's master (null without one).
+inline GameObject* PetMaster(const Handle<Pet_Data>& pet) {
+    const Pet_Data* d = pet.Get();
+    return d ? d->master() : nullptr;
+}
+
 } // namespace lw

@@ -42,6 +42,12 @@ float Pet_Skill::petDamage() const {
     return stats ? stats->damage : 0;
 }
 
+void Pet_Skill::Restart(Routine routine) {
+    StopAllCoroutines();
+    if (gameObject()->activeInHierarchy())
+        StartCoroutine(std::move(routine));
+}
+
 void Pet_Skill::LogSkill(std::string_view skill) const {
     if (!EventLog::Enabled())
         return;

@@ -13,6 +13,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Routine.h"
 
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
 
 protected:
     virtual void OnSkillEvent() = 0;
+    // A spawn's fresh start of the skill's routine: the running one ends, the
+    // new one starts while the pet is active.
+    void Restart(Routine routine);
     void LogSkill(std::string_view skill) const;
 };
 

@@ -17,20 +17,16 @@ void Servant_Action::Awake() {
 }
 
 void Servant_Action::Init() {
-    StopAllCoroutines();
-    if (gameObject()->activeInHierarchy())
-        StartCoroutine(IEAction());
+    Restart(IEAction());
 }
 
 float Servant_Action::timeLoad() const {
-    const Pet_Data* d = pet_Data.Get();
-    const ServantData* servant = d ? d->current<ServantData>() : nullptr;
+    const ServantData* servant = PetStats<ServantData>(pet_Data);
     return servant ? servant->timeGoldProduction : 0;
 }
 
 int Servant_Action::gold() const {
-    const Pet_Data* d = pet_Data.Get();
-    const ServantData* servant = d ? d->current<ServantData>() : nullptr;
+    const ServantData* servant = PetStats<ServantData>(pet_Data);
     return servant ? servant->goldProduction : 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include "allies/pets/Servant_Action.h"
 #include "platform/GameObject.h"
-#include "towers/projectiles/Bullet.h"
 
 namespace lw {
 
@@ -20,22 +19,13 @@ void Servant_Attack::Hit(GameObject* t) {
     StartCoroutine(IEShoot(ObjectHandle(t)));
 }
 
-void Servant_Attack::Shoot(GameObject* t) {
-    GameObject* shot = SpawnShot(weaponSource, posAttack);
-    Bullet* bullet = shot ? shot->GetComponent<Bullet>() : nullptr;
-    if (!bullet)
-        return;
-    bullet->damager = damager();
-    bullet->Fire(t, {});
-}
-
 Routine Servant_Attack::IEShoot(ObjectHandle target) {
     for (int i = 0; i < kBullets; ++i) {
         if (i > 0)
             co_await WaitForSeconds{kBulletGap};
         // A target gone from the scene reads null; a fallen pooled one still flies its bullets.
         if (GameObject* t = target.Get())
-            Shoot(t);
+            ShootBullet(weaponSource, posAttack, t);
     }
 }
 

@@ -36,7 +36,6 @@ protected:
 
 private:
     Routine IEShoot(ObjectHandle target);
-    void Shoot(GameObject* target);
 };
 
 } // namespace lw

@@ -15,8 +15,7 @@ void Shaker_Action::Awake() {
 }
 
 float Shaker_Action::timeAction() const {
-    const Pet_Data* d = pet_Data.Get();
-    const ShakerData* shaker = d ? d->current<ShakerData>() : nullptr;
+    const ShakerData* shaker = PetStats<ShakerData>(pet_Data);
     return shaker ? shaker->timeActionIntrinsic : 0;
 }
 

@@ -15,8 +15,7 @@ void Shaker_Attack::Awake() {
 
 void Shaker_Attack::Attack(GameObject* t) {
     Ally_Attack::Attack(t);
-    const Pet_Data* d = pet_Data.Get();
-    const ShakerData* shaker = d ? d->current<ShakerData>() : nullptr;
+    const ShakerData* shaker = PetStats<ShakerData>(pet_Data);
     Shaker_Action* skill = action.Get();
     if (shaker && skill && Extensions::GetRandomPercent(shaker->percentageIntrinsic)) {
         skill->Action(t->transform().position());
