@@ -1,8 +1,9 @@
 // A battle frame of the game's own units: 300 walkers of the content's
 // first enemy and 40 archer towers shooting pooled arrows at them (and a
-// mixed crowd of tower kinds with their shots and chains), from their real
+// mixed crowd of tower kinds with their shots and chains, and pets), from their real
 // templates, beside the battle core's plain data-oriented loop
 // (BM_PlainBattleFrame in BattleBench.cpp) and its crowd of test units.
+#include "../tests/app/PetCrowd.h"
 #include "../tests/towers/TowerCrowd.h"
 
 #include "platform/Engine.h"
@@ -21,13 +22,17 @@ namespace {
 constexpr float kTowerBattleBenchStep = 1 / 60.f;
 
 void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds,
-                      const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}) {
+                      const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}, bool pets = false) {
     Log::SetPrintEnabled(false);
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
     towercrowd::Scene scene = towercrowd::Build(kinds, levels);
     if (!scene.ok) {
         state.SkipWithError("the content or a template did not load");
+        return;
+    }
+    if (pets && petcrowd::Add(scene.enemies).empty()) {
+        state.SkipWithError("a pet template did not load");
         return;
     }
     // Warm: the arrow pools and the buffers have grown to what the fight needs.
@@ -45,6 +50,8 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["chains"] = active("LightningElectric_tower");
     state.counters["electricBalls"] = active("BallElectricTower_electric");
     state.counters["balls"] = active("WizardBall_wizard");
+    state.counters["graves"] = active("RipDiePet_pet");
+    state.counters["rings"] = active("ShakerCircle_pet");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -54,10 +61,10 @@ void BM_TowerBattleFrame(benchmark::State& state) {
 BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The crowd fought by the kinds built so far, in turn along the road, in
-// their plain and branch forms.
+// their plain and branch forms, and by the pets among the walkers.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
     TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard},
-                     towercrowd::kMixedLevels);
+                     towercrowd::kMixedLevels, true);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -25,6 +25,7 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "battle/HeroHudComponents.h"
 #include "platform/Templates.h"
@@ -56,6 +57,7 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
     ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
     ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
+    RegisterPetComponents();
 }
 
 } // namespace lw

@@ -49,7 +49,7 @@ void BuddyData::Read(ContentReader& r) {
 
 void GobestData::Read(ContentReader& r) {
     PetData::Read(r);
-    r.Read("hpIncreaseIntrinsic", hpIncreaseIntrinsic, 0, kStatMax);
+    r.Read("hpIncreaseIntrinsic", hpIncreaseIntrinsic, 0, kHpIncreaseMax);
 }
 
 } // namespace lw

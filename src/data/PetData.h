@@ -103,6 +103,9 @@ class GobestData final : public DataKind<GobestData, PetData> {
 public:
     static constexpr std::string_view kKind = "GobestData";
 
+    // The master takes its hits divided by 1 + this fraction; the bound
+    // keeps a slip of the pen (a hit-point figure) from making it immortal.
+    static constexpr float kHpIncreaseMax = 4;
     float hpIncreaseIntrinsic = 0;
 
     void Read(ContentReader& r) override;

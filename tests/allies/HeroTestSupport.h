@@ -56,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,8 +194,9 @@ protected:
     }
 
     // Installs Andor and stage 2's map: hero points, the hero start, no roads.
+    // `more` adds to the registry before it is installed (pets, for one).
     void Install(const AndorSpec& spec = {}, std::vector<Vector2> heroPoints = {{0, 0}, {2, -3}},
-                 Vector2 heroStart = {-6, 0}) {
+                 Vector2 heroStart = {-6, 0}, const std::function<void(ResourcesData&)>& more = {}) {
         auto res = std::make_unique<ResourcesData>();
         std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::andor);
         hero->sources = {"Hero_andor"};
@@ -231,6 +233,8 @@ protected:
             res->vipDatabases.emplace_back();
             res->vipDatabases.back().level = level;
         }
+        if (more)
+            more(*res);
         ResourcesData::Install(std::move(res));
     }
 
@@ -323,6 +327,10 @@ protected:
 
     TestDriver driver;
     std::vector<std::string> errors;
+
+protected:
+    // The test's assets folder, for suites that link more of the shipped templates.
+    const TempAssets& assets() const { return m_assets; }
 
 private:
     void MakeAssets() {

@@ -1,6 +1,7 @@
 // Whole battles run by the binary from the scripts kept in tools/scripts,
 // judged by what the event log says: Andor and a barracks win stage 2, Andor
-// falling at his post and coming back after his countdown; the tournament
+// falling at his post and coming back after his countdown (or at once, by
+// his angel's sacrifice, when the angel is his pet); the tournament
 // battle, whose lineup carries items (the normal stages of the content pack
 // carry none), uses them from the item bar.
 #include "app/ScriptRun.h"
@@ -86,6 +87,62 @@ TEST(HeroStageScript, AndorAndABarracksWinStageTwo) {
     for (const auto& b : OfType(events, "tower_built"))
         barracks = barracks || b["kind"] == "trooper";
     EXPECT_TRUE(barracks);
+}
+
+// The same run with the angel equipped to Andor (PetID angel is 0): he falls
+// at his post as before, and each time the angel is up it gives its life a
+// second later and brings him back at once instead of after his countdown;
+// the angel itself lies in its grave for its revive time and returns.
+TEST(HeroStageScript, AndorsAngelBringsHimBackAtOnceAndReturnsFromItsGrave) {
+    int status = -1;
+    std::vector<nlohmann::json> events = RunBattle("--battle 2 --level normal --seed 3", "stage2_andor.script", &status,
+                                                   {"set-int PetEquippedHeroandor 0"});
+    EXPECT_EQ(status, 0);
+    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0]["victory"].get<bool>());
+
+    std::vector<nlohmann::json> spawned = OfType(events, "pet_spawned");
+    ASSERT_FALSE(spawned.empty());
+    EXPECT_EQ(spawned[0]["pet"], "angel");
+    EXPECT_EQ(spawned[0]["hero"], "andor");
+    EXPECT_LE(spawned[0]["frame"].get<int>(), 2);
+
+    const float timeReborn = AndorTimeReborn();
+    std::vector<nlohmann::json> skills = OfType(events, "pet_skill");
+    ASSERT_FALSE(skills.empty());
+    std::vector<nlohmann::json> died = OfType(events, "hero_died");
+    std::vector<nlohmann::json> revived = OfType(events, "hero_revived");
+    for (const auto& s : skills) {
+        EXPECT_EQ(s["pet"], "angel");
+        EXPECT_EQ(s["skill"], "revive");
+        const double at = s["t"].get<double>();
+        // The fall it answers lies at least its second back; the revival follows within the ball's flight.
+        const nlohmann::json* fall = nullptr;
+        for (const auto& d : died)
+            if (d["t"].get<double>() <= at)
+                fall = &d;
+        const nlohmann::json* back = nullptr;
+        for (const auto& r : revived)
+            if (!back && r["t"].get<double>() >= at)
+                back = &r;
+        ASSERT_NE(fall, nullptr);
+        ASSERT_NE(back, nullptr);
+        EXPECT_GE(at - (*fall)["t"].get<double>(), 1 - 1.0 / 60);
+        EXPECT_LT((*back)["t"].get<double>() - at, 1.5);
+        EXPECT_LT((*back)["t"].get<double>() - (*fall)["t"].get<double>(), timeReborn - 1);
+    }
+    // Every fall of the angel (its own or its sacrifice) is followed by its return after its revive time.
+    std::vector<nlohmann::json> petDied = OfType(events, "pet_died");
+    ASSERT_FALSE(petDied.empty());
+    for (size_t i = 0; i < petDied.size(); ++i) {
+        const float revive = petDied[i]["timeReborn"].get<float>();
+        EXPECT_GT(revive, 0);
+        if (i + 1 < spawned.size()) {
+            EXPECT_NEAR(spawned[i + 1]["t"].get<double>() - petDied[i]["t"].get<double>(), revive, 2.5 / 60)
+                << "fall " << i;
+        }
+    }
 }
 
 TEST(HeroStageScript, TournamentItemsAreUsedFromTheItemBarAndSpendTheirStock) {

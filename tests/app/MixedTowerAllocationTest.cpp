@@ -1,11 +1,14 @@
 // A battle frame of the mixed crowd once warm: archers, turrets, electric
 // towers and wizards in their top plain level and at the last node of each
 // branch, with their shells, rockets, balls, chains, lava, healing rings and
-// hit effects. The warm-up lets the crowd walk past every tower, so that each
+// hit effects, and pets among the walkers, falling to their graves and
+// coming back, the shaker's rings coming and going. The warm-up lets the crowd walk past every tower, so that each
 // pool and list has met its largest fight: before that, a tower meeting the
 // crowd for the first time grows its pools (the healing ring's hits, the
 // wizard balls' lava), once.
 #include "towers/TowerCrowd.h"
+
+#include "PetCrowd.h"
 
 #include "platform/EventLog.h"
 #include "platform/testing/TestDriver.h"
@@ -29,12 +32,15 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     towercrowd::Scene scene = towercrowd::Build({TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard},
                                                 towercrowd::kMixedLevels);
     ASSERT_TRUE(scene.ok);
+    std::vector<ObjectHandle> pets = petcrowd::Add(scene.enemies);
+    ASSERT_FALSE(pets.empty());
     driver.AdvanceSeconds(260, 60 * 60);
     const float damageBefore = towercrowd::DamageTaken(scene);
 
     AllocationCounter::Begin();
     int firstFrame = 0;
     size_t shells = 0, rockets = 0, chains = 0, electricBalls = 0, ballLightnings = 0, balls = 0;
+    size_t graves = 0, rings = 0, petsDown = 0;
     for (int f = 1; f <= 600; ++f) {
         driver.Step();
         if (firstFrame == 0 && AllocationCounter::Count() > 0)
@@ -45,6 +51,13 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
               std::pair{"Lightning_electric", &ballLightnings}, std::pair{"WizardBall_wizard", &balls}})
             if (GameObject* source = ProjectileSources::Get(name))
                 *seen = std::max(*seen, PoolingManager::Instance()->CountActive(source));
+        for (auto [name, seen] : {std::pair{"RipDiePet_pet", &graves}, std::pair{"ShakerCircle_pet", &rings}})
+            if (GameObject* source = ProjectileSources::Get(name))
+                *seen = std::max(*seen, PoolingManager::Instance()->CountActive(source));
+        size_t down = 0;
+        for (const ObjectHandle& h : pets)
+            down += h.Get() && !h->activeSelf();
+        petsDown = std::max(petsDown, down);
     }
     const long allocations = AllocationCounter::End();
     EXPECT_EQ(allocations, 0) << "the first in frame " << firstFrame << " from:\n"
@@ -56,6 +69,9 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     EXPECT_GT(electricBalls, 0u) << "electric balls in flight";
     EXPECT_GT(ballLightnings, 0u) << "the lightnings the electric balls split into";
     EXPECT_GT(balls, 0u) << "wizard balls in flight";
+    EXPECT_GT(graves, 0u) << "pets in their graves";
+    EXPECT_GT(petsDown, 0u) << "pets fallen";
+    EXPECT_GT(rings, 0u) << "shaker rings on the road";
     EXPECT_GT(towercrowd::DamageTaken(scene) - damageBefore, 0.f) << "the towers were busy";
     int walking = 0;
     for (const ObjectHandle& h : scene.enemies)

@@ -499,6 +499,15 @@ def bullet(w, h, casing="#f0f0f0"):
     return d
 
 
+def oar(w, h):
+    """The shaker's oar: a wooden shaft with a broad blade, drawn lying right."""
+    d = Doc(w, h, (0, 0, 100, 30))
+    d.rect(4, 12, 58, 6, WOOD, line=3, r=3)
+    d.path("M58 15 C64 4 90 3 97 9 C99 12 99 18 97 21 C90 27 64 26 58 15 Z", WOOD, line=4)
+    d.line(66, 15, 92, 15, INK, 2)
+    return d
+
+
 def box(broken):
     """The box that lets enemies out: a chained crate with a red eye peering
     from a crack; broken, its planks fly apart."""
@@ -583,6 +592,7 @@ def make_shots():
         "ball_thrown": ball(28, "#d8d8d8", motif_cracks, glow=False),
         "ball_vermando": ball(30, motif=motif_leaf),
         "pet_ball": ball(28),
+        "shaker_oar": oar(40, 12),
         "fire_ball": fire_ball(40),
         "burn_ball": fire_ball(50),
         "skull": skull_shot(),

@@ -2,6 +2,7 @@
 
 #include "allies/Ally_Motor.h"
 #include "allies/heroes/Hero_Data.h"
+#include "allies/pets/Pet_Data.h"
 #include "battle/core/Base_Data.h"
 #include "battle/core/ObjectInit.h"
 #include "data/HeroDatabase.h"
@@ -37,7 +38,7 @@ void Hero_Pet::Start() {
     const PetDatabase* petDatabase = ResourcesData::GetPetDatabase(data->database->petEquipped());
     if (!petDatabase || petDatabase->source.empty())
         return;
-    GameObject* copy = Templates::Instantiate(petDatabase->source, transform().position() + offset());
+    GameObject* copy = Templates::Instantiate(petDatabase->GetSource(), transform().position() + offset());
     if (!copy)
         return;
     SetPet(copy);
@@ -74,6 +75,8 @@ void Hero_Pet::SetPet(GameObject* newPet) {
         }
         pet_Data = Handle<Base_Data>(newPet->GetComponent<Base_Data>());
         pet_Motor = Handle<Ally_Motor>(newPet->GetComponent<Ally_Motor>());
+        if (Pet_Data* link = newPet->GetComponent<Pet_Data>())
+            link->heroUI(hero_Data.Get() ? hero_Data.Get()->heroUI() : nullptr);
         if (const Base_Data* d = pet_Data.Get()) {
             if (const BuddyData* buddy = d->current<BuddyData>())
                 burnData = {buddy->damageBurn, buddy->timeBurn};

@@ -11,8 +11,8 @@
 // - SetPet(pet): unhooks the hint from the old pet, clears the bonuses
 //   (burnData (0, 0), percentageHpIncrease 0), then for a pet: hooks the
 //   hint to its spawn and despawn, takes the Buddy burn or the Gobest hp
-//   divisor from its current record, and keeps its data and motor. Null
-//   clears everything.
+//   divisor from its current record, keeps its data and motor and gives its
+//   Pet_Data the hero's slot (its master). Null clears everything.
 // - xSpeedBunny(): the Bunny pet's xSpeedMovement, 1 with any other or none.
 // - petHintObj shows exactly while the pet is in play (ObjectInit.activate).
 // - Following: each onMoveTo of the hero's motor, while the hero is active,
