@@ -152,10 +152,10 @@ TEST_F(SummonedUnitTest, TheOrcGolemComesWithTheFourthSkillFollowsHalfASecondLat
 
     std::vector<nlohmann::json> spawned = Events("ally_spawned");
     ASSERT_EQ(spawned.size(), 3u);
-    EXPECT_EQ(spawned[1]["ally"], "Golem_orc");
-    EXPECT_EQ(spawned[1]["by"], "golem");
-    EXPECT_EQ(spawned[2]["ally"], "Golem_ice");
-    EXPECT_EQ(spawned[2]["by"], "tower");
+    EXPECT_EQ(spawned[1]["ally"], "Golem_ice");
+    EXPECT_EQ(spawned[1]["by"], "tower");
+    EXPECT_EQ(spawned[2]["ally"], "Golem_orc");
+    EXPECT_EQ(spawned[2]["by"], "golem");
 
     golem->GetComponent<ObjectInit>()->DestroyObject();
     EXPECT_FALSE(orc->activeSelf());
