@@ -45,6 +45,7 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["chains"] = active("LightningElectric_tower");
     state.counters["electricBalls"] = active("BallElectricTower_electric");
     state.counters["balls"] = active("WizardBall_wizard");
+    state.counters["rocks"] = active("Rock_golem");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -56,7 +57,7 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // The crowd fought by the kinds built so far, in turn along the road, in
 // their plain and branch forms.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard},
+    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem},
                      towercrowd::kMixedLevels);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
