@@ -27,6 +27,8 @@
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
 #include "support/LogRecorder.h"
+#include "towers/TowerComponents.h"
+#include "towers/projectiles/ShotEffect.h"
 
 #include "battle/UnitObject.h"
 
@@ -51,6 +53,8 @@ protected:
         RegisterShellComponents();
         RegisterBattleComponents();
         RegisterAllyComponents();
+        // The shots' effects (and their ShotEffect) are the projectiles' own.
+        RegisterTowerComponents();
         SetPrefs(MakeMemoryPrefStore());
         TimeGame::SetTimeScaleAds(1);
         TimeGame::SetTimeScale(1);
@@ -68,8 +72,12 @@ protected:
         GameObject* templates = CreateObject("Templates", nullptr, false);
         GameObject* p = CreateObject("Pooling", nullptr, false);
         auto* pool = p->AddComponent<PoolingManager>();
-        for (const char* n : {"Hit", "CritPop", "Immunity", "Stun", "Heal", "Burn"})
-            pool->sources.push_back(ObjectHandle(CreateObject(n, templates)));
+        // Effects go back to their pool, as the game's own do.
+        for (const char* n : {"Hit", "CritPop", "Immunity", "Stun", "Heal", "Burn"}) {
+            GameObject* t = CreateObject(n, templates);
+            t->AddComponent<ShotEffect>()->life = 0.3f;
+            pool->sources.push_back(ObjectHandle(t));
+        }
         p->SetActive(true);
     }
     ~UnitTest() override {

@@ -10,10 +10,14 @@
 
 namespace lw {
 
+void Golem_Pet::Awake() {
+    const TowerDatabase* golem = ResourcesData::GetTowerDatabase(TowerID::golem);
+    m_withOrcGolem = golem && golem->IsUnlockedSkill(kSkillOrcGolem);
+}
+
 void Golem_Pet::Init() {
     pet = ObjectHandle();
-    const TowerDatabase* golem = ResourcesData::GetTowerDatabase(TowerID::golem);
-    if (!golem || !golem->IsUnlockedSkill(kSkillOrcGolem))
+    if (!m_withOrcGolem)
         return;
     GameObject* orc = ProjectileSources::Spawn(petSource, transform().position() + offset);
     if (!orc)

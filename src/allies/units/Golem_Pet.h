@@ -3,9 +3,9 @@
 // golem, when the golem tower's fourth skill is bought, an orc golem
 // (`petSource`, an object template, pooled by name) is placed at the
 // golem's position + `offset`, told to follow the golem (OrcGolem_Follow)
-// and spawned. The golem's despawn despawns its orc golem when that one is
-// still alive in the same life; one that fell first is left to its own death.
-// Frame loop only.
+// and spawned. The skill is read when the golem wakes: skills are bought
+// outside battle, and a spawn in a battle frame reads no stored value. The golem's despawn despawns its orc golem when
+// that one is still alive in the same life; one that fell first is left to its own death. Frame loop only.
 
 #include "battle/core/IObjectDestroy.h"
 #include "battle/core/IObjectInit.h"
@@ -29,6 +29,7 @@ public:
 
     void Init() override;
     void OnDestroyObject() override;
+    void Awake() override;
 
     static void Reflect(Fields<Golem_Pet>& f) {
         f.Field("petSource", &Golem_Pet::petSource).Field("offset", &Golem_Pet::offset);
@@ -36,6 +37,7 @@ public:
 
 private:
     uint32_t m_petLife = 0;
+    bool m_withOrcGolem = false;
 };
 
 } // namespace lw
