@@ -49,7 +49,7 @@ public:
 
 class UnitTest : public ::testing::Test {
 protected:
-    UnitTest() {
+    explicit UnitTest(int seed = 5) {
         RegisterShellComponents();
         RegisterBattleComponents();
         RegisterAllyComponents();
@@ -59,7 +59,7 @@ protected:
         TimeGame::SetTimeScaleAds(1);
         TimeGame::SetTimeScale(1);
         TargetManager::Clear();
-        Random::SeedAll(5);
+        Random::SeedAll(seed);
         Assets::SetRoot(Assets::BuiltInRoot());
         Templates::ClearCache();
         EXPECT_TRUE(ResourcesData::Load().empty());

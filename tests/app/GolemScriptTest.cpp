@@ -19,16 +19,7 @@ TEST(GolemScript, GolemTowersBuiltAndUpgradedWinStageOne) {
     std::vector<nlohmann::json> events = RunScript("golem-script", "--battle 1 --seed 3 --frames 60000",
                                                    "stage1_golems.script", &status, {"set-string TowersUsed '[4]'"});
     EXPECT_EQ(status, 0);
-    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_TRUE(ends[0]["victory"].get<bool>());
-    EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
-    EXPECT_GE(OfType(events, "tower_built").size(), 2u);
-    EXPECT_FALSE(OfType(events, "tower_upgraded").empty());
-    for (const char* type : {"tower_built", "tower_upgraded"})
-        for (const auto& e : OfType(events, type))
-            EXPECT_EQ(e["kind"], "golem") << type;
-    EXPECT_FALSE(OfType(events, "enemy_killed").empty());
+    ExpectWonByOneKind(events, "golem");
 }
 
 TEST(GolemScript, ATournamentRunReleasesBothGolemsAndBuildsOnTheFreedPoints) {
@@ -73,14 +64,19 @@ TEST(GolemScript, ATournamentRunDropsClaraFromTheItemBar) {
     std::vector<nlohmann::json> used = OfType(events, "item_used");
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(used[0]["item"], "omen_clara");
-    std::vector<nlohmann::json> spawned = OfType(events, "ally_spawned");
+    // The barracks' soldiers log theirs too; Clara's are her own.
+    auto clara = [&events](const char* type) {
+        std::vector<nlohmann::json> out;
+        for (const auto& e : OfType(events, type))
+            if (e["ally"] == "Farmer_omen_clara")
+                out.push_back(e);
+        return out;
+    };
+    std::vector<nlohmann::json> spawned = clara("ally_spawned");
     ASSERT_EQ(spawned.size(), 1u);
-    EXPECT_EQ(spawned[0]["ally"], "Farmer_omen_clara");
     EXPECT_EQ(spawned[0]["by"], "item");
     EXPECT_NEAR(spawned[0]["x"].get<double>(), used[0]["x"].get<double>(), 1e-3) << "she lands where she was dropped";
-    std::vector<nlohmann::json> died = OfType(events, "ally_died");
-    ASSERT_EQ(died.size(), 1u);
-    EXPECT_EQ(died[0]["ally"], "Farmer_omen_clara");
+    EXPECT_EQ(clara("ally_died").size(), 1u);
 }
 
 } // namespace
