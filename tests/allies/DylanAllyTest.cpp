@@ -14,7 +14,7 @@
 namespace lw::test {
 namespace {
 
-class BoardServices final : public IBattleServices {
+class DylanBoardServices final : public IBattleServices {
 public:
     GameObject* board = nullptr;
     std::vector<std::string> opened;
@@ -37,7 +37,7 @@ protected:
     }
     ~DylanAllyTest() override { SetBattleServices(nullptr); }
 
-    BoardServices services;
+    DylanBoardServices services;
 };
 
 TEST_F(DylanAllyTest, TheAllyFightsOnlyOnceItsBoardHasClosedThenWalksToItsPost) {

@@ -14,15 +14,16 @@ namespace {
 
 class UnitAttackTest : public UnitTest {};
 
-const char* const kMembers[] = {"DylanAlly",   "Roots",        "SkeletonSoldier", "Monkey",    "Farmer_omen_clara",
-                                "Farmer_adyn", "Farmer_sylar", "Golem_fire",      "Golem_ice", "Golem_orc"};
+const char* const kUnitAttackMembers[] = {"DylanAlly",         "Roots",       "SkeletonSoldier", "Monkey",
+                                          "Farmer_omen_clara", "Farmer_adyn", "Farmer_sylar",    "Golem_fire",
+                                          "Golem_ice",         "Golem_orc"};
 
 TEST_F(UnitAttackTest, ABlowPlaysFasterForAShortReloadButNeverSlowerThanItsAnimation) {
     struct Case {
         float timeAttack;
         float speed;
     };
-    for (const char* member : kMembers) {
+    for (const char* member : kUnitAttackMembers) {
         for (Case c : {Case{0.5f, 2}, Case{2, 1}, Case{1, 1}}) {
             SCOPED_TRACE(std::string(member) + " timeAttack " + std::to_string(c.timeAttack));
             GameObject* unit = Spawned(member);

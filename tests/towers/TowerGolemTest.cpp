@@ -16,13 +16,13 @@
 namespace lw::test {
 namespace {
 
-constexpr const char* kPointPath = "GamePlay/Towers/TowerPoints/TowerPoint1";
+constexpr const char* kGolemPointPath = "GamePlay/Towers/TowerPoints/TowerPoint1";
 
-std::string UpgradePath(int tower) {
+std::string GolemUpgradePath(int tower) {
     return "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade" + std::to_string(tower);
 }
-std::string BranchPath(int tower, int branch) {
-    return UpgradePath(tower) + "/Branch/Branch" + std::to_string(branch);
+std::string GolemBranchPath(int tower, int branch) {
+    return GolemUpgradePath(tower) + "/Branch/Branch" + std::to_string(branch);
 }
 
 // A released golem's stand-in: it records its move order.
@@ -105,6 +105,7 @@ TEST_F(TowerGolemTest, TheBranchReleasesItsGolemToTheRallyPointAndFreesTheWholeS
         if (c.stacked && !c.golemOnTop)
             Build(Db(TowerID::archer));
         ASSERT_TRUE(dynamic_cast<TowerGolem*>(golem));
+        EXPECT_TRUE(golem->playable()) << "its build button is open";
         if (c.stacked) {
             if (c.golemOnTop) {
                 EXPECT_FLOAT_EQ(p->ability.xRange, 1) << "the golem grants no stack bonus";
@@ -117,12 +118,12 @@ TEST_F(TowerGolemTest, TheBranchReleasesItsGolemToTheRallyPointAndFreesTheWholeS
         rally->SetPointFlag({-3, -2, -2});
         const int gold = GamePlay_Data::Money();
 
-        TapOk(kPointPath);
+        TapOk(kGolemPointPath);
         ASSERT_TRUE(TowerUpgraderTable::IsSelecting(p));
         const int slot = c.stacked && c.golemOnTop ? 2 : 1;
-        TapOk(UpgradePath(slot));
-        TapOk(BranchPath(slot, c.branch));
-        TapOk(BranchPath(slot, c.branch));
+        TapOk(GolemUpgradePath(slot));
+        TapOk(GolemBranchPath(slot, c.branch));
+        TapOk(GolemBranchPath(slot, c.branch));
 
         std::vector<GolemWalker*> walkers = Walkers(c.golem);
         ASSERT_EQ(walkers.size(), 1u);
@@ -151,10 +152,10 @@ TEST_F(TowerGolemTest, WithoutItsGolemTheBranchIsRefusedAndNothingIsPaid) {
     Tower* golem = Build(Golem(), {3, 0, 0});
     static_cast<TowerGolem*>(golem)->fireGolemSource = "NoSuchGolem";
     const int gold = GamePlay_Data::Money();
-    TapOk(kPointPath);
-    TapOk(UpgradePath(1));
-    TapOk(BranchPath(1, 1));
-    TapOk(BranchPath(1, 1));
+    TapOk(kGolemPointPath);
+    TapOk(GolemUpgradePath(1));
+    TapOk(GolemBranchPath(1, 1));
+    TapOk(GolemBranchPath(1, 1));
     EXPECT_EQ(golem->Level(), (TowerLevel{3, 0, 0}));
     EXPECT_TRUE(Point(kPoint1)->Holds(golem));
     EXPECT_EQ(GamePlay_Data::Money(), gold);
