@@ -87,6 +87,7 @@ protected:
         TargetManager::Clear();
         Assets::SetRoot("");
         Templates::ClearCache();
+        ResourcesData::Unload();
     }
 
     // A unit of the template at `at`, not yet spawned.
