@@ -1,5 +1,6 @@
 #include "allies/AllyComponents.h"
 
+#include "allies/AllyEvents.h"
 #include "allies/Ally_Attack.h"
 #include "allies/Ally_AutoHeal.h"
 #include "allies/Ally_BloodBar.h"
@@ -27,6 +28,7 @@
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
+#include "allies/units/UnitComponents.h"
 #include "battle/HeroHudComponents.h"
 #include "platform/Templates.h"
 
@@ -35,6 +37,8 @@ namespace lw {
 void RegisterAllyComponents() {
     RegisterHeroHudComponents();
     RegisterSoldierComponents();
+    RegisterUnitComponents();
+    ComponentRegistry::Register<AllyEvents>("AllyEvents");
     ComponentRegistry::Register<Ally_Motor>("Ally_Motor");
     ComponentRegistry::Register<Ally_AutoHeal>("Ally_AutoHeal");
     ComponentRegistry::Register<Ally_BloodBar>("Ally_BloodBar");

@@ -1,5 +1,6 @@
 #include "allies/Character_Life.h"
 
+#include "allies/AllyEvents.h"
 #include "allies/Ally_Attack.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
@@ -39,6 +40,7 @@ void Character_Life::Update() {
             return;
         }
         h->SetCurrentHp(0);
+        AllyEvents::Expired(gameObject());
         // A unit leaving play must not keep an enemy held while it fades.
         if (Ally_Attack* attack = gameObject()->GetComponent<Ally_Attack>())
             attack->ResetTarget();

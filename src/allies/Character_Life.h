@@ -3,7 +3,8 @@
 // spawn, a unit still alive has its hp set to 0 without a knock-down (its
 // death sequence does not run), lets go of its target, plays
 // `stateDisappear` once on track 2 and is despawned when that ends. One that
-// died earlier is left to its own death handling. `lifeBar`, when set, shows
+// died earlier is left to its own death handling. The end is logged as an
+// expiry (AllyEvents). `lifeBar`, when set, shows
 // the time left.
 //
 // Timed by the component's Update in scaled game time.

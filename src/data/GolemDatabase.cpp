@@ -32,8 +32,8 @@ std::optional<std::string> GolemDatabase::GetAbilityDescribe(int index) const {
 }
 
 void GolemDatabase::ReadKind(ContentReader& r) {
-    r.Read("ratioRangeAbility2", ratioRangeAbility2, 0, 100);
-    r.Read("ratioDamageAbility3", ratioDamageAbility3, 0, 100);
+    r.ReadAbove("ratioRangeAbility2", ratioRangeAbility2, 0, 100);
+    r.ReadAbove("ratioDamageAbility3", ratioDamageAbility3, 0, 100);
 }
 
 } // namespace lw

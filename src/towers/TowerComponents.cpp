@@ -18,6 +18,8 @@
 #include "towers/TowerElectric_Ability.h"
 #include "towers/TowerElectric_Attack.h"
 #include "towers/TowerElectric_Branch2_Attack.h"
+#include "towers/TowerGolem.h"
+#include "towers/TowerGolem_Attack.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
 #include "towers/TowerPointMaxLevelDisplay.h"
@@ -101,6 +103,9 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerWizard_HealAction>("TowerWizard_HealAction");
     ComponentRegistry::Register<TowerWizardCircleHeal>("TowerWizardCircleHeal");
     ComponentRegistry::Register<TowerWizard_Ability>("TowerWizard_Ability");
+    // The golem tower.
+    ComponentRegistry::Register<TowerGolem>("TowerGolem");
+    ComponentRegistry::Register<TowerGolem_Attack>("TowerGolem_Attack");
     RegisterProjectileComponents();
 }
 

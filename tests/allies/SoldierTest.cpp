@@ -37,7 +37,7 @@
 #include "shell/TimeGame.h"
 #include "support/LogRecorder.h"
 
-#include "battle/UnitObject.h"
+#include "allies/UnitTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -75,48 +75,12 @@ private:
     mutable AttackData m_stats;
 };
 
-// An enemy that attacks whatever the test points it at (its own loop never runs).
-class FoeAttack final : public Base_Attack {
-public:
-    bool canAttack() const override { return false; }
-    void DiscoveredTarget(GameObject*) override { EndAttack(); }
-    void IgnoreTarget() override {}
-};
-
-class SoldierTest : public ::testing::Test {
+class SoldierTest : public UnitTest {
 protected:
-    SoldierTest() {
-        RegisterShellComponents();
-        RegisterBattleComponents();
-        RegisterAllyComponents();
-        TimeGame::SetTimeScaleAds(1);
-        TimeGame::SetTimeScale(1);
-        TargetManager::Clear();
-        Random::SeedAll(3);
-        Assets::SetRoot(Assets::BuiltInRoot());
-        Templates::ClearCache();
-        m_errorLog.Listen(LogLevel::Error);
-        Camera* main = CreateObject("Main Camera")->AddComponent<Camera>();
-        main->id = "main";
-        main->orthographicSize = 9;
-        GameObject* templates = CreateObject("Templates", nullptr, false);
-        GameObject* p = CreateObject("Pooling", nullptr, false);
-        auto* pool = p->AddComponent<PoolingManager>();
-        for (const char* n : {"Hit", "CritPop", "Immunity", "Stun", "Heal"})
-            pool->sources.push_back(ObjectHandle(CreateObject(n, templates)));
-        p->SetActive(true);
-        barracks = CreateObject("Barracks")->AddComponent<FakeBarracks>();
-    }
-    ~SoldierTest() override {
-        m_errorLog.Stop();
-        TargetManager::Clear();
-        Assets::SetRoot("");
-        Templates::ClearCache();
-    }
+    SoldierTest() : UnitTest(3) { barracks = CreateObject("Barracks")->AddComponent<FakeBarracks>(); }
 
     GameObject* Soldier(const char* templateName, Vector3 at = {0, 0, 0}) {
-        GameObject* o = Templates::Instantiate(templateName, at);
-        EXPECT_NE(o, nullptr) << templateName;
+        GameObject* o = Unit(templateName, at);
         if (!o)
             return nullptr;
         Spawn(o);
@@ -127,27 +91,7 @@ protected:
         o->GetComponent<ObjectInit>()->Init();
     }
 
-    GameObject* Foe(Vector3 at, float maxHp = 1e6f) {
-        auto stats = HpStats(maxHp);
-        stats->timeAttack = 1;
-        GameObject* o = UnitObject("Foe", 8, at, std::move(stats));
-        o->AddComponent<FoeAttack>();
-        return IntoPlay(o);
-    }
-
-    static float TrackSpeed(GameObject* soldier, int track) {
-        BaseAnimate* a = soldier->GetComponentInChildren<BaseAnimate>(true);
-        SkeletonAnimation* s = a ? a->skeletonAnimation() : nullptr;
-        TrackEntry* e = s ? s->state().GetCurrent(track) : nullptr;
-        return e ? e->timeScale : 0;
-    }
-
-    TestDriver driver;
     FakeBarracks* barracks = nullptr;
-    std::vector<std::string> errors;
-
-private:
-    LogRecorder m_errorLog{errors};
 };
 
 TEST_F(SoldierTest, EverySpawnRebuildsTheStatsFromTheLevelsRecord) {

@@ -1,11 +1,12 @@
 // A battle frame of the mixed crowd once warm: archers, turrets, electric
 // towers and wizards in their top plain level and at the last node of each
-// branch, with their shells, rockets, balls, chains, lava, healing rings and
-// hit effects, and pets among the walkers, falling to their graves and
-// coming back, the shaker's rings coming and going. The warm-up lets the crowd walk past every tower, so that each
-// pool and list has met its largest fight: before that, a tower meeting the
-// crowd for the first time grows its pools (the healing ring's hits, the
-// wizard balls' lava), once.
+// branch, and golem towers throwing from their top level, with their shells,
+// rockets, balls, chains, lava, healing rings, rocks and hit effects, and pets
+// among the walkers, falling to their graves and coming back, the shaker's
+// rings coming and going. The warm-up lets the crowd walk past every tower, so
+// that each pool and list has met its largest fight: before that, a tower
+// meeting the crowd for the first time grows its pools (the healing ring's
+// hits, the wizard balls' lava), once.
 #include "towers/TowerCrowd.h"
 
 #include "PetCrowd.h"
@@ -29,8 +30,9 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     // Events are printed only when asked for; a player's battle records none.
     EventLog::SetCapture(false);
     towercrowd::Register();
-    towercrowd::Scene scene = towercrowd::Build({TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard},
-                                                towercrowd::kMixedLevels);
+    towercrowd::Scene scene =
+        towercrowd::Build({TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem},
+                          towercrowd::kMixedLevels);
     ASSERT_TRUE(scene.ok);
     std::vector<ObjectHandle> pets = petcrowd::Add(scene.enemies);
     ASSERT_FALSE(pets.empty());
@@ -39,7 +41,7 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
 
     AllocationCounter::Begin();
     int firstFrame = 0;
-    size_t shells = 0, rockets = 0, chains = 0, electricBalls = 0, ballLightnings = 0, balls = 0;
+    size_t shells = 0, rockets = 0, chains = 0, electricBalls = 0, ballLightnings = 0, balls = 0, rocks = 0;
     size_t graves = 0, rings = 0, petsDown = 0;
     for (int f = 1; f <= 600; ++f) {
         driver.Step();
@@ -48,7 +50,8 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
         for (auto [name, seen] :
              {std::pair{"Cannon_turret", &shells}, std::pair{"RocketChaseSeparate_turret", &rockets},
               std::pair{"LightningElectric_tower", &chains}, std::pair{"BallElectricTower_electric", &electricBalls},
-              std::pair{"Lightning_electric", &ballLightnings}, std::pair{"WizardBall_wizard", &balls}})
+              std::pair{"Lightning_electric", &ballLightnings}, std::pair{"WizardBall_wizard", &balls},
+              std::pair{"Rock_golem", &rocks}})
             if (GameObject* source = ProjectileSources::Get(name))
                 *seen = std::max(*seen, PoolingManager::Instance()->CountActive(source));
         for (auto [name, seen] : {std::pair{"RipDiePet_pet", &graves}, std::pair{"ShakerCircle_pet", &rings}})
@@ -72,6 +75,7 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     EXPECT_GT(graves, 0u) << "pets in their graves";
     EXPECT_GT(petsDown, 0u) << "pets fallen";
     EXPECT_GT(rings, 0u) << "shaker rings on the road";
+    EXPECT_GT(rocks, 0u) << "golem rocks in flight";
     EXPECT_GT(towercrowd::DamageTaken(scene) - damageBefore, 0.f) << "the towers were busy";
     int walking = 0;
     for (const ObjectHandle& h : scene.enemies)

@@ -96,4 +96,19 @@ inline std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& eve
     return out;
 }
 
+// A stage-1 run of one kind alone: won to the last wave, at least two towers
+// built and some upgraded, every build and upgrade of `kind`, enemies killed.
+inline void ExpectWonByOneKind(const std::vector<nlohmann::json>& events, const char* kind) {
+    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0]["victory"].get<bool>());
+    EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
+    EXPECT_GE(OfType(events, "tower_built").size(), 2u);
+    EXPECT_FALSE(OfType(events, "tower_upgraded").empty());
+    for (const char* type : {"tower_built", "tower_upgraded"})
+        for (const auto& e : OfType(events, type))
+            EXPECT_EQ(e["kind"], kind) << type;
+    EXPECT_FALSE(OfType(events, "enemy_killed").empty());
+}
+
 } // namespace lw::test

@@ -27,14 +27,7 @@ TEST(TurretScript, TurretsBuiltAndUpgradedWinStageOne) {
     std::vector<nlohmann::json> events = RunScript("turret-script", "--battle 1 --seed 3 --frames 60000",
                                                    "stage1_turrets.script", &status, kTurretsOnly);
     EXPECT_EQ(status, 0);
-    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_TRUE(ends[0]["victory"].get<bool>());
-    EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
-    EXPECT_GE(OfType(events, "tower_built").size(), 2u);
-    EXPECT_FALSE(OfType(events, "tower_upgraded").empty());
-    ExpectOnlyTurrets(events);
-    EXPECT_FALSE(OfType(events, "enemy_killed").empty());
+    ExpectWonByOneKind(events, "turret");
 }
 
 TEST(TurretScript, ATournamentRunTakesTurretsIntoBothBranchesWhereTheirWeaponsAct) {

@@ -127,6 +127,31 @@ TEST_F(TowerDatabaseTest, TextsAndSoundsOfAKind) {
     EXPECT_EQ(SourceLinks<TowerDatabase>::Find("Unit"), &archer);
 }
 
+// A golem ratio of 0 would leave the tower no reach or no damage once its
+// skill is bought: the load refuses it. Without the ratios the skills change nothing.
+TEST_F(TowerDatabaseTest, TheGolemsRatiosAreAboveZeroAndOneWhenAbsent) {
+    Json& golem = EntryOf("towers.json", "towerID", "golem");
+    golem.erase("ratioRangeAbility2");
+    golem.erase("ratioDamageAbility3");
+    const TowerDatabase& g = Tower(TowerID::golem);
+    g.SetSkillLevel(4);
+    std::unique_ptr<TowerData> d = g.GetData({1, 0, 0});
+    ASSERT_TRUE(d);
+    EXPECT_FLOAT_EQ(d->range, g.GetAuthoredData({1, 0, 0})->range);
+    EXPECT_FLOAT_EQ(d->damage, g.GetAuthoredData({1, 0, 0})->damage);
+
+    for (const char* field : {"ratioRangeAbility2", "ratioDamageAbility3"}) {
+        SCOPED_TRACE(field);
+        EntryOf("towers.json", "towerID", "golem")[field] = 0;
+        std::vector<ContentFault> faults = Load();
+        bool named = false;
+        for (const ContentFault& f : faults)
+            named = named || f.Text().find(field) != std::string::npos;
+        EXPECT_TRUE(named);
+        EntryOf("towers.json", "towerID", "golem")[field] = 1.2;
+    }
+}
+
 // Each kind fills its ability texts with its own values; whole-number fields as whole numbers.
 TEST_F(TowerDatabaseTest, AbilityTextsOfEveryKind) {
     auto set = [&](const char* tower, const Json& fields) {

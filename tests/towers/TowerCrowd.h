@@ -152,7 +152,11 @@ inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer},
         Tower* t = points[i]->Build(*databases[i % databases.size()]);
         if (!t)
             continue;
-        const TowerLevel level = levels[i / databases.size() % levels.size()];
+        TowerLevel level = levels[i / databases.size() % levels.size()];
+        // A golem tower's branch releases a walking golem and frees the
+        // point; in the crowd it throws from its top level instead.
+        if (level.level == 4 && databases[i % databases.size()]->towerID == TowerID::golem)
+            level = {3, 0, 0};
         if (!(level == TowerLevel{1, 0, 0}) && (!t->tower_Data || !t->tower_Data->SetLevel(level)))
             continue;
         scene.towers.push_back(Handle<Tower>(t));

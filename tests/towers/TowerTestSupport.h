@@ -287,6 +287,10 @@ protected:
     TestDriver driver;
     std::vector<std::string> errors;
 
+protected:
+    // The test's assets folder, for fixtures that add templates of their own.
+    const TempAssets& assets() const { return m_assets; }
+
 private:
     static std::string TowerTemplate(const char* name, bool withBonus) {
         std::string levels;

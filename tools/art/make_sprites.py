@@ -23,6 +23,7 @@ import backdrops  # noqa: E402
 import heroes  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
+import summons  # noqa: E402
 import units  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -70,9 +71,9 @@ def pictures():
         "hud": {**icons.make_icons(), **icons.make_gift_icons(gifts()), **heroes.make_gift_portraits(gifts()),
                 **heroes.make_avatars()},
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
-        "towers": {**units.make_towers(), **kinds.make_towers()},
+        "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers()},
         "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
-                  **kinds.make_beams()},
+                  **kinds.make_beams(), **summons.make_units()},
         "effects": {**units.make_effects(), **kinds.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},

@@ -50,7 +50,7 @@ void ItemFarmer::OnDrop(Vector3 position) {
     if (farmerSources.empty())
         return;
     Vector3 at = MapPoint(position);
-    GameObject* source = farmerSources[size_t(Index())].Get();
+    GameObject* source = PoolSource(farmerSources[size_t(Index())]);
     GameObject* character = source ? PoolingManager::GetObjectPooled(source, at) : nullptr;
     if (!character)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // The character items: dropped on the map they bring one of their
-// character templates, chosen by the button's quantity before the use
+// character templates (object template names, pooled by name), chosen by the button's quantity before the use
 // (k = quantity mod the number of templates), so that successive uses of one
 // button alternate between them. The marker shows the preview at k.
 //
@@ -18,13 +18,14 @@
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 
+#include <string>
 #include <vector>
 
 namespace lw {
 
 class ItemFarmer final : public Item {
 public:
-    std::vector<ObjectHandle> farmerSources;
+    std::vector<std::string> farmerSources;
     std::vector<ObjectHandle> farmerPreviews;
 
     // The template index for the button's current quantity (0 without templates).

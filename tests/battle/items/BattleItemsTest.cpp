@@ -443,6 +443,8 @@ TEST_F(BattleItemsTest, ThePlatformComesToTheMapAndItsFallClearsItsPoint) {
 }
 
 TEST_F(BattleItemsTest, CharacterItemsAlternateTheirTemplatesAndRefuseWithoutAny) {
+    // An item whose templates were left out of its content.
+    Item::PoolSource("Item_adyn_sylar")->GetComponent<ItemFarmer>()->farmerSources.clear();
     ItemTableItem* empty = Button(ItemID::adyn_sylar, 3);
     EXPECT_EQ(empty->CreateObject(), nullptr) << "no templates: no marker";
     ASSERT_FALSE(errors.empty());
@@ -455,10 +457,12 @@ TEST_F(BattleItemsTest, CharacterItemsAlternateTheirTemplatesAndRefuseWithoutAny
     GameObject* source = Item::PoolSource("Item_omen_clara");
     ASSERT_NE(source, nullptr);
     auto* farmer = source->GetComponent<ItemFarmer>();
+    farmer->farmerSources.clear();
     for (const char* n : {"CharacterA", "CharacterB"}) {
-        GameObject* t = CreateObject(n, source, false);
+        // Beside the item's own source, where the battle keeps the item pools' sources.
+        GameObject* t = CreateObject(n, source->parent(), false);
         t->AddComponent<ObjectInit>();
-        farmer->farmerSources.push_back(ObjectHandle(t));
+        farmer->farmerSources.emplace_back(n);
     }
     struct Case {
         int quantity;
