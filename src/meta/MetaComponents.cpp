@@ -24,6 +24,7 @@
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
 #include "meta/SelectAvatarPopup.h"
+#include "meta/StageComponents.h"
 #include "online/AdsServicesSettings.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -157,6 +158,8 @@ void RegisterMetaComponents() {
         AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
     for (const char* popup : {"BoardProfilePlayer", "SelectAvatarPopup"})
         AddPopupPart(std::string("shell/") + popup, popup);
+
+    RegisterStageComponents();
 }
 
 void InstallMetaServices(bool developerBuild) {
