@@ -8,7 +8,6 @@
 #include "battle/boards/BoardVictory.h"
 #include "battle/boards/EquipmentCollectionItem.h"
 #include "battle/boards/HeroExperienceItem.h"
-#include "battle/boards/RewardCell.h"
 #include "battle/camera/CameraFit.h"
 #include "battle/camera/CameraManager.h"
 #include "battle/camera/Camera_Vibrate.h"
@@ -78,7 +77,6 @@ void RegisterBattleControlComponents() {
     ComponentRegistry::Register<EquipmentPop>("EquipmentPop");
     ComponentRegistry::Register<SpeedValueCatcher>("SpeedValueCatcher");
     ComponentRegistry::Register<StarsDisplay>("StarsDisplay");
-    ComponentRegistry::Register<RewardCell>("RewardCell");
     ComponentRegistry::Register<BoardVictory>("BoardVictory");
     ComponentRegistry::Register<BoardDefeat>("BoardDefeat");
     ComponentRegistry::Register<BoardHeroExperience>("BoardHeroExperience");

@@ -45,6 +45,8 @@ void BoardSelectWorldMap::OnBegin() {
 }
 
 void BoardSelectWorldMap::OnClose() {
+    if (!posHint)
+        posHint = ObjectHandle(MenuObject(posHintName));
     EffectManager::BoardHint(gameObject(), posHint.Get());
 }
 

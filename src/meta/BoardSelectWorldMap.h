@@ -32,6 +32,8 @@
 #include "shell/ImageMaterial.h"
 #include "shell/ScrollRectSnap.h"
 
+#include <string>
+
 namespace lw {
 
 class SelectWorldItem;
@@ -39,6 +41,8 @@ class SelectWorldItem;
 class BoardSelectWorldMap final : public MenuBoard {
 public:
     ObjectHandle posHint;
+    // The menu button the closing hint flies to, by name (posHint when unset).
+    std::string posHintName;
     Handle<ScrollRectSnap> snap;
     Handle<SelectWorldItem> item;
 
@@ -50,7 +54,9 @@ public:
     void Awake() override;
 
     static void Reflect(Fields<BoardSelectWorldMap>& f) {
-        f.Field("posHint", &BoardSelectWorldMap::posHint).Field("snap", &BoardSelectWorldMap::snap);
+        f.Field("posHint", &BoardSelectWorldMap::posHint)
+            .Field("posHintName", &BoardSelectWorldMap::posHintName)
+            .Field("snap", &BoardSelectWorldMap::snap);
     }
 
 private:

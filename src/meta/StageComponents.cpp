@@ -3,6 +3,7 @@
 #include "meta/BoardSelectStage.h"
 #include "meta/BoardSelectWorldMap.h"
 #include "meta/HeroEquip.h"
+#include "meta/IntroduceBoards.h"
 #include "meta/ItemEquip.h"
 #include "meta/StageSelectTable.h"
 #include "meta/StageTarget.h"
@@ -38,6 +39,8 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<ItemEquipInventoryItem>("ItemEquipInventoryItem");
     ComponentRegistry::Register<ItemEquipTable>("ItemEquipTable");
     ComponentRegistry::Register<ItemEquipTableItem>("ItemEquipTableItem");
+    ComponentRegistry::Register<BoardIntroduceItem>("BoardIntroduceItem");
+    ComponentRegistry::Register<BoardIntroduceEquipment>("BoardIntroduceEquipment");
 
     UIMethods::Register<BoardSelectWorldMap>("Close", &BoardSelectWorldMap::Close);
     UIMethods::Register<SelectWorldItem>("Select", &SelectWorldItem::Select);
@@ -50,10 +53,14 @@ void RegisterStageComponents() {
     UIMethods::Register<HeroEquipTableItem>("Select", &HeroEquipTableItem::Select);
     UIMethods::Register<ItemEquipInventoryItem>("Select", &ItemEquipInventoryItem::Select);
     UIMethods::Register<ItemEquipTableItem>("Select", &ItemEquipTableItem::Select);
+    UIMethods::Register<BoardIntroduceItem>("Close", &BoardIntroduceItem::Close);
+    UIMethods::Register<BoardIntroduceEquipment>("Close", &BoardIntroduceEquipment::Close);
+    UIMethods::Register<BoardIntroduceEquipment>("View", &BoardIntroduceEquipment::View);
 
     // The world map lies under the menu's canvas, in the "main" camera's world.
     AddMenuPart("", "shell/WorldMap", "WorldMap", true, "Canvas");
-    for (const char* board : {"BoardSelectStage", "BoardSelectWorldMap"})
+    for (const char* board : {"BoardSelectStage", "BoardSelectWorldMap", "BoardIntroduceHero", "BoardIntroducePet",
+                              "BoardIntroduceItem", "BoardIntroduceEquipment"})
         AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
     AddMenuPart("Canvas", "shell/MenuButtonWorldMap", "WorldMapButton", true, "Boards");
     AddPopupPart("shell/NoticeStarForWorldPopup", "NoticeStarForWorldPopup");

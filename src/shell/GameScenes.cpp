@@ -56,7 +56,6 @@
 #include "shell/SoundVolumeCatcher.h"
 #include "shell/StageMapView.h"
 #include "shell/Star.h"
-#include "shell/Stars.h"
 #include "shell/StartConfig.h"
 #include "shell/StartVersionCheck.h"
 #include "shell/StaticInitial.h"
@@ -206,9 +205,6 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<BonusEffect>("BonusEffect");
     ComponentRegistry::Register<EffectMove>("EffectMove");
     ComponentRegistry::Register<GiftPreview>("GiftPreview");
-    ComponentRegistry::Register<GiftPreviewNormal>("GiftPreviewNormal");
-    ComponentRegistry::Register<Stars>("Stars");
-    ComponentRegistry::Register<HeroProcess>("HeroProcess");
 
     UIMethods::Register<GameStart_Controller>("Continue", &GameStart_Controller::Continue);
     UIMethods::Register<RecoverManager>("Recover", &RecoverManager::Recover);
