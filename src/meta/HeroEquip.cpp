@@ -70,7 +70,9 @@ void HeroEquipInventoryItem::Select() {
             inventory->SelectHero(hero->heroID);
         return;
     }
+    // A stored hero without a definition holds no slot: it makes room.
     std::vector<HeroID> team = GameDatas::heroesUsed();
+    std::erase_if(team, [](HeroID id) { return !ResourcesData::GetHeroDatabase(id); });
     if (int(team.size()) >= GameDatas::maxSlotHero() || HeroEquipInTeam(hero->heroID))
         return;
     team.push_back(hero->heroID);

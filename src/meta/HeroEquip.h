@@ -9,7 +9,8 @@
 // HeroEquipInventoryItem: avatar, level, in-team mark, lock; refreshed on
 // HeroesUsedChanged. Select (tap): a locked hero opens "BoardHero" on that
 // hero; an unlocked one joins the team while it has a free slot
-// (GameDatas::maxSlotHero) and is not in it yet.
+// (GameDatas::maxSlotHero) and is not in it yet; stored entries naming no
+// hero are dropped then, as they hold no slot.
 // HeroEquipTable: slot i shows team entry i (an entry naming a hero without
 // a definition shows an empty slot); refreshed on HeroesUsedChanged and
 // HeroUpgraded. GetHeroEquipTableItemEmpty: the first slot without a hero,

@@ -174,6 +174,12 @@ TEST_F(StageBoardTest, TeamSlotsOpenByStageAndTheTeamIsStored) {
     auto* slot1 = driver.FindComponent<HeroEquipTableItem>(Part("Team/Slots/Slot1"));
     EXPECT_EQ(slot1->database(), nullptr);
     EXPECT_TRUE(Shown(Part("Team/Slots/Slot1/Add")));
+
+    // With one slot open, the unknown hero does not keep a hero out of it.
+    GameDatas::SetStageCurrent(2);
+    SavePrefs::SetString("HeroesUsed", "[77]");
+    driver.FindComponent<HeroEquipInventory>(Part("Team/Heroes"))->GetEquipInventoryItem(HeroID::arine)->Select();
+    EXPECT_EQ(GameDatas::heroesUsed(), std::vector<HeroID>{HeroID::arine});
 }
 
 // At most five item kinds: a sixth tap is ignored, a chosen one is stored
