@@ -7,6 +7,7 @@
 #include "data/RewardsVictory.h"
 #include "data/TextIcon.h"
 #include "meta/HeroEquip.h"
+#include "meta/ShowObject.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -23,11 +24,6 @@
 
 namespace lw {
 namespace {
-
-void ShowStageBoardObject(const ObjectHandle& h, bool on) {
-    if (GameObject* o = h.Get())
-        o->SetActive(on);
-}
 
 const char* LevelDescribeKey(GameLevel level) {
     switch (level) {
@@ -47,9 +43,9 @@ void MapLevelItem::Setup(int stage) {
     const int prev = normal ? 0 : GameDatas::GetStarsStage(stage, GameLevel(int(gameLevel) - 1));
     const int own = GameDatas::GetStarsStage(stage, gameLevel);
     open = normal || prev >= 3;
-    ShowStageBoardObject(lockObj, !open);
-    ShowStageBoardObject(noticeObj, open && own < 3);
-    ShowStageBoardObject(unLockObj, open && own == 0);
+    ShowObject(lockObj, !open);
+    ShowObject(noticeObj, open && own < 3);
+    ShowObject(unLockObj, open && own == 0);
 }
 
 void MapLevelItem::Ping() {
@@ -63,7 +59,7 @@ void MapLevelItem::PingNotice() {
 }
 
 void MapLevelItem::Select(bool on) {
-    ShowStageBoardObject(selectObj, on);
+    ShowObject(selectObj, on);
 }
 
 void RewardTable::Setup(const std::vector<std::unique_ptr<Gift>>& gifts, const std::vector<const Gift*>& gift3Star) {
@@ -135,8 +131,8 @@ void BoardSelectStage::Play() {
 }
 
 void BoardSelectStage::ShowTab(int tab) {
-    ShowStageBoardObject(heroObj, tab == 1);
-    ShowStageBoardObject(rewardObj, tab == 2);
+    ShowObject(heroObj, tab == 1);
+    ShowObject(rewardObj, tab == 2);
 }
 
 void BoardSelectStage::GoToGroup() {
@@ -227,8 +223,8 @@ void MapInfomation::SelectLevel(MapLevelItem* button) {
         LanguageManager::GetTextFormat("rules_normal_star", {TextIcon::star, std::to_string(canLose)}), "9F0004");
     if (Text* t = mapDescribeText.Get())
         t->text = describe + "\n\n" + rule + "\n\n";
-    ShowStageBoardObject(noticeRewardObj, button->open);
-    ShowStageBoardObject(noticeRequirePreviosLevelObj, !button->open);
+    ShowObject(noticeRewardObj, button->open);
+    ShowObject(noticeRequirePreviosLevelObj, !button->open);
     if (ScrollRectPhase* p = phase.Get())
         p->Action();
 

@@ -4,6 +4,7 @@
 #include "data/GameDatas.h"
 #include "data/HeroDatabase.h"
 #include "data/ResourcesData.h"
+#include "meta/ShowObject.h"
 #include "platform/GameObject.h"
 #include "shell/AudioManager.h"
 #include "shell/Board_UIs.h"
@@ -14,11 +15,6 @@
 
 namespace lw {
 namespace {
-
-void ShowHeroEquipObject(const ObjectHandle& h, bool on) {
-    if (GameObject* o = h.Get())
-        o->SetActive(on);
-}
 
 bool HeroEquipInTeam(HeroID hero) {
     const std::vector<HeroID> team = GameDatas::heroesUsed();
@@ -54,9 +50,9 @@ void HeroEquipInventoryItem::Refresh() {
             i->sprite = hero->avatar();
     if (Text* t = levelText.Get())
         t->text = std::to_string(hero->level());
-    ShowHeroEquipObject(selectObj, HeroEquipInTeam(hero->heroID));
-    ShowHeroEquipObject(levelObj, hero->unlocked());
-    ShowHeroEquipObject(lockObj, !hero->unlocked());
+    ShowObject(selectObj, HeroEquipInTeam(hero->heroID));
+    ShowObject(levelObj, hero->unlocked());
+    ShowObject(lockObj, !hero->unlocked());
 }
 
 void HeroEquipInventoryItem::Select() {
@@ -137,9 +133,9 @@ void HeroEquipTableItem::Setup(const HeroDatabase* hero) {
         if (Text* t = levelText.Get())
             t->text = std::to_string(hero->level());
     }
-    ShowHeroEquipObject(lockObj, m_locked);
-    ShowHeroEquipObject(normalObj, !m_locked && hero);
-    ShowHeroEquipObject(addObj, !m_locked && !hero);
+    ShowObject(lockObj, m_locked);
+    ShowObject(normalObj, !m_locked && hero);
+    ShowObject(addObj, !m_locked && !hero);
     if (!m_database && hero && !hero->voices.empty())
         AudioManager::PlaySoundStatic(hero->voices[0]);
     m_database = hero;

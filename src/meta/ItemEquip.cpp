@@ -4,21 +4,13 @@
 #include "data/GameDatas.h"
 #include "data/ItemDatabase.h"
 #include "data/ResourcesData.h"
+#include "meta/ShowObject.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 #include <algorithm>
 
 namespace lw {
-namespace {
-
-void ShowItemEquipObject(const ObjectHandle& h, bool on) {
-    if (GameObject* o = h.Get())
-        o->SetActive(on);
-}
-
-} // namespace
-
 void ItemEquipInventoryItem::Start() {
     auto refresh = [self = Handle<ItemEquipInventoryItem>(this)](const std::any&) {
         if (ItemEquipInventoryItem* i = self.Get())
@@ -37,7 +29,7 @@ void ItemEquipInventoryItem::Refresh() {
     if (!database)
         return;
     const std::vector<ItemID> used = GameDatas::itemsUsed();
-    ShowItemEquipObject(selectedObj, std::find(used.begin(), used.end(), database->itemID) != used.end());
+    ShowObject(selectedObj, std::find(used.begin(), used.end(), database->itemID) != used.end());
     if (Image* i = icon.Get())
         i->sprite = database->avatar;
     if (Text* t = countText.Get())
@@ -72,8 +64,8 @@ void ItemEquipInventory::Setup() {
 
 void ItemEquipTableItem::Setup(const ItemDatabase* item) {
     database = item;
-    ShowItemEquipObject(iconObj, item);
-    ShowItemEquipObject(countObj, item);
+    ShowObject(iconObj, item);
+    ShowObject(countObj, item);
     if (!item)
         return;
     if (Image* i = icon.Get())

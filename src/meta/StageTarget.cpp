@@ -2,20 +2,12 @@
 
 #include "data/GameDatas.h"
 #include "data/GameLevel.h"
+#include "meta/ShowObject.h"
 #include "meta/StageSelectTable.h"
 #include "platform/GameObject.h"
 #include "shell/AudioManager.h"
 
 namespace lw {
-namespace {
-
-void ShowStageTargetObject(const ObjectHandle& h, bool on) {
-    if (GameObject* o = h.Get())
-        o->SetActive(on);
-}
-
-} // namespace
-
 void StageTarget::Awake() {
     if (GameObject* p = gameObject()->parent()) {
         selectTable = Handle<StageSelectTable>(p->GetComponentInParent<StageSelectTable>(true));
@@ -28,10 +20,10 @@ void StageTarget::Setup() {
     const int current = GameDatas::StageCurrent();
     const int hard = GameDatas::GetStarsStage(stage, GameLevel::hard);
     const int veryHard = GameDatas::GetStarsStage(stage, GameLevel::veryHard);
-    ShowStageTargetObject(currentObj, stage == current);
-    ShowStageTargetObject(normalObj, stage < current && hard == 0);
-    ShowStageTargetObject(hellObj, stage < current && hard > 0 && veryHard == 0);
-    ShowStageTargetObject(nightmareObj, stage < current && veryHard > 0);
+    ShowObject(currentObj, stage == current);
+    ShowObject(normalObj, stage < current && hard == 0);
+    ShowObject(hellObj, stage < current && hard > 0 && veryHard == 0);
+    ShowObject(nightmareObj, stage < current && veryHard > 0);
     for (GameLevel level : {GameLevel::normal, GameLevel::hard, GameLevel::veryHard}) {
         const size_t at = size_t(level);
         Stars* row = at < stars.size() ? stars[at].Get() : nullptr;
@@ -78,8 +70,8 @@ void StageTarget::GetStage() {
 
 void BossTarget::Start() {
     const int current = GameDatas::StageCurrent();
-    ShowStageTargetObject(previosObj, stage < current);
-    ShowStageTargetObject(nextObj, current < stage);
+    ShowObject(previosObj, stage < current);
+    ShowObject(nextObj, current < stage);
 }
 
 } // namespace lw
