@@ -111,11 +111,21 @@ TEST_F(WorldMapTest, PanAndPinchWaitForTheIntroZoomToLandExactly) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, target / WorldMap_StartZoom::kStartScale - driver.step());
     EXPECT_FALSE(Camera_Movement::Instance()->canScrollMap());
     EXPECT_FALSE(Camera_Zoom::Instance()->canZoomMap());
+    GameObject* rig = driver.Find("MenuScreen/WorldMap/CameraRig");
+    ASSERT_NE(rig, nullptr);
+    const float before = rig->transform().position().x;
+    driver.DragScreen({600, 330}, {350, 330}, 10);
+    driver.Step(30);
+    EXPECT_EQ(rig->transform().position().x, before) << "no pan during the intro zoom";
+
     const bool ended = driver.RunUntil([&] { return !zoom->action; }, 60 * 10);
     ASSERT_TRUE(ended);
     EXPECT_EQ(cam->orthographicSize, target);
     EXPECT_TRUE(Camera_Movement::Instance()->canScrollMap());
     EXPECT_TRUE(Camera_Zoom::Instance()->canZoomMap());
+    driver.DragScreen({600, 330}, {350, 330}, 10);
+    driver.Step(30);
+    EXPECT_GT(rig->transform().position().x, before) << "dragging left moves the view right";
 }
 
 // A tap opens the stage board of a reached stage; a stage not reached
