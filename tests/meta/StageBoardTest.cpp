@@ -2,6 +2,7 @@
 
 #include "data/GameDatas.h"
 #include "data/GameLevel.h"
+#include "data/HeroDatabase.h"
 #include "data/RewardsVictory.h"
 #include "data/SavePrefs.h"
 #include "meta/BoardSelectStage.h"
@@ -180,6 +181,32 @@ TEST_F(StageBoardTest, TeamSlotsOpenByStageAndTheTeamIsStored) {
     SavePrefs::SetString("HeroesUsed", "[77]");
     driver.FindComponent<HeroEquipInventory>(Part("Team/Heroes"))->GetEquipInventoryItem(HeroID::arine)->Select();
     EXPECT_EQ(GameDatas::heroesUsed(), std::vector<HeroID>{HeroID::arine});
+}
+
+// A slot that gets a hero greets with the hero's first voice, once; a locked
+// hero of the list leads to the hero board instead of joining the team.
+TEST_F(StageBoardTest, ANewTeamMemberSpeaksOnceAndALockedHeroLeadsToTheHeroBoard) {
+    SavePrefs::SetString("HeroesUsed", "[]");
+    OpenStage(5, 1);
+    ShowTeam();
+    auto* list = driver.FindComponent<HeroEquipInventory>(Part("Team/Heroes"));
+    EventLog::ClearCaptured();
+    list->GetEquipInventoryItem(HeroID::andor)->Select();
+    driver.AdvanceSeconds(0.5);
+    // Past the sound's repeat guard: a refresh with the same hero is silent.
+    EventDispatcher::PostEvent(EventID::HeroesUsedChanged);
+    driver.AdvanceSeconds(0.5);
+    EXPECT_EQ(Sounds("voice_andor_1"), 1u);
+
+    const HeroDatabase* locked = ResourcesData::GetHeroDatabase(HeroID::arine);
+    ASSERT_FALSE(locked->unlocked());
+    ASSERT_NE(list->GetEquipInventoryItem(HeroID::arine), nullptr) << "its stage has come";
+    EXPECT_TRUE(list->GetEquipInventoryItem(HeroID::arine)->lockObj.Get()->activeSelf());
+    list->GetEquipInventoryItem(HeroID::arine)->Select();
+    driver.Step();
+    EXPECT_EQ(GameDatas::heroesUsed(), std::vector<HeroID>{HeroID::andor});
+    EXPECT_TRUE(IsOpen("BoardSelectStage")) << "this menu holds no hero board yet";
+    EXPECT_TRUE(Shown(kNotice)) << "the registry's coming-soon notice for the hero board";
 }
 
 // At most five item kinds: a sixth tap is ignored, a chosen one is stored
