@@ -8,14 +8,11 @@
 #include "battle/boards/BoardVictory.h"
 #include "battle/boards/EquipmentCollectionItem.h"
 #include "battle/boards/HeroExperienceItem.h"
-#include "battle/boards/RewardCell.h"
 #include "battle/camera/CameraFit.h"
 #include "battle/camera/CameraManager.h"
-#include "battle/camera/Camera_Movement.h"
 #include "battle/camera/Camera_Vibrate.h"
 #include "battle/camera/Camera_View.h"
 #include "battle/camera/Camera_ViewStart.h"
-#include "battle/camera/Camera_Zoom.h"
 #include "battle/camera/Vibrator.h"
 #include "battle/controls/AllyControlMovement.h"
 #include "battle/controls/AllyGetMovement.h"
@@ -43,6 +40,8 @@
 #include "battle/state/WaveObject.h"
 #include "platform/Templates.h"
 #include "platform/ui/UIMethods.h"
+#include "shell/camera/Camera_Movement.h"
+#include "shell/camera/Camera_Zoom.h"
 
 namespace lw {
 
@@ -78,7 +77,6 @@ void RegisterBattleControlComponents() {
     ComponentRegistry::Register<EquipmentPop>("EquipmentPop");
     ComponentRegistry::Register<SpeedValueCatcher>("SpeedValueCatcher");
     ComponentRegistry::Register<StarsDisplay>("StarsDisplay");
-    ComponentRegistry::Register<RewardCell>("RewardCell");
     ComponentRegistry::Register<BoardVictory>("BoardVictory");
     ComponentRegistry::Register<BoardDefeat>("BoardDefeat");
     ComponentRegistry::Register<BoardHeroExperience>("BoardHeroExperience");

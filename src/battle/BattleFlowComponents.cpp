@@ -54,6 +54,7 @@ void RegisterBattleFlowComponents() {
     UIMethods::Register<GamePlay_SpeedGame>("ChangeSpeed", &GamePlay_SpeedGame::ChangeSpeed);
     UIMethods::Register<GamePlay_Controller>("PauseGame", &GamePlay_Controller::PauseGame);
     UIMethods::Register<GamePlay_Controller>("ResumeGame", &GamePlay_Controller::ResumeGame);
+    UIMethods::Register<GamePlay_Controller>("CloseBoard", &GamePlay_Controller::CloseBoard);
     UIMethods::Register<GamePlay_Controller>("PlayAgain", &GamePlay_Controller::PlayAgain);
     UIMethods::Register<GamePlay_PlusHealthyHandle>("ShowWatchVideoPushHealthy",
                                                     &GamePlay_PlusHealthyHandle::ShowWatchVideoPushHealthy);

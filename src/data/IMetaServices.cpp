@@ -6,14 +6,7 @@
 namespace lw {
 namespace {
 
-class MetaServicesStandIn final : public IMetaServices {
-public:
-    void AddCountEarnGemQuest(int amount) override {
-        SavePrefs::SetInt("CountEarnGemQuest", SavePrefs::GetInt("CountEarnGemQuest", 0) + amount);
-        EventLog::Record("service_call",
-                         {{"service", "QuestValue"}, {"call", "AddCountEarnGemQuest"}, {"amount", amount}});
-    }
-};
+class MetaServicesStandIn final : public IMetaServices {};
 
 MetaServicesStandIn& StandIn() {
     static MetaServicesStandIn s;
@@ -26,6 +19,11 @@ IMetaServices*& Installed() {
 }
 
 } // namespace
+
+void IMetaServices::AddCountEarnGemQuest(int amount) {
+    SavePrefs::SetInt("CountEarnGemQuest", SavePrefs::GetInt("CountEarnGemQuest", 0) + amount);
+    EventLog::Record("service_call", {{"service", "QuestValue"}, {"call", "AddCountEarnGemQuest"}, {"amount", amount}});
+}
 
 void IMetaServices::SetupBoardIntroduceHero(HeroID heroID) {
     EventLog::Record("service_call",

@@ -1,9 +1,10 @@
 #pragma once
 // What the game data asks of the meta-game screens: the quest counter of
 // earned gems and the filling of the new-hero board. Installed by the menu
-// code at start-up; until then a stand-in keeps the counter itself
-// (scrambled int "CountEarnGemQuest") and records each call in the event log
-// ("service_call").
+// code at start-up; until then a stand-in answers with the defaults below.
+// The defaults keep the counter in the store (scrambled int
+// "CountEarnGemQuest") and record each call in the event log
+// ("service_call"), so an installed service overrides only what it owns.
 
 #include "data/HeroID.h"
 
@@ -14,7 +15,7 @@ public:
     virtual ~IMetaServices() = default;
 
     // Adds a rise of the gem balance to the gems-earned quest counter.
-    virtual void AddCountEarnGemQuest(int amount) = 0;
+    virtual void AddCountEarnGemQuest(int amount);
     // Fills the open new-hero board "BoardIntroduceHero" with the hero.
     virtual void SetupBoardIntroduceHero(HeroID heroID);
 };

@@ -1,6 +1,7 @@
 #include "meta/MetaComponents.h"
 
 #include "data/GameDatas.h"
+#include "data/IMetaServices.h"
 #include "meta/AdsRewardBoxReserve.h"
 #include "meta/AdsRewardItem.h"
 #include "meta/AdsRewardNode.h"
@@ -24,13 +25,17 @@
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
 #include "meta/SelectAvatarPopup.h"
+#include "meta/StageComponents.h"
 #include "online/AdsServicesSettings.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Templates.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/PurchaseStore.h"
 #include "platform/ui/UIMethods.h"
+#include "shell/BoardIntroduceHero.h"
+#include "shell/Board_UIs.h"
 #include "shell/GameScenes.h"
 
 #include <fstream>
@@ -38,6 +43,24 @@
 
 namespace lw {
 namespace {
+
+// Fills the new-hero board that a hero reward has just opened.
+class MenuMetaServices final : public IMetaServices {
+public:
+    void SetupBoardIntroduceHero(HeroID heroID) override {
+        Board_UIs* boards = Board_UIs::Instance();
+        GameObject* board = boards ? boards->GetBoard("BoardIntroduceHero") : nullptr;
+        if (BoardIntroduceHero* b = board ? board->GetComponent<BoardIntroduceHero>() : nullptr)
+            b->Setup(heroID);
+        else
+            IMetaServices::SetupBoardIntroduceHero(heroID);
+    }
+};
+
+MenuMetaServices& MenuServices() {
+    static MenuMetaServices services;
+    return services;
+}
 
 std::unique_ptr<IPurchaseStore> MakePurchaseStore(const AdsServicesSettings& s, bool developerBuild) {
     const bool windowed = Renderer::mode() == RenderMode::Windowed;
@@ -157,10 +180,13 @@ void RegisterMetaComponents() {
         AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
     for (const char* popup : {"BoardProfilePlayer", "SelectAvatarPopup"})
         AddPopupPart(std::string("shell/") + popup, popup);
+
+    RegisterStageComponents();
 }
 
 void InstallMetaServices(bool developerBuild) {
     SetPurchaseStore(MakePurchaseStore(AdsServicesSettings::Load(), developerBuild));
+    SetMetaServices(&MenuServices());
     PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
                                      [] { GameDatas::SetRemoveAdsForever(true); });
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
@@ -169,6 +195,7 @@ void InstallMetaServices(bool developerBuild) {
 void UninstallMetaServices() {
     PurchaseManager::ClearProducts();
     SetPurchaseStore(nullptr);
+    SetMetaServices(nullptr);
 }
 
 } // namespace lw

@@ -1,6 +1,7 @@
 #pragma once
 // The player's own corner of the menu: settings and small boards, the ad
-// reward box and purchases.
+// reward box and purchases; and, through RegisterStageComponents, the world
+// map, the stage board and the introduction boards.
 //
 // - RegisterMetaComponents: registers the component types and button methods
 //   that the menu templates of these boards name, and adds the boards and
@@ -10,9 +11,10 @@
 //   ("purchases": automatic is, in a developer build, the stand-in store
 //   screen in a window and the script headless; in any other build no store,
 //   so every purchase answers unavailable), the products and their grants,
-//   and the persistent "Purchase-System" made after the first scene loads
-//   (it grants what a stopped game left owed). UninstallMetaServices undoes
-//   it while the engine still lives.
+//   the persistent "Purchase-System" made after the first scene loads (it
+//   grants what a stopped game left owed), and the meta services of the game
+//   data (a hero reward fills the open new-hero board). UninstallMetaServices
+//   undoes it while the engine still lives.
 
 namespace lw {
 

@@ -46,6 +46,8 @@ public:
     void OpenBoard(const std::string& boardName);
     void CloseBoard(const std::string& boardName);
     GameObject* GetBoard(std::string_view boardName) const;
+    // Whether a board of that name is registered (silent, unlike GetBoard).
+    bool HasBoard(std::string_view boardName) const { return Registered(boardName) != nullptr; }
     bool IsBoardOpening() const;
     bool IsBoardOpening(const GameObject* board) const;
     bool IsBoardOpening(std::string_view boardName) const;

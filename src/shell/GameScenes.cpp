@@ -38,7 +38,9 @@
 #include "shell/GameStart_SoundTracks.h"
 #include "shell/Gem.h"
 #include "shell/GiftPreview.h"
+#include "shell/GiftPreviewNormal.h"
 #include "shell/GraphicManager.h"
+#include "shell/HeroProcess.h"
 #include "shell/HintBoard.h"
 #include "shell/InfoPopup.h"
 #include "shell/LoadingManager.h"
@@ -111,7 +113,7 @@ GameObject* BuildScreen(const std::string& screen) {
         if (part.screen != screen)
             continue;
         nlohmann::json* parent = &*tree;
-        for (size_t at = 0; parent && at <= part.parentPath.size();) {
+        for (size_t at = 0; parent && !part.parentPath.empty() && at <= part.parentPath.size();) {
             size_t slash = std::min(part.parentPath.find('/', at), part.parentPath.size());
             parent = ChildNamed(*parent, std::string_view(part.parentPath).substr(at, slash - at));
             at = slash + 1;

@@ -17,9 +17,10 @@
 //
 // AddMenuPart: a template that a layer above the shell adds to the menu
 // (its boards, its menu buttons), included under the object at `parentPath`
-// of the menu screen ("Canvas/Boards", "Canvas") as the child `name` (after
-// the other children, or just before the child `before` when there is one,
-// so that a button stays under the boards), before the menu is built, so
+// of the menu screen ("Canvas/Boards", "Canvas"; "" is the screen's root) as
+// the child `name` (after the other children, or just before the child
+// `before` when there is one, so that a button stays under the boards, or
+// the world under the canvas), before the menu is built, so
 // that the board registry finds its boards when it wakes. A path the menu
 // screen lacks is logged and the part left out. Adding a part of the same
 // parent and name again changes nothing. Parts stay until ClearMenuParts.

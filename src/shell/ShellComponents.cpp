@@ -1,11 +1,16 @@
 #include "shell/ShellComponents.h"
 
 #include "platform/Templates.h"
+#include "platform/ui/UIMethods.h"
 #include "shell/BezierBehavior.h"
+#include "shell/BoardIntroduceHero.h"
 #include "shell/ChaseMove.h"
 #include "shell/EdgeDrawer.h"
 #include "shell/Extensions.h"
+#include "shell/GiftPreviewNormal.h"
 #include "shell/GoldUnbent.h"
+#include "shell/HeroProcess.h"
+#include "shell/HeroSkillDescribe.h"
 #include "shell/LanguageText.h"
 #include "shell/Line.h"
 #include "shell/ObjectBouncing.h"
@@ -18,6 +23,7 @@
 #include "shell/RangeDrawer.h"
 #include "shell/Shadow.h"
 #include "shell/ShellServiceComponents.h"
+#include "shell/Stars.h"
 #include "shell/TargetMove.h"
 #include "shell/TrailReset.h"
 #include "shell/TwistedMove.h"
@@ -46,6 +52,15 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<BezierBehavior>("BezierBehavior");
     ComponentRegistry::Register<RangeDrawer>("RangeDrawer");
     ComponentRegistry::Register<PolygonDrawer>("PolygonDrawer");
+    // The widgets and introduction boards both the menu and the battle show.
+    ComponentRegistry::Register<Stars>("Stars");
+    ComponentRegistry::Register<GiftPreviewNormal>("GiftPreviewNormal");
+    ComponentRegistry::Register<HeroProcess>("HeroProcess");
+    ComponentRegistry::Register<HeroSkillDescribe>("HeroSkillDescribe");
+    ComponentRegistry::Register<BoardIntroduceHero>("BoardIntroduceHero");
+    ComponentRegistry::Register<BoardIntroducePet>("BoardIntroducePet");
+    UIMethods::Register<BoardIntroduceHero>("ViewHero", &BoardIntroduceHero::ViewHero);
+    UIMethods::Register<BoardIntroducePet>("Continue", &BoardIntroducePet::Continue);
     RegisterShellServiceComponents();
 }
 

@@ -3,7 +3,6 @@
 #include "allies/AllyComponents.h"
 #include "allies/Ally_Attack.h"
 #include "allies/Ally_Motor.h"
-#include "battle/camera/Camera_Movement.h"
 #include "battle/controls/GetObject.h"
 #include "battle/hud/HeroSkillUI_SkillManager.h"
 #include "battle/hud/HeroTable.h"
@@ -11,6 +10,7 @@
 #include "data/AndorDatabase.h"
 #include "platform/Assets.h"
 #include "platform/Camera.h"
+#include "shell/camera/Camera_Movement.h"
 
 namespace lw::test {
 namespace {

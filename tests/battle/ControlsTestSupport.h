@@ -6,15 +6,15 @@
 #include "BattleFlowTestSupport.h"
 
 #include "battle/HeroHudComponents.h"
-#include "battle/camera/Camera_Movement.h"
 #include "battle/camera/Camera_ViewStart.h"
-#include "battle/camera/Camera_Zoom.h"
 #include "battle/controls/GetObject.h"
 #include "battle/core/IMovement.h"
 #include "battle/core/ObjectsManager.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "shell/Board_UIs.h"
+#include "shell/camera/Camera_Movement.h"
+#include "shell/camera/Camera_Zoom.h"
 
 namespace lw::test {
 

@@ -1,7 +1,6 @@
 #include "battle/boards/BoardVictory.h"
 
 #include "battle/boards/BoardHeroExperience.h"
-#include "battle/boards/RewardCell.h"
 #include "battle/flow/GamePlay_Controller.h"
 #include "battle/hud/StarsDisplay.h"
 #include "battle/state/IBattleServices.h"
@@ -10,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
+#include "shell/GiftPreviewNormal.h"
 #include "shell/PoolingManager.h"
 
 namespace lw {
@@ -79,7 +79,7 @@ Routine BoardVictory::IEReward() {
             cell = Instantiate(source, parent);
         cell->SetActive(true);
         cell->transform().localScale = {1, 1, 1};
-        if (RewardCell* c = cell->GetComponent<RewardCell>())
+        if (GiftPreviewNormal* c = cell->GetComponent<GiftPreviewNormal>())
             c->Setup(*r.gift, r.requireStar);
         ++m_rewardsShown;
     }

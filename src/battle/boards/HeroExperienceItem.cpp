@@ -3,7 +3,6 @@
 #include "battle/state/IBattleServices.h"
 #include "data/HeroDatabase.h"
 #include "platform/GameObject.h"
-#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -25,17 +24,8 @@ void HeroExperienceItem::Setup(const HeroDatabase* hero, int levelOld, int expOl
 }
 
 void HeroExperienceItem::Show(int level, int exp, int expMax) {
-    if (Text* t = levelText.Get())
-        t->text = std::to_string(level);
-    const float fill = expMax > 0 ? std::min(1.0f, float(exp) / float(expMax)) : 1.0f;
-    if (Image* b = progressBar.Get()) {
-        b->fillAmount = fill;
-        if (b->sprite.empty())
-            if (RectTransform* r = b->gameObject()->GetComponent<RectTransform>())
-                r->anchorMax.x = r->anchorMin.x + fill * (1 - r->anchorMin.x);
-    }
-    if (Text* t = progressText.Get())
-        t->text = std::to_string(exp) + "/" + std::to_string(expMax);
+    if (HeroProcess* p = heroProcess.Get())
+        p->Setup(level, exp, expMax);
 }
 
 Routine HeroExperienceItem::IEAction() {

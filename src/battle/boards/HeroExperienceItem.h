@@ -3,6 +3,7 @@
 // from the values before the battle's gain up to the hero's values now.
 //
 // Contract (real time; one step per frame)
+// - The bar is the row's HeroProcess (level, fill, "{0}/{1}").
 // - Setup(hero, levelOld, expOld, callback) shows the avatar and the bar at
 //   the old values, waits 1 s, plays "hero_exp_up", then fills each level's
 //   bar in steps of a fortieth of its requirement ("hero_level_up" and
@@ -18,7 +19,7 @@
 #include "platform/Routine.h"
 #include "platform/Templates.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "shell/HeroProcess.h"
 
 #include <functional>
 
@@ -33,9 +34,7 @@ public:
     static constexpr int kRestStep = 20;
 
     Handle<Image> image;
-    Handle<Text> levelText;
-    Handle<Image> progressBar;
-    Handle<Text> progressText;
+    Handle<HeroProcess> heroProcess;
     ObjectHandle effectLevelUp;
     std::function<void()> callback;
     const HeroDatabase* database = nullptr;
@@ -49,9 +48,7 @@ public:
 
     static void Reflect(Fields<HeroExperienceItem>& f) {
         f.Field("image", &HeroExperienceItem::image)
-            .Field("levelText", &HeroExperienceItem::levelText)
-            .Field("progressBar", &HeroExperienceItem::progressBar)
-            .Field("progressText", &HeroExperienceItem::progressText)
+            .Field("heroProcess", &HeroExperienceItem::heroProcess)
             .Field("effectLevelUp", &HeroExperienceItem::effectLevelUp);
     }
 

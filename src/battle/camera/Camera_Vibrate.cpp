@@ -1,11 +1,11 @@
 #include "battle/camera/Camera_Vibrate.h"
 
-#include "battle/camera/Camera_Movement.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SceneInstance.h"
 #include "platform/Time.h"
+#include "shell/camera/Camera_Movement.h"
 
 namespace lw {
 

@@ -1,10 +1,10 @@
 #include "battle/camera/Camera_View.h"
 
-#include "battle/camera/Camera_Movement.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/SceneInstance.h"
 #include "platform/Time.h"
+#include "shell/camera/Camera_Movement.h"
 
 namespace lw {
 

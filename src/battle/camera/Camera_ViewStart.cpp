@@ -1,12 +1,12 @@
 #include "battle/camera/Camera_ViewStart.h"
 
-#include "battle/camera/Camera_Movement.h"
-#include "battle/camera/Camera_Zoom.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/SceneInstance.h"
 #include "platform/Time.h"
+#include "shell/camera/Camera_Movement.h"
+#include "shell/camera/Camera_Zoom.h"
 
 namespace lw {
 

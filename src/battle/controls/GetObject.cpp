@@ -1,14 +1,14 @@
 #include "battle/controls/GetObject.h"
 
 #include "battle/camera/CameraManager.h"
-#include "battle/camera/Camera_Movement.h"
-#include "battle/camera/Camera_Zoom.h"
 #include "battle/controls/ObjectItem.h"
 #include "battle/core/IObjectDrag.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneInstance.h"
+#include "shell/camera/Camera_Movement.h"
+#include "shell/camera/Camera_Zoom.h"
 
 namespace lw {
 

@@ -2,7 +2,6 @@
 
 #include "battle/camera/CameraFit.h"
 #include "battle/camera/CameraManager.h"
-#include "battle/camera/Camera_Movement.h"
 #include "platform/Assets.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -10,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Templates.h"
+#include "shell/camera/Camera_Movement.h"
 
 #include <string>
 

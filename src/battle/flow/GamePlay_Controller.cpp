@@ -131,7 +131,7 @@ GameObject* GamePlay_Controller::OpenBoard(std::string_view boardName) {
     return board;
 }
 
-void GamePlay_Controller::CloseBoard(std::string_view boardName) {
+void GamePlay_Controller::CloseBoard(const std::string& boardName) {
     if (GamePlay_State* s = m_gamePlay_State.Get())
         s->SetIsPauseGame(false);
     if (GamePlay_UIs* ui = m_gamePlay_UIs.Get())

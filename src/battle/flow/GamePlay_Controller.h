@@ -39,6 +39,7 @@
 #include "platform/Templates.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
     void PauseGame();
     void ResumeGame();
     GameObject* OpenBoard(std::string_view boardName);
-    void CloseBoard(std::string_view boardName);
+    void CloseBoard(const std::string& boardName);
     void SlowMotion(float time);
     // The result boards show what these announce, right after the board
     // opened: a won battle's stars, the gifts granted and the one-time gifts

@@ -1,6 +1,5 @@
 #include "battle/flow/GamePlay_LoadMap.h"
 
-#include "battle/camera/Camera_Movement.h"
 #include "battle/map/Map.h"
 #include "battle/map/MapBackdrop.h"
 #include "battle/map/Path.h"
@@ -13,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Templates.h"
 #include "platform/render/LineRenderer.h"
+#include "shell/camera/Camera_Movement.h"
 
 namespace lw {
 namespace {

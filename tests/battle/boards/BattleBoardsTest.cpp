@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/GameMenu_Popup.h"
+#include "shell/GiftPreviewNormal.h"
 #include "shell/LanguageManager.h"
 
 namespace lw::test {
@@ -135,6 +136,11 @@ TEST_F(BattleBoardsTest, TheVictoryBoardCountsTheStarsInOnTime) {
     EXPECT_NEAR(shownAt[2], 2.3, 0.04);
     EXPECT_NEAR(rewardsAt, 3.0, 0.04);
     EXPECT_EQ(board->rewardsShown(), 2); // the gift and the first three-star clear's
+    std::vector<GiftPreviewNormal*> cells;
+    driver.Find("GamePlay/HUD/Boards/BoardVictory/Panel/Rewards")->GetComponentsInChildren<GiftPreviewNormal>(cells);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_FALSE(cells[0]->requireStar());
+    EXPECT_TRUE(cells[1]->requireStar()) << "the three-star clear's gift carries the marker";
     EXPECT_EQ(Count("star"), 3);
 
     // Replay from the victory board: no experience, the battle again.
@@ -228,7 +234,35 @@ TEST_F(BattleBoardsTest, SkipEndsTheExperienceRowsAtOnce) {
     EXPECT_TRUE(row->done());
     EXPECT_EQ(row->shownLevel(), hero->level());
     EXPECT_EQ(row->shownExp(), hero->exp());
+    // A part of the level's need shows as a part of the bar.
+    ASSERT_LT(hero->exp(), hero->expForLevel());
+    EXPECT_FLOAT_EQ(row->heroProcess.Get()->fill(), float(hero->exp()) / float(hero->expForLevel()));
     EXPECT_TRUE(board->buttonContinue.Get()->activeSelf());
+}
+
+// In the battle the introduction boards' buttons only close them, and the
+// battle goes on; Andor's board shows Andor without being set up.
+TEST_F(BattleBoardsTest, TheIntroductionBoardsOnlyCloseInTheBattle) {
+    StartPlayable();
+    struct Case {
+        const char* board;
+        const char* button;
+    };
+    for (const Case& c : {Case{"BoardIntroducePet", "Panel/Continue"}, Case{"BoardIntroduceHero", "Panel/ViewHero"},
+                          Case{"BoardIntroduceAndor", "Panel/ViewHero"}}) {
+        SCOPED_TRACE(c.board);
+        ASSERT_NE(controller()->OpenBoard(c.board), nullptr);
+        driver.Step();
+        EXPECT_TRUE(state()->IsPauseGame());
+        if (std::string(c.board) == "BoardIntroduceAndor") {
+            EXPECT_EQ(TextAt("GamePlay/HUD/Boards/BoardIntroduceAndor/Panel/Title"),
+                      ResourcesData::GetHeroDatabase(HeroID::andor)->heroName());
+        }
+        auto tapped = driver.Tap(std::string("GamePlay/HUD/Boards/") + c.board + "/" + c.button);
+        ASSERT_TRUE(tapped) << tapped.message;
+        EXPECT_FALSE(Open(c.board));
+        EXPECT_FALSE(state()->IsPauseGame());
+    }
 }
 
 // The defeat board offers a locked hero from stage 10 on, and its quit at

@@ -1,6 +1,6 @@
 #pragma once
-// The battle camera's pan: the rig (this object, with the map camera among
-// its children) follows a mouse or finger drag, coasts after the release,
+// The map camera's pan (the battle's map and the menu's world map): the rig
+// (this object, with the map camera among its children) follows a mouse or finger drag, coasts after the release,
 // scrolls by itself while a unit or item is dragged near the view's edge,
 // and always keeps the view inside the map's bounds.
 //

@@ -1,6 +1,6 @@
 #pragma once
-// The battle camera's zoom: a two-finger pinch (and the mouse wheel in a
-// window) changes the map camera's size between min and max, and the view
+// The map camera's zoom (the battle's map and the menu's world map): a
+// two-finger pinch (and the mouse wheel in a window) changes the map camera's size between min and max, and the view
 // stays inside the map's bounds.
 //
 // Contract

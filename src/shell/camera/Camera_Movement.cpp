@@ -1,6 +1,5 @@
-#include "battle/camera/Camera_Movement.h"
+#include "shell/camera/Camera_Movement.h"
 
-#include "battle/camera/Camera_Zoom.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -9,6 +8,7 @@
 #include "platform/SceneInstance.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "shell/camera/Camera_Zoom.h"
 
 #include <algorithm>
 #include <cmath>
