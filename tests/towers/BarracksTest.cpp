@@ -21,44 +21,6 @@
 namespace lw::test {
 namespace {
 
-// Stands where it is ordered (at once) and remembers its barracks.
-class TestSoldier final : public Component, public IObjectInit, public ISoldierUnit, public IMovement {
-public:
-    int inits = 0;
-    int orders = 0;
-    Vector3 stand{};
-    ISoldierTower* tower = nullptr;
-    ISoldierRally* rally = nullptr;
-
-    void Init() override {
-        ++inits;
-        orders = 0;
-        stand = transform().position();
-    }
-    void SetTower(ISoldierRally* r, ISoldierTower* t) override {
-        rally = r;
-        tower = t;
-    }
-    Vector3 standPoint() const override { return stand; }
-    void SetStandPoint(Vector3 p) override { stand = p; }
-    void SetDestination(Vector3 goal, MoveCallback cb, float) override {
-        ++orders;
-        stand = goal;
-        transform().localPosition = goal;
-        if (cb)
-            cb(true);
-    }
-    bool CanMove() override { return true; }
-};
-
-// Holds whatever target the test gives it: it never runs its own choice.
-class TestSoldierAttack final : public Base_Attack {
-public:
-    bool canAttack() const override { return false; }
-    void DiscoveredTarget(GameObject*) override { EndAttack(); }
-    void IgnoreTarget() override {}
-};
-
 class BarracksTest : public TowerBattleTest {
 protected:
     BarracksTest() {
