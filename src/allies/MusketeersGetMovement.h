@@ -4,8 +4,9 @@
 // (MusketeersManager).
 //
 // Contract
-// - When it wakes: the "ControlMoveAlly" marker and the map camera, as an
-//   ally's own drag source.
+// - The "ControlMoveAlly" marker and the map camera: looked up when it
+//   wakes, as an ally's own drag source, and again at a drag while missing
+//   (the stage's map, which carries the control, wakes before them).
 // - CreateObject(): the squad (MusketeersManager::Instance) becomes the
 //   movable unit; none without a squad (or a marker), else the marker bound
 //   to the squad with this control as its target, so the marker's line runs

@@ -24,14 +24,16 @@ protected:
     }
     static Musketeers_Attack* attack(GameObject* o) { return o->GetComponent<Musketeers_Attack>(); }
 
-    // The battle's ally move marker and the squad's control beside a squad.
+    // The squad's control and the battle's ally move marker; the control
+    // wakes first, as it does with the stage's map.
     void MakeControls() {
+        control = CreateObject("Control")->AddComponent<MusketeersGetMovement>();
+        driver.Step();
         GameObject* markers = CreateObject("Markers", nullptr, false);
         GameObject* marker = CreateObject("ControlMoveAlly", markers);
         marker->AddComponent<AllyControlMovement>();
         markers->AddComponent<ObjectsManager>();
         markers->SetActive(true);
-        control = CreateObject("Control")->AddComponent<MusketeersGetMovement>();
     }
 
     MusketeersGetMovement* control = nullptr;
