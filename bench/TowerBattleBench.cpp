@@ -1,10 +1,11 @@
 // A battle frame of the game's own units: 300 walkers of the content's
 // first enemy and 40 archer towers shooting pooled arrows at them (and a
-// mixed crowd of tower kinds with their shots and chains), from their real
+// mixed crowd of tower kinds with their shots, chains and alien squads), from their real
 // templates, beside the battle core's plain data-oriented loop
 // (BM_PlainBattleFrame in BattleBench.cpp) and its crowd of test units.
 #include "../tests/towers/TowerCrowd.h"
 
+#include "allies/AllyComponents.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "shell/PoolingManager.h"
@@ -25,6 +26,7 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     Log::SetPrintEnabled(false);
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
+    RegisterAllyComponents(); // the alien towers' soldiers
     towercrowd::Scene scene = towercrowd::Build(kinds, levels);
     if (!scene.ok) {
         state.SkipWithError("the content or a template did not load");
@@ -45,6 +47,7 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["chains"] = active("LightningElectric_tower");
     state.counters["electricBalls"] = active("BallElectricTower_electric");
     state.counters["balls"] = active("WizardBall_wizard");
+    state.counters["alienBullets"] = active("Bullet_alien");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -56,7 +59,7 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // The crowd fought by the kinds built so far, in turn along the road, in
 // their plain and branch forms.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard},
+    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::alien},
                      towercrowd::kMixedLevels);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
