@@ -3,10 +3,8 @@
 // once, the respawn after its attack period, its skill values, and the
 // point's squad keeper and flag shared with a barracks.
 
-#include "TowerTestSupport.h"
 #include "TrooperTestSupport.h"
 
-#include "battle/HeroHudComponents.h"
 #include "battle/core/IAlienTower.h"
 #include "towers/TowerAlien_SoldierManager.h"
 #include "towers/TowerPoint_SoldierManager.h"
@@ -15,16 +13,11 @@
 namespace lw::test {
 namespace {
 
-class AlienTowerTest : public TowerBattleTest {
+class AlienTowerTest : public SoldierTowerTest {
 protected:
     AlienTowerTest() {
-        RegisterHeroHudComponents();
-        ComponentRegistry::Register<TestSoldier>("TestSoldier");
-        ComponentRegistry::Register<TestSoldierAttack>("TestSoldierAttack");
-        Install();
-        const std::string soldier = R"({"type": "TestSoldierAttack"}, {"type": "TestSoldier"})";
-        InstallTestTrooper(3, soldier);
-        AlienDatabase& alien = InstallTestAlien(soldier);
+        InstallTestTrooper(3, kStandIn);
+        AlienDatabase& alien = InstallTestAlien(kStandIn);
         alien.percentageAbility1 = 15;
         alien.xDamageAbility1 = 0.5f;
         alien.percentageAbility2 = 10;
@@ -34,25 +27,8 @@ protected:
         GameDatas::SetTowersUsed({TowerID::alien, TowerID::trooper, TowerID::archer});
     }
 
-    TowerAlien_SoldierManager* BuildAlien(const char* pointName = kPoint2) {
-        TowerPoint* p = Point(pointName);
-        Tower* t = p ? p->Build(Db(TowerID::alien)) : nullptr;
-        EXPECT_NE(t, nullptr);
-        return t ? t->gameObject()->GetComponent<TowerAlien_SoldierManager>() : nullptr;
-    }
-    static TowerPoint_SoldierManager* Squad(const char* pointName = kPoint2) {
-        TowerPoint* p = Point(pointName);
-        return p ? p->gameObject()->GetComponent<TowerPoint_SoldierManager>() : nullptr;
-    }
-    static std::vector<GameObject*> Living(const std::vector<ObjectHandle>& list) {
-        std::vector<GameObject*> out;
-        for (const ObjectHandle& h : list)
-            if (GameObject* o = h.Get(); o && o->activeInHierarchy())
-                out.push_back(o);
-        return out;
-    }
+    TowerAlien_SoldierManager* BuildAlien() { return BuildKeeper<TowerAlien_SoldierManager>(TowerID::alien); }
     static Tower* TowerOf(const Component* c) { return c->gameObject()->GetComponent<Tower>(); }
-    void Run(float seconds) { driver.AdvanceSeconds(seconds); }
 };
 
 TEST_F(AlienTowerTest, TheSquadGrowsWithTheLevelToThreeOnEveryBranch) {

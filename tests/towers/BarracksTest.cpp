@@ -21,14 +21,10 @@
 namespace lw::test {
 namespace {
 
-class BarracksTest : public TowerBattleTest {
+class BarracksTest : public SoldierTowerTest {
 protected:
     BarracksTest() {
-        RegisterHeroHudComponents();
-        ComponentRegistry::Register<TestSoldier>("TestSoldier");
-        ComponentRegistry::Register<TestSoldierAttack>("TestSoldierAttack");
-        Install();
-        TrooperDatabase& trooper = InstallTestTrooper(3, R"({"type": "TestSoldierAttack"}, {"type": "TestSoldier"})");
+        TrooperDatabase& trooper = InstallTestTrooper(3, kStandIn);
         trooper.countSoldierAbility1 = 1;
         trooper.countSoldierAbility4 = 2;
         trooper.ratioHealthyAbility2 = 1.2f;
@@ -38,23 +34,8 @@ protected:
     const TowerDatabase& Trooper() { return Db(TowerID::trooper); }
 
     TowerTrooper_SoldierManager* BuildBarracks(const char* pointName = kPoint2) {
-        TowerPoint* p = Point(pointName);
-        Tower* t = p ? p->Build(Trooper()) : nullptr;
-        EXPECT_NE(t, nullptr);
-        return t ? t->gameObject()->GetComponent<TowerTrooper_SoldierManager>() : nullptr;
+        return BuildKeeper<TowerTrooper_SoldierManager>(TowerID::trooper, pointName);
     }
-    static TowerPoint_SoldierManager* Squad(const char* pointName = kPoint2) {
-        TowerPoint* p = Point(pointName);
-        return p ? p->gameObject()->GetComponent<TowerPoint_SoldierManager>() : nullptr;
-    }
-    static std::vector<GameObject*> Living(const std::vector<ObjectHandle>& list) {
-        std::vector<GameObject*> out;
-        for (const ObjectHandle& h : list)
-            if (GameObject* o = h.Get(); o && o->activeInHierarchy())
-                out.push_back(o);
-        return out;
-    }
-    void Run(float seconds) { driver.AdvanceSeconds(seconds); }
 };
 
 TEST_F(BarracksTest, SquadSizeFollowsTheSkillsBought) {

@@ -2,6 +2,9 @@
 // The soldier-keeping kinds (the barracks, the alien tower) for the tower
 // fixtures, with stand-in soldiers.
 
+#include "TowerTestSupport.h"
+
+#include "battle/HeroHudComponents.h"
 #include "battle/core/Base_Attack.h"
 #include "battle/core/IMovement.h"
 #include "battle/core/IObjectInit.h"
@@ -14,6 +17,7 @@
 #include "data/TrooperDatabase.h"
 #include "platform/Assets.h"
 #include "platform/Templates.h"
+#include "towers/TowerPoint_SoldierManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -146,5 +150,40 @@ inline AlienDatabase& InstallTestAlien(const std::string& soldierComponents) {
     LinkTowerTemplate("Tower_alien");
     return *alien;
 }
+
+// The battle scene of the tower fixtures with the stand-in soldiers
+// registered, for the soldier-keeping kinds' tests.
+class SoldierTowerTest : public TowerBattleTest {
+protected:
+    SoldierTowerTest() {
+        RegisterHeroHudComponents();
+        ComponentRegistry::Register<TestSoldier>("TestSoldier");
+        ComponentRegistry::Register<TestSoldierAttack>("TestSoldierAttack");
+        Install();
+    }
+
+    static constexpr const char* kStandIn = R"({"type": "TestSoldierAttack"}, {"type": "TestSoldier"})";
+
+    // A tower of `kind` built on the point; its squad manager of type Keeper.
+    template <class Keeper> Keeper* BuildKeeper(TowerID kind, const char* pointName = kPoint2) {
+        TowerPoint* p = Point(pointName);
+        Tower* t = p ? p->Build(Db(kind)) : nullptr;
+        EXPECT_NE(t, nullptr);
+        return t ? t->gameObject()->GetComponent<Keeper>() : nullptr;
+    }
+
+    static TowerPoint_SoldierManager* Squad(const char* pointName = kPoint2) {
+        TowerPoint* p = Point(pointName);
+        return p ? p->gameObject()->GetComponent<TowerPoint_SoldierManager>() : nullptr;
+    }
+    static std::vector<GameObject*> Living(const std::vector<ObjectHandle>& list) {
+        std::vector<GameObject*> out;
+        for (const ObjectHandle& h : list)
+            if (GameObject* o = h.Get(); o && o->activeInHierarchy())
+                out.push_back(o);
+        return out;
+    }
+    void Run(float seconds) { driver.AdvanceSeconds(seconds); }
+};
 
 } // namespace lw::test
