@@ -21,7 +21,7 @@ struct GuidedMoveReport {
     bool over = false;
 };
 
-Routine IEPlainMove(ObjectHandle unit, Vector3 goal) {
+Routine IEPlainGuidedMove(ObjectHandle unit, Vector3 goal) {
     GameObject* o = unit.Get();
     IMovement* motor = o ? o->GetComponent<IMovement>() : nullptr;
     if (!o || !o->activeInHierarchy() || !motor || !motor->CanMove())
@@ -38,7 +38,7 @@ Routine IEPlainMove(ObjectHandle unit, Vector3 goal) {
 } // namespace
 
 Routine IGuidedMove::MoveHero(GameObject* unit, Vector3 goal, bool /*pauseWhileHint*/) {
-    return IEPlainMove(ObjectHandle(unit), goal);
+    return IEPlainGuidedMove(ObjectHandle(unit), goal);
 }
 
 IGuidedMove& GuidedMove() {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kMusketeerSourcesHolder = "MusketeerPoolSources";
 
-bool Fights(const GameObject* musketeer) {
+bool MusketeerFights(const GameObject* musketeer) {
     if (!musketeer || !musketeer->activeInHierarchy())
         return false;
     const Base_Healthy* health = musketeer->GetComponent<Base_Healthy>();
@@ -91,7 +91,7 @@ void MusketeersManager::SetDestination(Vector3 goal, MoveCallback, float multipl
     Vector3 drop = Extensions::ToPos2D(goal);
     for (size_t i = 0; i < m_musketeers.size(); ++i) {
         GameObject* m = m_musketeers[i].Get();
-        if (!Fights(m))
+        if (!MusketeerFights(m))
             continue;
         if (IMovement* motor = m->GetComponent<IMovement>())
             motor->SetDestination(Extensions::ToPos2D(drop - m_offsets[i]), nullptr, multiply);

@@ -19,7 +19,7 @@ namespace lw {
 namespace {
 const std::array<const char*, 2> kAlienSwordSounds = {"sword2", "sword3"};
 
-AlienAbilities AbilitiesOf(const AlienSoldier_Data* data) {
+AlienAbilities AlienAbilitiesOf(const AlienSoldier_Data* data) {
     const IAlienTower* tower = data ? data->alienTower.Get() : nullptr;
     return tower ? tower->alienAbilities() : AlienAbilities{};
 }
@@ -44,14 +44,14 @@ void AlienSoldier_Attack::Start() {
 }
 
 float AlienSoldier_Attack::xDamageAbility1() const {
-    AlienAbilities a = AbilitiesOf(alienSoldier_Data.Get());
+    AlienAbilities a = AlienAbilitiesOf(alienSoldier_Data.Get());
     if (a.percentageAbility1 <= 0)
         return 0;
     return Random::Game().Range(0, 100) < a.percentageAbility1 ? a.xDamageAbility1 : 0;
 }
 
 float AlienSoldier_Attack::xDamageAbility4() const {
-    return AbilitiesOf(alienSoldier_Data.Get()).ratioDamageAbility4;
+    return AlienAbilitiesOf(alienSoldier_Data.Get()).ratioDamageAbility4;
 }
 
 Damager AlienSoldier_Attack::damager() const {
@@ -62,7 +62,7 @@ Damager AlienSoldier_Attack::damager() const {
 }
 
 void AlienSoldier_Attack::OnDamaged(GameObject* victim) {
-    AlienAbilities a = AbilitiesOf(alienSoldier_Data.Get());
+    AlienAbilities a = AlienAbilitiesOf(alienSoldier_Data.Get());
     if (!victim || a.percentageAbility2 <= 0 || Random::Game().Range(0, 100) >= a.percentageAbility2)
         return;
     if (IRope* rope = victim->GetComponent<IRope>())
