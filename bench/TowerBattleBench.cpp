@@ -1,11 +1,12 @@
 // A battle frame of the game's own units: 300 walkers of the content's
 // first enemy and 40 archer towers shooting pooled arrows at them (and a
-// mixed crowd of tower kinds with their shots and chains, and pets), from their real
+// mixed crowd of tower kinds with their shots, chains and alien squads, and pets), from their real
 // templates, beside the battle core's plain data-oriented loop
 // (BM_PlainBattleFrame in BattleBench.cpp) and its crowd of test units.
 #include "../tests/app/PetCrowd.h"
 #include "../tests/towers/TowerCrowd.h"
 
+#include "allies/AllyComponents.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "shell/PoolingManager.h"
@@ -26,6 +27,7 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     Log::SetPrintEnabled(false);
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
+    RegisterAllyComponents(); // the alien towers' soldiers
     towercrowd::Scene scene = towercrowd::Build(kinds, levels);
     if (!scene.ok) {
         state.SkipWithError("the content or a template did not load");
@@ -53,6 +55,7 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["graves"] = active("RipDiePet_pet");
     state.counters["rings"] = active("ShakerCircle_pet");
     state.counters["rocks"] = active("Rock_golem");
+    state.counters["alienBullets"] = active("Bullet_alien");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -64,7 +67,8 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // The crowd fought by the kinds built so far, in turn along the road, in
 // their plain and branch forms, and by the pets among the walkers.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem},
+    TowerBattleFrame(state,
+                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem, TowerID::alien},
                      towercrowd::kMixedLevels, true);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);

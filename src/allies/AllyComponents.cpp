@@ -10,6 +10,8 @@
 #include "allies/Character_Apear.h"
 #include "allies/Character_Infomation.h"
 #include "allies/Character_Life.h"
+#include "allies/MusketeersGetMovement.h"
+#include "allies/Musketeers_Attack.h"
 #include "allies/Stuny_Attack.h"
 #include "allies/heroes/Hero_ActiveSkill.h"
 #include "allies/heroes/Hero_Affect.h"
@@ -48,6 +50,9 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Character_Infomation>("Character_Infomation");
     ComponentRegistry::Register<Character_Life>("Character_Life");
     ComponentRegistry::Register<Stuny_Attack>("Stuny_Attack");
+    // The stage's musketeer squad.
+    ComponentRegistry::Register<Musketeers_Attack>("Musketeers_Attack");
+    ComponentRegistry::Register<MusketeersGetMovement>("MusketeersGetMovement");
     ComponentRegistry::Register<Hero_Data>("Hero_Data");
     ComponentRegistry::Register<Hero_Motor>("Hero_Motor");
     ComponentRegistry::Register<Hero_Healthy>("Hero_Healthy");

@@ -3,6 +3,7 @@
 #include "battle/BattleControlComponents.h"
 #include "battle/BattleFlowComponents.h"
 #include "battle/BattleItemComponents.h"
+#include "battle/MusketeersManager.h"
 #include "battle/core/Base_Affect.h"
 #include "battle/core/Base_Data.h"
 #include "battle/core/Base_Healthy.h"
@@ -40,6 +41,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<Inviroment>("Inviroment");
     ComponentRegistry::Register<MapInviromentElement>("MapInviromentElement");
     ComponentRegistry::Register<EndRoadEffect>("EndRoadEffect");
+    ComponentRegistry::Register<MusketeersManager>("MusketeersManager");
     RegisterBattleFlowComponents();
     RegisterBattleControlComponents();
     RegisterBattleItemComponents();

@@ -21,10 +21,12 @@ std::optional<std::string> AlienDatabase::GetAbilityDescribe(int index) const {
     }
 }
 
-std::string AlienDatabase::GetSoldierSource(TowerLevel level) const {
+const std::string& AlienDatabase::GetSoldierSource(TowerLevel level) const {
+    // A reference, so that a respawn copies no name.
+    static const std::string kNone;
     const std::string* s =
         Select(level, soldierSourceNormals, soldierSourceBranch1, soldierSourceBranch2, "soldier template");
-    return s ? *s : std::string();
+    return s ? *s : kNone;
 }
 
 void AlienDatabase::ReadKind(ContentReader& r) {

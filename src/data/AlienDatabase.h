@@ -20,7 +20,7 @@ public:
 
     std::optional<std::string> GetAbilityDescribe(int index) const override;
     // The soldier template of a level; empty (logged) when the triple names none.
-    std::string GetSoldierSource(TowerLevel level) const;
+    const std::string& GetSoldierSource(TowerLevel level) const;
 
 protected:
     void ReadKind(ContentReader& r) override;

@@ -2,6 +2,7 @@
 
 #include "data/AlienDatabase.h"
 #include "data/ContentFiles.h"
+#include "data/ContentLoader.h"
 #include "data/EquipmentDatabase.h"
 #include "data/IShellServices.h"
 #include "data/NumberText.h"
@@ -177,6 +178,35 @@ template <class Kind> void CheckSoldiers(Checker& c, const Kind& t, const std::s
     c.Templates(&t, at, "soldierSourceBranch2", t.soldierSourceBranch2);
 }
 
+// The alien tower names no soldier stats: its soldiers fight with their
+// templates' own (AlienSoldier_Data's `data`), so a soldier template without
+// them would come out with none.
+void CheckAlienSoldierStats(Checker& c, const AlienDatabase& t, const std::string& at, const char* field,
+                            const std::vector<std::string>& names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string file = "templates/" + names[i] + ".json";
+        if (names[i].empty() || !Assets::Exists(file))
+            continue; // CheckSoldiers reports it
+        std::vector<ContentFault> unread;
+        std::optional<Json> tree = ContentLoader::ReadJsonFile(file, unread);
+        bool found = false;
+        if (tree && tree->is_object())
+            if (auto comps = tree->find("components"); comps != tree->end() && comps->is_array())
+                for (const Json& comp : *comps) {
+                    if (!comp.is_object())
+                        continue;
+                    auto type = comp.find("type");
+                    auto data = comp.find("data");
+                    if (type != comp.end() && type->is_string() && *type == "AlienSoldier_Data" && data != comp.end() &&
+                        data->is_object())
+                        found = true;
+                }
+        if (!found)
+            c.Fault(&t, at, std::string(field) + "[" + std::to_string(i) + "]",
+                    "the soldier template '" + names[i] + "' carries no AlienSoldier_Data with its own data");
+    }
+}
+
 void CheckTowers(Checker& c, const ResourcesData& res) {
     CheckIdentifiers<TowerID>(
         c, res.towerDatabases, "towerDatabases", "towerID", [](const auto& d) { return d->towerID; }, true,
@@ -210,8 +240,12 @@ void CheckTowers(Checker& c, const ResourcesData& res) {
             c.Length(&t, at, "soldierDataBranch2", trooper->soldierDataBranch2.size(), t.dataBranch2.size(),
                      "one per node");
         }
-        if (const auto* alien = dynamic_cast<const AlienDatabase*>(&t))
+        if (const auto* alien = dynamic_cast<const AlienDatabase*>(&t)) {
             CheckSoldiers(c, *alien, at);
+            CheckAlienSoldierStats(c, *alien, at, "soldierSourceNormals", alien->soldierSourceNormals);
+            CheckAlienSoldierStats(c, *alien, at, "soldierSourceBranch1", alien->soldierSourceBranch1);
+            CheckAlienSoldierStats(c, *alien, at, "soldierSourceBranch2", alien->soldierSourceBranch2);
+        }
     }
 }
 

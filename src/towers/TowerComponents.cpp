@@ -8,6 +8,9 @@
 #include "towers/SellUpgraderItem.h"
 #include "towers/SoldierArcher_Attack.h"
 #include "towers/Tower.h"
+#include "towers/TowerAlienElement_Action.h"
+#include "towers/TowerAlien_Ability.h"
+#include "towers/TowerAlien_SoldierManager.h"
 #include "towers/TowerArcher_Ability.h"
 #include "towers/TowerArcher_Attack.h"
 #include "towers/TowerBranchUpgradeItem.h"
@@ -106,6 +109,10 @@ void RegisterTowerComponents() {
     // The golem tower.
     ComponentRegistry::Register<TowerGolem>("TowerGolem");
     ComponentRegistry::Register<TowerGolem_Attack>("TowerGolem_Attack");
+    // The alien tower.
+    ComponentRegistry::Register<TowerAlien_SoldierManager>("TowerAlien_SoldierManager");
+    ComponentRegistry::Register<TowerAlienElement_Action>("TowerAlienElement_Action");
+    ComponentRegistry::Register<TowerAlien_Ability>("TowerAlien_Ability");
     RegisterProjectileComponents();
 }
 

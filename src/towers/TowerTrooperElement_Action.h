@@ -14,7 +14,7 @@ namespace lw {
 
 class BaseAnimate;
 
-class TowerTrooperElement_Action final : public TowerElement_Attack {
+class TowerTrooperElement_Action : public TowerElement_Attack {
 public:
     static constexpr float kMixOut = 0.2f;
 

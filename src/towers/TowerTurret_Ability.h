@@ -8,7 +8,7 @@
 
 namespace lw {
 
-class TowerTurret_Ability final : public Tower_Ability {
+class TowerTurret_Ability : public Tower_Ability {
 public:
     static constexpr float kDamageBonus = 0.2f;
 

@@ -85,6 +85,9 @@ public:
 
     void BuildSoundPack() {
         files["templates/Unit.json"] = J(R"({"name": "Unit"})");
+        // An alien soldier fights with its template's own stats.
+        files["templates/AlienUnit.json"] = J(R"({"name": "AlienUnit", "components": [
+            {"type": "AlienSoldier_Data", "data": {"kind": "AttackData", "maxHp": 800, "timeAttack": 1}}]})");
         files["templates/Map.json"] = J(R"({"name": "Map"})");
 
         files["content/ResourcesData.json"] = J(R"({
@@ -188,10 +191,15 @@ public:
                 for (Json& r : t[list])
                     r["kind"] = kind;
             std::string tid = id;
-            if (tid == "trooper" || tid == "alien") {
+            if (tid == "trooper") {
                 t["soldierSourceNormals"] = J(R"(["Unit", "Unit", "Unit"])");
                 t["soldierSourceBranch1"] = J(R"(["Unit", "Unit"])");
                 t["soldierSourceBranch2"] = J(R"(["Unit"])");
+            }
+            if (tid == "alien") {
+                t["soldierSourceNormals"] = J(R"(["AlienUnit", "AlienUnit", "AlienUnit"])");
+                t["soldierSourceBranch1"] = J(R"(["AlienUnit", "AlienUnit"])");
+                t["soldierSourceBranch2"] = J(R"(["AlienUnit"])");
             }
             if (tid == "trooper") {
                 Json soldier = J(R"({"kind": "AttackData", "maxHp": 800, "damage": 30, "range": 0.8,

@@ -21,52 +21,10 @@
 namespace lw::test {
 namespace {
 
-// Stands where it is ordered (at once) and remembers its barracks.
-class TestSoldier final : public Component, public IObjectInit, public ISoldierUnit, public IMovement {
-public:
-    int inits = 0;
-    int orders = 0;
-    Vector3 stand{};
-    ISoldierTower* tower = nullptr;
-    ISoldierRally* rally = nullptr;
-
-    void Init() override {
-        ++inits;
-        orders = 0;
-        stand = transform().position();
-    }
-    void SetTower(ISoldierRally* r, ISoldierTower* t) override {
-        rally = r;
-        tower = t;
-    }
-    Vector3 standPoint() const override { return stand; }
-    void SetStandPoint(Vector3 p) override { stand = p; }
-    void SetDestination(Vector3 goal, MoveCallback cb, float) override {
-        ++orders;
-        stand = goal;
-        transform().localPosition = goal;
-        if (cb)
-            cb(true);
-    }
-    bool CanMove() override { return true; }
-};
-
-// Holds whatever target the test gives it: it never runs its own choice.
-class TestSoldierAttack final : public Base_Attack {
-public:
-    bool canAttack() const override { return false; }
-    void DiscoveredTarget(GameObject*) override { EndAttack(); }
-    void IgnoreTarget() override {}
-};
-
-class BarracksTest : public TowerBattleTest {
+class BarracksTest : public SoldierTowerTest {
 protected:
     BarracksTest() {
-        RegisterHeroHudComponents();
-        ComponentRegistry::Register<TestSoldier>("TestSoldier");
-        ComponentRegistry::Register<TestSoldierAttack>("TestSoldierAttack");
-        Install();
-        TrooperDatabase& trooper = InstallTestTrooper(3, R"({"type": "TestSoldierAttack"}, {"type": "TestSoldier"})");
+        TrooperDatabase& trooper = InstallTestTrooper(3, kStandIn);
         trooper.countSoldierAbility1 = 1;
         trooper.countSoldierAbility4 = 2;
         trooper.ratioHealthyAbility2 = 1.2f;
@@ -76,23 +34,8 @@ protected:
     const TowerDatabase& Trooper() { return Db(TowerID::trooper); }
 
     TowerTrooper_SoldierManager* BuildBarracks(const char* pointName = kPoint2) {
-        TowerPoint* p = Point(pointName);
-        Tower* t = p ? p->Build(Trooper()) : nullptr;
-        EXPECT_NE(t, nullptr);
-        return t ? t->gameObject()->GetComponent<TowerTrooper_SoldierManager>() : nullptr;
+        return BuildKeeper<TowerTrooper_SoldierManager>(TowerID::trooper, pointName);
     }
-    static TowerPoint_SoldierManager* Squad(const char* pointName = kPoint2) {
-        TowerPoint* p = Point(pointName);
-        return p ? p->gameObject()->GetComponent<TowerPoint_SoldierManager>() : nullptr;
-    }
-    static std::vector<GameObject*> Living(const std::vector<ObjectHandle>& list) {
-        std::vector<GameObject*> out;
-        for (const ObjectHandle& h : list)
-            if (GameObject* o = h.Get(); o && o->activeInHierarchy())
-                out.push_back(o);
-        return out;
-    }
-    void Run(float seconds) { driver.AdvanceSeconds(seconds); }
 };
 
 TEST_F(BarracksTest, SquadSizeFollowsTheSkillsBought) {

@@ -230,7 +230,7 @@ def glyph_golem(d):
     d.path("M30 10 L26 22 M48 34 L44 40", "none", line=2, stroke="#6b5f50")
 
 
-TOWERS_DRAWN = ("archer", "trooper", "turret", "wizard", "electric")
+TOWERS_DRAWN = ("archer", "trooper", "turret", "wizard", "electric", "alien")
 
 KIND_GLYPHS = {
     "archer": glyph_bow,

@@ -19,6 +19,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import aliens  # noqa: E402
 import backdrops  # noqa: E402
 import heroes  # noqa: E402
 import icons  # noqa: E402
@@ -71,9 +72,9 @@ def pictures():
         "hud": {**icons.make_icons(), **icons.make_gift_icons(gifts()), **heroes.make_gift_portraits(gifts()),
                 **heroes.make_avatars()},
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
-        "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers()},
+        "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers()},
         "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
-                  **kinds.make_beams(), **summons.make_units()},
+                  **kinds.make_beams(), **summons.make_units(), **aliens.make_allies()},
         "effects": {**units.make_effects(), **kinds.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},

@@ -1,6 +1,8 @@
 #include "allies/soldiers/SoldierComponents.h"
 
 #include "allies/Character_Apear.h"
+#include "allies/soldiers/AlienSoldier_Attack.h"
+#include "allies/soldiers/AlienSoldier_Data.h"
 #include "allies/soldiers/Soldier_Attack.h"
 #include "allies/soldiers/Soldier_Data.h"
 #include "allies/soldiers/Soldier_Infomation.h"
@@ -24,6 +26,10 @@ void RegisterSoldierComponents() {
     ComponentRegistry::Register<Soldier_StrongHealthy>("Soldier_StrongHealthy");
     ComponentRegistry::Register<Soldier_StrongMotor>("Soldier_StrongMotor");
     ComponentRegistry::Register<Soldier_Strong_Affect>("Soldier_Strong_Affect");
+    // The alien tower's soldiers.
+    ComponentRegistry::Register<AlienSoldier_Data>("AlienSoldier_Data");
+    ComponentRegistry::Register<AlienSoldier_Attack_Melee>("AlienSoldier_Attack_Melee");
+    ComponentRegistry::Register<AlienSoldier_Attack_Laser>("AlienSoldier_Attack_Laser");
     // The character items bring their characters through their appearance.
     ItemFarmer::SetAppearHook([](GameObject* character) {
         Character_Apear* appear = character->GetComponent<Character_Apear>();

@@ -26,7 +26,7 @@ namespace lw {
 class Ally_Attack;
 class Base_Healthy;
 
-class Soldier_Data final : public Base_Data, public IObjectInit, public ISoldierUnit {
+class Soldier_Data : public Base_Data, public IObjectInit, public ISoldierUnit {
 public:
     Handle<ISoldierRally> towerPoint;
     Handle<ISoldierTower> tower;

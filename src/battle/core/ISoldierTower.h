@@ -1,12 +1,13 @@
 #pragma once
-// What a barracks soldier asks of the tower that made it. The barracks
-// tower implements it; the soldier's data and attack read it through
-// Soldier_Data::tower.
+// What a soldier asks of the tower that made it. The soldier-keeping towers
+// (the barracks, the alien tower) implement it; the soldier's data and
+// attack read it through Soldier_Data::tower.
 //
 // Contract
 // - SoldierStats() is the authored stats record of the soldiers of the
-//   tower's current level (null when the level names none), never changed:
-//   the soldier copies it into its own record at every spawn.
+//   tower's current level (null when the level names none, and always for
+//   the alien tower, whose soldiers keep their templates' stats), never
+//   changed: the soldier copies it into its own record at every spawn.
 // - soldierHealthRatio() multiplies the soldiers' maxHp (1 without the
 //   tower's health skill).
 // - xDamage, xSpeed, critRatio: the point's stack multipliers when this
