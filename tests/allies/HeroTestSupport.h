@@ -53,6 +53,8 @@
 #include "support/LogRecorder.h"
 #include "support/TempAssets.h"
 
+#include "towers/projectiles/ProjectileComponents.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +182,7 @@ protected:
         RegisterShellComponents();
         RegisterBattleComponents();
         RegisterAllyComponents();
+        RegisterProjectileComponents();
         ComponentRegistry::Register<TestFoe>("TestFoe");
         ComponentRegistry::Register<TestEffect>("TestEffect");
         ResetBattleState(2, 7);
@@ -328,6 +331,7 @@ private:
     void MakeAssets() {
         m_assets.LinkFolder("templates/battle");
         m_assets.LinkFile("templates/Hero_andor.json");
+        m_assets.LinkFile("templates/Slash_andor.json");
         m_assets.LinkTextsAndSettings();
         m_assets.Write("test/Foe", R"({"name": "Foe", "layer": 8, "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000, "timeAttack": 1}},

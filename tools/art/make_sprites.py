@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 
 import backdrops  # noqa: E402
 import heroes  # noqa: E402
+import ice  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
 import units  # noqa: E402
@@ -72,8 +73,8 @@ def pictures():
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
         "towers": {**units.make_towers(), **kinds.make_towers()},
         "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
-                  **kinds.make_beams()},
-        "effects": {**units.make_effects(), **kinds.make_effects()},
+                  **kinds.make_beams(), **ice.make_shots()},
+        "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }
