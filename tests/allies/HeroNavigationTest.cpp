@@ -1,5 +1,6 @@
 #include "HeroTestSupport.h"
 
+#include "platform/Collider2D.h"
 #include "platform/nav/NavMesh.h"
 
 namespace lw::test {
@@ -26,6 +27,41 @@ TEST_F(HeroNavigationTest, WalksAroundAHoleOfTheWalkableArea) {
     EXPECT_LT(lowest, -1.99f);
     EXPECT_NEAR(HeroPos().x, 2, 1e-3);
     EXPECT_NEAR(HeroPos().y, 0, 1e-3);
+}
+
+TEST_F(HeroNavigationTest, WalksAroundTheObstacleOfTheStagesOwnWalkableAreaAndStaysInsideItsOutline) {
+    WalkableArea walkable;
+    walkable.outline = {{-8, -3}, {8, -3}, {8, 4}, {-8, 4}};
+    walkable.obstacles = kWall;
+    Install({}, {{2, 0}}, {-6, 0}, walkable);
+    StartScene();
+    GameObject* obstacle = driver.engine().FindByPath("Map/Walkable/Obstacle0");
+    ASSERT_NE(obstacle, nullptr) << "the stage's obstacle stands on the map";
+    ASSERT_NE(obstacle->GetComponent<Collider2D>(), nullptr);
+    EXPECT_TRUE(obstacle->GetComponent<Collider2D>()->isTrigger);
+    EXPECT_FALSE(NavMesh::IsWalkable({0, 0}));
+    EXPECT_FALSE(NavMesh::IsWalkable({0, -3.5f})) << "below the outline";
+    bool crossed = false;
+    float lowest = 0;
+    ASSERT_TRUE(driver.RunUntil([&] {
+        Vector3 p = HeroPos();
+        crossed = crossed || !NavMesh::IsWalkable(p.XY());
+        lowest = std::min(lowest, p.y);
+        return !HeroPart<Ally_Motor>()->forceMoving;
+    }));
+    EXPECT_FALSE(crossed);
+    EXPECT_LT(lowest, -1.99f) << "round the obstacle's lower end, inside the outline";
+    EXPECT_NEAR(HeroPos().x, 2, 1e-3);
+}
+
+TEST_F(HeroNavigationTest, AStageWithoutAWalkableAreaKeepsTheOpenPlane) {
+    Install();
+    StartScene();
+    EXPECT_EQ(driver.engine().FindByPath("Map/Walkable"), nullptr);
+    for (Vector2 p : {Vector2{0, 0}, Vector2{-11.9f, 8.9f}, Vector2{30, -30}}) {
+        SCOPED_TRACE(p.x);
+        EXPECT_TRUE(NavMesh::IsWalkable(p));
+    }
 }
 
 TEST_F(HeroNavigationTest, AnOrderIntoAHoleReportsFailureAndStandsWhereItStopped) {

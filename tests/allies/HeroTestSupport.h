@@ -195,9 +195,10 @@ protected:
         ResourcesData::Unload();
     }
 
-    // Installs Andor and stage 2's map: hero points, the hero start, no roads.
+    // Installs Andor and stage 2's map: hero points, the hero start, no
+    // roads, and the stage's walkable area when given.
     void Install(const AndorSpec& spec = {}, std::vector<Vector2> heroPoints = {{0, 0}, {2, -3}},
-                 Vector2 heroStart = {-6, 0}) {
+                 Vector2 heroStart = {-6, 0}, WalkableArea walkable = {}) {
         auto res = std::make_unique<ResourcesData>();
         std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::andor);
         hero->sources = {"Hero_andor"};
@@ -226,6 +227,7 @@ protected:
         map.stage = 2;
         map.geometry.heroPoints = std::move(heroPoints);
         map.geometry.heroStartPoint = heroStart;
+        map.geometry.walkable = std::move(walkable);
         res->mapDatabases.push_back(MapDatabase{});
         res->mapDatabases.back().stage = 1;
         res->mapDatabases.push_back(map);
