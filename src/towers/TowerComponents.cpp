@@ -6,6 +6,9 @@
 #include "towers/BuildProcess.h"
 #include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/SellUpgraderItem.h"
+#include "towers/SnowTowerIce.h"
+#include "towers/Snowball.h"
+#include "towers/Snowman.h"
 #include "towers/SoldierArcher_Attack.h"
 #include "towers/Tower.h"
 #include "towers/TowerArcher_Ability.h"
@@ -18,6 +21,10 @@
 #include "towers/TowerElectric_Ability.h"
 #include "towers/TowerElectric_Attack.h"
 #include "towers/TowerElectric_Branch2_Attack.h"
+#include "towers/TowerIce_Ability.h"
+#include "towers/TowerIce_Attack.h"
+#include "towers/TowerIce_SnowballAction.h"
+#include "towers/TowerIce_SnowmanAction.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
 #include "towers/TowerPointMaxLevelDisplay.h"
@@ -101,6 +108,14 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerWizard_HealAction>("TowerWizard_HealAction");
     ComponentRegistry::Register<TowerWizardCircleHeal>("TowerWizardCircleHeal");
     ComponentRegistry::Register<TowerWizard_Ability>("TowerWizard_Ability");
+    // The ice tower and its snow units.
+    ComponentRegistry::Register<TowerIce_Attack>("TowerIce_Attack");
+    ComponentRegistry::Register<TowerIce_SnowballAction>("TowerIce_SnowballAction");
+    ComponentRegistry::Register<TowerIce_SnowmanAction>("TowerIce_SnowmanAction");
+    ComponentRegistry::Register<TowerIce_Ability>("TowerIce_Ability");
+    ComponentRegistry::Register<SnowTowerIce>("SnowTowerIce");
+    ComponentRegistry::Register<Snowball>("Snowball");
+    ComponentRegistry::Register<Snowman>("Snowman");
     RegisterProjectileComponents();
 }
 
