@@ -56,7 +56,7 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // The crowd fought by the kinds built so far, in turn along the road, in
 // their plain and branch forms.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard},
+    TowerBattleFrame(state, {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::ice},
                      towercrowd::kMixedLevels);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);

@@ -1,7 +1,8 @@
 // A battle frame of the mixed crowd once warm: archers, turrets, electric
-// towers and wizards in their top plain level and at the last node of each
-// branch, with their shells, rockets, balls, chains, lava, healing rings and
-// hit effects. The warm-up lets the crowd walk past every tower, so that each
+// towers, wizards and ice towers in their top plain level and at the last
+// node of each branch, with their shells, rockets, balls, chains, lava,
+// healing rings, freezing balls, rolling snowballs, snowmen coming and going
+// and hit effects. The warm-up lets the crowd walk past every tower, so that each
 // pool and list has met its largest fight: before that, a tower meeting the
 // crowd for the first time grows its pools (the healing ring's hits, the
 // wizard balls' lava), once.
@@ -26,15 +27,16 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     // Events are printed only when asked for; a player's battle records none.
     EventLog::SetCapture(false);
     towercrowd::Register();
-    towercrowd::Scene scene = towercrowd::Build({TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard},
-                                                towercrowd::kMixedLevels);
+    towercrowd::Scene scene = towercrowd::Build(
+        {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::ice}, towercrowd::kMixedLevels);
     ASSERT_TRUE(scene.ok);
-    driver.AdvanceSeconds(260, 60 * 60);
+    driver.AdvanceSeconds(320, 60 * 60);
     const float damageBefore = towercrowd::DamageTaken(scene);
 
     AllocationCounter::Begin();
     int firstFrame = 0;
-    size_t shells = 0, rockets = 0, chains = 0, electricBalls = 0, ballLightnings = 0, balls = 0;
+    size_t shells = 0, rockets = 0, chains = 0, electricBalls = 0, ballLightnings = 0, balls = 0, iceBalls = 0,
+           snowballs = 0, snowmen = 0;
     for (int f = 1; f <= 600; ++f) {
         driver.Step();
         if (firstFrame == 0 && AllocationCounter::Count() > 0)
@@ -42,7 +44,9 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
         for (auto [name, seen] :
              {std::pair{"Cannon_turret", &shells}, std::pair{"RocketChaseSeparate_turret", &rockets},
               std::pair{"LightningElectric_tower", &chains}, std::pair{"BallElectricTower_electric", &electricBalls},
-              std::pair{"Lightning_electric", &ballLightnings}, std::pair{"WizardBall_wizard", &balls}})
+              std::pair{"Lightning_electric", &ballLightnings}, std::pair{"WizardBall_wizard", &balls},
+              std::pair{"BallIceTower_ice", &iceBalls}, std::pair{"SnowBall_ice", &snowballs},
+              std::pair{"Snowman_ice", &snowmen}})
             if (GameObject* source = ProjectileSources::Get(name))
                 *seen = std::max(*seen, PoolingManager::Instance()->CountActive(source));
     }
@@ -56,6 +60,9 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     EXPECT_GT(electricBalls, 0u) << "electric balls in flight";
     EXPECT_GT(ballLightnings, 0u) << "the lightnings the electric balls split into";
     EXPECT_GT(balls, 0u) << "wizard balls in flight";
+    EXPECT_GT(iceBalls, 0u) << "ice balls in flight";
+    EXPECT_GT(snowballs, 0u) << "snowballs rolling";
+    EXPECT_GT(snowmen, 0u) << "snowmen fighting";
     EXPECT_GT(towercrowd::DamageTaken(scene) - damageBefore, 0.f) << "the towers were busy";
     int walking = 0;
     for (const ObjectHandle& h : scene.enemies)
