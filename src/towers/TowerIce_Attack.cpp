@@ -130,7 +130,7 @@ void TowerIce_Attack::SendSnowball(GameObject* t) {
         return;
     }
     unit->SetTarget(t);
-    Log("snowball");
+    Log("snowballUnit");
 }
 
 void TowerIce_Attack::OnEvent(TrackEntry&, const SkeletonEvent& event) {

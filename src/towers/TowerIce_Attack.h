@@ -13,7 +13,7 @@
 // - Then hasAbility3 (a fresh roll), and only when the tower point stands on
 //   the walkable area (NavMesh): a pooled snowball unit of snowballSource at
 //   the point's position is sent at the target (Snowball::SetTarget), logged
-//   as its "snowball" action. A point off the area raises none.
+//   as its "snowballUnit" action. A point off the area raises none.
 // At the event eventAttack, Fire(): the tower attack's target list is taken
 // once and each of its first min(length, spead) targets gets a pooled ball
 // of weaponSource from posAttack armed with a fresh tower hit and

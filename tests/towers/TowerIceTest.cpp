@@ -171,10 +171,10 @@ TEST_F(TowerIceTest, TheTornadoComesAtTheSkillsChanceAndMayComeWithASnowballUnit
     Ice().percentageAbility1 = 100;
     Ice().percentageAbility3 = 100;
     Skills(3);
-    const size_t tornadoes = Actions("tornado"), units = Actions("snowball");
+    const size_t tornadoes = Actions("tornado"), units = Actions("snowballUnit");
     element->Attack(enemy);
     EXPECT_EQ(Actions("tornado"), tornadoes + 1) << "one attack, both";
-    EXPECT_EQ(Actions("snowball"), units + 1);
+    EXPECT_EQ(Actions("snowballUnit"), units + 1);
 }
 
 TEST_F(TowerIceTest, BallsFreezeForTwoSecondsOrWithSkillFourForOnePlusItsShare) {
