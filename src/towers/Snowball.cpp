@@ -1,6 +1,5 @@
 #include "towers/Snowball.h"
 
-#include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
 #include "platform/GameObject.h"
 #include "shell/BaseAnimate.h"
@@ -9,21 +8,9 @@
 namespace lw {
 
 void Snowball::Awake() {
-    if (!animate)
-        animate = Handle<BaseAnimate>(gameObject()->GetComponentInChildren<BaseAnimate>(true));
-    if (!objectInit)
-        objectInit = Handle<ObjectInit>(gameObject()->GetComponent<ObjectInit>());
-    if (!base_Healthy)
-        base_Healthy = Handle<Base_Healthy>(gameObject()->GetComponent<Base_Healthy>());
+    SnowUnit::Awake();
     if (!pointerMove)
         pointerMove = Handle<PointerMove>(gameObject()->GetComponent<PointerMove>());
-}
-
-void Snowball::Start() {
-    if (Base_Healthy* health = base_Healthy.Get(); health && !m_subscribed) {
-        health->onKnockedDown.Add<&Snowball::OnKnockDown>(this);
-        m_subscribed = true;
-    }
 }
 
 void Snowball::SetTarget(GameObject* target) {
@@ -59,10 +46,6 @@ void Snowball::Arrive() {
         init->Init();
     if (BaseAnimate* a = animate.Get())
         a->SetAnimation(stateIdle, 1, true);
-}
-
-void Snowball::OnKnockDown() {
-    StopAllCoroutines();
 }
 
 } // namespace lw

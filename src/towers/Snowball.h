@@ -11,41 +11,32 @@
 //   target's position offset 0.5 in x toward the unit's side.
 // - On arrival the unit is spawned (ObjectInit::Init: its ally components
 //   start) and stateIdle loops on track 1.
-// - It subscribes to its health's knock-down when it starts; knocked down it
-//   stops its own routines (its death and despawn are its ally components').
+// - Knocked down it stops its own routines (SnowUnit).
 // A null target leaves it where it is, spawned.
 
-#include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
+#include "towers/SnowUnit.h"
 
 #include <functional>
 #include <string>
 
 namespace lw {
 
-class BaseAnimate;
-class Base_Healthy;
-class ObjectInit;
 class PointerMove;
 
-class Snowball final : public Component {
+class Snowball final : public SnowUnit {
 public:
     static constexpr float kBeside = 0.5f;
 
     std::string stateRoll = "roll";
     std::string stateIdle = "idle";
     ObjectHandle body;
-    Handle<BaseAnimate> animate;
-    Handle<ObjectInit> objectInit;
-    Handle<Base_Healthy> base_Healthy;
     Handle<PointerMove> pointerMove;
 
     void SetTarget(GameObject* target);
-    void OnKnockDown();
 
     void Awake() override;
-    void Start() override;
 
     static void Reflect(Fields<Snowball>& f) {
         f.Field("stateRoll", &Snowball::stateRoll)
@@ -57,7 +48,6 @@ private:
     void Arrive();
 
     std::function<float()> m_motorSpeed;
-    bool m_subscribed = false;
 };
 
 } // namespace lw

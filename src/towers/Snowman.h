@@ -6,42 +6,26 @@
 // - SetTarget(target, spot): the unit is placed at the spot and spawned
 //   (ObjectInit::Init); stateApear plays once on track 1 and stateIdle is
 //   queued after it, looping.
-// - It subscribes to its health's knock-down when it starts; knocked down it
-//   stops its own routines (its death and despawn are its ally components').
+// - Knocked down it stops its own routines (SnowUnit).
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
+#include "towers/SnowUnit.h"
 
 #include <string>
 
 namespace lw {
 
-class BaseAnimate;
-class Base_Healthy;
-class ObjectInit;
-
-class Snowman final : public Component {
+class Snowman final : public SnowUnit {
 public:
     std::string stateApear = "appear";
     std::string stateIdle = "idle";
-    Handle<BaseAnimate> animate;
-    Handle<ObjectInit> objectInit;
-    Handle<Base_Healthy> base_Healthy;
 
     void SetTarget(GameObject* target, Vector3 spot);
-    void OnKnockDown();
-
-    void Awake() override;
-    void Start() override;
 
     static void Reflect(Fields<Snowman>& f) {
         f.Field("stateApear", &Snowman::stateApear).Field("stateIdle", &Snowman::stateIdle);
     }
-
-private:
-    bool m_subscribed = false;
 };
 
 } // namespace lw

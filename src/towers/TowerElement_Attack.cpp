@@ -1,6 +1,7 @@
 #include "towers/TowerElement_Attack.h"
 
 #include "platform/GameObject.h"
+#include "towers/Tower.h"
 #include "towers/Tower_Attack.h"
 
 namespace lw {
@@ -28,6 +29,20 @@ uint32_t TowerElement_Attack::layerTarget() const {
 const std::vector<MovementType>* TowerElement_Attack::typeTargets() const {
     const Tower_Attack* a = tower_Attack.Get();
     return a ? a->typeTargets() : nullptr;
+}
+
+Tower* TowerElement_Attack::tower() const {
+    const Tower_Attack* a = tower_Attack.Get();
+    return a ? a->tower.Get() : nullptr;
+}
+
+bool TowerElement_Attack::SkillBought(int skill) const {
+    const Tower* t = tower();
+    return t && t->skillLevel() >= skill;
+}
+
+const TowerDatabase* TowerElement_Attack::TowerDatabaseOf(const Tower& tower) {
+    return tower.database();
 }
 
 } // namespace lw

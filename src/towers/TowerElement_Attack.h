@@ -1,7 +1,8 @@
 #pragma once
 // The attacker of one tower level object: the tower attack calls Attack on
 // the element of its active level with each target it finds. The forwards
-// read the tower attack (nothing, 0 or empty without one).
+// read the tower attack (nothing, 0 or empty without one); tower() and
+// SkillBought read its tower (null and false without one).
 
 #include "battle/core/Damager.h"
 #include "data/MovementType.h"
@@ -13,6 +14,8 @@
 
 namespace lw {
 
+class Tower;
+class TowerDatabase;
 class Tower_Attack;
 
 class TowerElement_Attack : public Component {
@@ -26,9 +29,20 @@ public:
     uint32_t layerTarget() const;
     // Null for every kind.
     const std::vector<MovementType>* typeTargets() const;
+    Tower* tower() const;
+    // Skill `skill` (1 to 4) of the tower's kind is bought (Tower::skillLevel).
+    bool SkillBought(int skill) const;
+    // The tower's kind definition as a D, or null.
+    template <class D> const D* kindDatabase() const {
+        const Tower* t = tower();
+        return t ? dynamic_cast<const D*>(TowerDatabaseOf(*t)) : nullptr;
+    }
 
     // Finds tower_Attack among the ancestors (the object itself first).
     void Awake() override;
+
+private:
+    static const TowerDatabase* TowerDatabaseOf(const Tower& tower);
 };
 
 } // namespace lw

@@ -41,40 +41,25 @@ void TowerIce_Attack::Start() {
     });
 }
 
-Tower* TowerIce_Attack::tower() const {
-    const Tower_Attack* a = tower_Attack.Get();
-    return a ? a->tower.Get() : nullptr;
-}
-
 TowerPoint* TowerIce_Attack::towerPoint() const {
     const Tower_Attack* a = tower_Attack.Get();
     return a ? a->towerPoint() : nullptr;
 }
 
-const IceDatabase* TowerIce_Attack::iceDatabase() const {
-    const Tower* t = tower();
-    return t ? dynamic_cast<const IceDatabase*>(t->database()) : nullptr;
-}
-
-bool TowerIce_Attack::SkillBought(int skill) const {
-    const Tower* t = tower();
-    return t && t->skillLevel() >= skill;
-}
-
 bool TowerIce_Attack::hasAbility1() const {
-    const IceDatabase* d = iceDatabase();
+    const IceDatabase* d = kindDatabase<IceDatabase>();
     if (!d || !SkillBought(1))
         return false;
     return Extensions::GetRandomPercent(d->percentageAbility1 + (SkillBought(2) ? d->percentageAbility2 : 0));
 }
 
 bool TowerIce_Attack::hasAbility3() const {
-    const IceDatabase* d = iceDatabase();
+    const IceDatabase* d = kindDatabase<IceDatabase>();
     return d && SkillBought(3) && Extensions::GetRandomPercent(d->percentageAbility3);
 }
 
 float TowerIce_Attack::timeFreeze() const {
-    const IceDatabase* d = iceDatabase();
+    const IceDatabase* d = kindDatabase<IceDatabase>();
     if (d && SkillBought(4))
         return 1 + d->percentageAbility4 / 100;
     return kFreezeTime;

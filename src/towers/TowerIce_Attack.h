@@ -36,8 +36,6 @@
 namespace lw {
 
 class BaseAnimate;
-class IceDatabase;
-class Tower;
 class TowerPoint;
 class Tower_Data;
 
@@ -87,9 +85,6 @@ private:
     void SendTornado(GameObject* target);
     void SendSnowball(GameObject* target);
     void ThrowBall(GameObject* target);
-    const IceDatabase* iceDatabase() const;
-    bool SkillBought(int skill) const;
-    Tower* tower() const;
     TowerPoint* towerPoint() const;
     void Log(const char* action) const;
 

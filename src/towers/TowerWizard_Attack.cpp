@@ -42,21 +42,6 @@ void TowerWizard_Attack::Start() {
     });
 }
 
-Tower* TowerWizard_Attack::tower() const {
-    const Tower_Attack* a = tower_Attack.Get();
-    return a ? a->tower.Get() : nullptr;
-}
-
-const WizardDatabase* TowerWizard_Attack::wizardDatabase() const {
-    const Tower* t = tower();
-    return t ? dynamic_cast<const WizardDatabase*>(t->database()) : nullptr;
-}
-
-bool TowerWizard_Attack::SkillBought(int skill) const {
-    const Tower* t = tower();
-    return t && t->skillLevel() >= skill;
-}
-
 float TowerWizard_Attack::damageBurn() const {
     const Tower_Data* d = tower_Data.Get();
     const TowerWizardData* stats = d ? d->current<TowerWizardData>() : nullptr;
@@ -70,29 +55,29 @@ float TowerWizard_Attack::timeBurn() const {
 }
 
 bool TowerWizard_Attack::hasAbility1() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     return d && SkillBought(1) && Extensions::GetRandomPercent(d->percentageAbility1);
 }
 
 float TowerWizard_Attack::damageLavaAbility() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     return d ? d->damageAbility1 : 0;
 }
 
 float TowerWizard_Attack::timeLavaAbility() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     if (!d)
         return 0;
     return d->timeAbility1 + (SkillBought(2) ? d->timeAbility2 : 0) + (SkillBought(3) ? d->timeAbility3 : 0);
 }
 
 bool TowerWizard_Attack::hasAbility4() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     return d && SkillBought(4) && Extensions::GetRandomPercent(d->percentageAbility4);
 }
 
 float TowerWizard_Attack::timeAbility4() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     return d ? d->timeAbility4 : 0;
 }
 

@@ -38,10 +38,8 @@
 namespace lw {
 
 class BaseAnimate;
-class Tower;
 class TowerWizard_BurnCircle;
 class Tower_Data;
-class WizardDatabase;
 
 class TowerWizard_Attack final : public TowerElement_Attack {
 public:
@@ -89,9 +87,6 @@ public:
 private:
     Routine IEFire();
     void FireBall(GameObject* target);
-    const WizardDatabase* wizardDatabase() const;
-    bool SkillBought(int skill) const;
-    Tower* tower() const;
 
     bool m_subscribed = false;
 };

@@ -20,18 +20,8 @@ TEST(IceScript, IceTowersBuiltAndUpgradedWinStageOne) {
     std::vector<nlohmann::json> events = RunScript("ice-stage1", "--battle 1 --seed 3 --frames 60000",
                                                    "stage1_ice.script", &status, {"set-string TowersUsed '[6]'"});
     EXPECT_EQ(status, 0);
-    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_TRUE(ends[0]["victory"].get<bool>());
-    EXPECT_GT(ends[0]["lives"].get<int>(), 0);
-    EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
-    for (const char* type : {"tower_built", "tower_upgraded"}) {
-        SCOPED_TRACE(type);
-        std::vector<nlohmann::json> entries = OfType(events, type);
-        ASSERT_FALSE(entries.empty());
-        for (const auto& e : entries)
-            EXPECT_EQ(e["kind"], "ice");
-    }
+    ExpectWonToTheLastWave(events);
+    ExpectOnlyTowersOf(events, "ice");
     EXPECT_FALSE(OfType(events, "enemy_killed").empty());
 }
 

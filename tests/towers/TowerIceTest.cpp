@@ -43,8 +43,18 @@ protected:
         EventLog::SetCapture(true);
         EventLog::ClearCaptured();
         m_errorLog.Listen(LogLevel::Error);
-        InstallIce();
-        MakePool();
+        m_ice = InstallKind<IceDatabase, TowerIceData>(TowerID::ice, "Tower_ice", [](TowerIceData& t) {
+            t.price = 100;
+            t.range = 3;
+            t.timeAttack = 1;
+            t.damage = 100;
+            t.timeLoadSnowball = 3;
+            t.timeLifeSnowball = 2;
+            t.damageSnowball = 500;
+            t.timeLoadSnowman = 4;
+        });
+        MakeEffectPool({"Building", "BuildComplete", "HeadshotTowerPop", "Hit", "CritPop", "HeadshotPop", "Immunity",
+                        "Freeze", "Heal", "RipDie", "Stun"});
         point = MakeTowerPoint();
         driver.Step();
     }
@@ -85,12 +95,7 @@ protected:
         o->SetActive(true);
     }
 
-    static size_t Actions(std::string_view action) {
-        size_t n = 0;
-        for (const nlohmann::json& e : EventLog::OfType("tower_action"))
-            n += e["action"] == action;
-        return n;
-    }
+    static size_t Actions(std::string_view action) { return TowerActions(action); }
     static size_t Active(const char* templateName) { return FlyingShots(templateName); }
 
     TestDriver driver;
@@ -98,43 +103,6 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    void InstallIce() {
-        auto res = std::make_unique<ResourcesData>();
-        auto kind = TowerDatabase::Make(TowerID::ice);
-        kind->towerID = TowerID::ice;
-        kind->source = "Tower_ice";
-        kind->combine = true;
-        auto fill = [](std::vector<std::unique_ptr<BaseData>>& list, int count) {
-            for (int i = 0; i < count; ++i) {
-                auto t = std::make_unique<TowerIceData>();
-                t->price = 100;
-                t->range = 3;
-                t->timeAttack = 1;
-                t->damage = 100;
-                t->timeLoadSnowball = 3;
-                t->timeLifeSnowball = 2;
-                t->damageSnowball = 500;
-                t->timeLoadSnowman = 4;
-                list.push_back(std::move(t));
-            }
-        };
-        fill(kind->dataNormals, 3);
-        fill(kind->dataBranch1, 2);
-        fill(kind->dataBranch2, 2);
-        m_ice = dynamic_cast<IceDatabase*>(kind.get());
-        res->towerDatabases.push_back(std::move(kind));
-        ResourcesData::Install(std::move(res));
-    }
-    void MakePool() {
-        GameObject* templates = CreateObject("PoolTemplates", nullptr, false);
-        GameObject* o = CreateObject("Pooling", nullptr, false);
-        auto* pool = o->AddComponent<PoolingManager>();
-        for (const char* n : {"Building", "BuildComplete", "HeadshotTowerPop", "Hit", "CritPop", "HeadshotPop",
-                              "Immunity", "Freeze", "Heal", "RipDie", "Stun"})
-            pool->sources.push_back(ObjectHandle(CreateObject(n, templates)));
-        o->SetActive(true);
-    }
-
     IceDatabase* m_ice = nullptr;
     LogRecorder m_errorLog{errors};
 };

@@ -3,7 +3,7 @@
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/nav/NavMeshObstacle.h"
-#include "shell/Extensions.h"
+#include "towers/projectiles/RoadRoll.h"
 #include "towers/projectiles/ShotHit.h"
 
 namespace lw {
@@ -27,14 +27,8 @@ void SnowBall::SetTarget(GameObject* target) {
         DestroyBall();
         return;
     }
-    // Beyond the road's end the mover has arrived as it starts: the ball
-    // stands on the end.
-    const float start = road->currentDistance + kAhead;
-    transform().SetPosition(Extensions::GetPositionAtDistance(road->points, start));
+    RoadRoll::Start(*this, *mover, *road, kAhead);
     Handle<SnowBall> self(this);
-    mover->Speed = [self] { return self ? -self.Get()->speed : 0.0f; };
-    mover->Stop();
-    mover->SetPath(road->points, start, {});
     if (m_timer)
         CancelInvoke(m_timer);
     m_timer = Invoke(
@@ -46,9 +40,7 @@ void SnowBall::SetTarget(GameObject* target) {
 }
 
 void SnowBall::OnStep(Vector3 next) {
-    Vector3 e = transform().eulerAngles();
-    e.y = next.x > transform().position().x ? 0 : 180;
-    transform().SetEulerAngles(e);
+    RoadRoll::Face(transform(), next);
 }
 
 void SnowBall::OnTriggerEnter2D(Collider2D* other) {

@@ -1,8 +1,6 @@
 #include "towers/projectiles/SpiderSilkStrand.h"
 
 #include "platform/GameObject.h"
-#include "shell/Extensions.h"
-#include "towers/projectiles/ProjectileAim.h"
 #include "towers/projectiles/ShotHit.h"
 
 namespace lw {
@@ -13,13 +11,7 @@ void SpiderSilkStrand::Awake() {
 }
 
 void SpiderSilkStrand::Fire(GameObject* target) {
-    if (!ShotHit::Home(targetMove.Get(), target, [this] { OnArrived(); })) {
-        m_target.Reset();
-        gameObject()->SetActive(false);
-        return;
-    }
-    m_target = ObjectHandle(target);
-    Extensions::LookAt(gameObject(), {1, 0}, ProjectileAim::AimOf(target)->transform().position());
+    ShotHit::HomeFacing(*this, targetMove.Get(), target, m_target, [this] { OnArrived(); });
 }
 
 void SpiderSilkStrand::OnArrived() {

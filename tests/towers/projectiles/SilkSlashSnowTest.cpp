@@ -25,28 +25,10 @@ public:
     void ToSpiderWeb(float time) override { times.push_back(time); }
 };
 
-class SilkSlashSnowTest : public ProjectileTest {
+class SilkSlashSnowTest : public ShippedShotTest {
 protected:
-    SilkSlashSnowTest() {
-        Assets::SetRoot(Assets::BuiltInRoot());
-        Templates::ClearCache();
-        ComponentRegistry::Register<SilkTestWeb>("SilkTestWeb");
-    }
-    ~SilkSlashSnowTest() override {
-        Assets::SetRoot("");
-        Templates::ClearCache();
-    }
+    SilkSlashSnowTest() { ComponentRegistry::Register<SilkTestWeb>("SilkTestWeb"); }
 
-    template <class T> T* Take(const char* templateName, Vector3 at) {
-        GameObject* o = ProjectileSources::Spawn(templateName, at);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    // An enemy that triggers contacts (a trigger box) at `at`.
-    GameObject* Walker(Vector3 at, float hp = 100) {
-        GameObject* e = Spawn({.name = "walker", .position = at, .maxHp = hp, .boxWidth = 0.3f});
-        e->GetComponent<BoxCollider2D>()->isTrigger = true;
-        return e;
-    }
     // A target walking the road (-8, 0) → (8, 0), `walked` along it.
     GameObject* RoadTarget(float walked) {
         GameObject* target = CreateObject("target");
@@ -62,10 +44,6 @@ protected:
         o->GetComponent<BoxCollider2D>()->isTrigger = true;
         o->AddComponent<NavMeshObstacle>();
         return o;
-    }
-    static size_t Active(const char* templateName) {
-        GameObject* source = ProjectileSources::Get(templateName);
-        return source ? PoolingManager::Instance()->CountActive(source) : 0;
     }
     SnowBall* Ball(GameObject* target, float damage = 30) {
         SnowBall* ball = Take<SnowBall>("SnowBall_ice", At(0, 0));
