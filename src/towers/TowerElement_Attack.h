@@ -8,12 +8,14 @@
 #include "data/MovementType.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/anim/TrackEntry.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace lw {
 
+class BaseAnimate;
 class Tower;
 class TowerDatabase;
 class Tower_Attack;
@@ -41,8 +43,17 @@ public:
     // Finds tower_Attack among the ancestors (the object itself first).
     void Awake() override;
 
+protected:
+    // Subscribes OnAnimationEvent to the events of `animate` once (null:
+    // nothing), through a handle, so that a late event never reaches a gone
+    // element.
+    void ListenToEvents(BaseAnimate* animate);
+    virtual void OnAnimationEvent(TrackEntry&, const SkeletonEvent&) {}
+
 private:
     static const TowerDatabase* TowerDatabaseOf(const Tower& tower);
+
+    bool m_listening = false;
 };
 
 } // namespace lw

@@ -30,15 +30,7 @@ void TowerIce_Attack::Awake() {
 }
 
 void TowerIce_Attack::Start() {
-    BaseAnimate* a = animate.Get();
-    if (!a || m_subscribed)
-        return;
-    m_subscribed = true;
-    Handle<TowerIce_Attack> self(this);
-    a->AddEvent([self](TrackEntry& entry, const SkeletonEvent& event) {
-        if (TowerIce_Attack* element = self.Get())
-            element->OnEvent(entry, event);
-    });
+    ListenToEvents(animate.Get());
 }
 
 TowerPoint* TowerIce_Attack::towerPoint() const {

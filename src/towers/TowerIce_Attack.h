@@ -81,14 +81,15 @@ public:
             .Field("snowballSource", &TowerIce_Attack::snowballSource);
     }
 
+protected:
+    void OnAnimationEvent(TrackEntry& entry, const SkeletonEvent& event) override { OnEvent(entry, event); }
+
 private:
     void SendTornado(GameObject* target);
     void SendSnowball(GameObject* target);
     void ThrowBall(GameObject* target);
     TowerPoint* towerPoint() const;
     void Log(const char* action) const;
-
-    bool m_subscribed = false;
 };
 
 } // namespace lw

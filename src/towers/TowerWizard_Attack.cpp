@@ -31,15 +31,7 @@ void TowerWizard_Attack::Awake() {
 }
 
 void TowerWizard_Attack::Start() {
-    BaseAnimate* a = animate.Get();
-    if (!a || m_subscribed)
-        return;
-    m_subscribed = true;
-    Handle<TowerWizard_Attack> self(this);
-    a->AddEvent([self](TrackEntry& entry, const SkeletonEvent& event) {
-        if (TowerWizard_Attack* element = self.Get())
-            element->OnEvent(entry, event);
-    });
+    ListenToEvents(animate.Get());
 }
 
 float TowerWizard_Attack::damageBurn() const {

@@ -84,11 +84,12 @@ public:
             .Field("spread", &TowerWizard_Attack::spread);
     }
 
+protected:
+    void OnAnimationEvent(TrackEntry& entry, const SkeletonEvent& event) override { OnEvent(entry, event); }
+
 private:
     Routine IEFire();
     void FireBall(GameObject* target);
-
-    bool m_subscribed = false;
 };
 
 } // namespace lw
