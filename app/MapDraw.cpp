@@ -20,6 +20,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/nav/NavMeshArea.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "shell/GameScenes.h"
@@ -115,7 +116,7 @@ struct MapDrawScene {
     float reach = 0;
     FieldBox openingView;
     std::vector<std::pair<std::string, FieldBox>> covers;
-    std::vector<std::vector<Vector2>> walkable, holes;
+    std::vector<std::vector<Vector2>> walkable, holes, obstacles;
 };
 
 FieldBox ScreenToField(const Camera& camera, const Rect& r) {
@@ -177,6 +178,8 @@ void CollectWalkable(MapDrawScene& scene) {
         scene.walkable.push_back(moved(outline));
     for (const auto& hole : area->holes)
         scene.holes.push_back(moved(hole));
+    for (const NavMeshObstacle* obstacle : NavMeshObstacle::Enabled())
+        scene.obstacles.push_back(obstacle->worldOutline());
 }
 
 // Draws the gathered scene over the whole screen, above the battle and its HUD.
@@ -202,6 +205,8 @@ public:
             Polyline(outline, 2, {0.6f, 0.8f, 0.5f, 1}, true);
         for (const auto& hole : m_scene.holes)
             Polyline(hole, 2, {0.8f, 0.5f, 0.3f, 1}, true);
+        for (const auto& obstacle : m_scene.obstacles)
+            Polyline(obstacle, 2, {0.75f, 0.35f, 0.75f, 1}, true);
         DrawRoads(g);
         for (const TowerPointDefinition& point : g.towerPoints)
             DrawTowerPoint(point);

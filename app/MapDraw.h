@@ -9,7 +9,8 @@
 // - every tower point with its name and the reach of the longest-reaching
 //   level-1 tower kind (an ellipse, as the target finder measures it);
 // - the hero points and the hero start point, the camera's bounds;
-// - the walkable area's outlines and holes when the map has one;
+// - the walkable area's outlines and holes when the map has one, and its
+//   obstacles (violet);
 // - the opening view of that aspect, and over it the parts of the HUD that
 //   cover the map there (HudCovers: with the wave-call indicators the
 //   first wave shows): what lies outside them inside the view is the safe frame.

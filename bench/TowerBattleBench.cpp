@@ -68,7 +68,8 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // their plain and branch forms, and by the pets among the walkers.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
     TowerBattleFrame(state,
-                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem, TowerID::alien},
+                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
+                      TowerID::alien, TowerID::ice},
                      towercrowd::kMixedLevels, true);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);

@@ -270,11 +270,32 @@ void CheckGifts(Checker& c, const ResourcesData& res) {
     }
 }
 
+// Where the allies must be able to stand on a map with a walkable area: the
+// hero points and the hero start (heroes walk between them) and every tower
+// point's first rally point (its squad walks there).
+void CheckWalkable(Checker& c, const MapDatabase& m, const std::string& at) {
+    const MapGeometry& g = m.geometry;
+    if (g.walkable.empty())
+        return;
+    const NavMap area = g.walkable.Map();
+    auto check = [&](const std::string& field, const std::string& what, Vector2 p) {
+        if (!area.IsWalkable(p))
+            c.Fault(&m, at, field, what + " at " + MapGeometry::PointText(p) + " lies off the walkable area");
+    };
+    for (size_t i = 0; i < g.heroPoints.size(); ++i)
+        check("geometry." + At("heroPoints", i), "hero point " + std::to_string(i), g.heroPoints[i]);
+    check("geometry.heroStartPoint", "the hero start", g.heroStartPoint);
+    for (size_t t = 0; t < g.towerPoints.size(); ++t)
+        check("geometry." + At("towerPoints", t), "the rally point of tower point '" + g.towerPoints[t].name + "'",
+              g.SoldierFlagOf(g.towerPoints[t]));
+}
+
 // What the player must be able to see and use of a map: every road inside
 // the camera's bounds, every tower point inside them, off every road (its
 // tower would stand on the lanes) and clear of the other points' tap circles.
 void CheckGeometry(Checker& c, const MapDatabase& m, const std::string& at) {
     const MapGeometry& g = m.geometry;
+    CheckWalkable(c, m, at);
     for (size_t r = 0; r < g.roads.size(); ++r) {
         const RoadDefinition& road = g.roads[r];
         for (size_t i = 0; i < road.points.size(); ++i)

@@ -13,15 +13,12 @@ void CheckInField(ContentReader& r, std::string_view name, Vector2 p) {
         r.Fault(name, "point " + MapGeometry::PointText(p) + " lies outside the battle field (|x| <= 12, |y| <= 9)");
 }
 
-// Reads [[x, y], ...] into `out`.
-void ReadPoints(ContentReader& r, std::string_view name, std::vector<Vector2>& out) {
-    const Json* list = r.Array(name);
-    if (!list)
-        return;
+// Reads the list [[x, y], ...] at `name` into `out`.
+void ReadPointList(ContentReader& r, const Json& list, const std::string& name, std::vector<Vector2>& out) {
     out.clear();
-    for (size_t i = 0; i < list->size(); ++i) {
-        const Json& e = (*list)[i];
-        std::string at = std::string(name) + "[" + std::to_string(i) + "]";
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Json& e = list[i];
+        std::string at = name + "[" + std::to_string(i) + "]";
         if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_number()) {
             r.Fault(at, "must be a pair of numbers [x, y]");
             continue;
@@ -30,6 +27,62 @@ void ReadPoints(ContentReader& r, std::string_view name, std::vector<Vector2>& o
         CheckInField(r, at, p);
         out.push_back(p);
     }
+}
+
+// Reads [[x, y], ...] into `out`.
+void ReadPoints(ContentReader& r, std::string_view name, std::vector<Vector2>& out) {
+    if (const Json* list = r.Array(name))
+        ReadPointList(r, *list, std::string(name), out);
+}
+
+// Twice the signed area of a closed polygon.
+float TwiceArea(const std::vector<Vector2>& polygon) {
+    float sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
+void CheckPolygon(ContentReader& r, const std::string& at, const std::vector<Vector2>& polygon) {
+    if (polygon.size() < 3)
+        r.Fault(at, "a polygon needs at least 3 points, not " + std::to_string(polygon.size()));
+    else if (std::fabs(TwiceArea(polygon)) < 1e-4f)
+        r.Fault(at, "the polygon encloses no ground (its points lie on one line)");
+}
+
+// Reads [[[x, y], ...], ...] (a list of polygons) into `out`.
+void ReadPolygons(ContentReader& r, std::string_view name, std::vector<std::vector<Vector2>>& out) {
+    const Json* list = r.Array(name);
+    if (!list)
+        return;
+    out.clear();
+    for (size_t i = 0; i < list->size(); ++i) {
+        const std::string at = std::string(name) + "[" + std::to_string(i) + "]";
+        const Json& e = (*list)[i];
+        if (!e.is_array()) {
+            r.Fault(at, "must be a list of points [[x, y], ...]");
+            continue;
+        }
+        std::vector<Vector2> polygon;
+        ReadPointList(r, e, at, polygon);
+        CheckPolygon(r, at, polygon);
+        out.push_back(std::move(polygon));
+    }
+}
+
+WalkableArea ReadWalkable(ContentReader& r) {
+    WalkableArea area;
+    if (!r.IsObject())
+        return area;
+    ReadPoints(r, "outline", area.outline);
+    if (r.Has("outline"))
+        CheckPolygon(r, "outline", area.outline);
+    ReadPolygons(r, "holes", area.holes);
+    ReadPolygons(r, "obstacles", area.obstacles);
+    r.ReportUnknownMembers();
+    return area;
 }
 
 } // namespace
@@ -77,6 +130,17 @@ Vector2 MapGeometry::NearestOnRoad(const RoadDefinition& road, Vector2 p) {
         }
     }
     return best;
+}
+
+NavMap WalkableArea::Map() const {
+    NavMap map;
+    if (!outline.empty())
+        map.AddOutline(outline);
+    for (const std::vector<Vector2>& hole : holes)
+        map.AddHole(hole);
+    for (const std::vector<Vector2>& obstacle : obstacles)
+        map.AddHole(obstacle);
+    return map;
 }
 
 Vector2 MapGeometry::SoldierFlagOf(const TowerPointDefinition& point) const {
@@ -156,6 +220,11 @@ MapGeometry MapGeometry::Read(ContentReader& r) {
     r.Require("heroStartPoint");
     r.Read("heroStartPoint", g.heroStartPoint);
     CheckInField(r, "heroStartPoint", g.heroStartPoint);
+
+    if (const Json* walkable = r.Object("walkable")) {
+        ContentReader w = r.Nested(*walkable, "walkable");
+        g.walkable = ReadWalkable(w);
+    }
 
     if (const Json* bounds = r.Object("cameraBounds")) {
         ContentReader b = r.Nested(*bounds, "cameraBounds");

@@ -15,6 +15,7 @@
 #include "data/MovementType.h"
 #include "data/WayType.h"
 #include "platform/Math.h"
+#include "platform/nav/NavMap.h"
 
 #include <string>
 #include <utility>
@@ -29,6 +30,23 @@ struct RoadDefinition {
     float radius = 1;
     int countLand = 3;
     std::vector<Vector2> points;
+};
+
+// The ground the allies walk on (the navigation's area): inside the outline
+// and outside every hole and obstacle (see NavMap.h for the rules). Holes
+// are ground nobody walks (water, cliffs); obstacles are things standing on
+// the ground (rocks, trunks), which the battle makes objects of, so that a
+// rolling snowball breaks on them. Without an outline the whole plane is
+// walkable but for the holes and obstacles; a stage with none of the three
+// has no area and keeps the open plane.
+struct WalkableArea {
+    std::vector<Vector2> outline;
+    std::vector<std::vector<Vector2>> holes;
+    std::vector<std::vector<Vector2>> obstacles;
+
+    bool empty() const { return outline.empty() && holes.empty() && obstacles.empty(); }
+    // The area as the navigation reads it, obstacles carved as holes.
+    NavMap Map() const;
 };
 
 struct TowerPointDefinition {
@@ -61,9 +79,11 @@ public:
     // The camera's bounds as a box: centre and half extents.
     Vector2 boundsCenter;
     Vector2 boundsExtents{kFieldHalfWidth, kFieldHalfHeight};
+    WalkableArea walkable;
 
     // Reads the layout, checking every point against the battle field, the
-    // waypoint count of every road and the uniqueness of names.
+    // waypoint count of every road, the uniqueness of names and the shape of
+    // the walkable area's polygons (at least 3 points, not all on a line).
     static MapGeometry Read(ContentReader& r);
 
     // The roads of one family, in order.

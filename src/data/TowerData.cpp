@@ -9,8 +9,12 @@ void TowerData::Read(ContentReader& r) {
 
 void TowerIceData::Read(ContentReader& r) {
     TowerData::Read(r);
-    r.Read("timeLoadSnowman", timeLoadSnowman, 0, kTimeMax);
-    r.Read("timeLoadSnowball", timeLoadSnowball, 0, kTimeMax);
+    // A reload of 0 would raise a snow unit or roll a ball every frame; a
+    // level without one has no snow weapon.
+    if (r.Has("timeLoadSnowman"))
+        r.ReadAbove("timeLoadSnowman", timeLoadSnowman, 0, kTimeMax);
+    if (r.Has("timeLoadSnowball"))
+        r.ReadAbove("timeLoadSnowball", timeLoadSnowball, 0, kTimeMax);
     r.Read("timeLifeSnowball", timeLifeSnowball, 0, kTimeMax);
     r.Read("damageSnowball", damageSnowball, 0, kStatMax);
 }

@@ -3,8 +3,8 @@
 // is scaled to the enemy's box (width / 0.4) and holds a boss for a fifth of
 // the time. Refused while the enemy is a chicken.
 
+#include "battle/core/ISpiderWeb.h"
 #include "enemies/Enemy_DecoyEffect.h"
-#include "enemies/ISpiderWeb.h"
 
 namespace lw {
 

@@ -3,6 +3,7 @@
 
 #include "platform/Math.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace lw {
@@ -16,6 +17,10 @@ public:
     // step is kept within [0.001, 1], so a zero or negative step cannot run
     // for ever.
     static std::vector<Vector3> GetBezier(const std::vector<Vector3>& points, float step);
+    // The same samples into `out` (cleared first): no allocation once `out`
+    // has room for them and there are at most kMaxInPlace control points.
+    static void GetBezier(const Vector3* points, size_t count, float step, std::vector<Vector3>& out);
+    static constexpr size_t kMaxInPlace = 16;
     // n! / (k! × (n − k)!), each factorial a product of floats.
     static float Combination(int n, int k);
     // 1 × 2 × ... × n; 1 for n <= 0.

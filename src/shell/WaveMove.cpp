@@ -7,6 +7,8 @@
 #include "shell/Bezier.h"
 #include "shell/Extensions.h"
 
+#include <array>
+
 namespace lw {
 namespace {
 
@@ -38,18 +40,18 @@ void WaveMove::Stop() {
 void WaveMove::Begin(Vector3 end, ObjectHandle target, std::function<void()> callback) {
     Stop();
     Vector3 s = transform().position();
-    std::vector<Vector3> control;
-    control.reserve(8);
-    control.push_back({s.x, s.y, end.z});
-    control.push_back({s.x, s.y + 2, end.z});
+    // In place, into the curve of the last flight: a flight allocates nothing.
+    std::array<Vector3, 8> control;
+    control[0] = {s.x, s.y, end.z};
+    control[1] = {s.x, s.y + 2, end.z};
     RandomSource& random = Random::Game();
-    for (int i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < 5; ++i) {
         float r1 = random.Range(-2.0f, 2.0f);
         float r2 = random.Range(-2.0f, 2.0f);
-        control.push_back({end.x + r1, end.y + r2, end.z});
+        control[2 + i] = {end.x + r1, end.y + r2, end.z};
     }
-    control.push_back(end);
-    m_points = Bezier::GetBezier(control, 0.01f);
+    control[7] = end;
+    Bezier::GetBezier(control.data(), control.size(), 0.01f, m_points);
     m_currentDistance = 0;
     m_maxDistance = Extensions::GetLengthPath(m_points);
     m_move = StartCoroutine(IEFollow(target, end, std::move(callback)));

@@ -6,6 +6,9 @@
 #include "towers/BuildProcess.h"
 #include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/SellUpgraderItem.h"
+#include "towers/SnowTowerIce.h"
+#include "towers/Snowball.h"
+#include "towers/Snowman.h"
 #include "towers/SoldierArcher_Attack.h"
 #include "towers/Tower.h"
 #include "towers/TowerAlienElement_Action.h"
@@ -23,6 +26,10 @@
 #include "towers/TowerElectric_Branch2_Attack.h"
 #include "towers/TowerGolem.h"
 #include "towers/TowerGolem_Attack.h"
+#include "towers/TowerIce_Ability.h"
+#include "towers/TowerIce_Attack.h"
+#include "towers/TowerIce_SnowballAction.h"
+#include "towers/TowerIce_SnowmanAction.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
 #include "towers/TowerPointMaxLevelDisplay.h"
@@ -113,6 +120,14 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerAlien_SoldierManager>("TowerAlien_SoldierManager");
     ComponentRegistry::Register<TowerAlienElement_Action>("TowerAlienElement_Action");
     ComponentRegistry::Register<TowerAlien_Ability>("TowerAlien_Ability");
+    // The ice tower and its snow units.
+    ComponentRegistry::Register<TowerIce_Attack>("TowerIce_Attack");
+    ComponentRegistry::Register<TowerIce_SnowballAction>("TowerIce_SnowballAction");
+    ComponentRegistry::Register<TowerIce_SnowmanAction>("TowerIce_SnowmanAction");
+    ComponentRegistry::Register<TowerIce_Ability>("TowerIce_Ability");
+    ComponentRegistry::Register<SnowTowerIce>("SnowTowerIce");
+    ComponentRegistry::Register<Snowball>("Snowball");
+    ComponentRegistry::Register<Snowman>("Snowman");
     RegisterProjectileComponents();
 }
 

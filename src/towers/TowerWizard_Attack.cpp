@@ -31,30 +31,7 @@ void TowerWizard_Attack::Awake() {
 }
 
 void TowerWizard_Attack::Start() {
-    BaseAnimate* a = animate.Get();
-    if (!a || m_subscribed)
-        return;
-    m_subscribed = true;
-    Handle<TowerWizard_Attack> self(this);
-    a->AddEvent([self](TrackEntry& entry, const SkeletonEvent& event) {
-        if (TowerWizard_Attack* element = self.Get())
-            element->OnEvent(entry, event);
-    });
-}
-
-Tower* TowerWizard_Attack::tower() const {
-    const Tower_Attack* a = tower_Attack.Get();
-    return a ? a->tower.Get() : nullptr;
-}
-
-const WizardDatabase* TowerWizard_Attack::wizardDatabase() const {
-    const Tower* t = tower();
-    return t ? dynamic_cast<const WizardDatabase*>(t->database()) : nullptr;
-}
-
-bool TowerWizard_Attack::SkillBought(int skill) const {
-    const Tower* t = tower();
-    return t && t->skillLevel() >= skill;
+    ListenToEvents(animate.Get());
 }
 
 float TowerWizard_Attack::damageBurn() const {
@@ -70,29 +47,29 @@ float TowerWizard_Attack::timeBurn() const {
 }
 
 bool TowerWizard_Attack::hasAbility1() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     return d && SkillBought(1) && Extensions::GetRandomPercent(d->percentageAbility1);
 }
 
 float TowerWizard_Attack::damageLavaAbility() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     return d ? d->damageAbility1 : 0;
 }
 
 float TowerWizard_Attack::timeLavaAbility() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     if (!d)
         return 0;
     return d->timeAbility1 + (SkillBought(2) ? d->timeAbility2 : 0) + (SkillBought(3) ? d->timeAbility3 : 0);
 }
 
 bool TowerWizard_Attack::hasAbility4() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     return d && SkillBought(4) && Extensions::GetRandomPercent(d->percentageAbility4);
 }
 
 float TowerWizard_Attack::timeAbility4() const {
-    const WizardDatabase* d = wizardDatabase();
+    const WizardDatabase* d = kindDatabase<WizardDatabase>();
     return d ? d->timeAbility4 : 0;
 }
 

@@ -38,10 +38,8 @@
 namespace lw {
 
 class BaseAnimate;
-class Tower;
 class TowerWizard_BurnCircle;
 class Tower_Data;
-class WizardDatabase;
 
 class TowerWizard_Attack final : public TowerElement_Attack {
 public:
@@ -86,14 +84,12 @@ public:
             .Field("spread", &TowerWizard_Attack::spread);
     }
 
+protected:
+    void OnAnimationEvent(TrackEntry& entry, const SkeletonEvent& event) override { OnEvent(entry, event); }
+
 private:
     Routine IEFire();
     void FireBall(GameObject* target);
-    const WizardDatabase* wizardDatabase() const;
-    bool SkillBought(int skill) const;
-    Tower* tower() const;
-
-    bool m_subscribed = false;
 };
 
 } // namespace lw

@@ -69,13 +69,20 @@ TEST_F(AndorTest, TheWhirlHitsEveryEnemyStrictlyWithinTwiceTheRange) {
     EXPECT_FLOAT_EQ(Hp(outside), 1000);
 }
 
-TEST_F(AndorTest, TheSlashHitsTheTarget) {
+TEST_F(AndorTest, TheSlashFliesFromItsPointAndCutsTheTargetAndWhatLiesBeyondItOnItsLine) {
     AndorSpec spec;
     spec.percentageIntrinsic3 = 100;
     SetUpHero(spec, {3});
-    GameObject* foe = FirstBlow();
+    GameObject* foe = Foe({1.0f, 0.3f, 0}, 100000);
+    ASSERT_TRUE(
+        driver.RunUntil([&] { return Hero()->GetComponentInChildren<BaseAnimate>()->IsAnimation("slash", 1); }, 120));
+    const Vector3 from = Hero()->Find("Visual/SlashPoint")->transform().position();
+    const Vector3 aim = foe->transform().position();
+    const Vector3 beyond = aim + (aim - from).Normalized() * 3;
+    GameObject* behind = Foe({beyond.x, beyond.y, beyond.y}, 100000);
+    ASSERT_TRUE(driver.RunUntil([&] { return Hp(behind) < 100000; }, 120)) << "the slash flies on past its target";
     EXPECT_FLOAT_EQ(Hp(foe), 100000 - 100);
-    EXPECT_TRUE(Hero()->GetComponentInChildren<BaseAnimate>()->IsAnimation("slash", 1));
+    EXPECT_FLOAT_EQ(Hp(behind), 100000 - 100);
 }
 
 TEST_F(AndorTest, CritsDoubleTheBlowTheBuffDoublesItAgainAndStunsRollPerHit) {

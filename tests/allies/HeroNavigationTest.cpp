@@ -1,11 +1,29 @@
 #include "HeroTestSupport.h"
 
+#include "platform/Collider2D.h"
 #include "platform/nav/NavMesh.h"
 
 namespace lw::test {
 namespace {
 
-class HeroNavigationTest : public HeroTest {};
+class HeroNavigationTest : public HeroTest {
+protected:
+    struct Walk {
+        bool crossed = false; // ever stood off the walkable area
+        float lowest = 0;     // the lowest y reached
+    };
+    // Follows the hero's walk from the hero start until its move ends.
+    Walk WatchWalkIn() {
+        Walk w;
+        EXPECT_TRUE(driver.RunUntil([&] {
+            Vector3 p = HeroPos();
+            w.crossed = w.crossed || !NavMesh::IsWalkable(p.XY());
+            w.lowest = std::min(w.lowest, p.y);
+            return !HeroPart<Ally_Motor>()->forceMoving;
+        }));
+        return w;
+    }
+};
 
 // A wall across the way from the hero start (-6, 0) to the hero point (2, 0).
 const std::vector<std::vector<Vector2>> kWall = {{{-1, -2}, {1, -2}, {1, 3}, {-1, 3}}};
@@ -13,19 +31,40 @@ const std::vector<std::vector<Vector2>> kWall = {{{-1, -2}, {1, -2}, {1, 3}, {-1
 TEST_F(HeroNavigationTest, WalksAroundAHoleOfTheWalkableArea) {
     Install({}, {{2, 0}});
     StartScene(kWall);
-    bool crossed = false;
-    float lowest = 0;
-    ASSERT_TRUE(driver.RunUntil([&] {
-        Vector3 p = HeroPos();
-        crossed = crossed || !NavMesh::IsWalkable(p.XY());
-        lowest = std::min(lowest, p.y);
-        return !HeroPart<Ally_Motor>()->forceMoving;
-    }));
-    EXPECT_FALSE(crossed);
+    const Walk walk = WatchWalkIn();
+    EXPECT_FALSE(walk.crossed);
     // Around the wall's lower end, the shorter way.
-    EXPECT_LT(lowest, -1.99f);
+    EXPECT_LT(walk.lowest, -1.99f);
     EXPECT_NEAR(HeroPos().x, 2, 1e-3);
     EXPECT_NEAR(HeroPos().y, 0, 1e-3);
+}
+
+TEST_F(HeroNavigationTest, WalksAroundTheObstacleOfTheStagesOwnWalkableAreaAndStaysInsideItsOutline) {
+    WalkableArea walkable;
+    walkable.outline = {{-8, -3}, {8, -3}, {8, 4}, {-8, 4}};
+    walkable.obstacles = kWall;
+    Install({}, {{2, 0}}, {-6, 0}, walkable);
+    StartScene();
+    GameObject* obstacle = driver.engine().FindByPath("Map/Walkable/Obstacle0");
+    ASSERT_NE(obstacle, nullptr) << "the stage's obstacle stands on the map";
+    ASSERT_NE(obstacle->GetComponent<Collider2D>(), nullptr);
+    EXPECT_TRUE(obstacle->GetComponent<Collider2D>()->isTrigger);
+    EXPECT_FALSE(NavMesh::IsWalkable({0, 0}));
+    EXPECT_FALSE(NavMesh::IsWalkable({0, -3.5f})) << "below the outline";
+    const Walk walk = WatchWalkIn();
+    EXPECT_FALSE(walk.crossed);
+    EXPECT_LT(walk.lowest, -1.99f) << "round the obstacle's lower end, inside the outline";
+    EXPECT_NEAR(HeroPos().x, 2, 1e-3);
+}
+
+TEST_F(HeroNavigationTest, AStageWithoutAWalkableAreaKeepsTheOpenPlane) {
+    Install();
+    StartScene();
+    EXPECT_EQ(driver.engine().FindByPath("Map/Walkable"), nullptr);
+    for (Vector2 p : {Vector2{0, 0}, Vector2{-11.9f, 8.9f}, Vector2{30, -30}}) {
+        SCOPED_TRACE(p.x);
+        EXPECT_TRUE(NavMesh::IsWalkable(p));
+    }
 }
 
 TEST_F(HeroNavigationTest, AnOrderIntoAHoleReportsFailureAndStandsWhereItStopped) {

@@ -53,6 +53,8 @@
 #include "support/LogRecorder.h"
 #include "support/TempAssets.h"
 
+#include "towers/projectiles/ProjectileComponents.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,6 +183,7 @@ protected:
         RegisterShellComponents();
         RegisterBattleComponents();
         RegisterAllyComponents();
+        RegisterProjectileComponents();
         ComponentRegistry::Register<TestFoe>("TestFoe");
         ComponentRegistry::Register<TestEffect>("TestEffect");
         ResetBattleState(2, 7);
@@ -193,10 +196,12 @@ protected:
         ResourcesData::Unload();
     }
 
-    // Installs Andor and stage 2's map: hero points, the hero start, no roads.
-    // `more` adds to the registry before it is installed (pets, for one).
+    // Installs Andor and stage 2's map: hero points, the hero start, no
+    // roads, and the stage's walkable area when given. `more` adds to the
+    // registry before it is installed (pets, for one).
     void Install(const AndorSpec& spec = {}, std::vector<Vector2> heroPoints = {{0, 0}, {2, -3}},
-                 Vector2 heroStart = {-6, 0}, const std::function<void(ResourcesData&)>& more = {}) {
+                 Vector2 heroStart = {-6, 0}, WalkableArea walkable = {},
+                 const std::function<void(ResourcesData&)>& more = {}) {
         auto res = std::make_unique<ResourcesData>();
         std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::andor);
         hero->sources = {"Hero_andor"};
@@ -225,6 +230,7 @@ protected:
         map.stage = 2;
         map.geometry.heroPoints = std::move(heroPoints);
         map.geometry.heroStartPoint = heroStart;
+        map.geometry.walkable = std::move(walkable);
         res->mapDatabases.push_back(MapDatabase{});
         res->mapDatabases.back().stage = 1;
         res->mapDatabases.push_back(map);
@@ -336,6 +342,7 @@ private:
     void MakeAssets() {
         m_assets.LinkFolder("templates/battle");
         m_assets.LinkFile("templates/Hero_andor.json");
+        m_assets.LinkFile("templates/Slash_andor.json");
         m_assets.LinkTextsAndSettings();
         m_assets.Write("test/Foe", R"({"name": "Foe", "layer": 8, "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000, "timeAttack": 1}},

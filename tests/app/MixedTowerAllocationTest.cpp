@@ -1,7 +1,8 @@
 // A battle frame of the mixed crowd once warm: archers, turrets, electric
-// towers and wizards in their top plain level and at the last node of each
-// branch, and golem towers throwing from their top level, with their shells,
-// rockets, balls, chains, lava, healing rings, rocks and hit effects, and pets
+// towers, wizards and ice towers in their top plain level and at the last
+// node of each branch, and golem towers throwing from their top level, with
+// their shells, rockets, balls, chains, lava, healing rings, rocks, freezing
+// balls, rolling snowballs, snowmen coming and going and hit effects, and pets
 // among the walkers, falling to their graves and coming back, the shaker's
 // rings coming and going. The warm-up lets the crowd walk past every tower, so
 // that each pool and list has met its largest fight: before that, a tower
@@ -30,19 +31,19 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     // Events are printed only when asked for; a player's battle records none.
     EventLog::SetCapture(false);
     towercrowd::Register();
-    towercrowd::Scene scene =
-        towercrowd::Build({TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem},
-                          towercrowd::kMixedLevels);
+    towercrowd::Scene scene = towercrowd::Build(
+        {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem, TowerID::ice},
+        towercrowd::kMixedLevels);
     ASSERT_TRUE(scene.ok);
     std::vector<ObjectHandle> pets = petcrowd::Add(scene.enemies);
     ASSERT_FALSE(pets.empty());
-    driver.AdvanceSeconds(260, 60 * 60);
+    driver.AdvanceSeconds(320, 60 * 60);
     const float damageBefore = towercrowd::DamageTaken(scene);
 
     AllocationCounter::Begin();
     int firstFrame = 0;
     size_t shells = 0, rockets = 0, chains = 0, electricBalls = 0, ballLightnings = 0, balls = 0, rocks = 0;
-    size_t graves = 0, rings = 0, petsDown = 0;
+    size_t iceBalls = 0, snowballs = 0, snowmen = 0, graves = 0, rings = 0, petsDown = 0;
     for (int f = 1; f <= 600; ++f) {
         driver.Step();
         if (firstFrame == 0 && AllocationCounter::Count() > 0)
@@ -51,7 +52,8 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
              {std::pair{"Cannon_turret", &shells}, std::pair{"RocketChaseSeparate_turret", &rockets},
               std::pair{"LightningElectric_tower", &chains}, std::pair{"BallElectricTower_electric", &electricBalls},
               std::pair{"Lightning_electric", &ballLightnings}, std::pair{"WizardBall_wizard", &balls},
-              std::pair{"Rock_golem", &rocks}})
+              std::pair{"Rock_golem", &rocks}, std::pair{"BallIceTower_ice", &iceBalls},
+              std::pair{"SnowBall_ice", &snowballs}, std::pair{"Snowman_ice", &snowmen}})
             if (GameObject* source = ProjectileSources::Get(name))
                 *seen = std::max(*seen, PoolingManager::Instance()->CountActive(source));
         for (auto [name, seen] : {std::pair{"RipDiePet_pet", &graves}, std::pair{"ShakerCircle_pet", &rings}})
@@ -76,6 +78,9 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     EXPECT_GT(petsDown, 0u) << "pets fallen";
     EXPECT_GT(rings, 0u) << "shaker rings on the road";
     EXPECT_GT(rocks, 0u) << "golem rocks in flight";
+    EXPECT_GT(iceBalls, 0u) << "ice balls in flight";
+    EXPECT_GT(snowballs, 0u) << "snowballs rolling";
+    EXPECT_GT(snowmen, 0u) << "snowmen fighting";
     EXPECT_GT(towercrowd::DamageTaken(scene) - damageBefore, 0.f) << "the towers were busy";
     int walking = 0;
     for (const ObjectHandle& h : scene.enemies)

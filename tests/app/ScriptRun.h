@@ -111,4 +111,24 @@ inline void ExpectWonByOneKind(const std::vector<nlohmann::json>& events, const 
     EXPECT_FALSE(OfType(events, "enemy_killed").empty());
 }
 
+// The run ended once, won, with lives left, at its last wave.
+inline void ExpectWonToTheLastWave(const std::vector<nlohmann::json>& events) {
+    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0]["victory"].get<bool>());
+    EXPECT_GT(ends[0]["lives"].get<int>(), 0);
+    EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
+}
+
+// Towers were built and upgraded, all of `kind`.
+inline void ExpectOnlyTowersOf(const std::vector<nlohmann::json>& events, const char* kind) {
+    for (const char* type : {"tower_built", "tower_upgraded"}) {
+        SCOPED_TRACE(type);
+        std::vector<nlohmann::json> entries = OfType(events, type);
+        ASSERT_FALSE(entries.empty());
+        for (const auto& e : entries)
+            EXPECT_EQ(e["kind"], kind);
+    }
+}
+
 } // namespace lw::test

@@ -104,6 +104,35 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
              t.Content("maps/map1.json")["geometry"]["towerPoints"][1]["position"] = test::J("[1, 3]");
          },
          "content/maps/map1.json", "geometry.towerPoints[1].position", "from tower point 'TowerPoint1'"},
+        {"a walkable outline of two points",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["walkable"] = test::J(R"({"outline": [[0, 0], [1, 1]]})");
+         },
+         "content/maps/map1.json", "geometry.walkable.outline", "at least 3 points, not 2"},
+        {"a walkable hole whose points lie on a line",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["walkable"] = test::J(R"({"holes": [[[0, 5], [1, 5], [2, 5]]]})");
+         },
+         "content/maps/map1.json", "geometry.walkable.holes[0]", "encloses no ground"},
+        {"a hero point in a hole of the walkable area",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["walkable"] =
+                 test::J(R"({"outline": [[-12, -9], [12, -9], [12, 9], [-12, 9]],
+                             "holes": [[[-1, -1], [1, -1], [1, 0.5], [-1, 0.5]]]})");
+         },
+         "content/maps/map1.json", "geometry.heroPoints[0]", "hero point 0 at (0, 0) lies off the walkable area"},
+        {"a tower point's rally point in an obstacle",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["walkable"] =
+                 test::J(R"({"obstacles": [[[-1, 0.5], [1, 0.5], [1, 1.5], [-1, 1.5]]]})");
+         },
+         "content/maps/map1.json", "geometry.towerPoints[0]", "rally point of tower point 'TowerPoint1'"},
+        {"the walkable area's hero start off its outline",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["walkable"] =
+                 test::J(R"({"outline": [[-12, -9], [8, -9], [8, 9], [-12, 9]]})");
+         },
+         "content/maps/map1.json", "geometry.heroStartPoint", "the hero start at (9, 0) lies off"},
         {"a wave naming a road past the last",
          [](ContentCheckTest& t) { t.Content("waves1.json")["waves"][1]["groups"][0]["pathIndexNormal"] = 1; },
          "content/waves1.json", "waves[1].groups[0].pathIndexNormal", "names road 1 of the normal road roads"},
@@ -118,6 +147,9 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
         {"a reload time of 0",
          [](ContentCheckTest& t) { t.Content("towers.json")[1]["dataBranch1"][1]["timeAttack"] = 0; },
          "content/towers.json", "[1].dataBranch1[1].timeAttack", "above 0"},
+        {"an ice branch raising a snow unit every frame",
+         [](ContentCheckTest& t) { t.Content("towers.json")[6]["dataBranch2"][0]["timeLoadSnowman"] = 0; },
+         "content/towers.json", "[6].dataBranch2[0].timeLoadSnowman", "above 0"},
         {"a reload time left out",
          [](ContentCheckTest& t) { t.Content("enemies.json")[0]["data"].erase("timeAttack"); }, "content/enemies.json",
          "[0].data.timeAttack", "above 0"},

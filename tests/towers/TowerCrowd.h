@@ -7,6 +7,7 @@
 // size, and their pace lowered so that none reaches the road's end. No test
 // framework here.
 
+#include "allies/AllyComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
@@ -52,7 +53,7 @@ inline constexpr float kEnemySpeed = 0.4f;
 
 // The forms of a mixed crowd, a round of the kinds each: the top plain
 // level and the last node of each branch (rockets and ring blasts, ghosts and
-// healing rings, the electric ball).
+// healing rings, the electric ball, rolling snowballs and snowmen).
 inline const std::vector<TowerLevel> kMixedLevels = {{3, 0, 0}, {4, 1, 3}, {4, 2, 3}};
 
 struct Scene {
@@ -66,6 +67,7 @@ inline void Register() {
     RegisterBattleComponents();
     RegisterTowerComponents();
     RegisterEnemyComponents();
+    RegisterAllyComponents();
 }
 
 // Loads the content pack (the store in memory, normal stage 1) and builds
@@ -110,8 +112,9 @@ inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer},
     GameObject* templates = CreateObject("PoolTemplates", nullptr, false);
     GameObject* poolObject = CreateObject("Pooling", nullptr, false);
     auto* pool = poolObject->AddComponent<PoolingManager>();
-    for (const char* name : {"Hit", "CritPop", "HeadshotPop", "Immunity", "GoldPop", "Building", "BuildComplete",
-                             "UpgradeComplete", "RangeTowerPop", "ElectricShock", "Stun", "Burn"}) {
+    for (const char* name :
+         {"Hit", "CritPop", "HeadshotPop", "Immunity", "GoldPop", "Building", "BuildComplete", "UpgradeComplete",
+          "RangeTowerPop", "ElectricShock", "Stun", "Burn", "Freeze", "Heal", "RipDie"}) {
         GameObject* t = CreateObject(name, templates);
         t->AddComponent<ShotEffect>()->life = 0.3f;
         pool->sources.push_back(ObjectHandle(t));

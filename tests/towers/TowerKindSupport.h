@@ -7,11 +7,14 @@
 #include "battle/core/TargetManager.h"
 #include "battle/state/GamePlay_Data.h"
 #include "data/GameSetup.h"
+#include "data/ResourcesData.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/Templates.h"
 #include "platform/testing/TestDriver.h"
+#include "shell/PoolingManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
 #include "towers/Tower.h"
@@ -22,6 +25,10 @@
 #include "towers/Tower_Data.h"
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
 
 namespace lw::test {
 
@@ -62,6 +69,47 @@ inline Tower* BuildTowerAt(TestDriver& driver, TowerPoint& point, const TowerDat
     }
     driver.Step();
     return tower;
+}
+
+// Installs the content of one tower kind: the definition of `id` from the
+// template `source`, combining, with three normal levels and two nodes on
+// each branch, each level a fresh Data that `stats` fills. The definition
+// is returned as a D for the test to change.
+template <class D, class Data> D* InstallKind(TowerID id, const char* source, void (*stats)(Data&)) {
+    auto res = std::make_unique<ResourcesData>();
+    auto kind = TowerDatabase::Make(id);
+    kind->towerID = id;
+    kind->source = source;
+    kind->combine = true;
+    for (auto* list : {&kind->dataNormals, &kind->dataBranch1, &kind->dataBranch2})
+        for (int i = 0; i < (list == &kind->dataNormals ? 3 : 2); ++i) {
+            auto level = std::make_unique<Data>();
+            stats(*level);
+            list->push_back(std::move(level));
+        }
+    D* installed = dynamic_cast<D*>(kind.get());
+    res->towerDatabases.push_back(std::move(kind));
+    ResourcesData::Install(std::move(res));
+    return installed;
+}
+
+// A pool of placeholder effects of these names (the pops, hits and status
+// looks a tower and its targets show).
+inline void MakeEffectPool(std::initializer_list<const char*> names) {
+    GameObject* templates = CreateObject("PoolTemplates", nullptr, false);
+    GameObject* o = CreateObject("Pooling", nullptr, false);
+    auto* pool = o->AddComponent<PoolingManager>();
+    for (const char* n : names)
+        pool->sources.push_back(ObjectHandle(CreateObject(n, templates)));
+    o->SetActive(true);
+}
+
+// How many of the captured "tower_action" events name `action`.
+inline size_t TowerActions(std::string_view action) {
+    size_t n = 0;
+    for (const nlohmann::json& e : EventLog::OfType("tower_action"))
+        n += e["action"] == action;
+    return n;
 }
 
 // The element of the tower's active level as an E, or null.

@@ -58,6 +58,16 @@ class Field:
         self.heroes = [tuple(p) for p in geometry.get("heroPoints", [])]
         if "heroStartPoint" in geometry:
             self.heroes.append(tuple(geometry["heroStartPoint"]))
+        walkable = geometry.get("walkable", {})
+        # Ground nobody stands on: the decorations keep off it.
+        self.blocked = [[tuple(q) for q in poly] for poly in walkable.get("holes", []) + walkable.get("obstacles", [])]
+        self.obstacles = [[tuple(q) for q in poly] for poly in walkable.get("obstacles", [])]
+
+    def in_blocked(self, p, margin=0.4):
+        for poly in self.blocked:
+            if inside(poly, p) or min(seg_dist(p, a, b) for a, b in zip(poly, poly[1:] + poly[:1])) < margin:
+                return True
+        return False
 
     def road_clearance(self, p):
         best = 1e9
@@ -74,6 +84,28 @@ class Field:
         for q in self.heroes:
             best = min(best, math.hypot(p[0] - q[0], p[1] - q[1]) - 0.6)
         return best
+
+
+def inside(poly, p):
+    """Even-odd test of a point against a closed polygon."""
+    result = False
+    for (ax, ay), (bx, by) in zip(poly, poly[1:] + poly[:1]):
+        if (ay > p[1]) != (by > p[1]) and p[0] < ax + (p[1] - ay) * (bx - ax) / (by - ay):
+            result = not result
+    return result
+
+
+def draw_obstacle(d, poly, world):
+    """A stage's obstacle (the walkable area's, where rolling snowballs
+    break): a boulder filling its outline, lit from the upper left."""
+    pts = [to_svg(q) for q in poly]
+    cx = sum(x for x, _ in pts) / len(pts)
+    cy = sum(y for _, y in pts) / len(pts)
+    d.ellipse(cx, cy + 0.25, 0.9 * max(abs(x - cx) for x, _ in pts) + 0.2, 0.22, "#000000", line=0, flat=True,
+              opacity=0.25)
+    d.poly(pts, "#9a8c7a", line=0.07)
+    d.poly([(cx + (x - cx) * 0.55 - 0.12, cy + (y - cy) * 0.55 - 0.12) for x, y in pts], "#b3a692", line=0, flat=True)
+    d.polyline([(cx - 0.2, cy - 0.1), (cx + 0.05, cy + 0.15), (cx + 0.25, cy + 0.05)], "#6b5f50", 0.06)
 
 
 def extended(points, by=2.5):
@@ -267,6 +299,8 @@ def backdrop(stage, geometry):
     draw_water(d, water, world, rnd)
     for road in field.roads:
         draw_road(d, road, world)
+    for poly in field.obstacles:
+        draw_obstacle(d, poly, world)
     # Decorations: off the roads, the points and the water, farther ones first.
     placed = []
     for attempt in range(900):
@@ -277,6 +311,8 @@ def backdrop(stage, geometry):
         # The foot and the crown (which stands a unit higher) both stay clear.
         crown = (p[0], p[1] + 0.9 * s)
         if min(field.clearance(p), field.clearance(crown)) < 0.55 * s or in_water(water, p, 0.5):
+            continue
+        if field.in_blocked(p):
             continue
         if any(math.hypot(p[0] - q[0], p[1] - q[1]) < 1.0 for q, _, _ in placed):
             continue

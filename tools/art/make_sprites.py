@@ -22,6 +22,7 @@ sys.path.insert(0, HERE)
 import aliens  # noqa: E402
 import backdrops  # noqa: E402
 import heroes  # noqa: E402
+import ice  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
 import summons  # noqa: E402
@@ -72,10 +73,12 @@ def pictures():
         "hud": {**icons.make_icons(), **icons.make_gift_icons(gifts()), **heroes.make_gift_portraits(gifts()),
                 **heroes.make_avatars()},
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
-        "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers()},
+        "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers(),
+                   **ice.make_towers()},
         "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
-                  **kinds.make_beams(), **summons.make_units(), **aliens.make_allies()},
-        "effects": {**units.make_effects(), **kinds.make_effects()},
+                  **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
+                  **ice.make_units()},
+        "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }

@@ -7,10 +7,13 @@
 #include "data/GameSetup.h"
 #include "data/MapDatabase.h"
 #include "data/ResourcesData.h"
+#include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
+#include "platform/nav/NavMeshArea.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/render/LineRenderer.h"
 #include "shell/camera/Camera_Movement.h"
 
@@ -66,6 +69,27 @@ void BuildPaths(GameObject* mapObject, const MapGeometry& geometry) {
     }
 }
 
+// The stage's walkable area on the map object (the navigation uses the area
+// enabled last), and each obstacle as an object of its own: the area carves
+// it out while it is enabled, and a rolling shot meets its trigger outline.
+void BuildWalkable(GameObject* mapObject, const WalkableArea& walkable) {
+    if (walkable.empty())
+        return;
+    GameObject* areaObject = CreateObject("Walkable", mapObject, false);
+    NavMeshArea* area = areaObject->AddComponent<NavMeshArea>();
+    if (!walkable.outline.empty())
+        area->outlines = {walkable.outline};
+    area->holes = walkable.holes;
+    for (size_t i = 0; i < walkable.obstacles.size(); ++i) {
+        GameObject* o = CreateObject("Obstacle" + std::to_string(i), areaObject);
+        PolygonCollider2D* shape = o->AddComponent<PolygonCollider2D>();
+        shape->points = walkable.obstacles[i];
+        shape->isTrigger = true;
+        o->AddComponent<NavMeshObstacle>();
+    }
+    areaObject->SetActive(true);
+}
+
 } // namespace
 
 void GamePlay_LoadMap::Awake() {
@@ -112,6 +136,7 @@ GameObject* GamePlay_LoadMap::BuildMap(const MapDatabase& map) {
     backdrop->center = map.geometry.boundsCenter;
     backdrop->extents = map.geometry.boundsExtents;
     BuildPaths(mapObject, map.geometry);
+    BuildWalkable(mapObject, map.geometry.walkable);
     GameObject* heroPoints = CreateObject("HeroPoints", mapObject);
     for (size_t i = 0; i < map.geometry.heroPoints.size(); ++i)
         CreateObject("HeroPoint" + std::to_string(i), heroPoints)

@@ -9,7 +9,11 @@
 //   its roads ("Paths", one path object per road of the definition's
 //   geometry, its waypoints as children at depth z = y, the road drawn
 //   under the units), hero points and a ground over the camera bounds, so
-//   the content's maps need only their art.
+//   the content's maps need only their art. A geometry with a walkable area
+//   adds "Walkable" (a NavMeshArea of its outline and holes, the area the
+//   navigation uses) with one "Obstacle<i>" child per obstacle (a trigger
+//   PolygonCollider2D and a NavMeshObstacle); without one the navigation
+//   keeps the open plane.
 // - Building a map hands its camera bounds to the battle camera
 //   (Camera_Movement::SetLoadedBounds); the loader's end clears them.
 // - A stage without a map definition is logged, the player is told

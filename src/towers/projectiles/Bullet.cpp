@@ -1,8 +1,6 @@
 #include "towers/projectiles/Bullet.h"
 
 #include "platform/GameObject.h"
-#include "shell/Extensions.h"
-#include "towers/projectiles/ProjectileAim.h"
 #include "towers/projectiles/ShotHit.h"
 
 namespace lw {
@@ -15,13 +13,7 @@ void Bullet::Awake() {
 void Bullet::Fire(GameObject* target, Vector3 offset) {
     if (TargetMove* move = targetMove.Get())
         move->offset = offset;
-    if (!ShotHit::Home(targetMove.Get(), target, [this] { OnArrived(); })) {
-        m_target.Reset();
-        gameObject()->SetActive(false);
-        return;
-    }
-    m_target = ObjectHandle(target);
-    Extensions::LookAt(gameObject(), {1, 0}, ProjectileAim::AimOf(target)->transform().position());
+    ShotHit::HomeFacing(*this, targetMove.Get(), target, m_target, [this] { OnArrived(); });
 }
 
 void Bullet::OnArrived() {

@@ -24,6 +24,7 @@
 #include "towers/projectiles/GhostPinett.h"
 #include "towers/projectiles/IceCannonBall.h"
 #include "towers/projectiles/IceDamager.h"
+#include "towers/projectiles/Icicle.h"
 #include "towers/projectiles/Laser.h"
 #include "towers/projectiles/LaserShoot.h"
 #include "towers/projectiles/Lava.h"
@@ -41,6 +42,11 @@
 #include "towers/projectiles/SecretBox.h"
 #include "towers/projectiles/ShotEffect.h"
 #include "towers/projectiles/SkullPinett.h"
+#include "towers/projectiles/Slash.h"
+#include "towers/projectiles/SnowBall.h"
+#include "towers/projectiles/SpiderSilk.h"
+#include "towers/projectiles/SpiderSilkRope.h"
+#include "towers/projectiles/SpiderSilkSkill.h"
 #include "towers/projectiles/Tornado.h"
 #include "towers/projectiles/WhalesBall.h"
 #include "towers/projectiles/WizardBall.h"
@@ -97,6 +103,13 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<AxitBall>("AxitBall");
     ComponentRegistry::Register<Axit>("Axit");
     ComponentRegistry::Register<BallGhidorad>("BallGhidorad");
+    // Silk, slashes, icicles and snowballs.
+    ComponentRegistry::Register<Slash>("Slash");
+    ComponentRegistry::Register<SnowBall>("SnowBall");
+    ComponentRegistry::Register<SpiderSilk>("SpiderSilk");
+    ComponentRegistry::Register<SpiderSilkRope>("SpiderSilkRope");
+    ComponentRegistry::Register<SpiderSilkSkill>("SpiderSilkSkill");
+    ComponentRegistry::Register<Icicle>("Icicle");
 }
 
 } // namespace lw

@@ -33,6 +33,18 @@ bool ShotHit::Home(TargetMove* move, GameObject* target, std::function<void()> a
     return true;
 }
 
+bool ShotHit::HomeFacing(Component& shot, TargetMove* move, GameObject* target, ObjectHandle& kept,
+                         std::function<void()> arrived) {
+    if (!Home(move, target, std::move(arrived))) {
+        kept.Reset();
+        shot.gameObject()->SetActive(false);
+        return false;
+    }
+    kept = ObjectHandle(target);
+    Extensions::LookAt(shot.gameObject(), {1, 0}, ProjectileAim::AimOf(target)->transform().position());
+    return true;
+}
+
 bool ShotHit::HomeBall(Component& shot, TargetMove* move, GameObject* target, std::function<void()> arrived,
                        std::function<void()> timedOut, float seconds, uint32_t& timeOut) {
     if (!Home(move, target, std::move(arrived)))

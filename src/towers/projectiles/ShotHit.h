@@ -3,6 +3,7 @@
 // the hit through the victim's IDamageable, the aim on a unit, and their
 // endings. Frame loop only; nothing here allocates.
 
+#include "platform/Handle.h"
 #include "platform/Math.h"
 
 #include <cstdint>
@@ -32,6 +33,11 @@ public:
     // one) that calls `arrived` there; false, and no flight, for a null or
     // destroyed target or a missing mover.
     static bool Home(TargetMove* move, GameObject* target, std::function<void()> arrived);
+    // Home for a shot that keeps its target and faces it: on success `kept`
+    // holds the target and the shot's +x turns toward the aim; else `kept`
+    // is cleared, the shot switches off and the result is false.
+    static bool HomeFacing(Component& shot, TargetMove* move, GameObject* target, ObjectHandle& kept,
+                           std::function<void()> arrived);
     // Home with a time-out, for the balls that burst when they have not
     // arrived in time: `timedOut` runs after `seconds` of game time unless
     // StopBall comes first (the id is kept in `timeOut`); plays

@@ -5,25 +5,9 @@
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "towers/projectiles/ProjectileSources.h"
+#include "towers/projectiles/RoadRoll.h"
 
 namespace lw {
-namespace {
-
-// The point of a polyline at `distance` from its start, clamped to its ends.
-Vector3 TornadoPointAt(const std::vector<Vector3>& points, float distance) {
-    if (points.empty())
-        return {};
-    float left = distance;
-    for (size_t i = 1; i < points.size(); ++i) {
-        float length = Vector3::Distance(points[i - 1], points[i]);
-        if (left <= length && length > 0)
-            return points[i - 1] + (points[i] - points[i - 1]) * (left / length);
-        left -= length;
-    }
-    return points.back();
-}
-
-} // namespace
 
 void Tornado::Awake() {
     if (!pathMovement)
@@ -45,12 +29,8 @@ void Tornado::SetTarget(GameObject* target) {
         DestroyBall();
         return;
     }
-    const float start = road->currentDistance + kAhead;
-    transform().SetPosition(TornadoPointAt(road->points, start));
+    RoadRoll::Start(*this, *mover, *road, kAhead);
     Handle<Tornado> self(this);
-    mover->Speed = [self] { return self ? -self.Get()->speed : 0.0f; };
-    mover->Stop();
-    mover->SetPath(road->points, start, {});
     if (m_timer)
         CancelInvoke(m_timer);
     m_timer = Invoke(
@@ -62,9 +42,7 @@ void Tornado::SetTarget(GameObject* target) {
 }
 
 void Tornado::OnStep(Vector3 next) {
-    Vector3 e = transform().eulerAngles();
-    e.y = next.x > transform().position().x ? 0 : 180;
-    transform().SetEulerAngles(e);
+    RoadRoll::Face(transform(), next);
 }
 
 void Tornado::OnTriggerEnter2D(Collider2D* other) {

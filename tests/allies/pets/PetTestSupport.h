@@ -116,7 +116,7 @@ protected:
         auto holder = std::make_shared<std::unique_ptr<PetData>>(std::move(record));
         if (source.empty())
             source = "Pet_" + std::string(EnumName(id));
-        Install(hero, {{0, 0}, {2, -3}}, {-6, 0}, [id, holder, source](ResourcesData& res) {
+        Install(hero, {{0, 0}, {2, -3}}, {-6, 0}, {}, [id, holder, source](ResourcesData& res) {
             auto pet = std::make_unique<PetDatabase>();
             pet->petID = id;
             pet->source = source;

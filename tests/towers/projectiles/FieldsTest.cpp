@@ -45,34 +45,13 @@ public:
     void Deactivate(float time, std::string effect) override { deactivations.push_back({time, effect}); }
 };
 
-class FieldsTest : public ProjectileTest {
+class FieldsTest : public ShippedShotTest {
 protected:
     FieldsTest() {
-        Assets::SetRoot(Assets::BuiltInRoot());
-        Templates::ClearCache();
         ComponentRegistry::Register<TestTakeAway>("TestTakeAway");
         ComponentRegistry::Register<TestChicken>("TestChicken");
         ComponentRegistry::Register<TestPointLock>("TestPointLock");
         ComponentRegistry::Register<TestHypnosis>("TestHypnosis");
-    }
-    ~FieldsTest() override {
-        Assets::SetRoot("");
-        Templates::ClearCache();
-    }
-
-    template <class T> T* Take(const char* templateName, Vector3 at) {
-        GameObject* o = ProjectileSources::Spawn(templateName, at);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    // An enemy that triggers contacts (a trigger box) at `at`.
-    GameObject* Walker(Vector3 at, float hp = 100) {
-        GameObject* e = Spawn({.name = "walker", .position = at, .maxHp = hp, .boxWidth = 0.3f});
-        e->GetComponent<BoxCollider2D>()->isTrigger = true;
-        return e;
-    }
-    static size_t Active(const char* templateName) {
-        GameObject* source = ProjectileSources::Get(templateName);
-        return source ? PoolingManager::Instance()->CountActive(source) : 0;
     }
 };
 

@@ -4,12 +4,14 @@
 // a body and the mover on one inactive source object.
 
 #include "battle/CombatTestSupport.h"
+#include "platform/Assets.h"
 #include "shell/ParabolMove.h"
 #include "shell/PointerMove.h"
 #include "towers/projectiles/Arrow.h"
 #include "towers/projectiles/ArrowPointer.h"
 #include "towers/projectiles/ArrowPointerStraight.h"
 #include "towers/projectiles/ProjectileComponents.h"
+#include "towers/projectiles/ProjectileSources.h"
 
 namespace lw::test {
 
@@ -69,6 +71,35 @@ protected:
 
     PoolingManager* pool = nullptr;
     GameObject* sources = nullptr;
+};
+
+// The shots on their shipped templates (the game's own assets), taken from
+// their pools by template name, and an enemy that triggers contacts.
+class ShippedShotTest : public ProjectileTest {
+protected:
+    ShippedShotTest() {
+        Assets::SetRoot(Assets::BuiltInRoot());
+        Templates::ClearCache();
+    }
+    ~ShippedShotTest() override {
+        Assets::SetRoot("");
+        Templates::ClearCache();
+    }
+
+    template <class T> T* Take(const char* templateName, Vector3 at) {
+        GameObject* o = ProjectileSources::Spawn(templateName, at);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    // An enemy that triggers contacts (a trigger box) at `at`.
+    GameObject* Walker(Vector3 at, float hp = 100) {
+        GameObject* e = Spawn({.name = "walker", .position = at, .maxHp = hp, .boxWidth = 0.3f});
+        e->GetComponent<BoxCollider2D>()->isTrigger = true;
+        return e;
+    }
+    static size_t Active(const char* templateName) {
+        GameObject* source = ProjectileSources::Get(templateName);
+        return source ? PoolingManager::Instance()->CountActive(source) : 0;
+    }
 };
 
 } // namespace lw::test

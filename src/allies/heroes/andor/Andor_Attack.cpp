@@ -11,6 +11,8 @@
 #include "platform/Physics2D.h"
 #include "platform/Random.h"
 #include "shell/CharacterAnimate.h"
+#include "towers/projectiles/ProjectileSources.h"
+#include "towers/projectiles/Slash.h"
 
 #include <algorithm>
 #include <array>
@@ -95,6 +97,17 @@ void Andor_Attack::Whirl() {
         Blow(o);
 }
 
+void Andor_Attack::ThrowSlash() {
+    GameObject* from = posIntrinsic3.Get();
+    const Vector3 at = (from ? from : gameObject())->transform().position();
+    GameObject* shot = ProjectileSources::Spawn(slashSource, at);
+    Slash* slash = shot ? shot->GetComponent<Slash>() : nullptr;
+    if (!slash)
+        return;
+    slash->damager = damager();
+    slash->Fire(target());
+}
+
 void Andor_Attack::OnEvent(std::string_view animation, std::string_view event) {
     if (event != eventAttack)
         return;
@@ -103,9 +116,7 @@ void Andor_Attack::OnEvent(std::string_view animation, std::string_view event) {
         return;
     }
     if (!stateAttackIntrinsic3.empty() && animation == stateAttackIntrinsic3) {
-        if (GameObject* t = target())
-            if (IDamageable* d = t->GetComponent<IDamageable>())
-                d->TakeDamage(this, damager());
+        ThrowSlash();
         return;
     }
     if (std::find(stateAttacks.begin(), stateAttacks.end(), animation) == stateAttacks.end())

@@ -67,6 +67,7 @@ private:
     void OnEvent(std::string_view animation, std::string_view event);
     void Blow(GameObject* victim);
     void Whirl();
+    void ThrowSlash();
 
     std::vector<Collider2D*> m_colliders;
     std::vector<GameObject*> m_hit;

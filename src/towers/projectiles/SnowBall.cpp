@@ -1,0 +1,68 @@
+#include "towers/projectiles/SnowBall.h"
+
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "towers/projectiles/RoadRoll.h"
+#include "towers/projectiles/ShotHit.h"
+
+namespace lw {
+
+void SnowBall::Awake() {
+    if (!pathMovement)
+        pathMovement = Handle<PathMovement>(gameObject()->GetComponent<PathMovement>());
+}
+
+void SnowBall::Start() {
+    if (PathMovement* mover = pathMovement.Get(); mover && !m_subscribed) {
+        mover->onNext.Add<&SnowBall::OnStep>(this);
+        m_subscribed = true;
+    }
+}
+
+void SnowBall::SetTarget(GameObject* target) {
+    PathMovement* road = target ? target->GetComponent<PathMovement>() : nullptr;
+    PathMovement* mover = pathMovement.Get();
+    if (!road || !mover) {
+        DestroyBall();
+        return;
+    }
+    RoadRoll::Start(*this, *mover, *road, kAhead);
+    Handle<SnowBall> self(this);
+    if (m_timer)
+        CancelInvoke(m_timer);
+    m_timer = Invoke(
+        [self] {
+            if (SnowBall* ball = self.Get())
+                ball->DestroyBall();
+        },
+        timeLife);
+}
+
+void SnowBall::OnStep(Vector3 next) {
+    RoadRoll::Face(transform(), next);
+}
+
+void SnowBall::OnTriggerEnter2D(Collider2D* other) {
+    GameObject* o = other ? other->gameObject() : nullptr;
+    if (!o || !gameObject()->activeSelf())
+        return;
+    if (o->layerMask() & layerTarget)
+        ShotHit::Damage(o, this, damager);
+    if (o->GetComponent<NavMeshObstacle>())
+        DestroyBall();
+}
+
+void SnowBall::DestroyBall() {
+    if (m_timer)
+        CancelInvoke(m_timer);
+    m_timer = 0;
+    Vector3 at = transform().position();
+    at.z += 1;
+    ShotHit::Burst(explosive, at);
+    if (PathMovement* mover = pathMovement.Get())
+        mover->Stop();
+    gameObject()->SetActive(false);
+}
+
+} // namespace lw
