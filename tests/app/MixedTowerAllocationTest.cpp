@@ -37,7 +37,7 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     ASSERT_TRUE(scene.ok);
     std::vector<ObjectHandle> pets = petcrowd::Add(scene.enemies);
     ASSERT_FALSE(pets.empty());
-    driver.AdvanceSeconds(320, 60 * 60);
+    driver.AdvanceSeconds(260, 60 * 60);
     const float damageBefore = towercrowd::DamageTaken(scene);
 
     AllocationCounter::Begin();

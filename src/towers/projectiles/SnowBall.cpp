@@ -20,6 +20,13 @@ void SnowBall::Start() {
     }
 }
 
+void SnowBall::SetTarget(GameObject* target, uint32_t layer, float life, const Damager& hit) {
+    layerTarget = layer;
+    timeLife = life;
+    damager = hit;
+    SetTarget(target);
+}
+
 void SnowBall::SetTarget(GameObject* target) {
     PathMovement* road = target ? target->GetComponent<PathMovement>() : nullptr;
     PathMovement* mover = pathMovement.Get();

@@ -20,20 +20,22 @@
 // DestroyBall: the timed break cancelled, a pooled explosive at the ball's
 // position with z + 1, the mover stopped, the ball off.
 // Arming: layerTarget, timeLife and damager, set by the thrower for each
-// ball (explosive and speed are the template's).
+// ball (explosive and speed are the template's); the ISnowBall form sets
+// the three and then its target, for throwers outside the towers.
 
 #include "battle/core/Damager.h"
 #include "battle/map/PathMovement.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
+#include "towers/projectiles/ISnowBall.h"
 
 #include <cstdint>
 #include <string>
 
 namespace lw {
 
-class SnowBall final : public Component {
+class SnowBall final : public Component, public ISnowBall {
 public:
     static constexpr float kAhead = 5;
 
@@ -45,6 +47,7 @@ public:
     Handle<PathMovement> pathMovement;
 
     void SetTarget(GameObject* target);
+    void SetTarget(GameObject* target, uint32_t layer, float life, const Damager& hit) override;
     void DestroyBall();
 
     void Awake() override;

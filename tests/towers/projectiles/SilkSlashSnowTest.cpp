@@ -8,6 +8,7 @@
 #include "platform/Assets.h"
 #include "platform/nav/NavMeshArea.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "towers/projectiles/ISnowBall.h"
 #include "towers/projectiles/Icicle.h"
 #include "towers/projectiles/ProjectileSources.h"
 #include "towers/projectiles/Slash.h"
@@ -49,10 +50,12 @@ protected:
         SnowBall* ball = Take<SnowBall>("SnowBall_ice", At(0, 0));
         if (!ball)
             return nullptr;
-        ball->layerTarget = kEnemyMask;
-        ball->timeLife = 20;
-        ball->damager = Damager(damage);
-        ball->SetTarget(target);
+        // Armed as a thrower outside the towers (the ducky) arms it.
+        ISnowBall* thrown = ball->gameObject()->GetComponent<ISnowBall>();
+        EXPECT_NE(thrown, nullptr);
+        if (!thrown)
+            return nullptr;
+        thrown->SetTarget(target, kEnemyMask, 20, Damager(damage));
         return ball;
     }
 };
