@@ -59,8 +59,6 @@ Routine MusketeersManager::IEBringIn() {
         AddMusketeer(musketeer);
         if (ObjectInit* init = musketeer->GetComponent<ObjectInit>())
             init->Init();
-        if (EventLog::Enabled())
-            EventLog::Record("ally_spawned", {{"ally", musketeerSource}, {"by", "stage"}, {"position", {at.x, at.y}}});
     }
     if (activeOnStart)
         Activate();

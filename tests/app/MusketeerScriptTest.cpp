@@ -24,7 +24,7 @@ TEST(MusketeerScript, TheSquadComesInWithTheBattleAndMovesAtEachDragOfItsControl
         EXPECT_EQ(s["ally"], "Musketeer");
         EXPECT_EQ(s["by"], "stage");
         EXPECT_LE(s["frame"].get<int>(), 2) << "at the battle's start";
-        EXPECT_EQ(s["position"].size(), 2u);
+        EXPECT_TRUE(s.contains("x") && s.contains("y")) << "where it came in";
     }
     std::vector<int> moves;
     for (const auto& s : OfType(events, "sound_played"))

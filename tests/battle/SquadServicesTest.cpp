@@ -2,9 +2,9 @@
 // guided move.
 #include "battle/CombatTestSupport.h"
 
-#include "battle/IGuidedMove.h"
 #include "battle/MusketeersManager.h"
 #include "battle/core/IMovement.h"
+#include "battle/flow/GamePlay_Tutorials_HeroHandle.h"
 #include "platform/EventLog.h"
 
 namespace lw::test {
@@ -111,7 +111,7 @@ TEST_F(SquadServicesTest, TheGuidedMoveEndsWithTheUnitsReport) {
         bool ended = false;
         struct Waiter {
             static Routine IEWait(ObjectHandle u, bool* flag) {
-                co_await GuidedMove().MoveHero(u.Get(), {3, 1, 1}, true);
+                co_await GamePlay_Tutorials_HeroHandle::Instance().MoveHero(u.Get(), {3, 1, 1}, true);
                 *flag = true;
             }
         };

@@ -7,9 +7,13 @@
 // Contract
 // - MoveHero(unit, goal, pause) is a routine the caller awaits; it ends
 //   when the walk is over (the unit stopped, or is gone or cannot move).
-// - The plain form (the base) orders the unit (its IMovement) straight to
-//   the goal at its own speed, shows nothing and ignores `pause`; it ends
-//   once the unit's motor reports no speed after the order.
+// - The plain form (the base) shows no hint, so `pause` changes nothing: it
+//   orders the unit's motor (IMovement::SetDestination, speed factor 1) and
+//   ends when the motor reports the move over (arrived or not), or at once
+//   when the unit is gone, switched off or has no motor that can move. A
+//   later order given to the unit in between replaces this one, whose report
+//   then never comes: the routine waits on until the unit is gone or the
+//   caller stops it.
 // - Instance() is the installed handler, or the plain form when none is.
 //   An installed handler must outlive its installation (Install(nullptr)
 //   before it dies).
