@@ -1,5 +1,6 @@
 #include "CloudServer.h"
 
+#include "platform/HttpDate.h"
 #include "platform/cloud/CloudRules.h"
 #include "platform/cloud/CloudSignIn.h"
 #include "platform/cloud/CloudValue.h"
@@ -329,6 +330,12 @@ void CloudServer::Routes() {
             AnswerError(res, res.status, ReasonOf(res.status));
             return httplib::Server::HandlerResponse::Handled;
         }));
+    // Every answer carries the server's time: the clients take the arena's
+    // clock from it.
+    m_server->set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.has_header("Date"))
+            res.set_header("Date", FormatHttpDate(NowMs() / 1000));
+    });
     m_server->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         AnswerError(res, 500, "internal error");
     });
