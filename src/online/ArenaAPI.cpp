@@ -260,6 +260,36 @@ void ArenaFinishSettlement(int rank, int roomNumber, Room room, ArenaAPI::DoneFn
         token);
 }
 
+// A standing that names a settled room without a result for the player goes
+// back to no room of its rank; only while it still names that room, so that
+// a collection on another device that wrote the new rank meanwhile stands.
+void ArenaResetStanding(std::string player, const Arena::PlayerData& seen,
+                        std::function<void(std::optional<ArenaCollected>)> done, CancelToken token) {
+    nlohmann::json reset = nlohmann::json::parse(Arena::PlayerData{player, seen.rank, -1}.ToJson().dump());
+    int64_t room = seen.room, settledRoom = seen.settledRoom;
+    ArenaTransact(
+        ArenaOp::pushPlayerData, ArenaPaths::Standing(player),
+        [reset, room, settledRoom](nlohmann::json& data) {
+            int64_t storedRoom = -1, storedSettled = -1;
+            if (data.is_object()) {
+                if (auto it = data.find("room"); it != data.end())
+                    json_value::Whole(*it, storedRoom, INT64_MIN, INT64_MAX);
+                if (auto it = data.find("settledRoom"); it != data.end())
+                    json_value::Whole(*it, storedSettled, INT64_MIN, INT64_MAX);
+            }
+            if (storedRoom != room || storedSettled != settledRoom)
+                return CloudUpdate::Abort;
+            data = reset;
+            return CloudUpdate::Commit;
+        },
+        [done = std::move(done)](bool, bool committed) {
+            if (committed)
+                LW_LOG_INFO("arena: the settled room holds no result for the player; back to no room");
+            done(std::nullopt);
+        },
+        token);
+}
+
 void ArenaReadRoom(int rank, int room, NodeFn done, CancelToken token) {
     ArenaGet(ArenaOp::getRoom, ArenaPaths::Room(rank, room), true, std::move(done), token);
 }
@@ -820,8 +850,7 @@ void ArenaAPI::CaculateRewardAndRank(std::function<void(std::optional<ArenaColle
                                 done(std::nullopt);
                                 return;
                             }
-                            PushPlayerData(
-                                player, standing.rank, -1, [done](bool) { done(std::nullopt); }, token);
+                            ArenaResetStanding(player, standing, done, token);
                         },
                         token);
                 },
