@@ -130,27 +130,6 @@ std::optional<DateTime> ArenaSharedNow(const char* what) {
     return now;
 }
 
-// The wave and time of a stored entry, read on a transaction's worker (no
-// content lookups there); none when either is unusable.
-std::optional<std::pair<int64_t, int64_t>> ArenaStoredScore(const nlohmann::json& stored) {
-    if (!stored.is_object())
-        return std::nullopt;
-    auto wave = stored.find("wave");
-    auto time = stored.find("time");
-    int64_t w = 0;
-    if (wave == stored.end() || !json_value::Whole(*wave, w, INT64_MIN, INT64_MAX))
-        return std::nullopt;
-    int64_t t = 0;
-    if (time != stored.end()) {
-        std::optional<int64_t> ticks =
-            time->is_string() ? ArenaTimeSpan::Parse(time->get_ref<const std::string&>()) : std::nullopt;
-        if (!ticks)
-            return std::nullopt;
-        t = *ticks;
-    }
-    return std::pair{w, t};
-}
-
 void ArenaLogPosted(int rank, int room, int wave, bool written) {
     EventLog::Record("arena_posted", {{"rank", rank}, {"room", room}, {"wave", wave}, {"written", written}});
 }
@@ -303,8 +282,8 @@ void ArenaPostInto(Entry entry, int rank, int room, ArenaAPI::DoneFn done, Cance
     ArenaTransact(
         ArenaOp::postData, path,
         [value, wave, time](nlohmann::json& data) {
-            if (std::optional<std::pair<int64_t, int64_t>> stored = ArenaStoredScore(data))
-                if (stored->first > wave || (stored->first == wave && stored->second >= time))
+            if (std::optional<ArenaScore> stored = ArenaScore::Of(data))
+                if (stored->wave > wave || (stored->wave == wave && stored->time >= time))
                     return CloudUpdate::Abort;
             data = value;
             return CloudUpdate::Commit;

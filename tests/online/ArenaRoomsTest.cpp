@@ -6,7 +6,6 @@
 #include "platform/Time.h"
 #include "shell/GameLayout.h"
 
-
 namespace lw {
 namespace {
 
@@ -385,6 +384,31 @@ TEST_F(ArenaRoomsTest, TheBoardsRoomIsTheStandingsRoom) {
     ASSERT_TRUE(current.data);
     EXPECT_EQ(current.data->EntriesBestFirst()[1].id, id);
     EXPECT_EQ(ArenaAPI::NetworkNow(), DateTime::FromUnixMillis(kNowMillis, DateTimeKind::Utc));
+}
+
+TEST_F(ArenaRoomsTest, WhileTheCloudsJobRunsTheVisitorOnlyCollects) {
+    ASSERT_TRUE(Seed(ArenaPaths::Job(), {{"running", true}, {"intervalSeconds", 60}}));
+    SeedRank(4, 0);
+    SeedStanding(4, 0);
+    ASSERT_TRUE(Seed(ArenaPaths::Room(4, 0), RoomJson(12, 30, 0)));
+    EXPECT_FALSE(Settle());
+    EXPECT_TRUE(Peek(ArenaPaths::RoomActivate(4, 0)).is_null());
+
+    // As the job leaves it: the standing already at the new rank, pointing at the result.
+    ASSERT_TRUE(Seed(ArenaPaths::RoomActivate(4, 0), false));
+    ASSERT_TRUE(Seed(ArenaPaths::Entries(4, 0), nullptr));
+    ASSERT_TRUE(Seed(ArenaPaths::Result(4, 0, id),
+                     {{"id", id}, {"rank", 4}, {"top", 1}, {"rankPlus", 1}, {"rankApplied", true}}));
+    ASSERT_TRUE(Seed(ArenaPaths::Standing(id),
+                     {{"id", id}, {"rank", 5}, {"room", -1}, {"settledRank", 4}, {"settledRoom", 0}}));
+    EXPECT_FALSE(Post(Run(3, 3)));
+    std::optional<ArenaCollected> got = Collect();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->newRank, 5);
+    EXPECT_TRUE(got->rankWritten);
+    EXPECT_EQ(Standing(), (Arena::PlayerData{id, 5, -1}));
+    ArenaAPI::RewardGranted(*got);
+    EXPECT_FALSE(Collect());
 }
 
 } // namespace

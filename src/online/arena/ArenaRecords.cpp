@@ -401,6 +401,24 @@ CloudPath ArenaPaths::Result(int rank, int room, std::string_view id) {
     return Results(rank, room).Child(id);
 }
 
+std::optional<ArenaScore> ArenaScore::Of(const nlohmann::json& stored) {
+    if (!stored.is_object())
+        return std::nullopt;
+    auto wave = stored.find("wave");
+    auto time = stored.find("time");
+    ArenaScore score;
+    if (wave == stored.end() || !json_value::Whole(*wave, score.wave, INT64_MIN, INT64_MAX))
+        return std::nullopt;
+    if (time != stored.end()) {
+        std::optional<int64_t> ticks =
+            time->is_string() ? ArenaTimeSpan::Parse(time->get_ref<const std::string&>()) : std::nullopt;
+        if (!ticks)
+            return std::nullopt;
+        score.time = *ticks;
+    }
+    return score;
+}
+
 std::map<std::string, Arena::RankData::Room::ResultData>
 ArenaSettle(int rank, const std::vector<Arena::RankData::Room::PlayerData>& bestFirst, bool rankApplied) {
     std::map<std::string, Arena::RankData::Room::ResultData> results;

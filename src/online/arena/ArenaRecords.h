@@ -210,6 +210,15 @@ public:
     static CloudPath Result(int rank, int room, std::string_view id);
 };
 
+// The wave and time of a stored entry as they stand, read without content
+// lookups (so on any thread); none when either is unusable.
+struct ArenaScore {
+    int64_t wave = 0;
+    int64_t time = 0;
+
+    static std::optional<ArenaScore> Of(const nlohmann::json& stored);
+};
+
 // Settlement steps 7 and 8: every entry's result, entries taken best first.
 // Used alike by the clients' fallback and the cloud server's job.
 std::map<std::string, Arena::RankData::Room::ResultData>
