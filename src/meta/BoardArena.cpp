@@ -227,16 +227,18 @@ void BoardArena::GrantResult(const ArenaBoardResult& result) {
         else
             LW_LOG_ERROR("arena: the content has no reward table; the result of rank " + std::to_string(result.rank) +
                          " gives nothing");
-        PrefBatch batch;
-        for (const auto& gift : gifts)
-            UseGift(*gift, "arena");
-        if (!batch.Commit()) {
-            LW_LOG_ERROR("arena: the reward could not be stored; it stays due");
-            return;
-        }
     }
-    if (IArenaBoardSource* source = ArenaBoardSource())
+    // The gifts and the note that they were given land in one commit, so a
+    // game stopped between them neither loses the reward nor grants it twice.
+    PrefBatch batch;
+    for (const auto& gift : gifts)
+        UseGift(*gift, "arena");
+    if (IArenaBoardSource* source = ArenaBoardSource(); source && result.rewardDue)
         source->RewardGranted(result);
+    if (!batch.Commit()) {
+        LW_LOG_ERROR("arena: the reward could not be stored; it stays due");
+        return;
+    }
     if (BoardRewardArena* panel = boardReward.Get())
         panel->Setup(result.rank, result.rankPlus, result.top, std::move(gifts));
 }

@@ -5,6 +5,7 @@
 #include "meta/AdsRewardItem.h"
 #include "meta/AdsRewardNode.h"
 #include "meta/AdsRewardReserveProcess.h"
+#include "meta/ArenaCloudSource.h"
 #include "meta/ArenaItems.h"
 #include "meta/ArenaRankUI.h"
 #include "meta/BackupTable.h"
@@ -192,6 +193,7 @@ void RegisterMetaComponents() {
 
 void InstallMetaServices(bool developerBuild) {
     SetPurchaseStore(MakePurchaseStore(AdsServicesSettings::Load(), developerBuild));
+    SetArenaBoardSource(std::make_unique<ArenaCloudSource>());
     PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
                                      [] { GameDatas::SetRemoveAdsForever(true); });
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
@@ -200,6 +202,7 @@ void InstallMetaServices(bool developerBuild) {
 void UninstallMetaServices() {
     PurchaseManager::ClearProducts();
     SetPurchaseStore(nullptr);
+    SetArenaBoardSource(nullptr);
 }
 
 } // namespace lw

@@ -10,9 +10,10 @@
 //   ("purchases": automatic is, in a developer build, the stand-in store
 //   screen in a window and the script headless; in any other build no store,
 //   so every purchase answers unavailable), the products and their grants,
-//   and the persistent "Purchase-System" made after the first scene loads
-//   (it grants what a stopped game left owed). UninstallMetaServices undoes
-//   it while the engine still lives.
+//   the persistent "Purchase-System" made after the first scene loads (it
+//   grants what a stopped game left owed), and the arena board's league
+//   (the cloud's arena operations). UninstallMetaServices undoes it while
+//   the engine still lives.
 
 namespace lw {
 

@@ -1,10 +1,11 @@
 #include "meta/BoardArena.h"
 
-#include "online/CloudTestSupport.h"
+#include "online/PlayerRecordsTestSupport.h"
 
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
+#include "meta/ArenaCloudSource.h"
 #include "meta/ArenaItems.h"
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardSelectStageTournament.h"
@@ -12,6 +13,7 @@
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/PlatformTestSupport.h"
+#include "platform/PrefStore.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/AudioManager.h"
 #include "shell/Board_UIs.h"
@@ -578,6 +580,90 @@ TEST_F(BoardArenaTest, TheInformationBoardListsTheRulesAndEveryRanksTiers) {
     for (GameObject* c : driver.Find(section + "/Tiers/Tier0/Gifts")->children())
         gifts += c->activeSelf();
     EXPECT_EQ(gifts, ResourcesData::GetArenaReward()->GetGift(7, 1).size());
+}
+
+// The board over the cloud's own arena operations, on the local store.
+class BoardArenaCloudTest : public PlayerRecordsTest {
+protected:
+    BoardArenaCloudTest() {
+        RegisterMetaComponents();
+        SetArenaBoardSource(std::make_unique<ArenaCloudSource>());
+        Prefs().DeleteKey(ArenaAPI::kPendingKey);
+        EXPECT_TRUE(Seed(ArenaPaths::Activate(), true));
+        for (int rank = 1; rank <= 10; ++rank)
+            EXPECT_TRUE(Seed(ArenaPaths::RankInfo(rank), {{"lastRoom", 0}, {"duration", 24}}));
+    }
+    ~BoardArenaCloudTest() override { SetArenaBoardSource(nullptr); }
+
+    void OpenArena() {
+        GameSetup::gameMode = GameMode::normal;
+        PrepareReturningPlayer(16);
+        driver.LoadScene("GameMenu");
+        driver.Step(2);
+        WaitOverlayOpen();
+        Board_UIs::Instance()->OpenBoard(BoardArena::kName);
+        ASSERT_TRUE(Wait([&] { return Text(std::string(kArenaPanel) + "/Room") != "***"; }));
+        driver.Step(2);
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::pair<float, std::string>> rows;
+        for (GameObject* c : driver.Find(kArenaContent)->children())
+            if (ArenaPlayerItem* item = c->GetComponent<ArenaPlayerItem>(); item && c->activeSelf())
+                rows.emplace_back(-item->localY, item->id + " " + item->waveText.Get()->text);
+        std::sort(rows.begin(), rows.end());
+        std::vector<std::string> names;
+        for (auto& r : rows)
+            names.push_back(r.second);
+        return names;
+    }
+};
+
+TEST_F(BoardArenaCloudTest, TheFirstVisitJoinsARoomOfRankOneBesideAnotherPlayer) {
+    Arena::RankData::Room::PlayerData other;
+    other.id = "rival";
+    other.playerName = "Rival";
+    other.wave = 5;
+    other.time = ArenaTimeSpan::FromSeconds(90);
+    other.heroesRankUsed = {{HeroID::dylan, 0}};
+    ASSERT_TRUE(Seed(ArenaPaths::Entry(1, 0, "rival"), nlohmann::json::parse(other.ToJson().dump())));
+    Arena::RankData::Room::Info info;
+    info.map = 1;
+    info.SetTimeCreated(DateTime::FromUnixMillis(clock.now - 3600'000, DateTimeKind::Utc));
+    ASSERT_TRUE(Seed(ArenaPaths::RoomInfo(1, 0), nlohmann::json::parse(info.ToJson().dump())));
+
+    OpenArena();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"rival Wave: 5", id + " Wave: 1"}));
+    EXPECT_EQ(Text(std::string(kArenaPanel) + "/Room"), LanguageManager::GetText("room") + ": 0 (2/10 )");
+    EXPECT_EQ(Text(std::string(kArenaPanel) + "/Duration"), "23:00:00");
+    EXPECT_EQ(Peek(ArenaPaths::Standing(id))["room"], 0);
+}
+
+TEST_F(BoardArenaCloudTest, AResultIsCollectedOnceItsRewardGrantedAndTheNewRanksRoomShown) {
+    ASSERT_TRUE(Seed(ArenaPaths::Standing(id), {{"id", id}, {"rank", 3}, {"room", 2}}));
+    Arena::RankData::Room::Info info;
+    info.map = 1;
+    info.SetTimeCreated(DateTime::FromUnixMillis(clock.now - 30 * 3600'000LL, DateTimeKind::Utc));
+    ASSERT_TRUE(Seed(ArenaPaths::RoomInfo(3, 2), nlohmann::json::parse(info.ToJson().dump())));
+    ASSERT_TRUE(Seed(ArenaPaths::RoomActivate(3, 2), false));
+    ASSERT_TRUE(Seed(ArenaPaths::Result(3, 2, id), {{"id", id}, {"rank", 3}, {"top", 1}, {"rankPlus", 1}}));
+    int gems = 0;
+    for (const auto& gift : ResourcesData::GetArenaReward()->GetGift(3, 1))
+        gems += gift->name == "Gem" ? gift->count : 0;
+    ASSERT_GT(gems, 0);
+    GameDatas::SetGem(10);
+
+    OpenArena();
+    EXPECT_EQ(GameDatas::Gem(), 10 + gems);
+    ASSERT_TRUE(Shown(kReward));
+    EXPECT_EQ(Text(std::string(kReward) + "/Panel/RankName"), LanguageManager::GetText("rank_name_4"));
+    EXPECT_EQ(Text(std::string(kArenaPanel) + "/RankName"), LanguageManager::GetText("rank_name_4"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{id + " Wave: 1"})) << "a room of the new rank";
+    EXPECT_EQ(Peek(ArenaPaths::Standing(id))["rank"], 4);
+    EXPECT_FALSE(ArenaAPI::PendingResult()) << "both the reward and the rank change are applied";
+
+    OpenArena();
+    EXPECT_EQ(GameDatas::Gem(), 10 + gems) << "collected once";
+    EXPECT_FALSE(Shown(kReward));
 }
 
 } // namespace
