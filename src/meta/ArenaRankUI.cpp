@@ -1,22 +1,15 @@
 #include "meta/ArenaRankUI.h"
 
+#include "online/ArenaAPI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/LanguageManager.h"
 
 #include <algorithm>
 
 namespace lw {
-namespace {
-
-// Ranks run from 1 to 10; a rank from elsewhere is named as the nearest.
-constexpr int kArenaRanks = 10;
-
-} // namespace
-
 std::string ArenaRankName(int rank) {
-    return LanguageManager::GetText("rank_name_" + std::to_string(std::clamp(rank, 1, kArenaRanks)));
+    return ArenaAPI::GetRankTex(ArenaSetup::ClampRank(rank));
 }
 
 void ArenaRankUI::Active(bool value) {

@@ -15,6 +15,7 @@
 #include "online/GameVersion.h"
 #include "online/Profile.h"
 #include "online/ServiceManager.h"
+#include "online/arena/ArenaRecords.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -78,9 +79,9 @@ std::vector<BoardArena::ListRow> BoardArena::BuildRows(int count, int rank) {
     int previous = 0;
     for (int i = 0; i < count; ++i) {
         int marker = 0;
-        if (count > kMinCountOnRoom && i < kTopToUp && rank < kRankMax)
+        if (count > ArenaSetup::minCountOnRoom && i < ArenaSetup::topToUp && rank < ArenaSetup::rankMax)
             marker = 1;
-        else if (count > kMinCountOnRoom && i >= kTopToDown && rank > kRankMin)
+        else if (count > ArenaSetup::minCountOnRoom && i >= ArenaSetup::topToDown && rank > ArenaSetup::rankMin)
             marker = -1;
         if (i > 0 && marker == -1 && previous == 0)
             rows.push_back({0, -1});
@@ -107,9 +108,9 @@ int BoardArena::DrawStage(int maps) {
 std::string BoardArena::RoomLine(int room, int count) {
     if (room < 0)
         return LanguageManager::GetText("notice_noRoomArena");
-    const std::string members =
-        TextFormat::ColorTag(TextFormat::Format("{0}/{1}", {std::to_string(count), std::to_string(kMinCountOnRoom)}),
-                             count < kMinCountOnRoom ? kBoardArenaRed : kBoardArenaGreen);
+    const std::string members = TextFormat::ColorTag(
+        TextFormat::Format("{0}/{1}", {std::to_string(count), std::to_string(ArenaSetup::minCountOnRoom)}),
+        count < ArenaSetup::minCountOnRoom ? kBoardArenaRed : kBoardArenaGreen);
     return LanguageManager::GetText("room") + ": " + TextFormat::ColorTag(std::to_string(room), kBoardArenaCyan) +
            TextFormat::Format(" ({0} {1})", {members, TextIcon::person});
 }
@@ -264,7 +265,7 @@ void BoardArena::ShowRoom(const ArenaBoardRoom& room) {
         ShowDisconnected();
         return;
     }
-    rankCurrent = room.rank;
+    ArenaSetup::rankCurrent = room.rank;
     stageSelected = room.map;
     BuildList(room.entriesBestFirst);
     if (ArenaRankSort* sort = rankSort.Get())
@@ -278,7 +279,7 @@ void BoardArena::ShowRoom(const ArenaBoardRoom& room) {
     if (*now > end) {
         ShowPlay(false);
         BoardArenaText(noticeText, LanguageManager::GetText("notice_summaryArena"));
-        target = end.AddTicks(int64_t(kTimeDelayHours) * DateTime::TicksPerHour);
+        target = end.AddTicks(int64_t(ArenaSetup::timeDelay) * DateTime::TicksPerHour);
     } else {
         ShowPlay(true);
         BoardArenaText(noticeText, LanguageManager::GetText("endIn"));
@@ -293,7 +294,7 @@ void BoardArena::BuildList(const std::vector<ArenaBoardEntry>& entries) {
     GameObject* parent = playerItemParent.Get();
     if (!parent)
         return;
-    const std::vector<ListRow> rows = BuildRows(int(entries.size()), rankCurrent);
+    const std::vector<ListRow> rows = BuildRows(int(entries.size()), ArenaSetup::rankCurrent);
     int slot = 0;
     for (const ListRow& row : rows) {
         const bool member = row.position > 0;

@@ -21,7 +21,7 @@
 //     of tournament maps; with fewer than 5 maps, any of them, logged once)
 //     and the first entry is posted; a failure shows the disconnected state.
 //  7. The room is read; without one, the disconnected state.
-//  8. The rows (BuildRows: best first, medals, the promotion separator
+//  8. ArenaSetup::rankCurrent becomes the room's rank. The rows (BuildRows: best first, medals, the promotion separator
 //     between positions 10 and 11 unless the room is of the top rank, the
 //     demotion separator between 40 and 41 unless of the lowest), the strip
 //     on the player's rank with its name, the room line "room: N (c/10 👤)"
@@ -72,17 +72,6 @@ public:
     static constexpr float kCancelAfterSeconds = 12;
     static constexpr double kRerunSeconds = 30;
     static constexpr double kRerunMaxSeconds = 480;
-    // The league's numbers the board shows.
-    static constexpr int kMinCountOnRoom = 10;
-    static constexpr int kTopToUp = 10;
-    static constexpr int kTopToDown = 40;
-    static constexpr int kTimeDelayHours = 1;
-    static constexpr int kRankMin = 1;
-    static constexpr int kRankMax = 10;
-
-    // The rank of the room shown last (0 before any).
-    static inline int rankCurrent = 0;
-
     ObjectHandle playerItemSource;
     ObjectHandle barrierItemSource;
     ObjectHandle playerItemParent;

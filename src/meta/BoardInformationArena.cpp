@@ -5,6 +5,7 @@
 #include "data/TextFormat.h"
 #include "meta/ArenaRankUI.h"
 #include "meta/BoardRewardArena.h"
+#include "online/arena/ArenaRecords.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "shell/LanguageManager.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr Color kBoardInformationArenaYellow{1, 235.f / 255.f, 4.f / 255.f, 1};
 constexpr Color kBoardInformationArenaGreen{0, 1, 0, 1};
 
-// The league's numbers the rules quote.
-constexpr int kBoardInformationArenaLimit = 50;
-constexpr int kBoardInformationArenaDelayMinutes = 60;
-constexpr int kBoardInformationArenaMinCount = 10;
-
 } // namespace
 
 std::string BoardInformationArena::RulesText() {
@@ -32,11 +28,9 @@ std::string BoardInformationArena::RulesText() {
     std::string text;
     text += rule(1, {});
     text += rule(2, {});
-    text += rule(3, {TextFormat::ColorTag(std::to_string(kBoardInformationArenaLimit), kBoardInformationArenaYellow)});
-    text += rule(
-        4, {TextFormat::ColorTag(std::to_string(kBoardInformationArenaDelayMinutes), kBoardInformationArenaYellow)});
-    text +=
-        rule(5, {TextFormat::ColorTag(std::to_string(kBoardInformationArenaMinCount), kBoardInformationArenaGreen)});
+    text += rule(3, {TextFormat::ColorTag(std::to_string(ArenaSetup::limit), kBoardInformationArenaYellow)});
+    text += rule(4, {TextFormat::ColorTag(std::to_string(ArenaSetup::timeDelay * 60), kBoardInformationArenaYellow)});
+    text += rule(5, {TextFormat::ColorTag(std::to_string(ArenaSetup::minCountOnRoom), kBoardInformationArenaGreen)});
     text += rule(6, {});
     return text;
 }

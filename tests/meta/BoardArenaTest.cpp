@@ -275,7 +275,7 @@ TEST_F(BoardArenaTest, ARoomShowsItsRowsBestFirstWithTheSeparatorsAndTheOwnRow) 
     EXPECT_EQ(Panel("Duration"), "22:00:00") << "the period of 24 hours began 2 hours ago";
     EXPECT_TRUE(Shown(std::string(kArenaPanel) + "/Play"));
     EXPECT_FALSE(Shown(std::string(kArenaPanel) + "/List/NoData"));
-    EXPECT_EQ(BoardArena::rankCurrent, 4);
+    EXPECT_EQ(ArenaSetup::rankCurrent, 4);
     EXPECT_EQ(GameSetup::gameMode, GameMode::arena);
     EXPECT_EQ(arena->calls, (std::vector<std::string>{"CheckServer", "RefreshTime", "Settle", "Collect",
                                                       "PostFirstEntry", "GetRoomCurrent"}));
