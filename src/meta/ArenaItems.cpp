@@ -4,6 +4,8 @@
 #include "data/HeroDatabase.h"
 #include "data/ResourcesData.h"
 #include "data/TextFormat.h"
+#include "meta/ArenaRankUI.h"
+#include "meta/ArenaUi.h"
 #include "meta/BoardProfilePlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -18,16 +20,6 @@
 
 namespace lw {
 namespace {
-
-void ArenaItemsShow(const ObjectHandle& object, bool shown) {
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
-void ArenaItemsText(const Handle<Text>& text, std::string value) {
-    if (Text* t = text.Get())
-        t->text = std::move(value);
-}
 
 // The avatar sprite of a hero in a skin; none for a hero this build lacks.
 const std::string* ArenaItemsAvatar(HeroID hero, int skin) {
@@ -62,14 +54,14 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
         t->text = std::to_string(position);
     }
     if (rankPlusObjs.size() > 0)
-        ArenaItemsShow(rankPlusObjs[0], marker > 0);
+        ArenaShow(rankPlusObjs[0], marker > 0);
     if (rankPlusObjs.size() > 1)
-        ArenaItemsShow(rankPlusObjs[1], marker < 0);
+        ArenaShow(rankPlusObjs[1], marker < 0);
 
-    ArenaItemsText(nameText, RichText::Escape(entry.playerName));
-    ArenaItemsText(waveText, TextFormat::Format("Wave: {0}", {std::to_string(entry.wave)}));
-    ArenaItemsText(timeText,
-                   Extensions::GetDisplay(std::chrono::nanoseconds(std::max<int64_t>(0, entry.timeTicks) * 100)));
+    ArenaSetText(nameText, RichText::Escape(entry.playerName));
+    ArenaSetText(waveText, TextFormat::Format("Wave: {0}", {std::to_string(entry.wave)}));
+    ArenaSetText(timeText,
+                 Extensions::GetDisplay(std::chrono::nanoseconds(std::max<int64_t>(0, entry.timeTicks) * 100)));
 
     for (size_t k = 0; k < herosUsedItems.size(); ++k) {
         ImageSprite* slotImage = herosUsedItems[k].Get();
@@ -85,10 +77,10 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
     id = entry.id;
     const std::optional<std::string> own = GameDatas::playerID();
     mine = !id.empty() && own && id == *own;
-    ArenaItemsShow(borderMineObj, mine);
+    ArenaShow(borderMineObj, mine);
     const int background = medal ? position : (mine ? 0 : 4);
     for (size_t i = 0; i < backgrounds.size(); ++i)
-        ArenaItemsShow(backgrounds[i], int(i) == background);
+        ArenaShow(backgrounds[i], int(i) == background);
 
     if (ProfileAvatar* a = avatar.Get())
         a->SetNational(entry.countryCode);
@@ -152,11 +144,9 @@ void ArenaPlayerItem::ShowProfile() {
 }
 
 void ArenaBarrierItem::Setup(int marker, int slot, float rowHeight, float spacing) {
-    ArenaItemsText(describe, LanguageManager::GetText(marker > 0   ? "arena_rank_increase"
-                                                      : marker < 0 ? "arena_rank_decrease"
-                                                                   : "arena_rank_noChange"));
-    ArenaItemsShow(upObj, marker > 0);
-    ArenaItemsShow(downObj, marker < 0);
+    ArenaSetText(describe, ArenaRankChangeText(marker));
+    ArenaShow(upObj, marker > 0);
+    ArenaShow(downObj, marker < 0);
     if (RectTransform* rect = ArenaItemsRect(gameObject()))
         rect->anchoredPosition.y = ArenaRowY(slot, rowHeight, spacing);
 }

@@ -4,12 +4,19 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
+#include "shell/LanguageManager.h"
 
 #include <algorithm>
 
 namespace lw {
 std::string ArenaRankName(int rank) {
     return ArenaAPI::GetRankTex(ArenaSetup::ClampRank(rank));
+}
+
+std::string ArenaRankChangeText(int change) {
+    return LanguageManager::GetText(change > 0   ? "arena_rank_increase"
+                                    : change < 0 ? "arena_rank_decrease"
+                                                 : "arena_rank_noChange");
 }
 
 void ArenaRankUI::Active(bool value) {

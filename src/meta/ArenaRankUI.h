@@ -88,5 +88,8 @@ public:
 
 // The localised name of a rank ("rank_name_{0}"), the rank clamped into 1-10.
 std::string ArenaRankName(int rank);
+// The localised text of a rank change by its sign: "arena_rank_increase",
+// "arena_rank_decrease" or "arena_rank_noChange".
+std::string ArenaRankChangeText(int change);
 
 } // namespace lw

@@ -8,6 +8,7 @@
 #include "data/TextFormat.h"
 #include "data/TextIcon.h"
 #include "meta/ArenaItems.h"
+#include "meta/ArenaUi.h"
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "online/AccountAPI.h"
@@ -41,16 +42,6 @@ namespace {
 constexpr Color kBoardArenaCyan{0, 1, 1, 1};
 constexpr Color kBoardArenaRed{1, 0, 0, 1};
 constexpr Color kBoardArenaGreen{0, 1, 0, 1};
-
-void BoardArenaShow(const ObjectHandle& object, bool shown) {
-    if (GameObject* o = object.Get())
-        o->SetActive(shown);
-}
-
-void BoardArenaText(const Handle<Text>& text, std::string value) {
-    if (Text* t = text.Get())
-        t->text = std::move(value);
-}
 
 void BoardArenaProgress(const Handle<Slider>& slider, float value) {
     if (Slider* s = slider.Get())
@@ -153,15 +144,15 @@ void BoardArena::ResetView() {
         bg->Highlight(true);
         bg->SetRank(1);
     }
-    BoardArenaShow(noticeNoData, true);
-    BoardArenaText(roomText, "***");
-    BoardArenaText(noticeText, "");
-    BoardArenaText(durationText, "");
+    ArenaShow(noticeNoData, true);
+    ArenaSetText(roomText, "***");
+    ArenaSetText(noticeText, "");
+    ArenaSetText(durationText, "");
     BoardArenaProgress(progress, 1);
     ShowPlay(false);
     for (auto* pool : {&poolsPlayerItem, &poolsBarrierItem})
         for (const ObjectHandle& h : *pool)
-            BoardArenaShow(h, false);
+            ArenaShow(h, false);
 }
 
 void BoardArena::AfterSignIn() {
@@ -272,17 +263,17 @@ void BoardArena::ShowRoom(const ArenaBoardRoom& room) {
         sort->SetRank(room.rank);
     if (ArenaRankUI* bg = rankUIBG.Get())
         bg->SetRank(room.rank);
-    BoardArenaText(roomText, RoomLine(room.room, int(room.entriesBestFirst.size())));
+    ArenaSetText(roomText, RoomLine(room.room, int(room.entriesBestFirst.size())));
 
     const DateTime end = room.timeCreated.AddTicks(int64_t(room.duration) * DateTime::TicksPerHour);
     DateTime target = end;
     if (*now > end) {
         ShowPlay(false);
-        BoardArenaText(noticeText, LanguageManager::GetText("notice_summaryArena"));
+        ArenaSetText(noticeText, LanguageManager::GetText("notice_summaryArena"));
         target = end.AddTicks(int64_t(ArenaSetup::timeDelay) * DateTime::TicksPerHour);
     } else {
         ShowPlay(true);
-        BoardArenaText(noticeText, LanguageManager::GetText("endIn"));
+        ArenaSetText(noticeText, LanguageManager::GetText("endIn"));
     }
     StopCoroutine(m_countdown);
     m_countdown = StartCoroutine(IECountdown(*now, target));
@@ -290,7 +281,7 @@ void BoardArena::ShowRoom(const ArenaBoardRoom& room) {
 }
 
 void BoardArena::BuildList(const std::vector<ArenaBoardEntry>& entries) {
-    BoardArenaShow(noticeNoData, entries.empty());
+    ArenaShow(noticeNoData, entries.empty());
     GameObject* parent = playerItemParent.Get();
     if (!parent)
         return;
@@ -318,15 +309,15 @@ void BoardArena::BuildList(const std::vector<ArenaBoardEntry>& entries) {
 
 void BoardArena::ShowDisconnected() {
     StopCoroutine(m_countdown);
-    BoardArenaShow(noticeNoData, true);
-    BoardArenaText(noticeText, LanguageManager::GetText("notice_arenaDisconnected"));
-    BoardArenaText(durationText, "");
+    ArenaShow(noticeNoData, true);
+    ArenaSetText(noticeText, LanguageManager::GetText("notice_arenaDisconnected"));
+    ArenaSetText(durationText, "");
     BoardArenaProgress(progress, 1);
     ShowPlay(false);
 }
 
 void BoardArena::ShowPlay(bool shown) {
-    BoardArenaShow(buttonPlay, shown);
+    ArenaShow(buttonPlay, shown);
 }
 
 Routine BoardArena::IECountdown(DateTime start, DateTime end) {
@@ -337,7 +328,7 @@ Routine BoardArena::IECountdown(DateTime start, DateTime end) {
         counted = true;
         const double left = double(end.ticks() - clock.ticks());
         BoardArenaProgress(progress, total > 0 ? float(std::clamp(left / total, 0.0, 1.0)) : 0.f);
-        BoardArenaText(durationText, Extensions::GetDisplay(BoardArenaSpan(end.ticks() - clock.ticks())));
+        ArenaSetText(durationText, Extensions::GetDisplay(BoardArenaSpan(end.ticks() - clock.ticks())));
         clock = clock.AddTicks(DateTime::TicksPerSecond);
         co_await WaitForSecondsRealtime{1};
     }

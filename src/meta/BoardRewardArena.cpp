@@ -55,9 +55,7 @@ void BoardRewardArena::Setup(int rank, int rankPlus, int top, std::vector<std::u
         t->text = LanguageManager::GetTextFormat("notice_rewardArena",
                                                  {TextFormat::ColorTag(std::to_string(top), Color{0, 1, 0, 1})});
     if (Text* t = noticeText.Get())
-        t->text = LanguageManager::GetText(rankPlus > 0   ? "arena_rank_increase"
-                                           : rankPlus < 0 ? "arena_rank_decrease"
-                                                          : "arena_rank_noChange");
+        t->text = ArenaRankChangeText(rankPlus);
     for (auto [emblem, shown] : {std::pair{uiOld.Get(), rank}, std::pair{ui.Get(), rank + rankPlus}})
         if (emblem) {
             emblem->Active(true);
