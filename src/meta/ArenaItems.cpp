@@ -9,7 +9,6 @@
 #include "meta/BoardProfilePlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/render/RichText.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Extensions.h"
 #include "shell/LanguageManager.h"
@@ -58,7 +57,7 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
     if (rankPlusObjs.size() > 1)
         ArenaShow(rankPlusObjs[1], marker < 0);
 
-    ArenaSetText(nameText, RichText::Escape(entry.playerName));
+    ArenaSetText(nameText, entry.playerName);
     ArenaSetText(waveText, TextFormat::Format("Wave: {0}", {std::to_string(entry.wave)}));
     ArenaSetText(timeText,
                  Extensions::GetDisplay(std::chrono::nanoseconds(std::max<int64_t>(0, entry.timeTicks) * 100)));

@@ -6,7 +6,7 @@
 // - positions 1 to 3 show the medal `rankIcon` (sprite position - 1), later
 //   ones the number in `rankText`; `rankPlusObjs[0]` marks a promoted row
 //   (marker > 0), `rankPlusObjs[1]` a demoted one (marker < 0);
-// - the name as typed (escaped, never read as rich text), "Wave: {0}", the
+// - the name as typed (its text reads no rich text), "Wave: {0}", the
 //   time ("[d]hh:mm:ss");
 // - hero slot k shows hero k's avatar of its skin; a hero or skin this
 //   build does not know hides the slot (a skin beyond the hero's avatars

@@ -296,6 +296,33 @@ TEST_F(BoardArenaTest, ARoomShowsItsRowsBestFirstWithTheSeparatorsAndTheOwnRow) 
     EXPECT_EQ(own->timeText.Get()->text, "00:01:00");
 }
 
+TEST_F(BoardArenaTest, ARowOfOddRecordsStillShows) {
+    const std::string id = SignIn();
+    OpenMenu();
+    arena->room = Room(2, 1, 0, id);
+    ArenaBoardEntry& odd = arena->room.entriesBestFirst[0];
+    odd.playerName = "<color=red>Eve</color>";
+    odd.heroes = {{HeroID(999), 0}, {HeroID::dylan, 42}};
+    odd.vipLevel = -3;
+    odd.timeTicks = -5;
+    OpenArena();
+    GameObject* content = driver.Find(kArenaContent);
+    ArenaPlayerItem* row = nullptr;
+    for (GameObject* c : content->children())
+        if (ArenaPlayerItem* item = c->GetComponent<ArenaPlayerItem>(); item && c->activeSelf())
+            row = item;
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->herosUsedItems[0].Get()->gameObject()->activeSelf()) << "a hero this build lacks";
+    ASSERT_TRUE(row->herosUsedItems[1].Get()->gameObject()->activeSelf());
+    EXPECT_EQ(row->herosUsedItems[1].Get()->image.Get()->sprite,
+              ResourcesData::GetHeroDatabase(HeroID::dylan)->avatars.front())
+        << "a skin it lacks shows the first";
+    EXPECT_FALSE(row->herosUsedItems[2].Get()->gameObject()->activeSelf());
+    EXPECT_EQ(row->timeText.Get()->text, "00:00:00");
+    EXPECT_EQ(UIQuery::TextPlain(PathOf(row->nameText.Get()->gameObject())).value_or(""), "<color=red>Eve</color>")
+        << "a name is drawn as typed";
+}
+
 TEST_F(BoardArenaTest, TheOwnRowStaysInSightWhileTheListScrolls) {
     const std::string id = SignIn();
     OpenMenu();
