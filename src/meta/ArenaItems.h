@@ -8,9 +8,9 @@
 //   (marker > 0), `rankPlusObjs[1]` a demoted one (marker < 0);
 // - the name as typed (its text reads no rich text), "Wave: {0}", the
 //   time ("[d]hh:mm:ss");
-// - hero slot k shows hero k's avatar of its skin; a hero or skin this
-//   build does not know hides the slot (a skin beyond the hero's avatars
-//   shows its first); the other slots are hidden;
+// - hero slot k shows hero k's avatar of its skin; a hero this build does
+//   not know hides the slot, a skin beyond the hero's avatars shows its
+//   first; the other slots are hidden;
 // - `mine` when the id is the player's: the frame `borderMineObj` and
 //   background 0 from position 4 on; positions 1 to 3 take backgrounds 1 to
 //   3 and every other row background 4, exactly one shown;
