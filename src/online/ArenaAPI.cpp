@@ -607,16 +607,18 @@ void ArenaAPI::PostData(Entry entry, int rank, int room, DoneFn callback, Cancel
 }
 
 void ArenaAPI::GetRoomCurrent(std::function<void(ArenaRoomCurrent)> callback, CancelToken token, int maxWave) {
+    ArenaRoomCurrent failed;
+    failed.ok = false;
     std::string player = id();
     if (player.empty()) {
-        callback(ArenaRoomCurrent{});
+        callback(failed);
         return;
     }
     GetPlayerData(
         player,
-        [callback = std::move(callback), token, maxWave](std::optional<Arena::PlayerData> standing) {
+        [callback = std::move(callback), token, maxWave, failed](std::optional<Arena::PlayerData> standing) {
             if (!standing) {
-                callback(ArenaRoomCurrent{});
+                callback(failed);
                 return;
             }
             if (standing->room < 0) {
@@ -626,21 +628,28 @@ void ArenaAPI::GetRoomCurrent(std::function<void(ArenaRoomCurrent)> callback, Ca
                 return;
             }
             int rank = standing->rank, room = standing->room;
-            GetRoom(
+            ArenaReadRoom(
                 rank, room,
-                [callback, token, rank, room](std::optional<Room> data) {
+                [callback, token, rank, room, maxWave, failed](ArenaNode node) {
+                    if (!node.ok) {
+                        callback(failed);
+                        return;
+                    }
+                    std::optional<Room> data;
+                    if (!node.value.is_null())
+                        data = Room::FromJson(node.value, ArenaPaths::Room(rank, room).String(), maxWave);
                     GetRankInfo(
                         rank,
-                        [callback, rank, room, data](std::optional<Arena::RankData::Info> info) {
+                        [callback, rank, room, data, failed](std::optional<Arena::RankData::Info> info) {
                             if (!info) {
-                                callback(ArenaRoomCurrent{});
+                                callback(failed);
                                 return;
                             }
                             callback(ArenaRoomCurrent{rank, room, info->duration, data});
                         },
                         token);
                 },
-                token, maxWave);
+                token);
         },
         token);
 }
@@ -797,7 +806,8 @@ void ArenaAPI::CaculateRewardAndRank(std::function<void(std::optional<ArenaColle
                         [player, standing, done, token](ArenaNode node) {
                             bool settled = node.ok && node.value.is_object() && node.value.contains("activate") &&
                                            node.value["activate"] == false && !node.value.contains("playerDatas");
-                            if (!settled && !(node.ok && node.value.is_null() && standing.settledRoom >= 0)) {
+                            bool gone = node.ok && node.value.is_null();
+                            if (!settled && !gone) {
                                 done(std::nullopt);
                                 return;
                             }
