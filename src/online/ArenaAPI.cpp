@@ -119,6 +119,48 @@ void ArenaTransact(ArenaOp kind, const CloudPath& path, CloudDatabaseManager::Up
                         token));
 }
 
+// A record read from `path`: none when the read failed or the node holds
+// nothing; else what `parse(value, place)` makes of it.
+template <class T, class Parse>
+void ArenaReadRecord(ArenaOp kind, const CloudPath& path, std::function<void(std::optional<T>)> callback,
+                     CancelToken token, Parse parse) {
+    ArenaGet(
+        kind, path, true,
+        [path, parse, callback = std::move(callback)](ArenaNode node) {
+            if (!callback)
+                return;
+            if (!node.ok || node.value.is_null()) {
+                callback(std::nullopt);
+                return;
+            }
+            callback(parse(node.value, path.String()));
+        },
+        token);
+}
+
+// A claim: the node set to `value` only while it holds nothing; `done` gets
+// (success, committed).
+void ArenaSetIfEmpty(ArenaOp kind, const CloudPath& path, nlohmann::json value,
+                     CloudDatabaseManager::TransactionFn done, CancelToken token) {
+    ArenaTransact(
+        kind, path,
+        [value](nlohmann::json& data) {
+            if (!data.is_null())
+                return CloudUpdate::Abort;
+            data = value;
+            return CloudUpdate::Commit;
+        },
+        std::move(done), token);
+}
+
+// The answer of a claim: true only for the call that made it.
+CloudDatabaseManager::TransactionFn ArenaClaimed(ArenaAPI::DoneFn callback) {
+    return [callback = std::move(callback)](bool success, bool committed) {
+        if (callback)
+            callback(success && committed);
+    };
+}
+
 std::string ArenaPlace(const CloudPath& path) {
     return path.String();
 }
@@ -424,86 +466,33 @@ void ArenaAPI::PushPlayerData(std::string id, int rank, int room, DoneFn callbac
 
 void ArenaAPI::GetRankInfo(int rank, std::function<void(std::optional<Arena::RankData::Info>)> callback,
                            CancelToken token) {
-    CloudPath path = ArenaPaths::RankInfo(rank);
-    ArenaGet(
-        ArenaOp::getRankInfo, path, true,
-        [path, callback = std::move(callback)](ArenaNode node) {
-            if (!callback)
-                return;
-            if (!node.ok || node.value.is_null()) {
-                callback(std::nullopt);
-                return;
-            }
-            callback(Arena::RankData::Info::FromJson(node.value, path.String()));
-        },
-        token);
+    ArenaReadRecord(
+        ArenaOp::getRankInfo, ArenaPaths::RankInfo(rank), std::move(callback), token,
+        [](const nlohmann::json& v, const std::string& place) { return Arena::RankData::Info::FromJson(v, place); });
 }
 
 void ArenaAPI::GetRoom(int rank, int room, std::function<void(std::optional<Room>)> callback, CancelToken token,
                        int maxWave) {
-    CloudPath path = ArenaPaths::Room(rank, room);
-    ArenaReadRoom(
-        rank, room,
-        [path, maxWave, callback = std::move(callback)](ArenaNode node) {
-            if (!callback)
-                return;
-            if (!node.ok || node.value.is_null()) {
-                callback(std::nullopt);
-                return;
-            }
-            callback(Room::FromJson(node.value, path.String(), maxWave));
-        },
-        token);
+    ArenaReadRecord(
+        ArenaOp::getRoom, ArenaPaths::Room(rank, room), std::move(callback), token,
+        [maxWave](const nlohmann::json& v, const std::string& place) { return Room::FromJson(v, place, maxWave); });
 }
 
 void ArenaAPI::GetRoomInfo(int rank, int room, std::function<void(std::optional<Room::Info>)> callback,
                            CancelToken token) {
-    CloudPath path = ArenaPaths::RoomInfo(rank, room);
-    ArenaGet(
-        ArenaOp::getRoomInfo, path, true,
-        [path, callback = std::move(callback)](ArenaNode node) {
-            if (!callback)
-                return;
-            if (!node.ok || node.value.is_null()) {
-                callback(std::nullopt);
-                return;
-            }
-            callback(Room::Info::FromJson(node.value, path.String()));
-        },
-        token);
+    ArenaReadRecord(ArenaOp::getRoomInfo, ArenaPaths::RoomInfo(rank, room), std::move(callback), token,
+                    [](const nlohmann::json& v, const std::string& place) { return Room::Info::FromJson(v, place); });
 }
 
 void ArenaAPI::GetData(std::string id, int rank, int room, std::function<void(std::optional<Entry>)> callback,
                        CancelToken token) {
-    CloudPath path = ArenaPaths::Entry(rank, room, id);
-    ArenaGet(
-        ArenaOp::getData, path, true,
-        [path, callback = std::move(callback)](ArenaNode node) {
-            if (!callback)
-                return;
-            if (!node.ok || node.value.is_null()) {
-                callback(std::nullopt);
-                return;
-            }
-            callback(Entry::FromJson(node.value, path.String()));
-        },
-        token);
+    ArenaReadRecord(ArenaOp::getData, ArenaPaths::Entry(rank, room, id), std::move(callback), token,
+                    [](const nlohmann::json& v, const std::string& place) { return Entry::FromJson(v, place); });
 }
 
 void ArenaAPI::DeactivateRoom(int rank, int room, DoneFn callback, CancelToken token) {
-    ArenaTransact(
-        ArenaOp::deactivateRoom, ArenaPaths::RoomActivate(rank, room),
-        [](nlohmann::json& data) {
-            if (!data.is_null())
-                return CloudUpdate::Abort;
-            data = false;
-            return CloudUpdate::Commit;
-        },
-        [callback = std::move(callback)](bool success, bool committed) {
-            if (callback)
-                callback(success && committed);
-        },
-        token);
+    ArenaSetIfEmpty(ArenaOp::deactivateRoom, ArenaPaths::RoomActivate(rank, room), false,
+                    ArenaClaimed(std::move(callback)), token);
 }
 
 void ArenaAPI::CreateRoom(int rank, int room, int map, DoneFn callback, CancelToken token) {
@@ -533,14 +522,8 @@ void ArenaAPI::CreateRoom(int rank, int room, int map, DoneFn callback, CancelTo
                     callback(false);
                 return;
             }
-            ArenaTransact(
-                ArenaOp::changeRoomInfo, ArenaPaths::RoomInfo(rank, room),
-                [infoValue](nlohmann::json& data) {
-                    if (!data.is_null())
-                        return CloudUpdate::Abort;
-                    data = infoValue;
-                    return CloudUpdate::Commit;
-                },
+            ArenaSetIfEmpty(
+                ArenaOp::changeRoomInfo, ArenaPaths::RoomInfo(rank, room), infoValue,
                 [callback](bool created, bool) {
                     if (callback)
                         callback(created);
@@ -555,19 +538,8 @@ void ArenaAPI::PushResult(int rank, int room, std::map<std::string, Result> resu
     nlohmann::json value = nlohmann::json::object();
     for (const auto& [key, result] : results)
         value[key] = nlohmann::json::parse(result.ToJson().dump());
-    ArenaTransact(
-        ArenaOp::pushResult, ArenaPaths::Results(rank, room),
-        [value](nlohmann::json& data) {
-            if (!data.is_null())
-                return CloudUpdate::Abort;
-            data = value;
-            return CloudUpdate::Commit;
-        },
-        [callback = std::move(callback)](bool success, bool committed) {
-            if (callback)
-                callback(success && committed);
-        },
-        token);
+    ArenaSetIfEmpty(ArenaOp::pushResult, ArenaPaths::Results(rank, room), std::move(value),
+                    ArenaClaimed(std::move(callback)), token);
 }
 
 void ArenaAPI::PostData(Entry entry, int map, DoneFn callback, CancelToken token, int maxWave) {
@@ -635,16 +607,18 @@ void ArenaAPI::PostData(Entry entry, int rank, int room, DoneFn callback, Cancel
 }
 
 void ArenaAPI::GetRoomCurrent(std::function<void(ArenaRoomCurrent)> callback, CancelToken token, int maxWave) {
+    ArenaRoomCurrent failed;
+    failed.ok = false;
     std::string player = id();
     if (player.empty()) {
-        callback(ArenaRoomCurrent{});
+        callback(failed);
         return;
     }
     GetPlayerData(
         player,
-        [callback = std::move(callback), token, maxWave](std::optional<Arena::PlayerData> standing) {
+        [callback = std::move(callback), token, maxWave, failed](std::optional<Arena::PlayerData> standing) {
             if (!standing) {
-                callback(ArenaRoomCurrent{});
+                callback(failed);
                 return;
             }
             if (standing->room < 0) {
@@ -654,21 +628,28 @@ void ArenaAPI::GetRoomCurrent(std::function<void(ArenaRoomCurrent)> callback, Ca
                 return;
             }
             int rank = standing->rank, room = standing->room;
-            GetRoom(
+            ArenaReadRoom(
                 rank, room,
-                [callback, token, rank, room](std::optional<Room> data) {
+                [callback, token, rank, room, maxWave, failed](ArenaNode node) {
+                    if (!node.ok) {
+                        callback(failed);
+                        return;
+                    }
+                    std::optional<Room> data;
+                    if (!node.value.is_null())
+                        data = Room::FromJson(node.value, ArenaPaths::Room(rank, room).String(), maxWave);
                     GetRankInfo(
                         rank,
-                        [callback, rank, room, data](std::optional<Arena::RankData::Info> info) {
+                        [callback, rank, room, data, failed](std::optional<Arena::RankData::Info> info) {
                             if (!info) {
-                                callback(ArenaRoomCurrent{});
+                                callback(failed);
                                 return;
                             }
                             callback(ArenaRoomCurrent{rank, room, info->duration, data});
                         },
                         token);
                 },
-                token, maxWave);
+                token);
         },
         token);
 }
@@ -825,7 +806,8 @@ void ArenaAPI::CaculateRewardAndRank(std::function<void(std::optional<ArenaColle
                         [player, standing, done, token](ArenaNode node) {
                             bool settled = node.ok && node.value.is_object() && node.value.contains("activate") &&
                                            node.value["activate"] == false && !node.value.contains("playerDatas");
-                            if (!settled && !(node.ok && node.value.is_null() && standing.settledRoom >= 0)) {
+                            bool gone = node.ok && node.value.is_null();
+                            if (!settled && !gone) {
                                 done(std::nullopt);
                                 return;
                             }

@@ -55,6 +55,8 @@ struct ArenaRoomCurrent {
     int room = -1;
     int duration = 24;
     std::optional<Arena::RankData::Room> data;
+    // False when there is no player or a read failed (the board's disconnected state).
+    bool ok = true;
 };
 
 // A collected result: the result, the room it was taken from, and whether
@@ -144,7 +146,7 @@ public:
     // by transaction, keeps it in the store, writes the standing of the new
     // rank (with retries) and answers. None when there is nothing to collect
     // or the take failed. A standing whose room is settled with no result for
-    // the player is reset to no room of that rank (answer none).
+    // the player, or is gone, is reset to no room of that rank (answer none).
     static void CaculateRewardAndRank(std::function<void(std::optional<ArenaCollected>)> callback,
                                       CancelToken token = CancelScope::Scene());
     // Told by the reward's granter right after it granted `collected`'s

@@ -1,6 +1,7 @@
 // Two games share one arena: the real server program, two data folders and
 // two game processes, each playing an arena battle headless; both results
 // stand in the same room of rank 1.
+#include "ScriptRun.h"
 #include "support/CloudServerProcess.h"
 
 #include "online/arena/ArenaRecords.h"
@@ -8,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <string>
 
@@ -20,36 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-struct GameRun {
-    int status = -1;
-    std::string events;
-};
-
-GameRun PlayArena(const std::string& url, const fs::path& dataDir, const fs::path& script) {
-    std::string cmd = "LANEWARDEN_CLOUD_URL=" + url + " " + LANEWARDEN_BIN +
-                      " --headless --network --battle 1 --mode arena --events --script " + script.string() +
-                      " --data-dir " + dataDir.string() + " 2>" + (dataDir / "stderr.txt").string();
-    GameRun run;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-        run.events.append(buffer, n);
-    run.status = pclose(p);
-    return run;
-}
-
+// The events of a run, as JSON, of one type.
 std::vector<json> EventsOfType(const std::string& events, std::string_view type) {
     std::vector<json> out;
-    size_t start = 0;
-    while (start < events.size()) {
-        size_t end = std::min(events.find('\n', start), events.size());
-        json e = json::parse(events.substr(start, end - start), nullptr, false);
+    for (const std::string& line : test::Lines(events)) {
+        json e = json::parse(line, nullptr, false);
         if (e.is_object() && e.value("type", "") == type)
-            out.push_back(e);
-        start = end + 1;
+            out.push_back(std::move(e));
     }
     return out;
 }
@@ -68,10 +44,7 @@ TEST(ArenaTwoGames, BothResultsStandInTheSameRoomOfRank1) {
     const char* base = std::getenv("LANEWARDEN_TEST_TMP");
     const fs::path root = fs::path(base ? base : "/tmp") / ("arena-two-games-" + std::to_string(::getpid()));
     fs::remove_all(root);
-    for (const char* d : {"cloud", "a", "b"})
-        fs::create_directories(root / d);
-    const fs::path script = root / "run.jsonl";
-    std::ofstream(script) << "{\"wait\": 1}\n";
+    fs::create_directories(root / "cloud");
     {
         // The operators' seeding: the switch and rank 1.
         std::shared_ptr<LocalCloudStore> store = LocalCloudStore::Open((root / "cloud" / "cloud.db").string());
@@ -83,18 +56,22 @@ TEST(ArenaTwoGames, BothResultsStandInTheSameRoomOfRank1) {
 
     test::CloudServerProcess server;
     ASSERT_TRUE(server.Start(LW_CLOUD_SERVER_BIN, (root / "cloud").string()));
-    std::future<GameRun> a = std::async(std::launch::async, PlayArena, server.url, root / "a", script);
-    std::future<GameRun> b = std::async(std::launch::async, PlayArena, server.url, root / "b", script);
-    std::vector<std::string> ids;
+    // Each game plays the tournament map's scripted run as an arena battle, both at once.
+    auto play = [&](const std::string& player) {
+        return test::RunScriptOutput("arena-two-games-" + player, "--network --battle 1 --mode arena",
+                                     "tournament1.script", {}, "LANEWARDEN_CLOUD_URL=" + server.url);
+    };
+    std::future<test::ScriptOutput> a = std::async(std::launch::async, play, "a");
+    std::future<test::ScriptOutput> b = std::async(std::launch::async, play, "b");
     for (auto* game : {&a, &b}) {
-        GameRun run = game->get();
-        EXPECT_EQ(run.status, 0) << run.events.substr(0, 2000);
-        std::vector<json> posted = EventsOfType(run.events, "arena_posted");
-        ASSERT_EQ(posted.size(), 1u) << run.events.substr(run.events.size() > 3000 ? run.events.size() - 3000 : 0);
+        test::ScriptOutput run = game->get();
+        EXPECT_EQ(run.status, 0) << run.errPath;
+        std::vector<json> posted = EventsOfType(run.out, "arena_posted");
+        ASSERT_EQ(posted.size(), 1u) << run.errPath;
         EXPECT_EQ(posted[0]["rank"], 1);
         EXPECT_EQ(posted[0]["room"], 0);
         EXPECT_EQ(posted[0]["written"], true);
-        std::vector<json> shown = EventsOfType(run.events, "service_call");
+        std::vector<json> shown = EventsOfType(run.out, "service_call");
         bool boardSaysPosted = false;
         for (const json& e : shown)
             if (e.value("service", "") == "BoardUpdateTournament" && e.value("success", false))

@@ -353,6 +353,11 @@ TEST_F(ArenaRoomsTest, ASettledRoomWithoutAResultLeavesThePlayerInNoRoom) {
     SeedRank(6, 0);
     EXPECT_TRUE(Post(Run(2, 2)));
     EXPECT_EQ(Standing(), (Arena::PlayerData{id, 6, 1}));
+
+    // A standing naming a room that is gone is not stuck either.
+    SeedStanding(6, 7);
+    EXPECT_FALSE(Collect());
+    EXPECT_EQ(Standing(), (Arena::PlayerData{id, 6, -1}));
 }
 
 TEST_F(ArenaRoomsTest, EntriesPostedFromTwoDevicesKeepTheBetterOne) {
@@ -383,7 +388,16 @@ TEST_F(ArenaRoomsTest, TheBoardsRoomIsTheStandingsRoom) {
     EXPECT_EQ(current.duration, 48);
     ASSERT_TRUE(current.data);
     EXPECT_EQ(current.data->EntriesBestFirst()[1].id, id);
+    EXPECT_TRUE(current.ok);
     EXPECT_EQ(ArenaAPI::NetworkNow(), DateTime::FromUnixMillis(kNowMillis, DateTimeKind::Utc));
+
+    // Unreachable, the board is told so rather than shown an empty room.
+    GoOffline();
+    done = false;
+    ArenaAPI::GetRoomCurrent([&](ArenaRoomCurrent c) { done = true, current = std::move(c); });
+    ASSERT_TRUE(Wait([&] { return done; }));
+    EXPECT_FALSE(current.ok);
+    EXPECT_FALSE(current.data);
 }
 
 TEST_F(ArenaRoomsTest, WhileTheCloudsJobRunsTheVisitorOnlyCollects) {

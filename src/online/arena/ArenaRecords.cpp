@@ -16,27 +16,24 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
-// A whole number clamped into [min, max] (read as 64 bits: never truncated);
-// a member of another type keeps `out`.
-void ArenaClamped(const JsonReader& r, std::string_view name, int& out, int64_t min, int64_t max) {
-    int64_t v = out;
-    if (!r.Whole(name, v, INT64_MIN, INT64_MAX))
-        return;
-    if (v < min || v > max)
-        r.Fault(name, "clamped into " + std::to_string(min) + " to " + std::to_string(max));
-    out = int(std::clamp<int64_t>(v, min, max));
-}
-
-bool ArenaObject(const nlohmann::json& json, std::string_view place, std::string_view what) {
-    if (json.is_object())
-        return true;
-    LW_LOG_WARN(std::string(place) + ": " + std::string(what) + " must be a JSON object; skipped");
-    return false;
-}
-
-void ArenaLogFaults(const std::vector<JsonFault>& faults, std::string_view place) {
+// A record read by `fill(reader, record)`, which answers whether the record
+// is usable; its faults logged with `place`. None for no object or an
+// unusable record.
+template <class T, class Fill>
+std::optional<T> ArenaRecord(const nlohmann::json& json, std::string_view place, std::string_view what, Fill fill) {
+    if (!json.is_object()) {
+        LW_LOG_WARN(std::string(place) + ": " + std::string(what) + " must be a JSON object; skipped");
+        return std::nullopt;
+    }
+    std::vector<JsonFault> faults;
+    JsonReader r(json, faults);
+    T record;
+    bool usable = fill(r, record);
     if (!faults.empty())
         LW_LOG_WARN(JsonFaultsText(faults, place));
+    if (!usable)
+        return std::nullopt;
+    return record;
 }
 
 // Reads digits [pos, pos+count) of `text` (count 0: as many as there are).
@@ -128,22 +125,18 @@ ojson Arena::PlayerData::ToJson() const {
 }
 
 std::optional<Arena::PlayerData> Arena::PlayerData::FromJson(const nlohmann::json& json, std::string_view place) {
-    if (!ArenaObject(json, place, "a standing"))
-        return std::nullopt;
-    std::vector<JsonFault> faults;
-    JsonReader r(json, faults);
-    PlayerData p;
-    r.Text("id", p.id);
-    ArenaClamped(r, "rank", p.rank, ArenaSetup::rankMin, ArenaSetup::rankMax);
-    ArenaClamped(r, "room", p.room, -1, INT_MAX);
-    ArenaClamped(r, "settledRank", p.settledRank, 0, ArenaSetup::rankMax);
-    ArenaClamped(r, "settledRoom", p.settledRoom, -1, INT_MAX);
-    if (p.settledRoom >= 0 && p.settledRank < ArenaSetup::rankMin) {
-        r.Fault("settledRank", "no rank for the settled room; nothing waits there");
-        p.settledRoom = -1;
-    }
-    ArenaLogFaults(faults, place);
-    return p;
+    return ArenaRecord<PlayerData>(json, place, "a standing", [&](const JsonReader& r, PlayerData& p) {
+        r.Text("id", p.id);
+        r.Clamped("rank", p.rank, ArenaSetup::rankMin, ArenaSetup::rankMax);
+        r.Clamped("room", p.room, -1, INT_MAX);
+        r.Clamped("settledRank", p.settledRank, 0, ArenaSetup::rankMax);
+        r.Clamped("settledRoom", p.settledRoom, -1, INT_MAX);
+        if (p.settledRoom >= 0 && p.settledRank < ArenaSetup::rankMin) {
+            r.Fault("settledRank", "no rank for the settled room; nothing waits there");
+            p.settledRoom = -1;
+        }
+        return true;
+    });
 }
 
 ojson Arena::RankData::Info::ToJson() const {
@@ -152,15 +145,11 @@ ojson Arena::RankData::Info::ToJson() const {
 
 std::optional<Arena::RankData::Info> Arena::RankData::Info::FromJson(const nlohmann::json& json,
                                                                      std::string_view place) {
-    if (!ArenaObject(json, place, "a rank's info"))
-        return std::nullopt;
-    std::vector<JsonFault> faults;
-    JsonReader r(json, faults);
-    Info info;
-    ArenaClamped(r, "lastRoom", info.lastRoom, 0, INT_MAX);
-    ArenaClamped(r, "duration", info.duration, INT_MIN, INT_MAX);
-    ArenaLogFaults(faults, place);
-    return info;
+    return ArenaRecord<Info>(json, place, "a rank's info", [&](const JsonReader& r, Info& info) {
+        r.Clamped("lastRoom", info.lastRoom, 0, INT_MAX);
+        r.Clamped("duration", info.duration, INT_MIN, INT_MAX);
+        return true;
+    });
 }
 
 DateTime Arena::RankData::Room::Info::timeCreated() const {
@@ -177,17 +166,13 @@ ojson Arena::RankData::Room::Info::ToJson() const {
 
 std::optional<Arena::RankData::Room::Info> Arena::RankData::Room::Info::FromJson(const nlohmann::json& json,
                                                                                  std::string_view place) {
-    if (!ArenaObject(json, place, "a room's info"))
-        return std::nullopt;
-    std::vector<JsonFault> faults;
-    JsonReader r(json, faults);
-    Info info;
-    ArenaClamped(r, "map", info.map, 0, INT_MAX);
-    r.Text("timeCreatedJson", info.timeCreatedJson);
-    if (r.Has("timeCreatedJson") && info.timeCreated().IsDefault())
-        r.Fault("timeCreatedJson", "not a date-time; the room counts as long expired");
-    ArenaLogFaults(faults, place);
-    return info;
+    return ArenaRecord<Info>(json, place, "a room's info", [&](const JsonReader& r, Info& info) {
+        r.Clamped("map", info.map, 0, INT_MAX);
+        r.Text("timeCreatedJson", info.timeCreatedJson);
+        if (r.Has("timeCreatedJson") && info.timeCreated().IsDefault())
+            r.Fault("timeCreatedJson", "not a date-time; the room counts as long expired");
+        return true;
+    });
 }
 
 int Arena::RankData::Room::PlayerData::CompareTo(const PlayerData& other) const {
@@ -215,66 +200,51 @@ ojson Arena::RankData::Room::PlayerData::ToJson() const {
 
 std::optional<Arena::RankData::Room::PlayerData>
 Arena::RankData::Room::PlayerData::FromJson(const nlohmann::json& json, std::string_view place, int maxWave) {
-    if (!ArenaObject(json, place, "an entry"))
-        return std::nullopt;
-    std::vector<JsonFault> faults;
-    JsonReader r(json, faults);
-    PlayerData p;
-    r.Text("id", p.id);
-    r.Text("playerName", p.playerName);
-    int vipTop = std::max(0, ResourcesData::GetCountVIPDatabases() - 1);
-    ArenaClamped(r, "vipLevel", p.vipLevel, 0, vipTop);
-    ArenaClamped(r, "countryCode", p.countryCode, INT_MIN, INT_MAX);
-    bool usable = true;
-    int64_t wave = 0;
-    if (!r.Whole("wave", wave, INT64_MIN, INT64_MAX)) {
-        usable = false;
-    } else {
-        int64_t top = maxWave >= 0 ? maxWave : INT_MAX;
-        if (wave < 0 || wave > top)
-            r.Fault("wave", "clamped into 0 to " + std::to_string(top));
-        p.wave = int(std::clamp<int64_t>(wave, 0, top));
-    }
-    if (const nlohmann::json* time = r.Member("time")) {
-        std::optional<int64_t> ticks =
-            time->is_string() ? ArenaTimeSpan::Parse(time->get_ref<const std::string&>()) : std::nullopt;
-        if (!ticks) {
-            r.Fault("time", "must be a time span [d.]hh:mm:ss[.fffffff]");
-            usable = false;
-        } else if (*ticks < 0) {
-            r.Fault("time", "negative; read as 0");
-        } else {
-            p.time = *ticks;
-        }
-    }
-    if (const nlohmann::json* list = r.Array("heroesRankUsed")) {
-        for (size_t i = 0; i < list->size(); ++i) {
-            JsonReader e = r.Element((*list)[i], "heroesRankUsed", i);
-            if (!e.IsObject())
-                continue;
-            int64_t id = -1;
-            const HeroDatabase* hero = nullptr;
-            if (e.Require("Item1") && e.Whole("Item1", id, INT64_MIN, INT64_MAX) && id > 0 && id <= INT_MAX)
-                hero = ResourcesData::GetHeroDatabase(HeroID(id));
-            if (!hero) {
-                e.Fault("Item1", "no such hero; skipped");
-                continue;
+    return ArenaRecord<PlayerData>(json, place, "an entry", [&](const JsonReader& r, PlayerData& p) {
+        r.Text("id", p.id);
+        r.Text("playerName", p.playerName);
+        int vipTop = std::max(0, ResourcesData::GetCountVIPDatabases() - 1);
+        r.Clamped("vipLevel", p.vipLevel, 0, vipTop);
+        r.Clamped("countryCode", p.countryCode, INT_MIN, INT_MAX);
+        bool usable = r.Clamped("wave", p.wave, 0, maxWave >= 0 ? maxWave : INT_MAX);
+        if (const nlohmann::json* time = r.Member("time")) {
+            std::optional<int64_t> ticks =
+                time->is_string() ? ArenaTimeSpan::Parse(time->get_ref<const std::string&>()) : std::nullopt;
+            if (!ticks) {
+                r.Fault("time", "must be a time span [d.]hh:mm:ss[.fffffff]");
+                usable = false;
+            } else if (*ticks < 0) {
+                r.Fault("time", "negative; read as 0");
+            } else {
+                p.time = *ticks;
             }
-            int skin = 0;
-            ArenaClamped(e, "Item2", skin, 0, INT_MAX);
-            if (skin >= std::max(1, int(hero->avatars.size()))) {
-                e.Fault("Item2", "no such skin; shown as skin 0");
-                skin = 0;
-            }
-            p.heroesRankUsed.emplace_back(hero->heroID, skin);
         }
-    }
-    if (!usable)
-        r.Fault({}, "the entry is skipped");
-    ArenaLogFaults(faults, place);
-    if (!usable)
-        return std::nullopt;
-    return p;
+        if (const nlohmann::json* list = r.Array("heroesRankUsed")) {
+            for (size_t i = 0; i < list->size(); ++i) {
+                JsonReader e = r.Element((*list)[i], "heroesRankUsed", i);
+                if (!e.IsObject())
+                    continue;
+                int64_t id = -1;
+                const HeroDatabase* hero = nullptr;
+                if (e.Require("Item1") && e.Whole("Item1", id, INT64_MIN, INT64_MAX) && id > 0 && id <= INT_MAX)
+                    hero = ResourcesData::GetHeroDatabase(HeroID(id));
+                if (!hero) {
+                    e.Fault("Item1", "no such hero; skipped");
+                    continue;
+                }
+                int skin = 0;
+                e.Clamped("Item2", skin, 0, INT_MAX);
+                if (skin >= std::max(1, int(hero->avatars.size()))) {
+                    e.Fault("Item2", "no such skin; shown as skin 0");
+                    skin = 0;
+                }
+                p.heroesRankUsed.emplace_back(hero->heroID, skin);
+            }
+        }
+        if (!usable)
+            r.Fault({}, "the entry is skipped");
+        return usable;
+    });
 }
 
 ojson Arena::RankData::Room::ResultData::ToJson() const {
@@ -286,18 +256,14 @@ ojson Arena::RankData::Room::ResultData::ToJson() const {
 
 std::optional<Arena::RankData::Room::ResultData> Arena::RankData::Room::ResultData::FromJson(const nlohmann::json& json,
                                                                                              std::string_view place) {
-    if (!ArenaObject(json, place, "a result"))
-        return std::nullopt;
-    std::vector<JsonFault> faults;
-    JsonReader r(json, faults);
-    ResultData d;
-    r.Text("id", d.id);
-    ArenaClamped(r, "rank", d.rank, ArenaSetup::rankMin, ArenaSetup::rankMax);
-    ArenaClamped(r, "top", d.top, 0, INT_MAX);
-    ArenaClamped(r, "rankPlus", d.rankPlus, -1, 1);
-    r.Bool("rankApplied", d.rankApplied);
-    ArenaLogFaults(faults, place);
-    return d;
+    return ArenaRecord<ResultData>(json, place, "a result", [&](const JsonReader& r, ResultData& d) {
+        r.Text("id", d.id);
+        r.Clamped("rank", d.rank, ArenaSetup::rankMin, ArenaSetup::rankMax);
+        r.Clamped("top", d.top, 0, INT_MAX);
+        r.Clamped("rankPlus", d.rankPlus, -1, 1);
+        r.Bool("rankApplied", d.rankApplied);
+        return true;
+    });
 }
 
 std::vector<Arena::RankData::Room::PlayerData> Arena::RankData::Room::EntriesBestFirst() const {
@@ -312,34 +278,30 @@ std::vector<Arena::RankData::Room::PlayerData> Arena::RankData::Room::EntriesBes
 
 std::optional<Arena::RankData::Room> Arena::RankData::Room::FromJson(const nlohmann::json& json, std::string_view place,
                                                                      int maxWave) {
-    if (!ArenaObject(json, place, "a room"))
-        return std::nullopt;
-    std::vector<JsonFault> faults;
-    JsonReader r(json, faults);
-    Room room;
-    std::string base(place);
-    if (const nlohmann::json* info = r.Object("info"))
-        room.info = Info::FromJson(*info, base + "/info").value_or(Info{});
-    r.Bool("activate", room.activate);
-    if (const nlohmann::json* entries = r.Object("playerDatas")) {
-        for (auto it = entries->begin(); it != entries->end(); ++it) {
-            std::optional<PlayerData> entry = PlayerData::FromJson(*it, base + "/playerDatas/" + it.key(), maxWave);
-            if (!entry)
-                continue;
-            if (entry->id != it.key()) {
-                LW_LOG_WARN(base + "/playerDatas/" + it.key() + ": id names another player; read as " + it.key());
-                entry->id = it.key();
+    return ArenaRecord<Room>(json, place, "a room", [&](const JsonReader& r, Room& room) {
+        std::string base(place);
+        if (const nlohmann::json* info = r.Object("info"))
+            room.info = Info::FromJson(*info, base + "/info").value_or(Info{});
+        r.Bool("activate", room.activate);
+        if (const nlohmann::json* entries = r.Object("playerDatas")) {
+            for (auto it = entries->begin(); it != entries->end(); ++it) {
+                std::optional<PlayerData> entry = PlayerData::FromJson(*it, base + "/playerDatas/" + it.key(), maxWave);
+                if (!entry)
+                    continue;
+                if (entry->id != it.key()) {
+                    LW_LOG_WARN(base + "/playerDatas/" + it.key() + ": id names another player; read as " + it.key());
+                    entry->id = it.key();
+                }
+                room.playerDatas.emplace(it.key(), std::move(*entry));
             }
-            room.playerDatas.emplace(it.key(), std::move(*entry));
         }
-    }
-    if (const nlohmann::json* results = r.Object("resultDatas")) {
-        for (auto it = results->begin(); it != results->end(); ++it)
-            if (std::optional<ResultData> result = ResultData::FromJson(*it, base + "/resultDatas/" + it.key()))
-                room.resultDatas.emplace(it.key(), std::move(*result));
-    }
-    ArenaLogFaults(faults, place);
-    return room;
+        if (const nlohmann::json* results = r.Object("resultDatas")) {
+            for (auto it = results->begin(); it != results->end(); ++it)
+                if (std::optional<ResultData> result = ResultData::FromJson(*it, base + "/resultDatas/" + it.key()))
+                    room.resultDatas.emplace(it.key(), std::move(*result));
+        }
+        return true;
+    });
 }
 
 ojson ArenaJobRecord::ToJson() const {
@@ -347,15 +309,11 @@ ojson ArenaJobRecord::ToJson() const {
 }
 
 std::optional<ArenaJobRecord> ArenaJobRecord::FromJson(const nlohmann::json& json, std::string_view place) {
-    if (!ArenaObject(json, place, "the job record"))
-        return std::nullopt;
-    std::vector<JsonFault> faults;
-    JsonReader r(json, faults);
-    ArenaJobRecord job;
-    r.Bool("running", job.running);
-    ArenaClamped(r, "intervalSeconds", job.intervalSeconds, 0, INT_MAX);
-    ArenaLogFaults(faults, place);
-    return job;
+    return ArenaRecord<ArenaJobRecord>(json, place, "the job record", [&](const JsonReader& r, ArenaJobRecord& job) {
+        r.Bool("running", job.running);
+        r.Clamped("intervalSeconds", job.intervalSeconds, 0, INT_MAX);
+        return true;
+    });
 }
 
 CloudPath ArenaPaths::Root() {
