@@ -81,7 +81,7 @@ ArenaBoardRoom ArenaCloudSource::RoomOf(const ArenaRoomCurrent& current) {
     room.rank = current.rank;
     room.room = current.room;
     room.duration = current.duration;
-    room.present = current.data.has_value();
+    room.present = current.ok && current.data.has_value();
     if (!current.data)
         return room;
     room.map = current.data->info.map;

@@ -260,6 +260,40 @@ TEST(BoardArenaRows, TheStageDrawFallsBackToTheMapsThereAre) {
     EXPECT_EQ(spy.Count(LogLevel::Warning), 1) << "the fallback is logged once";
 }
 
+TEST(ArenaCloudSourceRoom, TheBoardsRoomFromTheCloudsRecord) {
+    ArenaRoomCurrent current;
+    current.rank = 6;
+    current.room = 2;
+    current.duration = 12;
+    Arena::RankData::Room record;
+    record.info.map = 1;
+    record.info.SetTimeCreated(kCreated);
+    for (auto [id, wave] : {std::pair{"slow", 3}, std::pair{"fast", 5}}) {
+        Arena::RankData::Room::PlayerData e;
+        e.id = id;
+        e.wave = wave;
+        e.time = ArenaTimeSpan::FromSeconds(30);
+        record.playerDatas[id] = e;
+    }
+    current.data = record;
+    ArenaBoardRoom room = ArenaCloudSource::RoomOf(current);
+    EXPECT_TRUE(room.present);
+    EXPECT_EQ(room.rank, 6);
+    EXPECT_EQ(room.room, 2);
+    EXPECT_EQ(room.duration, 12);
+    EXPECT_EQ(room.map, 1);
+    EXPECT_EQ(room.timeCreated, kCreated);
+    ASSERT_EQ(room.entriesBestFirst.size(), 2u);
+    EXPECT_EQ(room.entriesBestFirst[0].id, "fast");
+    EXPECT_EQ(room.entriesBestFirst[0].timeTicks, 30 * DateTime::TicksPerSecond);
+
+    current.ok = false;
+    EXPECT_FALSE(ArenaCloudSource::RoomOf(current).present) << "a failed read is no room to show";
+    current.ok = true;
+    current.data.reset();
+    EXPECT_FALSE(ArenaCloudSource::RoomOf(current).present);
+}
+
 TEST_F(BoardArenaTest, ARoomShowsItsRowsBestFirstWithTheSeparatorsAndTheOwnRow) {
     const std::string id = SignIn();
     OpenMenu();
