@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/GameBattleServices.h"
 #include "app/GameComponents.h"
 #include "app/MapDraw.h"
 #include "app/Options.h"
@@ -73,6 +74,31 @@ bool EndBoardShown() {
     const BoardVictory* victory = engine ? engine->FindObjectOfType<BoardVictory>() : nullptr;
     return !victory || victory->finishedShowing();
 }
+
+// --battle N --mode arena: the player signs in first, as the start button
+// does, so that the battle's result is posted as theirs. The battle scene is
+// the first scene (its load makes the online managers); the sign-in goes on
+// its first frame, long before any result.
+class ArenaBattleRun {
+public:
+    explicit ArenaBattleRun(const Options& opt) : m_arena(opt.battle && opt.battleMode == GameMode::arena) {}
+
+    void AfterFrame() {
+        if (!m_arena || m_asked || SceneManager::ActiveSceneName() != BattleScene::kSceneName)
+            return;
+        m_asked = true;
+        if (lw::SignInService().IsSignedIn())
+            return;
+        lw::SignInService().SignIn([](bool signedIn) {
+            if (!signedIn)
+                LW_LOG_WARN("--mode arena: not signed in; the result cannot be posted");
+        });
+    }
+
+private:
+    bool m_arena;
+    bool m_asked = false;
+};
 
 // --scene GameMenu and --board: the start scene comes first (its load makes
 // the online managers), then the sign-in the start button makes, then the
@@ -315,6 +341,9 @@ int RunApp(int argc, char** argv) {
         const uint64_t frames = opt.frames.value_or(0);
         int endBoardFrames = 0;
         MenuRun menuRun(opt);
+        ArenaBattleRun arenaRun(opt);
+        GameBattleServices battleServices;
+        battleServices.Install();
         for (uint64_t f = 1; frames == 0 || f <= frames; ++f) {
             if (windowed && !SdlWindow::PumpEvents())
                 break;
@@ -322,6 +351,7 @@ int RunApp(int argc, char** argv) {
             engine.Tick(windowed ? SdlWindow::frameSeconds() : kStep);
             if (windowed)
                 SdlWindow::Present();
+            arenaRun.AfterFrame();
             if (!menuRun.AfterFrame()) {
                 rc = 1;
                 break;
@@ -333,7 +363,9 @@ int RunApp(int argc, char** argv) {
                 break;
             if (!opt.battle && frames == 0 && !opt.script.empty() && script.Finished() && f > script.LastFrame())
                 break;
-            if (!windowed && frames == 0 && opt.script.empty() && !opt.battle)
+            // A frame of a wait for the network is a frame of real time, so
+            // that the battle's bound on its upload is one of real time too.
+            if (!windowed && ((frames == 0 && opt.script.empty() && !opt.battle) || battleServices.Waiting()))
                 std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
         }
         if (rc == 0 && !menuRun.Finished())
@@ -342,6 +374,7 @@ int RunApp(int argc, char** argv) {
             std::fprintf(stderr, "lanewarden: could not save the screenshot to '%s'\n", opt.screenshot.c_str());
             rc = 1;
         }
+        battleServices.Uninstall();
         UninstallMetaServices();
         UninstallOnlineServices();
         SetClipboard(nullptr);

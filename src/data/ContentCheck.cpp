@@ -443,6 +443,20 @@ void CheckRewards(Checker& c, const ResourcesData& res) {
     }
 }
 
+// The arena names its ranks 1 to 10 and rewards each.
+void CheckArenaRewards(Checker& c, const ResourcesData& res) {
+    constexpr size_t kArenaRanks = 10;
+    if (res.arenaRewards.size() != 1) {
+        c.RootFault("arenaRewards", "holds " + std::to_string(res.arenaRewards.size()) +
+                                        " arena reward tables; the arena needs exactly one");
+        return;
+    }
+    if (res.arenaRewards.front().rewardRanks.size() != kArenaRanks)
+        c.RootFault("arenaRewards", "the arena reward table holds " +
+                                        std::to_string(res.arenaRewards.front().rewardRanks.size()) +
+                                        " ranks; the arena has " + std::to_string(kArenaRanks));
+}
+
 void CheckVip(Checker& c, const ResourcesData& res) {
     std::set<int> levels;
     for (size_t i = 0; i < res.vipDatabases.size(); ++i) {
@@ -584,6 +598,7 @@ void CheckAll(Checker& c, const ResourcesData& res) {
     CheckWaveTables(c, res, res.dataSpawnEnemiesTournament, res.mapTournamentDatabases, "dataSpawnEnemiesTournament",
                     "mapTournamentDatabases");
     CheckRewards(c, res);
+    CheckArenaRewards(c, res);
     CheckVip(c, res);
     CheckBoardsAndSprites(c, res);
 }

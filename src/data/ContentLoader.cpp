@@ -174,6 +174,7 @@ ContentLoadResult ContentLoader::Load() {
                  [](ContentReader& r) { return DataSpawnEnemy::Read(r); });
     l.ReadValues(root, "rewardTournaments", res.rewardTournaments,
                  [&](ContentReader& r) { return RewardTournament::Read(r, gifts); });
+    l.ReadValues(root, "arenaRewards", res.arenaRewards, [&](ContentReader& r) { return ArenaReward::Read(r, gifts); });
     l.ReadValues(root, "boardSales", res.boardSales, [](ContentReader& r) { return BoardSaleData::Read(r); });
 
     std::string sprites;

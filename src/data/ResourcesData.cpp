@@ -203,6 +203,13 @@ const RewardTournament* ResourcesData::GetRewardTournament(TournamentType tourna
     return nullptr;
 }
 
+const ArenaReward* ResourcesData::GetArenaReward() {
+    ResourcesData* r = Instance();
+    if (!r || r->arenaRewards.empty())
+        return nullptr;
+    return &r->arenaRewards.front();
+}
+
 std::optional<float> ResourcesData::GetBoardSaleTimeLife(std::string_view boardName) {
     ResourcesData* r = Instance();
     if (!r)

@@ -21,6 +21,7 @@
 //   (hence the non-const wave tables) and the template links of GetSource.
 // - Frame loop only.
 
+#include "data/ArenaReward.h"
 #include "data/BoardSaleData.h"
 #include "data/ContentReader.h"
 #include "data/DataSpawnEnemy.h"
@@ -64,6 +65,8 @@ public:
     std::vector<DataSpawnEnemy> dataSpawnEnemiesNormal;
     std::vector<DataSpawnEnemy> dataSpawnEnemiesTournament;
     std::vector<RewardTournament> rewardTournaments;
+    // The arena's reward table (one; the check refuses a pack without it).
+    std::vector<ArenaReward> arenaRewards;
     std::vector<BoardSaleData> boardSales;
     std::optional<SpriteLibraryAsset> spriteAssets;
 
@@ -104,6 +107,8 @@ public:
     static DataSpawnEnemy* GetDataSpawnEnemyNormal(int stage);
     static DataSpawnEnemy* GetDataSpawnEnemyTournament(int stage);
     static const RewardTournament* GetRewardTournament(TournamentType tournamentType);
+    // The arena's reward table, or null when the pack has none.
+    static const ArenaReward* GetArenaReward();
     // The lifetime in hours of an offer board; none when content has no such board.
     static std::optional<float> GetBoardSaleTimeLife(std::string_view boardName);
     static const SpriteLibraryAsset* GetSpriteAssets();

@@ -6,17 +6,24 @@
 #include "meta/AdsRewardItem.h"
 #include "meta/AdsRewardNode.h"
 #include "meta/AdsRewardReserveProcess.h"
+#include "meta/ArenaCloudSource.h"
+#include "meta/ArenaItems.h"
+#include "meta/ArenaRankUI.h"
 #include "meta/BackupTable.h"
 #include "meta/BoardAdsReward.h"
+#include "meta/BoardArena.h"
 #include "meta/BoardCredit.h"
 #include "meta/BoardFeedback.h"
 #include "meta/BoardGiftCode.h"
+#include "meta/BoardInformationArena.h"
 #include "meta/BoardLanguage.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
 #include "meta/BoardRate.h"
 #include "meta/BoardRateStore.h"
 #include "meta/BoardRemoveAds.h"
+#include "meta/BoardRewardArena.h"
+#include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
@@ -182,11 +189,37 @@ void RegisterMetaComponents() {
         AddPopupPart(std::string("shell/") + popup, popup);
 
     RegisterStageComponents();
+
+    // The arena: its board with the reward panel, the rules popup, and the
+    // tournament's stage board that the arena's Play opens.
+    ComponentRegistry::Register<BoardArena>("BoardArena");
+    ComponentRegistry::Register<ArenaPlayerItem>("ArenaPlayerItem");
+    ComponentRegistry::Register<ArenaBarrierItem>("ArenaBarrierItem");
+    ComponentRegistry::Register<ArenaRankUI>("ArenaRankUI");
+    ComponentRegistry::Register<ArenaRankSort>("ArenaRankSort");
+    ComponentRegistry::Register<ArenaRankTitle>("ArenaRankTitle");
+    ComponentRegistry::Register<BoardRewardArena>("BoardRewardArena");
+    ComponentRegistry::Register<BoardInformationArena>("BoardInformationArena");
+    ComponentRegistry::Register<RewardInfomationItem>("RewardInfomationItem");
+    ComponentRegistry::Register<BoardSelectStageTournament>("BoardSelectStageTournament");
+    UIMethods::Register<BoardArena>("Play", &BoardArena::Play);
+    UIMethods::Register<BoardArena>("Clean", &BoardArena::Clean);
+    UIMethods::Register<BoardArena>("Close", &BoardArena::Close);
+    UIMethods::Register<BoardArena>("OpenInformation", &BoardArena::OpenInformation);
+    UIMethods::Register<ArenaPlayerItem>("ShowProfile", &ArenaPlayerItem::ShowProfile);
+    UIMethods::Register<BoardRewardArena>("Close", &BoardRewardArena::Close);
+    UIMethods::Register<BoardInformationArena>("Close", &BoardInformationArena::Close);
+    UIMethods::Register<BoardSelectStageTournament>("Play", &BoardSelectStageTournament::Play);
+    UIMethods::Register<BoardSelectStageTournament>("Close", &BoardSelectStageTournament::Close);
+    for (const char* board : {"BoardArena", "BoardSelectStageTournament"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    AddPopupPart("shell/BoardInformationArena", "BoardInformationArena");
 }
 
 void InstallMetaServices(bool developerBuild) {
     SetPurchaseStore(MakePurchaseStore(AdsServicesSettings::Load(), developerBuild));
     SetMetaServices(&MenuServices());
+    SetArenaBoardSource(std::make_unique<ArenaCloudSource>());
     PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
                                      [] { GameDatas::SetRemoveAdsForever(true); });
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
@@ -196,6 +229,7 @@ void UninstallMetaServices() {
     PurchaseManager::ClearProducts();
     SetPurchaseStore(nullptr);
     SetMetaServices(nullptr);
+    SetArenaBoardSource(nullptr);
 }
 
 } // namespace lw

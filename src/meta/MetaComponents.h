@@ -12,9 +12,10 @@
 //   screen in a window and the script headless; in any other build no store,
 //   so every purchase answers unavailable), the products and their grants,
 //   the persistent "Purchase-System" made after the first scene loads (it
-//   grants what a stopped game left owed), and the meta services of the game
-//   data (a hero reward fills the open new-hero board). UninstallMetaServices
-//   undoes it while the engine still lives.
+//   grants what a stopped game left owed), the meta services of the game
+//   data (a hero reward fills the open new-hero board) and the arena board's
+//   league (the cloud's arena operations). UninstallMetaServices undoes it
+//   while the engine still lives.
 
 namespace lw {
 

@@ -37,16 +37,6 @@ const TowerDatabase* ProfileTowerOf(int64_t id) {
     return ResourcesData::GetTowerDatabase(TowerID(id));
 }
 
-// A whole number clamped into [min, max]; a member of another type keeps `out`.
-void ProfileClamped(const JsonReader& r, std::string_view name, int& out, int min, int max) {
-    int64_t v = out;
-    if (!r.Whole(name, v, INT64_MIN, INT64_MAX))
-        return;
-    if (v < min || v > max)
-        r.Fault(name, "clamped into " + std::to_string(min) + " to " + std::to_string(max));
-    out = int(std::clamp<int64_t>(v, min, max));
-}
-
 // The entries of one list; each is handed to `read` with its reader.
 template <class Fn> void ProfileEntries(const JsonReader& r, std::string_view name, Fn read) {
     const nlohmann::json* list = r.Array(name);
@@ -146,18 +136,18 @@ std::optional<Profile> Profile::FromJson(const nlohmann::json& json, std::string
     Profile p;
     r.Text("id", p.id);
     r.Text("playerName", p.playerName);
-    ProfileClamped(r, "national", p.national, INT_MIN, INT_MAX);
+    r.Clamped("national", p.national, INT_MIN, INT_MAX);
     int vipTop = std::max(0, ResourcesData::GetCountVIPDatabases() - 1);
-    ProfileClamped(r, "playerLevel", p.playerLevel, 0, vipTop);
-    ProfileClamped(r, "expCurrent", p.expCurrent, 0, INT_MAX);
-    ProfileClamped(r, "stageUnlocked", p.stageUnlocked, 0, std::max(1, ResourcesData::GetCountStage()));
+    r.Clamped("playerLevel", p.playerLevel, 0, vipTop);
+    r.Clamped("expCurrent", p.expCurrent, 0, INT_MAX);
+    r.Clamped("stageUnlocked", p.stageUnlocked, 0, std::max(1, ResourcesData::GetCountStage()));
     for (auto [name, out] : {std::pair{"starsNormal", &p.starsNormal},
                              {"starsHell", &p.starsHell},
                              {"starsNightmare", &p.starsNightmare},
                              {"gems", &p.gems},
                              {"crystals", &p.crystals}})
-        ProfileClamped(r, name, *out, 0, INT_MAX);
-    ProfileClamped(r, "vipLevel", p.vipLevel, 0, vipTop);
+        r.Clamped(name, *out, 0, INT_MAX);
+    r.Clamped("vipLevel", p.vipLevel, 0, vipTop);
 
     ProfileEntries(r, "heroesProfile", [&](const JsonReader& e) {
         const HeroDatabase* hero = ProfileHeroOf(ProfileId(e));
@@ -166,8 +156,8 @@ std::optional<Profile> Profile::FromJson(const nlohmann::json& json, std::string
             return;
         }
         HeroProfile h{hero->heroID, 1, 0, false};
-        ProfileClamped(e, "Item2", h.level, 0, HeroDatabase::kLevelMax);
-        ProfileClamped(e, "Item3", h.skinIndex, 0, INT_MAX);
+        e.Clamped("Item2", h.level, 0, HeroDatabase::kLevelMax);
+        e.Clamped("Item3", h.skinIndex, 0, INT_MAX);
         if (h.skinIndex >= std::max(1, int(hero->avatars.size()))) {
             e.Fault("Item3", "no such skin; shown as skin 0");
             h.skinIndex = 0;
@@ -182,7 +172,7 @@ std::optional<Profile> Profile::FromJson(const nlohmann::json& json, std::string
             return;
         }
         PetProfile entry{pet->petID, 1, false};
-        ProfileClamped(e, "Item2", entry.level, 0, PetDatabase::kLevelMax);
+        e.Clamped("Item2", entry.level, 0, PetDatabase::kLevelMax);
         e.Bool("Item3", entry.unlocked);
         p.pets.push_back(entry);
     });

@@ -1,6 +1,8 @@
 #include "platform/HttpDate.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace lw {
 namespace {
@@ -76,6 +78,30 @@ std::optional<int64_t> ParseHttpDate(std::string_view text) {
     if ((days % 7 + 7 + 4) % 7 != weekday)
         return std::nullopt;
     return days * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+std::string FormatHttpDate(int64_t seconds) {
+    // 0001-01-01T00:00:00 and 9999-12-31T23:59:59.
+    seconds = std::clamp<int64_t>(seconds, DaysFromCivil(1, 1, 1) * 86400, DaysFromCivil(10000, 1, 1) * 86400 - 1);
+    int64_t days = seconds / 86400, rest = seconds % 86400;
+    if (rest < 0)
+        rest += 86400, --days;
+    // The inverse of DaysFromCivil (H. Hinnant's civil_from_days).
+    const int64_t z = days + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t dayOfEra = z - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t mp = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * mp + 2) / 5 + 1);
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    const int64_t year = yearOfEra + era * 400 + (month <= 2);
+    const int weekday = int((days % 7 + 7 + 4) % 7);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", std::string(kDayNames[weekday]).c_str(), day,
+                  std::string(kMonthNames[month - 1]).c_str(), int(year), int(rest / 3600), int(rest / 60 % 60),
+                  int(rest % 60));
+    return buf;
 }
 
 } // namespace lw

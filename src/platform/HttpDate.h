@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace lw {
@@ -14,5 +15,8 @@ namespace lw {
 // 0001 to 9999. Anything else (the obsolete RFC 850 and asctime forms
 // included) gives none. Independent of the locale and the time zone.
 std::optional<int64_t> ParseHttpDate(std::string_view text);
+// That format for seconds since the Unix epoch (years 1 to 9999; outside,
+// the nearest end of that range).
+std::string FormatHttpDate(int64_t seconds);
 
 } // namespace lw

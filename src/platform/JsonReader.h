@@ -213,6 +213,19 @@ public:
         out = I(v);
         return true;
     }
+    // A whole number of any size (read as 64 bits, never truncated) clamped
+    // into [min, max], a fault when it had to be; a member that is no whole
+    // number keeps `out` (a fault too). False only for the latter.
+    template <class I> bool Clamped(std::string_view name, I& out, int64_t min, int64_t max) const {
+        static_assert(std::is_integral_v<I>);
+        int64_t v = int64_t(out);
+        if (!Whole(name, v, INT64_MIN, INT64_MAX))
+            return false;
+        if (v < min || v > max)
+            Fault(name, "clamped into " + std::to_string(min) + " to " + std::to_string(max));
+        out = I(std::clamp(v, min, max));
+        return true;
+    }
     bool Number(std::string_view name, double& out, double min, double max) const {
         const J* j = Member(name);
         if (!j)

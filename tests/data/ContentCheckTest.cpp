@@ -217,6 +217,12 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
          "content/ResourcesData.json", "boardSales", "BoardSaleHeroRandom has no definition"},
         {"a tournament kind without prizes", [](ContentCheckTest& t) { t.Content("prizes.json").erase(1); },
          "content/ResourcesData.json", "rewardTournaments", "legend tournament has no prize table"},
+        {"an arena reward table short of a rank",
+         [](ContentCheckTest& t) { t.Content("arena.json")["rewardRanks"].erase(9); }, "content/ResourcesData.json",
+         "arenaRewards", "holds 9 ranks"},
+        {"an arena reward with an unknown gift",
+         [](ContentCheckTest& t) { t.Content("arena.json")["rewardRanks"][2]["top1"][0]["gift"] = "Ruby"; },
+         "content/arena.json", "rewardRanks[2].top1[0].gift", "Ruby"},
     };
     for (const Case& c : cases) {
         BuildSoundPack();

@@ -105,6 +105,7 @@ public:
             "dataSpawnEnemiesNormal": ["waves1.json", "waves2.json"],
             "dataSpawnEnemiesTournament": ["wavesTournament.json"],
             "rewardTournaments": ["prizes.json"],
+            "arenaRewards": ["arena.json"],
             "boardSales": ["sales.json"],
             "spriteAssets": "sprites.json"
         })");
@@ -273,6 +274,13 @@ public:
              "rewardNormal": [{"gift": "Gem", "count": 10}]},
             {"tournamentType": "legend", "rewardNormal": [{"gift": "Crystal", "count": 5}]}
         ])");
+        {
+            Json ranks = Json::array();
+            for (int rank = 1; rank <= 10; ++rank)
+                ranks.push_back({{"top1", {{{"gift", "Gem"}, {"count", 100 * rank}}}},
+                                 {"top40_50", {{{"gift", "Crystal"}, {"count", rank}}}}});
+            files["content/arena.json"] = Json{{"rewardRanks", ranks}};
+        }
         files["content/sales.json"] = J(R"([{"board": "BoardSaleHeroRandom", "timeLife": 24}])");
         files["content/sprites.json"] = J(R"({"sprites": ["flag_a", "flag_b"], "tags": ["A", "B"]})");
     }

@@ -1,5 +1,7 @@
 #include "data/Gift.h"
 
+#include "data/ArenaReward.h"
+
 #include "ContentPackTest.h"
 #include "data/GameDatas.h"
 #include "data/GiftKinds.h"
@@ -88,6 +90,54 @@ TEST_F(GiftTest, TournamentPrizesByRank) {
     EXPECT_TRUE(normal->GetGift(0).empty()) << "no rank, nothing to claim";
     EXPECT_EQ(Counts(ResourcesData::GetRewardTournament(TournamentType::legend)->GetGift(1)),
               (Counted{{"Crystal", 5}}));
+}
+
+TEST_F(GiftTest, ArenaRewardsByPositionAndRank) {
+    // Each tier of ranks 1 and 2 gives gems numbered after it: rank r, tier t
+    // gives 10 * r + t gems, so a count names the table cell it came from.
+    const Gift* gem = ResourcesData::GetGift("Gem");
+    ASSERT_NE(gem, nullptr);
+    ArenaReward table;
+    for (int rank = 1; rank <= 2; ++rank) {
+        ArenaReward::RewardRank r;
+        int tier = 0;
+        for (std::vector<GiftPack>* list : {&r.top1, &r.top2, &r.top3, &r.top4_10, &r.top11_39, &r.top40_50})
+            list->push_back(GiftPack{gem, 10 * rank + ++tier});
+        table.rewardRanks.push_back(std::move(r));
+    }
+    struct Case {
+        int rank;
+        int top;
+        int gems;
+    };
+    const Case cases[] = {
+        {1, 1, 11},  {1, 2, 12},  {1, 3, 13},  {1, 4, 14}, {1, 10, 14}, {1, 11, 15},
+        {1, 39, 15}, {1, 40, 16}, {1, 50, 16}, {2, 1, 21}, {2, 40, 26}, {1, 0, 11}, // no position counts as the first
+        {1, 51, 16}, // a room that grew past 50 in a join race
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rank " + std::to_string(c.rank) + " position " + std::to_string(c.top));
+        EXPECT_EQ(Counts(table.GetGift(c.rank, c.top)), (Counted{{"Gem", c.gems}}));
+    }
+
+    // Ranks from a remote result are clamped into the table before it is
+    // indexed, with a log line.
+    const Case clamped[] = {{0, 1, 11}, {-7, 40, 16}, {3, 2, 22}, {2147483647, 1, 21}};
+    for (const Case& c : clamped) {
+        SCOPED_TRACE("rank " + std::to_string(c.rank));
+        test::LogSpy spy;
+        EXPECT_EQ(Counts(table.GetGift(c.rank, c.top)), (Counted{{"Gem", c.gems}}));
+        EXPECT_EQ(spy.Count(LogLevel::Warning), 1);
+    }
+    EXPECT_TRUE(ArenaReward{}.GetGift(1, 1).empty()) << "an empty table gives nothing";
+
+    // The pack's table: ten ranks, read in order.
+    const ArenaReward* shipped = ResourcesData::GetArenaReward();
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(shipped->rewardRanks.size(), 10u);
+    EXPECT_EQ(Counts(shipped->GetGift(10, 1)), (Counted{{"Gem", 1000}}));
+    EXPECT_EQ(Counts(shipped->GetGift(3, 45)), (Counted{{"Crystal", 3}}));
+    EXPECT_TRUE(shipped->GetGift(3, 5).empty()) << "a tier without packs gives nothing";
 }
 
 TEST_F(GiftTest, UsingEachKindCreditsThePlayer) {

@@ -453,6 +453,15 @@ TEST_P(CloudRulesTableTest, EachCallerMayDoExactlyWhatTheRulesSayOnEveryKindOfRe
     const std::string kind = "Tournament/normal";
     const std::string code = "GiftCode/SPRING";
     const json entry = {{"wave", 3}};
+    // The arena with the job's record, room 1 of rank 1 holding `roomValue` and the owner's standing.
+    auto withJob = [](json roomValue, json standing = nullptr) {
+        json arena = {{"job", {{"running", true}, {"intervalSeconds", 60}}}};
+        if (!roomValue.empty())
+            arena["rankDatas"]["Rank1"]["rooms"]["Room1"] = std::move(roomValue);
+        if (!standing.is_null())
+            arena["playerDatas"]["{id}"] = std::move(standing);
+        return arena;
+    };
     const Case cases[] = {
         {"own profile", "Profile/{id}", nullptr, Set, "Profile/{id}", {{"name", "A"}}, "-+--+"},
         {"own profile unchanged", "Profile/{id}", {{"name", "A"}}, Set, "Profile/{id}", {{"name", "A"}}, "-+--+"},
@@ -515,6 +524,51 @@ TEST_P(CloudRulesTableTest, EachCallerMayDoExactlyWhatTheRulesSayOnEveryKindOfRe
          nullptr,
          "-+--+"},
         {"a room removed whole", room, {{"activate", false}, {"info", {{"map", 1}}}}, Remove, room, nullptr, "----+"},
+        // While the cloud server's settlement job runs, settling and ranks are its alone.
+        {"the job's record", "ArenaVer3/job", nullptr, Set, "ArenaVer3/job", {{"running", true}}, "----+"},
+        {"room settled beside the job", "ArenaVer3", withJob({{"activate", true}}), Set, room + "/activate", false,
+         "----+"},
+        {"room results beside the job",
+         "ArenaVer3",
+         withJob({{"activate", false}}),
+         Set,
+         room + "/resultDatas",
+         {{"x", {{"top", 1}}}},
+         "----+"},
+        {"room entries removed beside the job", "ArenaVer3",
+         withJob({{"activate", false}, {"playerDatas", {{"x", entry}}}}), Remove, room + "/playerDatas", nullptr,
+         "----+"},
+        {"own result taken beside the job", "ArenaVer3",
+         withJob({{"activate", false}, {"resultDatas", {{"{id}", {{"top", 1}}}}}}), Remove, room + "/resultDatas/{id}",
+         nullptr, "-+--+"},
+        {"own rank changed beside the job",
+         "ArenaVer3",
+         withJob({}, {{"rank", 3}, {"room", 1}}),
+         Set,
+         "ArenaVer3/playerDatas/{id}",
+         {{"rank", 4}, {"room", -1}},
+         "----+"},
+        {"own room left beside the job",
+         "ArenaVer3",
+         withJob({}, {{"rank", 3}, {"room", 1}}),
+         Set,
+         "ArenaVer3/playerDatas/{id}",
+         {{"rank", 3}, {"room", -1}},
+         "-+--+"},
+        {"a first standing at rank 1 beside the job",
+         "ArenaVer3",
+         withJob({}),
+         Set,
+         "ArenaVer3/playerDatas/{id}",
+         {{"rank", 1}, {"room", 0}},
+         "-+--+"},
+        {"a first standing above rank 1 beside the job",
+         "ArenaVer3",
+         withJob({}),
+         Set,
+         "ArenaVer3/playerDatas/{id}",
+         {{"rank", 10}, {"room", 0}},
+         "----+"},
         {"tournament setup", kind, {{"setup", {{"stage", 12}}}}, Set, kind + "/setup", {{"stage", 13}}, "-++-+"},
         {"tournament tops", kind, nullptr, Set, kind + "/playerTops", {{"x", 1}}, "-++-+"},
         {"tournament entry", kind, nullptr, Set, kind + "/playerDatas/{id}", entry, "-+--+"},

@@ -1,6 +1,8 @@
 // The server program itself, run as a child: it prints where it serves,
 // stops cleanly on SIGTERM, and keeps every answered write through a kill.
 #include "CloudTestWorld.h"
+#include "online/arena/ArenaRecords.h"
+#include "support/CloudServerProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -18,60 +20,11 @@ namespace {
 using json = nlohmann::json;
 
 // The program on a free port; stopped (killed at worst) when destroyed.
-class ServerProcess {
+class ServerProcess : public test::CloudServerProcess {
 public:
     bool Start(const std::string& dataDir, const std::string& operators) {
-        int out[2];
-        if (pipe(out) != 0)
-            return false;
-        m_pid = fork();
-        if (m_pid < 0)
-            return false;
-        if (m_pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execl(LW_CLOUD_SERVER_BIN, LW_CLOUD_SERVER_BIN, "--data-dir", dataDir.c_str(), "--port", "0", "--operators",
-                  operators.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        // The first line names the url.
-        std::string line;
-        char c;
-        while (line.size() < 512 && read(out[0], &c, 1) == 1 && c != '\n')
-            line += c;
-        close(out[0]);
-        std::smatch m;
-        if (!std::regex_search(line, m, std::regex(R"(on (http://127\.0\.0\.1:[0-9]+))")))
-            return false;
-        url = m[1];
-        return true;
+        return test::CloudServerProcess::Start(LW_CLOUD_SERVER_BIN, dataDir, {"--operators", operators});
     }
-    // The exit status after the signal (-1 when it did not end in time).
-    int Stop(int sig) {
-        if (m_pid <= 0)
-            return -1;
-        kill(m_pid, sig);
-        int status = 0;
-        for (int i = 0; i < 500; ++i) {
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = 0;
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, &status, 0);
-        m_pid = 0;
-        return -1;
-    }
-    ~ServerProcess() { Stop(SIGKILL); }
-
-    std::string url;
-
-private:
-    pid_t m_pid = 0;
 };
 
 struct ProgramRun {
@@ -201,9 +154,10 @@ TEST(CloudServerProgram, RefusesAPortInUseAndNamesWhatIsWrongWithItsCommandLine)
         const char* named;
     };
     const Case cases[] = {
-        {{"--prot", "8790"}, "--prot"}, {{"--verbose", "--data-dir"}, "--data-dir"},
-        {{"--port", "80x"}, "80x"},     {{"--port", "70000"}, "70000"},
-        {{"--cert", "c.pem"}, "--key"},
+        {{"--prot", "8790"}, "--prot"},    {{"--verbose", "--data-dir"}, "--data-dir"},
+        {{"--port", "80x"}, "80x"},        {{"--port", "70000"}, "70000"},
+        {{"--cert", "c.pem"}, "--key"},    {{"--arena-job", "-1"}, "-1"},
+        {{"--arena-job", "soon"}, "soon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args.back());
@@ -212,6 +166,31 @@ TEST(CloudServerProgram, RefusesAPortInUseAndNamesWhatIsWrongWithItsCommandLine)
         EXPECT_NE(bad.err.find(c.named), std::string::npos) << bad.err;
         EXPECT_NE(bad.err.find("usage:"), std::string::npos) << bad.err;
     }
+}
+
+TEST(CloudServerProgram, ItsArenaJobSettlesADueRoomAndSaysSoWhenVerbose) {
+    const std::string dir = test::TestFolder("cloud-program-arena").string();
+    {
+        // A room of rank 1 made three hours ago, with a period of one hour.
+        std::shared_ptr<LocalCloudStore> store = LocalCloudStore::Open(dir + "/cloud.db");
+        ASSERT_TRUE(store);
+        store->SetOperators({"seeder"});
+        Arena::RankData::Room::Info info;
+        info.SetTimeCreated(DateTime::UtcNow().AddHours(-3));
+        CloudRequest seed;
+        seed.op = CloudOp::Set;
+        seed.path = ArenaPaths::Rank(1);
+        seed.value = {{"info", {{"lastRoom", 0}, {"duration", 1}}},
+                      {"rooms",
+                       {{"Room0",
+                         {{"info", {{"map", 1}, {"timeCreatedJson", info.timeCreatedJson}}},
+                          {"playerDatas", {{"a", {{"wave", 2}}}, {"b", {{"wave", 3}}}}}}}}}};
+        seed.auth.uid = "seeder";
+        seed.deadline = CloudRequest::Deadline::clock::now() + std::chrono::seconds(5);
+        ASSERT_TRUE(store->Run(seed).ok);
+    }
+    ProgramRun run = RunProgram({"--data-dir", dir, "--port", "0", "--arena-job", "1", "--verbose"}, 4);
+    EXPECT_NE(run.err.find("arena: settled Rank1/Room0: 2 members"), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -155,6 +155,7 @@ public:
     void SetOperators(std::set<std::string> ids) override { m_store->SetOperators(std::move(ids)); }
     void Stall(bool stalled) override { m_store->SetStalled(stalled); }
     void SetRules(CloudRuleSet rules) override { m_store->SetRules(std::move(rules)); }
+    LocalCloudStore& Store() { return *m_store; }
 
 private:
     bool Open() {
@@ -205,12 +206,16 @@ public:
     void Stall(bool stalled) override { m_server->Store()->SetStalled(stalled); }
     void SetRules(CloudRuleSet rules) override { m_server->Store()->SetRules(std::move(rules)); }
     CloudServer& Server() { return *m_server; }
+    // Changes the server's options before each start.
+    std::function<void(CloudServerOptions&)> configure;
 
 private:
     bool Open() {
         CloudServerOptions options;
         options.dataDir = m_dir.string();
         options.port = 0;
+        if (configure)
+            configure(options);
         m_server = std::make_unique<CloudServer>(options);
         std::string error;
         bool ok = m_server->Start(error);

@@ -683,8 +683,14 @@ TEST(HttpDate, ReadsTheFixedFormat) {
         {"Thu, 29 Feb 2024 23:59:59 GMT", 1709251199},   {"Wed, 01 Mar 2000 00:00:00 GMT", 951868800},
         {"Fri, 31 Dec 9999 23:59:59 GMT", 253402300799},
     };
-    for (auto [text, seconds] : cases)
+    for (auto [text, seconds] : cases) {
         EXPECT_EQ(ParseHttpDate(text), seconds) << text;
+        // And written back the same.
+        EXPECT_EQ(FormatHttpDate(seconds), text);
+    }
+    // Outside the years the format holds: the nearest end.
+    EXPECT_EQ(FormatHttpDate(INT64_MAX), "Fri, 31 Dec 9999 23:59:59 GMT");
+    EXPECT_EQ(FormatHttpDate(INT64_MIN), "Mon, 01 Jan 0001 00:00:00 GMT");
 }
 
 TEST(HttpDate, RejectsEverythingElse) {

@@ -480,7 +480,60 @@ def make_icons():
 
     out.update(make_item_icons())
     out.update(make_equipment_icons())
+    out.update(make_arena_icons())
     out["arrow"] = arrow_pointer()
+    return out
+
+
+# The arena's ranks climb through bronze, silver, gold, jade and amethyst,
+# two ranks each; the second of a pair wears a crown.
+ARENA_METALS = ["#b0703c", "#c9d2dc", "#f2c14e", "#3fc6a0", "#8b6cf0"]
+
+
+def arena_emblem(rank):
+    """Rank `rank` (1-10): a shield of its metal with as many chevrons as
+    its step inside the metal (1 or 2), and a crown on the higher step."""
+    metal = ARENA_METALS[(rank - 1) // 2]
+    step = (rank - 1) % 2 + 1
+    d = icon()
+    d.path("M32 4 L56 12 L54 36 C52 48 42 56 32 60 C22 56 12 48 10 36 L8 12 Z", metal)
+    d.path("M32 11 L49 17 L48 35 C46 44 40 50 32 53 C24 50 18 44 16 35 L15 17 Z", darken(metal, 0.2), line=1.5)
+    for i in range(step):
+        y = 40 - i * 11
+        d.polyline([(21, y), (32, y - 8), (43, y)], "#f4f1e8", 5)
+    if step == 2:
+        d.poly([(22, 14), (24, 4), (28, 9), (32, 2), (36, 9), (40, 4), (42, 14)], GOLD, line=2)
+    return d
+
+
+def arena_medal(place):
+    """The medal of position 1, 2 or 3 on a ribbon."""
+    metal = {1: GOLD, 2: STEEL, 3: "#b0703c"}[place]
+    d = icon()
+    d.poly([(18, 4), (30, 4), (36, 28), (24, 28)], LIFE)
+    d.poly([(46, 4), (34, 4), (28, 28), (40, 28)], ALLY)
+    d.circle(32, 40, 19, metal)
+    d.circle(32, 40, 13, darken(metal, 0.15), line=1.5)
+    d.rect(29, 31 if place == 1 else 32, 6, 17, "#f4f1e8", r=2, line=1.5)
+    for i in range(place - 1):
+        d.rect(23 + i * 12, 47, 6, 6, "#f4f1e8", r=1, line=1.5)
+    return d
+
+
+def make_arena_icons():
+    out = {}
+    for rank in range(1, 11):
+        out["arena_rank_%d" % rank] = arena_emblem(rank)
+    for place in (1, 2, 3):
+        out["arena_medal_%d" % place] = arena_medal(place)
+    d = icon()
+    glyph_arrow_up(d, GREEN)
+    out["arena_up"] = d
+    d = icon()
+    d.group("rotate(180 32 32)")
+    glyph_arrow_up(d, LIFE)
+    d.end()
+    out["arena_down"] = d
     return out
 
 

@@ -1,5 +1,8 @@
 #include "CloudServer.h"
 
+#include "online/arena/ArenaRecords.h"
+#include "platform/HttpDate.h"
+#include "platform/JsonReader.h"
 #include "platform/cloud/CloudRules.h"
 #include "platform/cloud/CloudSignIn.h"
 #include "platform/cloud/CloudValue.h"
@@ -228,7 +231,17 @@ bool CloudServer::Start(std::string& error) {
         error = "cannot open the store in " + m_options.dataDir;
         return false;
     }
-    m_store->SetOperators(m_options.operators);
+    std::set<std::string> operators = m_options.operators;
+    operators.insert(ArenaSettlementJob::kUid);
+    m_store->SetOperators(std::move(operators));
+    m_entryCheck = std::make_unique<ArenaEntryCheck>(m_options.arenaWaveCounts);
+    m_arenaJob = std::make_unique<ArenaSettlementJob>(*m_store, NowMs, m_options.verbose);
+    if (!(m_options.arenaJobSeconds > 0 ? m_arenaJob->Publish(m_options.arenaJobSeconds) : m_arenaJob->Withdraw())) {
+        error = "cannot write the arena's job record";
+        m_arenaJob.reset();
+        m_store.reset();
+        return false;
+    }
     m_accounts = CloudAccounts::Open(m_options.dataDir + "/accounts.db", error);
     if (!m_accounts) {
         m_store.reset();
@@ -272,13 +285,56 @@ bool CloudServer::Start(std::string& error) {
         return false;
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    if (m_options.arenaJobSeconds > 0) {
+        m_jobStop = false;
+        m_jobThread = std::thread([this] { RunArenaJob(); });
+    }
     // Until the loop runs, a stop() would be missed and the thread would listen for good.
     for (int i = 0; i < 5000 && !m_server->is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
+std::string CloudServer::ArenaRefusal(const CloudRequest& request) {
+    if (!m_entryCheck || m_store->IsOperator(request.auth.uid))
+        return {};
+    ArenaEntryCheck::RoomMapFn roomMap = [this](int rank, int room) -> std::optional<int> {
+        CloudRequest read;
+        read.path = ArenaPaths::RoomInfo(rank, room).Child("map");
+        read.deadline = CloudRequest::Deadline::clock::now() + std::chrono::seconds(5);
+        CloudReply reply = m_store->Run(read);
+        int64_t map = 0;
+        if (!reply.ok || !json_value::Whole(reply.value, map, 0, INT32_MAX))
+            return std::nullopt;
+        return int(map);
+    };
+    if (request.op == CloudOp::Update && request.value.is_object()) {
+        for (auto it = request.value.begin(); it != request.value.end(); ++it)
+            if (std::string why = m_entryCheck->Refusal(request.path.Below(it.key()), it.value(), roomMap);
+                !why.empty())
+                return why;
+        return {};
+    }
+    return m_entryCheck->Refusal(request.path, request.value, roomMap);
+}
+
+void CloudServer::RunArenaJob() {
+    std::unique_lock lock(m_jobMutex);
+    while (!m_jobWake.wait_for(lock, std::chrono::seconds(m_options.arenaJobSeconds), [this] { return m_jobStop; })) {
+        lock.unlock();
+        m_arenaJob->RunOnce();
+        lock.lock();
+    }
+}
+
 void CloudServer::Stop() {
+    {
+        std::lock_guard lock(m_jobMutex);
+        m_jobStop = true;
+    }
+    m_jobWake.notify_all();
+    if (m_jobThread.joinable())
+        m_jobThread.join();
     m_stopping->store(true);
     if (m_server)
         m_server->stop();
@@ -286,6 +342,8 @@ void CloudServer::Stop() {
         m_thread.join();
     m_server.reset();
     m_accounts.reset();
+    m_arenaJob.reset();
+    m_entryCheck.reset();
     m_store.reset();
 }
 
@@ -329,6 +387,12 @@ void CloudServer::Routes() {
             AnswerError(res, res.status, ReasonOf(res.status));
             return httplib::Server::HandlerResponse::Handled;
         }));
+    // Every answer carries the server's time: the clients take the arena's
+    // clock from it.
+    m_server->set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.has_header("Date"))
+            res.set_header("Date", FormatHttpDate(NowMs() / 1000));
+    });
     m_server->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         AnswerError(res, 500, "internal error");
     });
@@ -501,6 +565,11 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
     } else {
         request.op = CloudOp::Set;
         request.value = req.method == "DELETE" ? json() : body;
+    }
+
+    if (std::string why = ArenaRefusal(request); !why.empty()) {
+        AnswerError(res, 400, "Invalid data; " + why);
+        return;
     }
 
     CloudReply reply;

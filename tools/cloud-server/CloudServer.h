@@ -7,6 +7,11 @@
 // token is nobody (public reads only); an unknown token is refused (401).
 //
 // Files in `dataDir`: cloud.db (the tree) and accounts.db (sign-ins).
+// The arena: with arenaJobSeconds set, the settlement job runs on a thread
+// of its own at that interval and its record is published; without, the
+// record is withdrawn. Entries that players write are checked against the
+// content's wave counts (ArenaEntryCheck).
+//
 // Requests are logged by method and path only: the query, which carries the
 // token, never reaches the log.
 //
@@ -15,13 +20,18 @@
 // tree allows are refused while parsing; at most maxConnections are served
 // at once, each dropped after readTimeoutSeconds of silence.
 
+#include "ArenaEntryCheck.h"
+#include "ArenaSettlementJob.h"
 #include "CloudAccounts.h"
 #include "CloudPushId.h"
 
 #include "platform/cloud/LocalCloudStore.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -54,6 +64,12 @@ struct CloudServerOptions {
     size_t maxConnections = 64;
     // How long a client may stay silent while its request is read.
     int readTimeoutSeconds = 3;
+    // Seconds between runs of the arena's settlement job (ArenaSettlementJob.h);
+    // 0: no job, the clients settle.
+    int arenaJobSeconds = 0;
+    // Waves by tournament stage number, for the check of arena entries
+    // (ArenaEntryCheck.h); empty: entries are not checked.
+    std::map<int, int> arenaWaveCounts;
 };
 
 class CloudServer {
@@ -83,7 +99,18 @@ private:
     void HandleNode(const httplib::Request& req, httplib::Response& res);
     void HandleSignIn(const httplib::Request& req, httplib::Response& res);
 
+    // Why a player's write of arena entries is refused; empty when it may go.
+    std::string ArenaRefusal(const CloudRequest& request);
+    // Runs the settlement job every arenaJobSeconds until the server stops.
+    void RunArenaJob();
+
     CloudServerOptions m_options;
+    std::unique_ptr<ArenaSettlementJob> m_arenaJob;
+    std::unique_ptr<ArenaEntryCheck> m_entryCheck;
+    std::thread m_jobThread;
+    std::mutex m_jobMutex;
+    std::condition_variable m_jobWake;
+    bool m_jobStop = false;
     std::shared_ptr<LocalCloudStore> m_store;
     std::unique_ptr<CloudAccounts> m_accounts;
     CloudPushIds m_pushIds;

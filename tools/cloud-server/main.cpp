@@ -1,6 +1,9 @@
 // lanewarden-cloud-server: the loopback cloud database (see README.md).
 #include "CloudServer.h"
 
+#include "data/DataSpawnEnemy.h"
+#include "data/ResourcesData.h"
+
 #include <pthread.h>
 
 #include <cerrno>
@@ -8,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,7 +19,11 @@
 namespace {
 
 constexpr const char* kUsage = "usage: lanewarden-cloud-server [--data-dir DIR] [--host HOST] [--port N] "
-                               "[--operators ID,ID...] [--cert FILE --key FILE] [--verbose] [--help]\n";
+                               "[--operators ID,ID...] [--cert FILE --key FILE] [--arena-job SECONDS] "
+                               "[--verbose] [--help]\n";
+
+// Seconds between two runs of the arena's settlement job, unless --arena-job says otherwise.
+constexpr int kArenaJobSeconds = 60;
 
 // A command line that cannot be served: the reason, then the usage; exit status 2.
 int Refuse(const std::string& why) {
@@ -45,11 +53,26 @@ std::set<std::string> OperatorIds(std::string_view list) {
     }
 }
 
+// The wave count of every tournament stage of the content pack, by stage
+// number; false (with the faults printed) when the pack does not load.
+bool ArenaWaveCounts(std::map<int, int>& out) {
+    std::vector<lw::ContentFault> faults = lw::ResourcesData::Load();
+    for (const lw::ContentFault& f : faults)
+        std::fprintf(stderr, "lanewarden-cloud-server: content: %s\n", f.Text().c_str());
+    if (!faults.empty())
+        return false;
+    for (int stage = 1; stage <= lw::ResourcesData::GetCountStageTournament(); ++stage)
+        if (const lw::DataSpawnEnemy* table = lw::ResourcesData::GetDataSpawnEnemyTournament(stage))
+            out[stage] = int(table->waves.size());
+    return !out.empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     lw::CloudServerOptions options;
     options.dataDir = "cloud-server-data";
+    options.arenaJobSeconds = kArenaJobSeconds;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -61,7 +84,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg != "--data-dir" && arg != "--host" && arg != "--port" && arg != "--operators" && arg != "--cert" &&
-            arg != "--key")
+            arg != "--key" && arg != "--arena-job")
             return Refuse("unknown option " + arg);
         if (i + 1 >= argc)
             return Refuse(arg + " needs a value");
@@ -77,6 +100,13 @@ int main(int argc, char** argv) {
             if (!*v || !end || *end || errno || port < 0 || port > 65535)
                 return Refuse("--port " + std::string(v) + " is not a port number (0 to 65535)");
             options.port = int(port);
+        } else if (arg == "--arena-job") {
+            char* end = nullptr;
+            errno = 0;
+            long seconds = std::strtol(v, &end, 10);
+            if (!*v || !end || *end || errno || seconds < 0 || seconds > 86400)
+                return Refuse("--arena-job " + std::string(v) + " is not a number of seconds (0 to 86400)");
+            options.arenaJobSeconds = int(seconds);
         } else if (arg == "--operators") {
             options.operators = OperatorIds(v);
         } else if (arg == "--cert") {
@@ -87,6 +117,12 @@ int main(int argc, char** argv) {
     }
     if (options.certFile.empty() != options.keyFile.empty())
         return Refuse("--cert and --key go together");
+
+    if (!ArenaWaveCounts(options.arenaWaveCounts)) {
+        std::fprintf(stderr, "lanewarden-cloud-server: the content pack's tournament stages do not load; "
+                             "arena entries could not be checked\n");
+        return 1;
+    }
 
     // A client that hangs up mid-answer must not end the server.
     std::signal(SIGPIPE, SIG_IGN);

@@ -48,6 +48,7 @@ public:
 
     void SetAuth(CloudAuth auth) override { m_auth = std::move(auth); }
     const CloudAuth& Auth() const override { return m_auth; }
+    std::optional<int64_t> ServerNowMillis() const override { return m_backend->ServerNowMillis(); }
 
     void SetTimeout(float seconds) override;
     float Timeout() const override { return m_timeout; }

@@ -53,6 +53,8 @@ public:
     virtual ~ICloudBackend() = default;
     virtual CloudReply Run(const CloudRequest& request) = 0;
     virtual void Abort() {}
+    // See ICloudDatabase::ServerNowMillis; thread-safe.
+    virtual std::optional<int64_t> ServerNowMillis() const { return std::nullopt; }
 };
 
 } // namespace lw

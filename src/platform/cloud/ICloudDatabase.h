@@ -54,7 +54,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +157,13 @@ public:
 
     virtual void SetAuth(CloudAuth auth) = 0;
     virtual const CloudAuth& Auth() const = 0;
+
+    // The cloud's clock now, milliseconds since 1970 (UTC): for the REST
+    // client the server's time of its latest answer (its "Date" header) plus
+    // the steady clock since, for the local store the device's wall clock
+    // (nobody else shares that store). None while no answer has told it.
+    // Never blocks.
+    virtual std::optional<int64_t> ServerNowMillis() const { return std::nullopt; }
 
     // The bound of each call (clamped to (0, 60] seconds).
     virtual void SetTimeout(float seconds) = 0;

@@ -2,6 +2,7 @@
 // The local store as a client's backend: each call runs on the shared store
 // as the client's signed-in id (CloudAuth::uid).
 
+#include "platform/Time.h"
 #include "platform/cloud/LocalCloudStore.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ class LocalCloudBackend final : public ICloudBackend {
 public:
     explicit LocalCloudBackend(std::shared_ptr<LocalCloudStore> store) : m_store(std::move(store)) {}
     CloudReply Run(const CloudRequest& request) override { return m_store->Run(request); }
+    std::optional<int64_t> ServerNowMillis() const override { return WallClock().NowUtcMillis(); }
     LocalCloudStore& Store() { return *m_store; }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/cloud/RestCloudBackend.h"
 
+#include "platform/HttpDate.h"
 #include "platform/cloud/CloudValue.h"
 
 #include <algorithm>
@@ -181,7 +182,32 @@ HttpResponse RestCloudBackend::Send(const std::string& method, const std::string
     http.headers.emplace_back("Accept", "application/json");
     if (!body.empty())
         http.headers.emplace_back("Content-Type", "application/json");
-    return m_http.SendBlocking(std::move(http));
+    HttpResponse response = m_http.SendBlocking(std::move(http));
+    KeepServerTime(response);
+    return response;
+}
+
+namespace {
+int64_t RestSteadyMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now().time_since_epoch()).count();
+}
+} // namespace
+
+void RestCloudBackend::KeepServerTime(const HttpResponse& response) {
+    if (!response.ok)
+        return;
+    std::optional<std::string> date = response.Header("Date");
+    std::optional<int64_t> seconds = date ? ParseHttpDate(*date) : std::nullopt;
+    if (!seconds)
+        return;
+    m_serverOffsetMillis.store(*seconds * 1000 - RestSteadyMillis());
+    m_serverTimeKnown.store(true);
+}
+
+std::optional<int64_t> RestCloudBackend::ServerNowMillis() const {
+    if (!m_serverTimeKnown.load())
+        return std::nullopt;
+    return RestSteadyMillis() + m_serverOffsetMillis.load();
 }
 
 CloudReply RestCloudBackend::Run(const CloudRequest& request) {

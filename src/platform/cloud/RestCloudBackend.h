@@ -18,12 +18,16 @@
 //   403 are Denied; 400 to a query is InvalidQuery (the client checks the
 //   query's form itself, so that is the service refusing it for want of an
 //   index); a transfer that outlives the call's deadline is Timeout.
+// - Time: the "Date" header of every answer sets the server's clock offset
+//   from the steady clock (ServerNowMillis); an answer without a usable one
+//   keeps the offset it had.
 // - Plain http is refused except to loopback addresses (or with
 //   allowInsecure); https always checks the certificate.
 
 #include "platform/CurlHttpClient.h"
 #include "platform/cloud/ICloudBackend.h"
 
+#include <atomic>
 #include <string>
 
 namespace lw {
@@ -40,6 +44,7 @@ public:
 
     CloudReply Run(const CloudRequest& request) override;
     void Abort() override { m_http.Shutdown(); }
+    std::optional<int64_t> ServerNowMillis() const override;
 
     // The request URL of a node with its parameters (exposed for tests).
     std::string NodeUrl(const CloudPath& path, const CloudAuth& auth, const std::string& parameters = {}) const;
@@ -51,8 +56,15 @@ private:
                       const CloudRequest& request, std::vector<std::pair<std::string, std::string>> headers = {});
     CloudReply Transact(const CloudRequest& request);
 
+    // Records the server's time of an answer's "Date" header.
+    void KeepServerTime(const HttpResponse& response);
+
     std::string m_url;
     CurlHttpClient m_http;
+    // The server's clock minus the steady clock, in milliseconds, once an
+    // answer carried a usable "Date" header.
+    std::atomic<int64_t> m_serverOffsetMillis{0};
+    std::atomic<bool> m_serverTimeKnown{false};
 };
 
 } // namespace lw

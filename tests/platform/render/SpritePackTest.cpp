@@ -114,7 +114,8 @@ void PackWalkTexts(PackSpriteUses& uses, const fs::path& root) {
 PackSpriteUses PackUsedNames() {
     const fs::path root = PackAssetsRoot();
     PackSpriteUses uses;
-    PackWalkFolder(uses, root, "templates", {"sprite", "sprites", "avatar"});
+    // ImageUI switches among the sprites of its "sprs".
+    PackWalkFolder(uses, root, "templates", {"sprite", "sprites", "sprs", "avatar"});
     PackWalkFolder(uses, root, "skeletons", {"sprite"});
     // A gift is drawn by the name of its preview template ("prefabs").
     PackWalkFolder(uses, root, "content",
