@@ -17,12 +17,15 @@
 //   visitor.
 //
 // Contract
-// - Every operation returns at once and calls back exactly once on the frame
-//   loop, within the cloud client's time-out per step (a composite operation:
-//   the sum of its steps, each bounded), unless CancelAllProcess stops it or
-//   its token is cancelled (then never). Failure is false or none; nothing
-//   here shows a message. Operations marked busy below show the busy overlay
-//   while they run and hide it before they call back.
+// - Every operation calls back exactly once on the frame loop, within the
+//   cloud client's time-out per step (a composite operation: the sum of its
+//   steps, each bounded), unless CancelAllProcess stops it or its token is
+//   cancelled (then never). A failure found before any cloud call (no
+//   player, an unusable path, an implausible entry, no cloud time) answers
+//   inside the call. Failure is false or none; nothing here shows a message.
+//   Every cloud step but CheckServer's, CheckJob's and RefreshNetworkTime's
+//   shows the busy overlay (where the scene has one) while it runs and hides
+//   it before it answers.
 // - The player id is captured once when a composite operation starts; an
 //   empty id fails at once, and every path is built by ArenaPaths.
 // - Time that decides shared state (joining, creating, settling) is the

@@ -1,10 +1,13 @@
 // Two games share one arena: the real server program, two data folders and
 // two game processes, each playing an arena battle headless; both results
-// stand in the same room of rank 1.
+// stand in the same room of rank 1, which the server's job settles once its
+// day is over.
 #include "ScriptRun.h"
 #include "support/CloudServerProcess.h"
 
 #include "online/arena/ArenaRecords.h"
+#include "platform/MainThread.h"
+#include "platform/cloud/CloudSettings.h"
 #include "platform/cloud/LocalCloudStore.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <thread>
 
 namespace lw {
 namespace {
@@ -28,6 +32,21 @@ std::vector<json> EventsOfType(const std::string& events, std::string_view type)
             out.push_back(std::move(e));
     }
     return out;
+}
+
+// A read through the REST client (bounded): the node's value, null when it
+// holds nothing or the read failed.
+json ReadOver(ICloudDatabase& db, const CloudPath& path) {
+    bool done = false;
+    json value;
+    db.Get(path, [&](const CloudSnapshot& s) { done = true, value = s.value; });
+    for (int i = 0; i < 2000 && !done; ++i) {
+        MainThread::Drain();
+        if (!done)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(done);
+    return value;
 }
 
 CloudReply AsOperator(LocalCloudStore& store, CloudOp op, const CloudPath& path, json value = nullptr) {
@@ -94,7 +113,37 @@ TEST(ArenaTwoGames, BothResultsStandInTheSameRoomOfRank1) {
         EXPECT_EQ(standing.value, (json{{"id", it.key()}, {"rank", 1}, {"room", 0}}));
     }
     EXPECT_EQ(AsOperator(*store, CloudOp::Get, ArenaPaths::LastRoom(1)).value, 0);
+
+    // A day and more later the server's job settles the room the two games made.
+    Arena::RankData::Room::Info info;
+    info.SetTimeCreated(DateTime::UtcNow().AddHours(-30));
+    ASSERT_TRUE(
+        AsOperator(*store, CloudOp::Set, ArenaPaths::RoomInfo(1, 0).Child("timeCreatedJson"), info.timeCreatedJson).ok);
     store.reset();
+    test::CloudServerProcess again;
+    ASSERT_TRUE(again.Start(LW_CLOUD_SERVER_BIN, (root / "cloud").string(), {"--arena-job", "1"}));
+    CloudSettings settings;
+    settings.url = again.url;
+    std::unique_ptr<ICloudDatabase> reader = MakeCloudDatabase(settings);
+    ASSERT_TRUE(reader);
+    bool settled = false;
+    for (int i = 0; i < 50 && !settled; ++i) {
+        settled = ReadOver(*reader, ArenaPaths::RoomActivate(1, 0)) == false;
+        if (!settled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(settled);
+    json results = ReadOver(*reader, ArenaPaths::Results(1, 0));
+    ASSERT_EQ(results.size(), 2u) << results.dump();
+    for (auto it = results.begin(); it != results.end(); ++it) {
+        SCOPED_TRACE(it.key());
+        // Two members: nobody moves.
+        EXPECT_EQ(it.value()["rankPlus"], 0);
+        EXPECT_EQ(ReadOver(*reader, ArenaPaths::Standing(it.key())),
+                  (json{{"id", it.key()}, {"rank", 1}, {"room", -1}, {"settledRank", 1}, {"settledRoom", 0}}));
+    }
+    reader.reset();
+    EXPECT_EQ(again.Stop(SIGTERM), 0);
     fs::remove_all(root);
 }
 

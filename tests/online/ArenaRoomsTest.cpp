@@ -10,9 +10,9 @@ namespace lw {
 namespace {
 
 using Entry = Arena::RankData::Room::PlayerData;
-constexpr int64_t kSecond = ArenaTimeSpan::TicksPerSecond;
+constexpr int64_t kArenaSecond = ArenaTimeSpan::TicksPerSecond;
 // 2026-12-28T00:00:00Z
-constexpr int64_t kNowMillis = 1'798'416'000'000;
+constexpr int64_t kArenaNow = 1'798'416'000'000;
 
 class ArenaRoomsTest : public PlayerRecordsTest {
 protected:
@@ -32,7 +32,7 @@ protected:
         Entry e;
         e.playerName = "me";
         e.wave = wave;
-        e.time = seconds * kSecond;
+        e.time = seconds * kArenaSecond;
         return e;
     }
     // The time `hours` before now, as the room info keeps it.
@@ -87,7 +87,7 @@ protected:
                            : Arena::PlayerData::FromJson(j, "standing").value_or(Arena::PlayerData{});
     }
 
-    FixedWallClock clock{kNowMillis};
+    FixedWallClock clock{kArenaNow};
 };
 
 TEST_F(ArenaRoomsTest, JoiningPicksTheNewestRoomOrMakesTheNextOne) {
@@ -145,7 +145,7 @@ TEST_F(ArenaRoomsTest, AnEqualOrWorseEntryWritesNothingAndStillStands) {
         EXPECT_TRUE(Post(Run(c.wave, c.seconds)));
         nlohmann::json stored = Peek(ArenaPaths::Entry(1, 0, id));
         EXPECT_EQ(stored["wave"], c.storedWave);
-        EXPECT_EQ(stored["time"], ArenaTimeSpan::Format(c.storedSeconds * kSecond));
+        EXPECT_EQ(stored["time"], ArenaTimeSpan::Format(c.storedSeconds * kArenaSecond));
         std::vector<nlohmann::json> posted = EventLog::OfType("arena_posted");
         ASSERT_EQ(posted.size(), 1u);
         EXPECT_EQ(posted[0]["written"], c.written);
@@ -389,7 +389,7 @@ TEST_F(ArenaRoomsTest, TheBoardsRoomIsTheStandingsRoom) {
     ASSERT_TRUE(current.data);
     EXPECT_EQ(current.data->EntriesBestFirst()[1].id, id);
     EXPECT_TRUE(current.ok);
-    EXPECT_EQ(ArenaAPI::NetworkNow(), DateTime::FromUnixMillis(kNowMillis, DateTimeKind::Utc));
+    EXPECT_EQ(ArenaAPI::NetworkNow(), DateTime::FromUnixMillis(kArenaNow, DateTimeKind::Utc));
 
     // Unreachable, the board is told so rather than shown an empty room.
     GoOffline();
