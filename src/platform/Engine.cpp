@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
+#include "platform/ObjectArena.h"
 #include "platform/Physics2D.h"
 #include "platform/SceneManager.h"
 #include "platform/Templates.h"
@@ -17,6 +18,8 @@ namespace lw {
 static Engine* g_current = nullptr;
 
 namespace {
+constexpr std::size_t kEngineArenaReserve = std::size_t(8) << 20;
+
 // One generation sequence for every engine of the process (see Handle.h); 0
 // is never handed out, so an empty handle matches nothing.
 uint32_t NextGeneration() {
@@ -54,6 +57,9 @@ Engine::Engine() {
         LW_LOG_ERROR("a second engine was made while one is current; the new one takes over");
     g_current = this;
     Log::MarkMainThread();
+    // The real battle scene at full scale holds about 6 MB of objects,
+    // components and their lists.
+    ObjectArena::Reserve(kEngineArenaReserve);
     m_objects.reserve(1024);
     m_components.reserve(2048);
     m_routines.reserve(256);
@@ -169,6 +175,12 @@ void Engine::RegisterObject(GameObject* object) {
 
 void Engine::RegisterComponent(Component* c) {
     uint32_t index = TakeSlot(m_components, m_freeComponents);
+    // The walks' bits have room for every slot the table has room for, so
+    // that they grow only when the table does.
+    const size_t words = (m_components.capacity() + 63) / 64;
+    for (SlotBits* bits : {&m_toStart, &m_toUpdate, &m_toLateUpdate})
+        if (bits->words.size() < words)
+            bits->words.resize(words, 0);
     ComponentSlot& s = m_components[index];
     s.generation = NextGeneration();
     s.component = c;
