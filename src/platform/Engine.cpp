@@ -600,6 +600,8 @@ void Engine::NoteWait(RoutineSlot& slot) {
         leaf = leaf.promise().child;
     slot.leaf = leaf;
     slot.wait = leaf && !leaf.done() ? leaf.promise().wait : WaitState{};
+    if (slot.wait.kind == WaitKind::EndOfFrame)
+        m_endOfFrameWaits = true;
 }
 
 bool Engine::WaitOver(const WaitState& w, bool endOfFrame, uint64_t frame, double time, double realtime) {
@@ -632,6 +634,12 @@ bool Engine::ResumeRoutine(RoutineSlot& slot, bool endOfFrame) {
 }
 
 void Engine::RunRoutines(bool endOfFrame) {
+    // Only a wait for the end of the frame is over in the end-of-frame pass.
+    if (endOfFrame) {
+        if (!m_endOfFrameWaits)
+            return;
+        m_endOfFrameWaits = false;
+    }
     size_t count = m_routines.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineSlot& r = m_routines[i];
@@ -644,8 +652,11 @@ void Engine::RunRoutines(bool endOfFrame) {
         if (r.root.done())
             continue;
         Component* owner = r.owner;
-        if (!owner || owner->m_destroyRequested || !owner->m_object->m_activeInHierarchy)
+        if (!owner || owner->m_destroyRequested || !owner->m_object->m_activeInHierarchy) {
+            if (r.wait.kind == WaitKind::EndOfFrame)
+                m_endOfFrameWaits = true; // still waiting
             continue;
+        }
         uint32_t gen = r.generation;
         Routine::Handle root = r.root;
         if (!ResumeRoutine(r, endOfFrame))
