@@ -6,6 +6,14 @@
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
+#define LW_ARENA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LW_ARENA_ASAN 1
+#endif
+#endif
+
+#if defined(LW_ARENA_ASAN)
 #include <sanitizer/asan_interface.h>
 #define LW_ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
 #define LW_ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
@@ -164,5 +172,6 @@ ObjectArena::Stats ObjectArena::GetStats() {
 
 } // namespace lw
 
+#undef LW_ARENA_ASAN
 #undef LW_ARENA_POISON
 #undef LW_ARENA_UNPOISON
