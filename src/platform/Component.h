@@ -38,6 +38,7 @@
 
 #include "platform/ComponentClass.h"
 #include "platform/Handle.h"
+#include "platform/ObjectArena.h"
 #include "platform/Routine.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ class Engine;
 
 class Component {
 public:
+    // Components live in the engine's arena (see ObjectArena.h).
+    LW_ARENA_ALLOCATED
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;

@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
+#include "platform/ObjectArena.h"
 #include "platform/Physics2D.h"
 #include "platform/SceneManager.h"
 #include "platform/Templates.h"
@@ -17,6 +18,8 @@ namespace lw {
 static Engine* g_current = nullptr;
 
 namespace {
+constexpr std::size_t kEngineArenaReserve = std::size_t(8) << 20;
+
 // One generation sequence for every engine of the process (see Handle.h); 0
 // is never handed out, so an empty handle matches nothing.
 uint32_t NextGeneration() {
@@ -54,6 +57,9 @@ Engine::Engine() {
         LW_LOG_ERROR("a second engine was made while one is current; the new one takes over");
     g_current = this;
     Log::MarkMainThread();
+    // The real battle scene at full scale holds about 6 MB of objects,
+    // components and their lists.
+    ObjectArena::Reserve(kEngineArenaReserve);
     m_objects.reserve(1024);
     m_components.reserve(2048);
     m_routines.reserve(256);
@@ -169,6 +175,12 @@ void Engine::RegisterObject(GameObject* object) {
 
 void Engine::RegisterComponent(Component* c) {
     uint32_t index = TakeSlot(m_components, m_freeComponents);
+    // The walks' bits have room for every slot the table has room for, so
+    // that they grow only when the table does.
+    const size_t words = (m_components.capacity() + 63) / 64;
+    for (SlotBits* bits : {&m_toStart, &m_toUpdate, &m_toLateUpdate})
+        if (bits->words.size() < words)
+            bits->words.resize(words, 0);
     ComponentSlot& s = m_components[index];
     s.generation = NextGeneration();
     s.component = c;
@@ -588,6 +600,8 @@ void Engine::NoteWait(RoutineSlot& slot) {
         leaf = leaf.promise().child;
     slot.leaf = leaf;
     slot.wait = leaf && !leaf.done() ? leaf.promise().wait : WaitState{};
+    if (slot.wait.kind == WaitKind::EndOfFrame)
+        m_endOfFrameWaits = true;
 }
 
 bool Engine::WaitOver(const WaitState& w, bool endOfFrame, uint64_t frame, double time, double realtime) {
@@ -620,6 +634,12 @@ bool Engine::ResumeRoutine(RoutineSlot& slot, bool endOfFrame) {
 }
 
 void Engine::RunRoutines(bool endOfFrame) {
+    // Only a wait for the end of the frame is over in the end-of-frame pass.
+    if (endOfFrame) {
+        if (!m_endOfFrameWaits)
+            return;
+        m_endOfFrameWaits = false;
+    }
     size_t count = m_routines.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineSlot& r = m_routines[i];
@@ -632,8 +652,11 @@ void Engine::RunRoutines(bool endOfFrame) {
         if (r.root.done())
             continue;
         Component* owner = r.owner;
-        if (!owner || owner->m_destroyRequested || !owner->m_object->m_activeInHierarchy)
+        if (!owner || owner->m_destroyRequested || !owner->m_object->m_activeInHierarchy) {
+            if (r.wait.kind == WaitKind::EndOfFrame)
+                m_endOfFrameWaits = true; // still waiting
             continue;
+        }
         uint32_t gen = r.generation;
         Routine::Handle root = r.root;
         if (!ResumeRoutine(r, endOfFrame))

@@ -168,7 +168,7 @@ private:
     void RunHooks(FramePhase phase);
     bool ResumeRoutine(RoutineSlot& slot, bool endOfFrame);
     static bool WaitOver(const WaitState& w, bool endOfFrame, uint64_t frame, double time, double realtime);
-    static void NoteWait(RoutineSlot& slot);
+    void NoteWait(RoutineSlot& slot);
     // Marks a routine stopped and takes it off its owner's list.
     void EndRoutine(uint32_t index);
     void MarkDelayedCancelled(DelayedCall& d);
@@ -207,6 +207,9 @@ private:
     int m_nextHookId = 1;
     bool m_inFrame = false;
     bool m_routinesDirty = false;
+    // Some routine may be waiting for the end of the frame: only then does
+    // the end-of-frame pass walk the routines.
+    bool m_endOfFrameWaits = false;
     bool m_flushing = false;
     int m_guardDepth = 0;
     std::unique_ptr<PhysicsRaycaster> m_worldRaycaster;

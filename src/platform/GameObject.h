@@ -10,6 +10,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/ObjectArena.h"
 #include "platform/Transform.h"
 
 #include <memory>
@@ -24,6 +25,13 @@ class Engine;
 
 class GameObject {
 public:
+    // Objects and their lists of components and children live in the
+    // engine's arena (see ObjectArena.h), so that a copy made in a steady
+    // frame asks nothing of the heap.
+    LW_ARENA_ALLOCATED
+    using ComponentList = std::vector<std::unique_ptr<Component>, ArenaAllocator<std::unique_ptr<Component>>>;
+    using ChildList = std::vector<GameObject*, ArenaAllocator<GameObject*>>;
+
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -49,7 +57,7 @@ public:
     GameObject* parent() const { return m_parent; }
     // Re-parents; worldPositionStays keeps the world position (default true).
     void SetParent(GameObject* parent, bool worldPositionStays = true);
-    const std::vector<GameObject*>& children() const { return m_children; }
+    const ChildList& children() const { return m_children; }
     int childCount() const { return int(m_children.size()); }
     // Makes room for `extra` more children than the object has, so that
     // parenting that many later allocates nothing (pooled units that carry
@@ -84,7 +92,7 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    const ComponentList& components() const { return m_components; }
     // Changes whenever a component is added, destroyed or removed, so that
     // what was found on the object can be kept until then.
     uint32_t componentsVersion() const { return m_componentsVersion; }
@@ -100,8 +108,8 @@ private:
     void RecomputeActive(bool parentActive);
 
     Transform m_transform{this};
-    std::vector<std::unique_ptr<Component>> m_components;
-    std::vector<GameObject*> m_children;
+    ComponentList m_components;
+    ChildList m_children;
     GameObject* m_parent = nullptr;
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;

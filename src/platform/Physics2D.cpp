@@ -17,6 +17,10 @@ struct PairKey {
     bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
 };
 
+constexpr int kMaxCells = 64;
+constexpr size_t kPhysicsReservedColliders = 1024;
+constexpr size_t kPhysicsReservedNodes = 4096;
+
 struct World {
     std::vector<Collider2D*> colliders; // in enable order; null entries are compacted later
     size_t holes = 0;
@@ -47,7 +51,10 @@ struct World {
     std::vector<Collider2D*> candidates;
     std::vector<Vector2> polyA, polyB;
     std::vector<PairKey> pairs, prevPairs;
-    World() { std::fill(std::begin(layerMatrix), std::end(layerMatrix), 0xFFFFFFFFu); }
+    World() {
+        std::fill(std::begin(layerMatrix), std::end(layerMatrix), 0xFFFFFFFFu);
+        cellHead.assign(size_t(kMaxCells) * kMaxCells, kNil);
+    }
 };
 
 World& W() {
@@ -70,7 +77,6 @@ bool Usable(const Collider2D* c) {
     return c && c->isActiveAndEnabled();
 }
 
-constexpr int kMaxCells = 64;
 constexpr int kBigSpan = 16;
 
 void UnlinkFromCell(uint32_t cell, const Collider2D* c) {
@@ -194,10 +200,6 @@ void RebuildGrid() {
         w.originY = minY;
         w.cols = cols;
         w.rows = rows;
-        if (w.cellHead.size() < size_t(kMaxCells) * kMaxCells) {
-            w.cellHead.resize(size_t(kMaxCells) * kMaxCells, World::kNil);
-            w.nodes.reserve(4096);
-        }
     }
     for (size_t i = 0; i < w.colliders.size(); ++i)
         PlaceInCells(w.colliders[i], w.bounds[i]);
@@ -233,6 +235,15 @@ void Candidates(const Rect& r, uint32_t mask) {
               [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
 }
 
+// A query's results are a subset of the colliders: the caller's list is
+// given room for all of them once, not a little more at each new peak of a
+// crowd.
+template <class T> void PhysicsRoomForAll(std::vector<T>& out) {
+    out.clear();
+    if (out.capacity() < W().colliders.capacity())
+        out.reserve(W().colliders.capacity());
+}
+
 } // namespace
 
 void Physics2D::Register(Collider2D* c) {
@@ -240,6 +251,13 @@ void Physics2D::Register(Collider2D* c) {
     c->m_serial = w.nextSerial++;
     c->m_worldIndex = uint32_t(w.colliders.size());
     w.colliders.push_back(c);
+    // A build takes each collider's bounds and a query sees each collider
+    // once at most, so room for all of them keeps those lists from growing
+    // inside a frame.
+    if (w.candidates.capacity() < w.colliders.capacity()) {
+        w.bounds.reserve(w.colliders.capacity());
+        w.candidates.reserve(w.colliders.capacity());
+    }
     w.gridValid = false;
 }
 
@@ -261,11 +279,17 @@ size_t Physics2D::ColliderCount() {
 void Physics2D::Reset() {
     World& w = W();
     // Colliders leave the cells as they are switched off; any left are not touched.
-    std::fill(w.cellHead.begin(), w.cellHead.end(), World::kNil);
+    // The cells and their nodes are made once, for the largest grid.
+    w.cellHead.assign(size_t(kMaxCells) * kMaxCells, World::kNil);
+    w.nodes.reserve(kPhysicsReservedNodes);
     w.nodes.clear();
     w.freeNode = World::kNil;
     w.big.clear();
     w.colliders.clear();
+    // Room for a battle's colliders (and a query's candidates among them).
+    w.colliders.reserve(kPhysicsReservedColliders);
+    w.bounds.reserve(kPhysicsReservedColliders);
+    w.candidates.reserve(kPhysicsReservedColliders);
     w.holes = 0;
     w.pairs.clear();
     w.prevPairs.clear();
@@ -274,7 +298,7 @@ void Physics2D::Reset() {
 }
 
 void Physics2D::OverlapCircleAll(Vector2 center, float radius, uint32_t mask, std::vector<Collider2D*>& out) {
-    out.clear();
+    PhysicsRoomForAll(out);
     Candidates({center.x - radius, center.y - radius, radius * 2, radius * 2}, mask);
     CircleCollider2D probe;
     for (Collider2D* c : W().candidates) {
@@ -314,7 +338,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, uint32_t mask
 }
 
 void Physics2D::OverlapPointAll(Vector2 p, uint32_t mask, std::vector<Collider2D*>& out) {
-    out.clear();
+    PhysicsRoomForAll(out);
     Candidates({p.x, p.y, 0, 0}, mask);
     for (Collider2D* c : W().candidates)
         if (c->OverlapPoint(p))
@@ -328,7 +352,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 p, uint32_t mask) {
 }
 
 void Physics2D::OverlapCollider(const Collider2D& collider, uint32_t mask, std::vector<Collider2D*>& out) {
-    out.clear();
+    PhysicsRoomForAll(out);
     Candidates(collider.CachedWorldBounds(), mask);
     for (Collider2D* c : W().candidates)
         if (c != &collider && c->Overlaps(collider))
@@ -342,7 +366,7 @@ Physics2D::LineHit Physics2D::Linecast(Vector2 a, Vector2 b, uint32_t mask) {
 }
 
 void Physics2D::LinecastAll(Vector2 a, Vector2 b, uint32_t mask, std::vector<LineHit>& out) {
-    out.clear();
+    PhysicsRoomForAll(out);
     Rect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     Candidates(r, mask);
     for (Collider2D* c : W().candidates) {

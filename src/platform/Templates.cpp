@@ -527,7 +527,16 @@ GameObject* Templates::Copy(GameObject& source, GameObject* parent) {
     Engine* e = Engine::Current();
     if (!LW_CHECK(e != nullptr))
         return nullptr;
-    std::vector<std::pair<GameObject*, GameObject*>> pairs;
+    // The pairs of source and copy are kept from one copy to the next, so
+    // that a copy made in a steady frame allocates no list; a copy started
+    // while they are in use has its own.
+    static std::vector<std::pair<GameObject*, GameObject*>> keptPairs;
+    static bool keptPairsInUse = false;
+    std::vector<std::pair<GameObject*, GameObject*>> ownPairs;
+    const bool useKept = !keptPairsInUse;
+    auto& pairs = useKept ? keptPairs : ownPairs;
+    keptPairsInUse = true;
+    pairs.clear();
     // Build the copied tree inactive first.
     auto makeTree = [&](auto& self, GameObject* src, GameObject* dstParent, bool isRoot) -> GameObject* {
         GameObject* o = e->CreateObject(src->name, dstParent, isRoot ? false : src->activeSelf());
@@ -581,6 +590,9 @@ GameObject* Templates::Copy(GameObject& source, GameObject* parent) {
                 f.copy(*nc, *c, refs);
         }
     }
+    pairs.clear();
+    if (useKept)
+        keptPairsInUse = false;
     root->SetActive(source.activeSelf());
     return root;
 }

@@ -29,7 +29,7 @@ void PoolList::Join() {
 }
 
 void PoolList::Grow(size_t room) {
-    std::vector<ObjectHandle> ring(room);
+    ArenaVector<ObjectHandle> ring(room);
     for (size_t i = 0; i < m_count; ++i)
         ring[i] = m_ring[(m_head + i) % m_ring.size()];
     m_ring = std::move(ring);

@@ -16,6 +16,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/ObjectArena.h"
 #include "platform/Templates.h"
 
 #include <memory>
@@ -48,7 +49,8 @@ public:
 private:
     void Grow(size_t room);
 
-    std::vector<ObjectHandle> m_ring;
+    // In the engine's arena, as the copies it lists are.
+    ArenaVector<ObjectHandle> m_ring;
     size_t m_head = 0;
     size_t m_count = 0;
     size_t m_members = 0;

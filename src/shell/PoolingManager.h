@@ -25,6 +25,7 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/ObjectArena.h"
 #include "platform/Templates.h"
 #include "shell/ObjectPooled.h"
 
@@ -85,7 +86,8 @@ public:
 private:
     struct Pool {
         std::shared_ptr<PoolList> waiting;
-        std::vector<ObjectHandle> made;
+        // In the engine's arena, as the copies it lists are.
+        ArenaVector<ObjectHandle> made;
     };
     using Key = std::pair<uint32_t, uint32_t>;
     static Key KeyOf(GameObject* source) { return {source->slotIndex(), source->slotGeneration()}; }

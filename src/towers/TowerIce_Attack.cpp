@@ -136,7 +136,7 @@ void TowerIce_Attack::Fire() {
         return;
     // The balls' flights start no search, so the list stays valid while they
     // leave.
-    const std::vector<GameObject*>& found = attack->FindTargets();
+    const auto& found = attack->FindTargets();
     const size_t count = std::min(found.size(), size_t(std::max(spead, 0)));
     for (size_t i = 0; i < count; ++i)
         ThrowBall(found[i]);

@@ -128,7 +128,7 @@ Routine TowerWizard_Attack::IEFire() {
     if (!attack)
         co_return;
     std::array<ObjectHandle, kMaxSpread> targets;
-    const std::vector<GameObject*>& found = attack->FindTargets();
+    const auto& found = attack->FindTargets();
     const size_t count = std::min({found.size(), size_t(std::max(spread, 0)), targets.size()});
     for (size_t i = 0; i < count; ++i)
         targets[i] = ObjectHandle(found[i]);

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "support/AllocationCounter.h"
+#include "app/AllocationWindow.h"
 
 namespace lw::test {
 namespace {
@@ -37,17 +37,15 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
     ASSERT_TRUE(scene.ok);
     std::vector<ObjectHandle> pets = petcrowd::Add(scene.enemies);
     ASSERT_FALSE(pets.empty());
-    driver.AdvanceSeconds(260, 60 * 60);
+    // The warm-up and a minute of window end before the front of the crowd,
+    // sped up by the wizards' buffs, reaches the road's end (at about 315 s).
+    driver.AdvanceSeconds(250, 60 * 60);
     const float damageBefore = towercrowd::DamageTaken(scene);
 
-    AllocationCounter::Begin();
-    int firstFrame = 0;
     size_t shells = 0, rockets = 0, chains = 0, electricBalls = 0, ballLightnings = 0, balls = 0, rocks = 0;
     size_t iceBalls = 0, snowballs = 0, snowmen = 0, graves = 0, rings = 0, petsDown = 0;
-    for (int f = 1; f <= 600; ++f) {
+    AllocationWindow window = CountAllocationsOver(kSteadyFrames, [&] {
         driver.Step();
-        if (firstFrame == 0 && AllocationCounter::Count() > 0)
-            firstFrame = f;
         for (auto [name, seen] :
              {std::pair{"Cannon_turret", &shells}, std::pair{"RocketChaseSeparate_turret", &rockets},
               std::pair{"LightningElectric_tower", &chains}, std::pair{"BallElectricTower_electric", &electricBalls},
@@ -63,10 +61,8 @@ TEST(MixedTowerAllocation, AMixedCrowdInBranchFormsAllocatesNoShotsChainsOrField
         for (const ObjectHandle& h : pets)
             down += h.Get() && !h->activeSelf();
         petsDown = std::max(petsDown, down);
-    }
-    const long allocations = AllocationCounter::End();
-    EXPECT_EQ(allocations, 0) << "the first in frame " << firstFrame << " from:\n"
-                              << AllocationCounter::FirstCallPath();
+    });
+    EXPECT_EQ(window.allocations, 0) << DescribeAllocations(window);
 
     EXPECT_GT(shells, 0u) << "shells in flight";
     EXPECT_GT(rockets, 0u) << "rockets in flight";

@@ -15,44 +15,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.h"
+#include "app/AllocationWindow.h"
 
 #include <string>
 #include <vector>
 
 namespace lw::test {
 namespace {
-
-// A minute of steady frames.
-constexpr int kSteadyFrames = 3600;
-// The crowd of archers holds four seconds today: at frame 1145 a burst of
-// hits outgrows their pool, which makes its copies one at a time.
-constexpr int kSteadyWindowToday = 240;
-
-struct AllocationWindow {
-    long allocations = 0;
-    int firstFrame = 0;
-    std::string firstPath;
-};
-
-// Counts the allocations of `frames` frames of `step`.
-template <class Step> AllocationWindow CountAllocationsOver(int frames, Step&& step) {
-    AllocationWindow w;
-    AllocationCounter::Begin();
-    for (int f = 1; f <= frames; ++f) {
-        step();
-        if (w.firstFrame == 0 && AllocationCounter::Count() > 0)
-            w.firstFrame = f;
-    }
-    w.allocations = AllocationCounter::End();
-    w.firstPath = AllocationCounter::FirstCallPath();
-    return w;
-}
-
-std::string DescribeAllocations(const AllocationWindow& w) {
-    return std::to_string(w.allocations) + " allocations, the first in frame " + std::to_string(w.firstFrame) +
-           " from:\n" + w.firstPath;
-}
 
 TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOnceWarm) {
     TestDriver driver;
@@ -65,7 +34,7 @@ TEST(TowerBattleAllocation, ACrowdOfArchersAndWalkersAllocatesNoShotsOrEffectsOn
     ASSERT_NE(arrows, nullptr);
     EXPECT_GT(PoolingManager::Instance()->CountActive(arrows), 5u) << "arrows in flight";
 
-    AllocationWindow window = CountAllocationsOver(kSteadyWindowToday, [&] { driver.Step(); });
+    AllocationWindow window = CountAllocationsOver(kSteadyFrames, [&] { driver.Step(); });
     // Shots, arrows, hit sparks and pop-ups allocate nothing, and neither do
     // the effects that ride on their victims: pooled units are made with room
     // for them under them.
@@ -91,22 +60,18 @@ TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurs
     ASSERT_NE(balls, nullptr);
     EXPECT_GT(PoolingManager::Instance()->CountActive(balls), 3u) << "balls in flight";
 
-    AllocationCounter::Begin();
-    driver.Step(240);
-    long allocations = AllocationCounter::End();
-    EXPECT_EQ(allocations, 0);
+    AllocationWindow window = CountAllocationsOver(kSteadyFrames, [&] { driver.Step(); });
+    EXPECT_EQ(window.allocations, 0) << DescribeAllocations(window);
     EXPECT_GT(towercrowd::DamageTaken(scene) - damageBefore, 40 * 1800.f) << "the wizards were busy";
 }
 
 // The real battle scene at full scale with everything a fight does: the
 // stage's waves arriving and dying, the crowd under fire, soldiers falling
-// to it and coming back, sounds playing. Not yet held: bursts of hits
-// still outgrow their pools now and then (each new copy is made on the
-// heap), resting pooled effects stay under the unit they last rode on and
-// a unit under a long fight gathers more of them than its child list has
-// room for, and a physics query's scratch can grow; run it with
-// --gtest_also_run_disabled_tests to see the first.
-TEST(TowerBattleAllocation, DISABLED_TheRealBattleSceneAtFullScaleAllocatesNothingOnceWarm) {
+// to it and coming back, sounds playing. Bursts of hits still outgrow their
+// pools now and then, and a unit under a long fight gathers more resting
+// effects under it than its child list had room for: the new copies and
+// the longer lists take their memory from the engine's arena.
+TEST(TowerBattleAllocation, TheRealBattleSceneAtFullScaleAllocatesNothingOnceWarm) {
     gameplaycrowd::HeadlessRenderer renderer;
     ASSERT_EQ(gameplaycrowd::Prepare(true), "");
     TestDriver driver;

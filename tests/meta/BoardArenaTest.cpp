@@ -170,7 +170,7 @@ protected:
     std::vector<std::string> Rows() const {
         std::vector<std::pair<float, std::string>> rows;
         GameObject* content = driver.Find(kArenaContent);
-        for (GameObject* c : content ? content->children() : std::vector<GameObject*>{}) {
+        for (GameObject* c : content ? content->children() : GameObject::ChildList{}) {
             if (!c->activeSelf())
                 continue;
             const float y = c->GetComponent<RectTransform>()->anchoredPosition.y;
@@ -193,7 +193,7 @@ protected:
     }
     ArenaPlayerItem* OwnRow() const {
         GameObject* content = driver.Find(kArenaContent);
-        for (GameObject* c : content ? content->children() : std::vector<GameObject*>{})
+        for (GameObject* c : content ? content->children() : GameObject::ChildList{})
             if (ArenaPlayerItem* item = c->GetComponent<ArenaPlayerItem>(); item && c->activeSelf() && item->mine)
                 return item;
         return nullptr;

@@ -66,7 +66,7 @@ protected:
     size_t ActiveChildren(const std::string& path) {
         GameObject* o = driver.Find(path);
         size_t n = 0;
-        for (GameObject* c : o ? o->children() : std::vector<GameObject*>{})
+        for (GameObject* c : o ? o->children() : GameObject::ChildList{})
             n += c->activeSelf() ? 1 : 0;
         return n;
     }

@@ -3,6 +3,7 @@
 // trigger contacts after a warm-up.
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/ObjectArena.h"
 #include "platform/Physics2D.h"
 #include "platform/Time.h"
 #include "platform/render/SpriteRenderer.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "support/AllocationCounter.h"
 
@@ -131,6 +133,85 @@ TEST(Allocation, PoolsSwitchingSpritesAndTheCanvasAllocateNothing) {
     test::AllocationCounter::Begin();
     driver.Step(3600);
     EXPECT_EQ(test::AllocationCounter::End(), 0);
+}
+
+// The arena hands a freed block out again, serves what it reserved without
+// the heap, and passes large blocks to the heap.
+TEST(Allocation, TheObjectArenaReusesFreedBlocksAndServesWhatItReserved) {
+    void* a = ObjectArena::Allocate(200);
+    ObjectArena::Free(a, 200);
+    EXPECT_EQ(ObjectArena::Allocate(193), a) << "a freed block serves the next of its size class";
+    ObjectArena::Free(a, 193);
+
+    constexpr size_t kBlocks = 2000, kSize = 96;
+    ObjectArena::Reserve(kBlocks * kSize);
+    std::vector<void*> blocks;
+    blocks.reserve(kBlocks);
+    test::AllocationCounter::Begin();
+    for (size_t i = 0; i < kBlocks; ++i)
+        blocks.push_back(ObjectArena::Allocate(kSize));
+    EXPECT_EQ(test::AllocationCounter::End(), 0) << "reserved room asks nothing of the heap";
+    for (void* b : blocks)
+        ObjectArena::Free(b, kSize);
+
+    test::AllocationCounter::Begin();
+    void* large = ObjectArena::Allocate(ObjectArena::kLargest + 1);
+    EXPECT_EQ(test::AllocationCounter::End(), 1) << "a large block comes from the heap";
+    ObjectArena::Free(large, ObjectArena::kLargest + 1);
+}
+
+// A pool that meets a new peak copies its template in a steady frame: the
+// copy's object, components and lists come from the engine's arena, and so
+// does a unit's child list that grows with the effects parked under it.
+TEST(Allocation, CopiesOfATreeAndGrowingChildListsAllocateNothing) {
+    TestDriver driver;
+    GameObject* source = CreateObject("spark", nullptr, false);
+    source->AddComponent<SpriteRenderer>()->sprite = "spark";
+    source->AddComponent<CircleCollider2D>()->radius = 0.2f;
+    CreateObject("glow", source)->AddComponent<SpriteRenderer>()->sprite = "glow";
+    GameObject* unit = CreateObject("unit");
+    Instantiate(source); // the first copy meets the copier's lists
+    driver.Step();
+
+    std::vector<GameObject*> copies;
+    copies.reserve(64);
+    test::AllocationCounter::Begin();
+    for (int i = 0; i < 64; ++i) {
+        GameObject* copy = Instantiate(source);
+        copy->SetActive(true);
+        copy->SetParent(unit, false);
+        copies.push_back(copy);
+    }
+    driver.Step();
+    const long allocations = test::AllocationCounter::End();
+    EXPECT_EQ(allocations, 0) << test::AllocationCounter::FirstCallPath();
+    EXPECT_EQ(unit->childCount(), 64);
+    EXPECT_NE(copies.back()->Find("glow"), nullptr);
+}
+
+// A query's list is given room for every collider at its first use, so a
+// crowd that gathers round the probe does not grow it.
+TEST(Allocation, AQueryListHasRoomForEveryColliderOnceUsed) {
+    TestDriver driver;
+    std::vector<GameObject*> units;
+    for (int i = 0; i < 100; ++i) {
+        GameObject* o = CreateObject("unit");
+        o->transform().localPosition = {float(i) * 3, 0, 0};
+        o->AddComponent<CircleCollider2D>()->radius = 0.4f;
+        units.push_back(o);
+    }
+    driver.Step();
+    std::vector<Collider2D*> hits;
+    Physics2D::OverlapCircleAll({0, 0}, 1, Physics2D::kAllLayers, hits);
+    ASSERT_EQ(hits.size(), 1u);
+    for (GameObject* o : units)
+        o->transform().localPosition = {0, 0, 0};
+    driver.Step();
+    test::AllocationCounter::Begin();
+    Physics2D::OverlapCircleAll({0, 0}, 1, Physics2D::kAllLayers, hits);
+    const long allocations = test::AllocationCounter::End();
+    EXPECT_EQ(allocations, 0) << test::AllocationCounter::FirstCallPath();
+    EXPECT_EQ(hits.size(), units.size());
 }
 
 } // namespace

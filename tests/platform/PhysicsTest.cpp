@@ -143,6 +143,54 @@ TEST_F(PhysicsTest, ManyCollidersStayCorrectThroughTheGrid) {
     EXPECT_EQ(hits.size(), 5u);
 }
 
+// The grid keeps its place between frames while the colliders stay inside
+// it: a collider moved within it, out of it or far away, and a crowd that
+// shrinks to a corner, are each found where they are and only there.
+TEST_F(PhysicsTest, TheKeptGridFollowsCollidersThatMoveLeaveItOrShrinkIt) {
+    std::vector<CircleCollider2D*> crowd;
+    for (int i = 0; i < 400; ++i) {
+        crowd.push_back(Make<CircleCollider2D>("c" + std::to_string(i), {float(i % 20) - 10, float(i / 20) - 10}));
+        crowd.back()->radius = 0.3f;
+    }
+    auto* probe = Make<CircleCollider2D>("probe", {0.5f, 0.5f});
+    probe->radius = 0.1f;
+    driver.Step();
+    const auto foundAt = [this](Vector2 at) {
+        Physics2D::OverlapCircleAll(at, 0.2f, Physics2D::kAllLayers, hits);
+        return Names(hits) == std::vector<std::string>{"probe"};
+    };
+    ASSERT_TRUE(foundAt({0.5f, 0.5f}));
+    struct Case {
+        const char* what;
+        Vector2 to;
+        bool shrink; // every other collider goes first
+    };
+    const Case cases[] = {
+        {"within the grid, to another cell", {-7.5f, 6.5f}, false},
+        {"just out of the grid", {11.5f, 10.5f}, false},
+        {"far away", {300.5f, -200.5f}, false},
+        {"back inside", {3.5f, -4.5f}, false},
+        {"with the crowd gone", {40.5f, 40.5f}, true},
+        {"a step on from there", {41.5f, 39.5f}, false},
+    };
+    Vector2 from = {0.5f, 0.5f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.shrink) {
+            for (CircleCollider2D* o : crowd)
+                Destroy(o->gameObject());
+            crowd.clear();
+        }
+        probe->transform().localPosition = {c.to.x, c.to.y, 0};
+        driver.Step();
+        EXPECT_TRUE(foundAt(c.to));
+        Physics2D::OverlapCircleAll(from, 0.15f, Physics2D::kAllLayers, hits);
+        for (Collider2D* h : hits)
+            EXPECT_NE(h, probe) << "not where it was";
+        from = c.to;
+    }
+}
+
 class TriggerLog : public Component {
 public:
     std::vector<std::string> log;

@@ -206,6 +206,40 @@ TEST(Routine, PredicateEndOfFrameAndImmediateCompletion) {
     EXPECT_EQ(r->steps.back(), "immediate");
 }
 
+// Starts a routine that waits for the end of the frame from its late
+// update, on the frames asked for; the routine notes the frame it resumed in.
+class LateStarter : public Component {
+public:
+    std::vector<uint64_t> startFrames;
+    std::vector<std::string> resumed;
+    void LateUpdate() override {
+        for (uint64_t f : startFrames)
+            if (f == Time::frameCount())
+                StartCoroutine(IEAtEnd());
+    }
+    Routine IEAtEnd() {
+        const uint64_t started = Time::frameCount();
+        co_await WaitEndOfFrame{};
+        resumed.push_back(std::to_string(started) + "@" + std::to_string(Time::frameCount()));
+        co_await WaitEndOfFrame{};
+        resumed.push_back(std::to_string(started) + "@" + std::to_string(Time::frameCount()));
+    }
+};
+
+// The end-of-frame pass is passed over while no routine waits for it; a
+// wait that begins (from a late update, or the step before) is seen at once.
+TEST(Routine, AnEndOfFrameWaitIsSeenWhenItBeginsAfterFramesWithNone) {
+    TestDriver driver;
+    auto* s = CreateObject("S")->AddComponent<LateStarter>();
+    driver.Step(3);
+    const uint64_t f = Time::frameCount();
+    s->startFrames = {f + 2, f + 5};
+    driver.Step(8);
+    const auto at = [](uint64_t start, uint64_t frame) { return std::to_string(start) + "@" + std::to_string(frame); };
+    EXPECT_EQ(s->resumed,
+              (std::vector<std::string>{at(f + 2, f + 2), at(f + 2, f + 3), at(f + 5, f + 5), at(f + 5, f + 6)}));
+}
+
 TEST(Routine, StartingOnInactiveObjectDoesNotRun) {
     TestDriver driver;
     GameObject* o = CreateObject("R", nullptr, false);

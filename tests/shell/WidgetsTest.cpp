@@ -291,7 +291,7 @@ TEST_F(WidgetsTest, BorderHighlightsRunRoundTheCornersAtTheirSpeed) {
     driver.Step(3);
     EXPECT_EQ(a->transform().localPosition, (Vector3{7, 7, 0}));
     // No corners: nothing moves.
-    for (GameObject* c : std::vector<GameObject*>(corners->children()))
+    for (GameObject* c : GameObject::ChildList(corners->children()))
         Destroy(c);
     driver.Step();
     a->transform().localPosition = {1, 2, 0};

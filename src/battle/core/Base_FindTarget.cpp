@@ -184,7 +184,7 @@ template <class S> struct ScratchUse {
 };
 } // namespace
 
-void Base_FindTarget::FindTargets(std::vector<GameObject*>& out) {
+template <class List> void Base_FindTarget::FillTargets(List& out) {
     out.clear();
     ScratchUse<Scratch> scratch(SharedScratch());
     CollectCandidates(scratch.use);
@@ -194,8 +194,12 @@ void Base_FindTarget::FindTargets(std::vector<GameObject*>& out) {
         out.push_back(c.object);
 }
 
-const std::vector<GameObject*>& Base_FindTarget::FindTargets() {
-    FindTargets(m_found);
+void Base_FindTarget::FindTargets(std::vector<GameObject*>& out) {
+    FillTargets(out);
+}
+
+const ArenaVector<GameObject*>& Base_FindTarget::FindTargets() {
+    FillTargets(m_found);
     return m_found;
 }
 

@@ -36,6 +36,7 @@
 #include "data/MovementType.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/ObjectArena.h"
 #include "platform/Templates.h"
 
 #include <cstdint>
@@ -85,7 +86,9 @@ public:
     // Every valid target in reach, best first, into `out` (cleared first).
     void FindTargets(std::vector<GameObject*>& out);
     // The same into the finder's own buffer, valid until its next search.
-    const std::vector<GameObject*>& FindTargets();
+    // The buffer lives in the engine's arena with the finder, so that it
+    // grows with a crowd without asking the heap.
+    const ArenaVector<GameObject*>& FindTargets();
     // The best target, or null.
     GameObject* FindTarget();
 
@@ -117,8 +120,9 @@ private:
     float OrderKey(GameObject* target, Vector3 from) const;
     // The valid targets in reach into `candidates`, unordered.
     void CollectCandidates(Scratch& scratch);
+    template <class List> void FillTargets(List& out);
 
-    std::vector<GameObject*> m_found;
+    ArenaVector<GameObject*> m_found;
     // LayerOpponent() for the search under way (it asks the finder's
     // IHypnosis): asked once a search, not once a candidate.
     uint32_t m_searchLayers = 0;

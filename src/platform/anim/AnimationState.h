@@ -149,12 +149,12 @@ private:
 
     const SkeletonData* m_data = nullptr;
     std::array<Track, kMaxTracks> m_tracks{};
-    std::vector<std::unique_ptr<TrackEntry>> m_pool;
-    std::vector<TrackEntry*> m_free;
-    std::vector<TrackEntry*> m_toRelease;
-    std::vector<Note> m_notes;
-    std::vector<Listener> m_listeners;
-    std::vector<Listener> m_addedWhileDraining;
+    ArenaVector<std::unique_ptr<TrackEntry>> m_pool;
+    ArenaVector<TrackEntry*> m_free;
+    ArenaVector<TrackEntry*> m_toRelease;
+    ArenaVector<Note> m_notes;
+    ArenaVector<Listener> m_listeners;
+    ArenaVector<Listener> m_addedWhileDraining;
     uint32_t m_seq = 0;
     uint32_t m_serial = 0;
     int m_nextListenerId = 1;

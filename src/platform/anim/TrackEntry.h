@@ -15,6 +15,7 @@
 // becomes current (for an entry queued on an empty track, seconds of the
 // component's time after the call).
 
+#include "platform/ObjectArena.h"
 #include "platform/anim/SkeletonData.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ class AnimationState;
 
 class TrackEntry {
 public:
+    // Entries are made with their skeleton's state, in the engine's arena.
+    LW_ARENA_ALLOCATED
     using Callback = std::function<void(TrackEntry&)>;
     using EventCallback = std::function<void(TrackEntry&, const SkeletonEvent&)>;
 

@@ -13,7 +13,11 @@
 namespace lw {
 namespace {
 
+// Room for the sprites, lines and particles a battle has on at once.
+constexpr size_t kGraphicsReservedSources = 4096;
+
 struct GraphicsState {
+    GraphicsState() { sources.reserve(kGraphicsReservedSources); }
     std::vector<IDrawSource*> sources;
     DrawList frame;
     bool walking = false;

@@ -26,7 +26,7 @@ protected:
         f->layerOpponent = mask;
         return f;
     }
-    static std::vector<std::string> Names(const std::vector<GameObject*>& found) {
+    template <class List> static std::vector<std::string> Names(const List& found) {
         std::vector<std::string> names;
         for (GameObject* o : found)
             names.push_back(o->name);
