@@ -20,6 +20,7 @@
 #include "meta/BoardSettingsMenu.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
+#include "meta/HeroBoardComponents.h"
 #include "meta/MenuBoardButton.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
@@ -182,6 +183,7 @@ void RegisterMetaComponents() {
         AddPopupPart(std::string("shell/") + popup, popup);
 
     RegisterStageComponents();
+    RegisterHeroBoardComponents();
 }
 
 void InstallMetaServices(bool developerBuild) {
