@@ -70,8 +70,9 @@ void HeroInventoryItem::Start() {
 void HeroInventoryItem::Setup(const HeroDatabase* hero) {
     database = hero;
     if (!hero) {
-        if (Image* i = iconGray.Get())
-            i->sprite = iconComingSoon;
+        for (const Handle<Image>& h : {icon, iconGray})
+            if (Image* i = h.Get())
+                i->sprite = iconComingSoon;
         ShowObject(lockObj, true);
         ShowObject(levelObj, false);
         return;
