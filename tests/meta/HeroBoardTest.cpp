@@ -170,6 +170,17 @@ TEST_F(HeroBoardTest, ActionsRefuseAHeroInTheWrongState) {
     EXPECT_EQ(GameDatas::Gem(), 1'000'000);
     EXPECT_EQ(GameDatas::Crystal(), 1'000'000);
     EXPECT_EQ(HeroBoardHero(HeroID::arine).level(), 0);
+
+    // At the top level the mark replaces the button, and a call pays nothing.
+    const HeroDatabase& top = HeroBoardHero(HeroID::andor);
+    top.SetLevel(HeroDatabase::kLevelMax);
+    inventory->SelectHero(top.heroID);
+    EXPECT_FALSE(Shown(HeroBoardPart("Hero/Upgrade")));
+    EXPECT_TRUE(Shown(HeroBoardPart("Hero/Max")));
+    inventory->Upgrade();
+    driver.Step();
+    EXPECT_EQ(top.level(), HeroDatabase::kLevelMax);
+    EXPECT_EQ(GameDatas::Gem(), 1'000'000);
 }
 
 // A hero of level 5 with skills 3 and 2 has no point left: both upgrades
@@ -272,6 +283,40 @@ TEST_F(HeroBoardTest, SkinOneIsUnlockedWithCrystalsAndSelected) {
         EXPECT_FALSE(card->buttonUnlockByCrystal.Get()->activeSelf());
         EXPECT_FALSE(card->buttonSelect.Get()->activeSelf());
         EXPECT_FALSE(card->selectedObj.Get()->activeSelf());
+    }
+}
+
+// A skin list shorter than the hero's templates bounds the cards: no card
+// reads past the pictures or the prices.
+TEST_F(HeroBoardTest, SkinCardsAreBoundedByTheShortestList) {
+    // The definition is shared content: shortened for this test only.
+    auto& hero = const_cast<HeroDatabase&>(HeroBoardHero(HeroID::andor));
+    const std::vector<int> prices = hero.priceUnlockSkins;
+    const std::vector<std::string> pictures = hero.largeImages;
+    struct Restore {
+        HeroDatabase& hero;
+        std::vector<int> prices;
+        std::vector<std::string> pictures;
+        ~Restore() {
+            hero.priceUnlockSkins = prices;
+            hero.largeImages = pictures;
+        }
+    } restore{hero, prices, pictures};
+    ASSERT_GE(hero.maxSkin(), 2);
+    struct Case {
+        const char* name;
+        size_t prices, pictures;
+    };
+    for (const Case& c : {Case{"one price", 1, pictures.size()}, Case{"one picture", prices.size(), 1},
+                          Case{"no price", 0, pictures.size()}}) {
+        SCOPED_TRACE(c.name);
+        hero.priceUnlockSkins.assign(prices.begin(), prices.begin() + long(c.prices));
+        hero.largeImages.assign(pictures.begin(), pictures.begin() + long(c.pictures));
+        OpenHeroBoard();
+        board->SelectTab(2);
+        driver.Step();
+        EXPECT_EQ(driver.FindComponent<HeroInventorySkinTable>(HeroBoardPart("Tabs/Skins"))->shownItems().size(),
+                  std::min(c.prices, c.pictures));
     }
 }
 
