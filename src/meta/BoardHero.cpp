@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "shell/AudioManager.h"
+#include "shell/Board_UIs.h"
 #include "shell/GameNotice.h"
 #include "shell/HeroProcess.h"
 #include "shell/InfoPopup.h"
@@ -287,8 +288,15 @@ void HeroInventory::Upgrade() {
     });
 }
 
+// The registry calls OnBegin both when the board opens and when the board
+// above it closes; only an opening counts for the random preselection, so
+// that coming back from the shop keeps the hero the player was looking at.
+// While uncovered the board is already the top of the stack.
 void BoardHero::OnBegin() {
-    if (HeroInventory* inventory = gameObject()->GetComponent<HeroInventory>())
+    Board_UIs* boards = Board_UIs::Instance();
+    const std::vector<std::string> stack = boards ? boards->OpenBoardNames() : std::vector<std::string>{};
+    const bool uncovered = !stack.empty() && stack.back() == gameObject()->name;
+    if (HeroInventory* inventory = gameObject()->GetComponent<HeroInventory>(); inventory && !uncovered)
         inventory->SelectRandomHero();
     SelectTab(1);
 }

@@ -8,8 +8,8 @@
 //   properties), 2 the skins, 3 the pets, 4 the equipment, whose page holds
 //   the empty object "EquipmentSlot" for the equipment panel.
 // - OnBegin (opened or uncovered): SelectTab(1), so coming back from the
-//   shop after a not-enough notice shows the first tab again. OnBegin also
-//   counts the opening for the random preselection (HeroInventory).
+//   shop after a not-enough notice shows the first tab again. An opening
+//   (not an uncovering) also runs the random preselection (HeroInventory).
 // - SelectTab(n): page i shown iff n = i + 1; a number outside the pages
 //   hides every page and is logged.
 // - SelectTabEquipment: from stage 19 the equipment tab; below, the small

@@ -367,15 +367,19 @@ TEST_F(HeroBoardTest, EquipmentTabOpensFromStageNineteen) {
     }
 }
 
-// Leaving the board for the shop and coming back shows the first tab.
+// Leaving the board for another and coming back shows the first tab, and
+// is no opening: the hero stays, the preselection count too.
 TEST_F(HeroBoardTest, UncoveringTheBoardShowsTheFirstTab) {
+    GameDatas::SetCountOpenBoardHero(HeroInventory::kOpeningsBeforeRandom);
     OpenHeroBoard();
+    inventory->SelectHero(HeroID::andor);
     Tap("TabButtons/TabPets");
     EXPECT_EQ(board->openTab(), 3);
     OpenBoard("BoardSelectWorldMap");
     Board_UIs::Instance()->CloseBoard("BoardSelectWorldMap");
     driver.Step();
     EXPECT_EQ(board->openTab(), 1);
+    EXPECT_EQ(Selected(), HeroID::andor);
 }
 
 // A pet carried by another hero is taken back from it; a free pet goes to
