@@ -8,6 +8,7 @@
 #include "data/ResourcesData.h"
 #include "data/TextIcon.h"
 #include "meta/HeroInventoryTables.h"
+#include "meta/IHeroInventoryPanel.h"
 #include "meta/PetInventory.h"
 #include "meta/ShowObject.h"
 #include "platform/GameObject.h"
@@ -239,6 +240,12 @@ void HeroInventory::UISetup() {
         t->Setup(h);
     if (HeroInventoryPropertiesTable* t = propertiesTable.Get())
         t->Setup(h);
+    if (GameObject* slot = equipmentSlot.Get()) {
+        std::vector<IHeroInventoryPanel*> panels;
+        slot->GetComponentsInChildren<IHeroInventoryPanel>(panels, true);
+        for (IHeroInventoryPanel* panel : panels)
+            panel->Setup(h);
+    }
     if (HeroEquippedPet* p = heroEquippedPet.Get())
         p->Setup(h);
     PetEquipmentNotice();

@@ -6,7 +6,8 @@
 // - tabs[n - 1] is the page of tab n and buttons[n - 1] its button (sprite 1
 //   while open). Tab 1 the information (skills, intrinsic skills,
 //   properties), 2 the skins, 3 the pets, 4 the equipment, whose page holds
-//   the empty object "EquipmentSlot" for the equipment panel.
+//   the object "EquipmentSlot" for the equipment panel (a panel there that
+//   implements IHeroInventoryPanel follows the selected hero).
 // - OnBegin (opened or uncovered): SelectTab(1), so coming back from the
 //   shop after a not-enough notice shows the first tab again. An opening
 //   (not an uncovering) also runs the random preselection (HeroInventory).
@@ -118,6 +119,8 @@ public:
     Handle<HeroInventoryPropertiesTable> propertiesTable;
     Handle<HeroEquippedPet> heroEquippedPet;
     ObjectHandle noticeUsePetObj;
+    // Holds the panels (IHeroInventoryPanel) that follow the selected hero.
+    ObjectHandle equipmentSlot;
 
     const HeroDatabase* heroSelected() const;
     HeroInventoryItem* selectedItem() const { return m_selected.Get(); }
@@ -155,7 +158,8 @@ public:
             .Field("skinTable", &HeroInventory::skinTable)
             .Field("propertiesTable", &HeroInventory::propertiesTable)
             .Field("heroEquippedPet", &HeroInventory::heroEquippedPet)
-            .Field("noticeUsePetObj", &HeroInventory::noticeUsePetObj);
+            .Field("noticeUsePetObj", &HeroInventory::noticeUsePetObj)
+            .Field("equipmentSlot", &HeroInventory::equipmentSlot);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "data/SavePrefs.h"
 #include "meta/BoardHero.h"
 #include "meta/HeroInventoryTables.h"
+#include "meta/IHeroInventoryPanel.h"
 #include "meta/PetInventory.h"
 #include "platform/EventLog.h"
 #include "shell/LanguageManager.h"
@@ -30,6 +31,13 @@ const HeroDatabase& HeroBoardHero(HeroID id) {
 const PetDatabase& HeroBoardPet(PetID id) {
     return *ResourcesData::GetPetDatabase(id);
 }
+
+// A panel in the equipment slot, as the equipment tab hosts one.
+class HeroBoardSlotPanel final : public Component, public IHeroInventoryPanel {
+public:
+    std::vector<HeroID> shown;
+    void Setup(const HeroDatabase* hero) override { shown.push_back(hero ? hero->heroID : HeroID::none); }
+};
 
 class HeroBoardTest : public MenuTest {
 protected:
@@ -365,6 +373,17 @@ TEST_F(HeroBoardTest, EquipmentTabOpensFromStageNineteen) {
             EXPECT_FALSE(Shown(HeroBoardPart("Tabs/Information")));
         }
     }
+}
+
+// The panel in the equipment slot follows the selected hero, even while its
+// tab is hidden.
+TEST_F(HeroBoardTest, TheEquipmentSlotsPanelFollowsTheSelectedHero) {
+    OpenHeroBoard(19);
+    auto* panel = driver.Find(HeroBoardPart("Tabs/Equipment/EquipmentSlot"))->AddComponent<HeroBoardSlotPanel>();
+    inventory->SelectHero(HeroID::arine);
+    GameDatas::SetCrystal(HeroBoardHero(HeroID::arine).PriceUnlock());
+    inventory->UnlockByCrystal();
+    EXPECT_EQ(panel->shown, (std::vector<HeroID>{HeroID::arine, HeroID::arine}));
 }
 
 // Leaving the board for another and coming back shows the first tab, and
