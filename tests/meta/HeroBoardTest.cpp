@@ -1,5 +1,6 @@
 #include "MetaTestSupport.h"
 
+#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/HeroDatabase.h"
 #include "data/PetDatabase.h"
@@ -213,15 +214,21 @@ TEST_F(HeroBoardTest, SkillPointsFollowTheLevelAndTheSpentPoints) {
     EXPECT_EQ(Sounds("click_fail"), 2u);
     EXPECT_EQ(hero.basicLevel(), 3);
     EXPECT_EQ(hero.mainSkillLevel(), 2);
+    GameObject* entryNotice = inventory->selectedItem()->gameObject()->GetChild(5);
+    ASSERT_EQ(entryNotice->name, "Notice");
+    EXPECT_FALSE(entryNotice->activeSelf());
 
     hero.SetLevel(6);
-    inventory->UISetup();
+    EventDispatcher::PostEvent(EventID::HeroUpgraded, hero.heroID);
+    driver.Step();
+    EXPECT_TRUE(entryNotice->activeSelf()) << "a point to spend";
     EXPECT_TRUE(basic->activeUpgrade());
     auto* table = driver.FindComponent<HeroInventorySkillTable>(HeroBoardPart("Tabs/Information"));
     DoubleTap("Tabs/Information/Basic/Upgrade", [&] { table->UpgradeBasic(); });
     EXPECT_EQ(hero.basicLevel(), 4);
     EXPECT_EQ(hero.upgradePoint(), 0);
     EXPECT_EQ(basic->countNode(), 4);
+    EXPECT_FALSE(entryNotice->activeSelf());
     EXPECT_FALSE(mainSkill->activeUpgrade());
 
     Tap("Tabs/Information/Reset");
