@@ -276,7 +276,7 @@ void HeroInventory::Unlock() {
     if (!h)
         return;
     h->Unlock();
-    ShowObject(unlockObj, true);
+    ShowObjectFor(unlockObj, kEffectShowSeconds);
     AudioManager::PlaySoundStatic("unlock");
 }
 

@@ -126,7 +126,7 @@ void PetInventoryItem::Unlock() {
     if (!petDatabase)
         return;
     petDatabase->Unlock();
-    ShowObject(unlockEffect, true);
+    ShowObjectFor(unlockEffect, kEffectShowSeconds);
     AudioManager::PlaySoundStatic("unlock");
 }
 
@@ -137,7 +137,7 @@ void PetInventoryItem::Upgrade() {
     GamePurchaser::UseGem(pet->priceUpgradeForLevel(), [self = Handle<PetInventoryItem>(this), pet] {
         pet->UpgradeLevel();
         if (PetInventoryItem* item = self.Get())
-            ShowObject(item->unlockEffect, true);
+            ShowObjectFor(item->unlockEffect, kEffectShowSeconds);
         AudioManager::PlaySoundStatic("upgrade_success");
     });
 }

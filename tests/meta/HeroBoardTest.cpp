@@ -455,6 +455,9 @@ TEST_F(HeroBoardTest, PetUnlockAndUpgradePayOnce) {
     driver.Step();
     EXPECT_TRUE(pet.unlocked());
     EXPECT_EQ(GameDatas::Crystal(), pet.priceUnlock - 1);
+    EXPECT_TRUE(card->unlockEffect.Get()->activeSelf());
+    driver.AdvanceSeconds(2.0);
+    EXPECT_FALSE(card->unlockEffect.Get()->activeSelf()) << "the effect is a flash";
     card->Upgrade();
     card->Upgrade();
     driver.Step();
