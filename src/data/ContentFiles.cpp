@@ -318,6 +318,7 @@ const std::vector<std::string_view>& ContentFiles::CodeTextKeys() {
         "notice_summaryArena",
         "notice_unlockAtLevel",
         "notice_unlockAtStage",
+        "notice_unlockFreeAtDay",
         "notice_unlockRemoveAdsForever",
         "notice_updateGame",
         "notice_uploadResultFail",

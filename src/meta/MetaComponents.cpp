@@ -27,6 +27,7 @@
 #include "meta/BoardSettingsMenu.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
+#include "meta/HeroBoardComponents.h"
 #include "meta/MenuBoardButton.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
@@ -189,6 +190,7 @@ void RegisterMetaComponents() {
         AddPopupPart(std::string("shell/") + popup, popup);
 
     RegisterStageComponents();
+    RegisterHeroBoardComponents();
 
     // The arena: its board with the reward panel, the rules popup, and the
     // tournament's stage board that the arena's Play opens.

@@ -5,6 +5,7 @@
 #include "data/HeroDatabase.h"
 #include "data/RewardsVictory.h"
 #include "data/SavePrefs.h"
+#include "meta/BoardHero.h"
 #include "meta/BoardSelectStage.h"
 #include "meta/HeroEquip.h"
 #include "meta/ItemEquip.h"
@@ -205,8 +206,11 @@ TEST_F(StageBoardTest, ANewTeamMemberSpeaksOnceAndALockedHeroLeadsToTheHeroBoard
     list->GetEquipInventoryItem(HeroID::arine)->Select();
     driver.Step();
     EXPECT_EQ(GameDatas::heroesUsed(), std::vector<HeroID>{HeroID::andor});
-    EXPECT_TRUE(IsOpen("BoardSelectStage")) << "this menu holds no hero board yet";
-    EXPECT_TRUE(Shown(kNotice)) << "the registry's coming-soon notice for the hero board";
+    ASSERT_TRUE(IsOpen("BoardHero"));
+    const HeroDatabase* shown =
+        driver.FindComponent<HeroInventory>("MenuScreen/Canvas/Boards/BoardHero")->heroSelected();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->heroID, HeroID::arine);
 }
 
 // At most five item kinds: a sixth tap is ignored, a chosen one is stored
