@@ -887,6 +887,56 @@ TEST_F(UITest, TemplatesBindEventsToComponentMethods) {
     }
 }
 
+// A line cut by ellipsis fits its rectangle, ends in "…", never splits a
+// character, and leaves the stored text as it was; a line that fits, a
+// wrapped text and one without the setting are drawn whole.
+TEST_F(UITest, AnEllipsisCutsALongLineToItsRectangleAndLeavesTheTextAsItIs) {
+    GameObject* canvas = NewCanvas("Canvas");
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ellipsis;
+        bool wrap;
+        bool cut;
+    };
+    const std::string longName = "Player 1a77ac46621e6425d9a9f2c0f98a51fa";
+    const std::string accented =
+        "\u00c9lodie "
+        "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9";
+    const Case cases[] = {
+        {"long name", longName, true, false, true},     {"two-byte characters", accented, true, false, true},
+        {"fits", "Player 7", true, false, false},       {"wrapped", longName, true, true, false},
+        {"no ellipsis", longName, false, false, false},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text* label = NewRect("Name" + std::to_string(i++), canvas, {0, 0}, {160, 40})->AddComponent<Text>();
+        label->text = c.text;
+        label->fontSize = 20;
+        label->ellipsis = c.ellipsis;
+        label->wrap = c.wrap;
+        driver.Step();
+        // The earlier cases' labels are switched off: this one is the only text.
+        const std::vector<const TextDraw*> texts = Graphics::frame().Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        const TextDraw* drawn = texts[0];
+        EXPECT_EQ(label->text, c.text) << "the stored text is left as it is";
+        const std::string shown(drawn->text);
+        if (!c.cut) {
+            EXPECT_EQ(shown, c.text);
+        } else {
+            ASSERT_GE(shown.size(), 3u);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+            EXPECT_LE(Graphics::MeasureText(shown, 20, 0).x, 160);
+            const std::string kept = shown.substr(0, shown.size() - 3);
+            EXPECT_EQ(c.text.compare(0, kept.size(), kept), 0) << "a prefix of the text";
+            EXPECT_NE(static_cast<unsigned char>(c.text[kept.size()]) & 0xC0, 0x80) << "cut at a character";
+        }
+        label->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(UITest, ImagesAndTextsCarryTheirSettingsToTheDrawList) {
     GameObject* canvas = NewCanvas("Canvas");
     Image* bar = NewImage("Bar", canvas, {0, 0}, {300, 30});

@@ -20,6 +20,32 @@ float Text::PreferredSize(int axis, float width) {
     return Graphics::MeasureText(text, fontSize, wrap ? width : 0, richText).y;
 }
 
+const std::string& Text::Shown(float width) {
+    if (!ellipsis || wrap || width <= 0)
+        return text;
+    if (width == m_cutWidth && text == m_cutFrom)
+        return m_cut;
+    m_cutFrom = text;
+    m_cutWidth = width;
+    m_cut = text;
+    if (Graphics::MeasureText(text, fontSize, 0, richText).x <= width)
+        return m_cut;
+    static constexpr std::string_view kEllipsis = "\u2026";
+    size_t end = text.size();
+    while (end > 0) {
+        // Back to the start of the previous character (UTF-8).
+        do
+            --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+        m_cut.assign(text, 0, end);
+        m_cut += kEllipsis;
+        if (Graphics::MeasureText(m_cut, fontSize, 0, richText).x <= width)
+            return m_cut;
+    }
+    m_cut = std::string(kEllipsis);
+    return m_cut;
+}
+
 void Text::OnDraw(const UIDrawContext& ctx) {
     if (text.empty())
         return;
@@ -30,7 +56,8 @@ void Text::OnDraw(const UIDrawContext& ctx) {
     if (c.a <= 0)
         return;
     TextDraw d;
-    d.text = text;
+    RectTransform* rt = rectTransform();
+    d.text = Shown(rt ? rt->rect().width : 0);
     d.rect = p.rect;
     d.size = fontSize * p.pixelsPerUnit;
     d.color = c;

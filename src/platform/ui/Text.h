@@ -4,7 +4,10 @@
 // fontSize is in canvas units. With richText the text's tags (colour, size,
 // inline sprites) are drawn as styling; without it they show as typed, which
 // is how text from other players must be shown. With wrap, lines break at
-// the rectangle's width; otherwise they run on. preferredWidth is the width
+// the rectangle's width; otherwise they run on, unless ellipsis is set: then
+// a line wider than the rectangle is cut at a character and ends in "…", so
+// a long name never runs over what stands beside it (the stored text is left
+// as it is). preferredWidth is the width
 // of the text on one line (or as its own line breaks make it),
 // preferredHeight its height when wrapped at the current width.
 
@@ -24,6 +27,7 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     bool wrap = true;
+    bool ellipsis = false;
 
     float preferredWidth();
     float preferredHeight();
@@ -37,9 +41,19 @@ public:
             .Field("fontSize", &T::fontSize)
             .Field("alignment", &T::alignment)
             .Field("richText", &T::richText)
-            .Field("wrap", &T::wrap);
+            .Field("wrap", &T::wrap)
+            .Field("ellipsis", &T::ellipsis);
     }
     static void Reflect(Fields<Text>& f) { ReflectBase(f); }
+
+private:
+    // The text as drawn when ellipsis cuts it, kept for the text and width
+    // it was cut for.
+    const std::string& Shown(float width);
+
+    std::string m_cut;
+    std::string m_cutFrom;
+    float m_cutWidth = -1;
 };
 
 } // namespace lw
