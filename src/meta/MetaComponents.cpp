@@ -18,6 +18,7 @@
 #include "meta/BoardRateStore.h"
 #include "meta/BoardRemoveAds.h"
 #include "meta/BoardSettingsMenu.h"
+#include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
 #include "meta/MenuBoardButton.h"
@@ -26,6 +27,7 @@
 #include "meta/PurchaseManager.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
+#include "meta/TowerAbilityTable.h"
 #include "online/AdsServicesSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -182,6 +184,7 @@ void RegisterMetaComponents() {
         AddPopupPart(std::string("shell/") + popup, popup);
 
     RegisterStageComponents();
+    BoardTower::Register();
 }
 
 void InstallMetaServices(bool developerBuild) {
@@ -189,6 +192,7 @@ void InstallMetaServices(bool developerBuild) {
     SetMetaServices(&MenuServices());
     PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
                                      [] { GameDatas::SetRemoveAdsForever(true); });
+    TowerAbilityTable::RegisterProducts();
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
 }
 
