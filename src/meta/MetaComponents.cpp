@@ -21,6 +21,7 @@
 #include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
+#include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
@@ -185,6 +186,7 @@ void RegisterMetaComponents() {
 
     RegisterStageComponents();
     BoardTower::Register();
+    BoardHeroEquipment::Register();
 }
 
 void InstallMetaServices(bool developerBuild) {
@@ -193,6 +195,8 @@ void InstallMetaServices(bool developerBuild) {
     PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
                                      [] { GameDatas::SetRemoveAdsForever(true); });
     TowerAbilityTable::RegisterProducts();
+    HeroEquipmentInfomation::RegisterProduct();
+    HeroEquipmentSmithy::RegisterProducts();
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
 }
 
