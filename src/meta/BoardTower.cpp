@@ -106,7 +106,8 @@ void TowerInventory::TowerListSetup() {
             continue;
         entry->SetParent(towerInventoryItemParent.Get(), false);
         entry->transform().localScale = {1, 1, 1};
-        entry->transform().localPosition = {0, 0, 0};
+        // The grid's layout places the cell. It rewrites positions only when its
+        // arrangement changes, so a position reset here would stick.
         if (TowerInventoryItem* item = entry->GetComponent<TowerInventoryItem>()) {
             item->Setup(tower.get());
             item->Select(false);

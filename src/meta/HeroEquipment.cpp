@@ -104,7 +104,8 @@ void HeroEquipment::Setup(const HeroDatabase* hero) {
             break;
         cell->SetParent(equipmentItemParent.Get(), false);
         cell->transform().localScale = {1, 1, 1};
-        cell->transform().localPosition = {0, 0, 0};
+        // The grid's layout places the cell. It rewrites positions only when its
+        // arrangement changes, so a position reset here would stick.
         if (EquipmentPreview* p = cell->GetComponent<EquipmentPreview>()) {
             p->Setup(key, item);
             previews[key] = Handle<EquipmentPreview>(p);

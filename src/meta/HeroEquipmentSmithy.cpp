@@ -120,10 +120,11 @@ void HeroEquipmentSmithy::GenerateEquipments(const HeroDatabase* hero) {
         if (!cell)
             continue;
         // Pooled cells come back in their old places: each goes to the end, in grid order.
-        cell->SetParent(nullptr, false);
         cell->SetParent(equipmentItemParent.Get(), false);
+        cell->SetAsLastSibling();
         cell->transform().localScale = {1, 1, 1};
-        cell->transform().localPosition = {0, 0, 0};
+        // The grid's layout places the cell. It rewrites positions only when its
+        // arrangement changes, so a position reset here would stick.
         ++m_cells;
         if (!isItem)
             continue;
@@ -167,11 +168,16 @@ void HeroEquipmentSmithy::Add(HeroEquipmentSmithyItem* cell) {
     Setup();
     const size_t slot = packs.size() - 1;
     EquipmentPreview* target = slot < equipmentIns.size() ? equipmentIns[slot].Get() : nullptr;
-    EffectManager::Hint(cell->gameObject(), target ? target->gameObject() : nullptr,
-                        [self = Handle<HeroEquipmentSmithy>(this)] {
-                            if (HeroEquipmentSmithy* s = self.Get())
-                                s->SetupSmithy();
-                        });
+    // Without a marker to fly (a screen with no hint marker set) the slot fills at once.
+    const EffectManager* effects = EffectManager::Instance();
+    if (!target || !effects || !effects->hintSource) {
+        SetupSmithy();
+        return;
+    }
+    EffectManager::Hint(cell->gameObject(), target->gameObject(), [self = Handle<HeroEquipmentSmithy>(this)] {
+        if (HeroEquipmentSmithy* s = self.Get())
+            s->SetupSmithy();
+    });
 }
 
 void HeroEquipmentSmithy::Remove(const EquipmentPreview* slot) {
