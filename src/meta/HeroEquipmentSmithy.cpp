@@ -170,7 +170,7 @@ void HeroEquipmentSmithy::Add(HeroEquipmentSmithyItem* cell) {
     EquipmentPreview* target = slot < equipmentIns.size() ? equipmentIns[slot].Get() : nullptr;
     // Without a marker to fly (a screen with no hint marker set) the slot fills at once.
     const EffectManager* effects = EffectManager::Instance();
-    if (!target || !effects || !effects->hintSource) {
+    if (!target || !effects || !effects->hintSource.Get()) {
         SetupSmithy();
         return;
     }
