@@ -10,11 +10,12 @@
 #include "data/SavePrefs.h"
 #include "data/TextIcon.h"
 #include "meta/BoardEquipmentUnlocked.h"
+#include "meta/ChildHandles.h"
+#include "meta/OverlayPurchase.h"
 #include "meta/PurchaseManager.h"
 #include "meta/ShowObject.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UIMethods.h"
-#include "shell/GameLayout.h"
 #include "shell/GameScenes.h"
 #include "shell/LanguageManager.h"
 #include "shell/PoolingObject.h"
@@ -208,24 +209,15 @@ void HeroEquipmentInfomation::Upgrade() {
 void HeroEquipmentInfomation::UpgradeMax() {
     HeroEquipments items;
     const EquipmentRecord* item = Item(items);
-    if (m_buying || !item || item->level >= 30)
+    // The item under way keeps its stored record until the store answers.
+    if (!item || item->level >= 30 || OverlayPurchase::Buying(kProductLevelMax))
         return;
     SavePrefs::SetString(kHeroEquipmentOfferKey, JsonParse::ToJson(std::vector<int>{int(hero->heroID), key}));
-    m_buying = true;
-    GameLayout::ShowProcess(true);
-    PurchaseManager::Purchase(kProductLevelMax, [self = Handle<HeroEquipmentInfomation>(this)](PurchaseOutcome) {
-        GameLayout::ShowProcess(false);
-        if (HeroEquipmentInfomation* info = self.Get())
-            info->m_buying = false;
-    });
+    OverlayPurchase::Start(kProductLevelMax);
 }
 
 void HeroEquipmentUsedTable::Awake() {
-    previews.clear();
-    std::vector<EquipmentPreview*> slots;
-    gameObject()->GetComponentsInChildren<EquipmentPreview>(slots, true);
-    for (EquipmentPreview* p : slots)
-        previews.push_back(Handle<EquipmentPreview>(p));
+    previews = ChildHandles<EquipmentPreview>(*gameObject());
 }
 
 void HeroEquipmentUsedTable::Start() {

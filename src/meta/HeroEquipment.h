@@ -100,7 +100,6 @@ public:
 private:
     // The kept item as stored now; none once it is gone.
     const EquipmentRecord* Item(HeroEquipments& items) const;
-    bool m_buying = false;
 };
 
 class HeroEquipment final : public Component {

@@ -7,11 +7,11 @@
 #include "data/SavePrefs.h"
 #include "meta/BoardEquipmentUnlocked.h"
 #include "meta/HeroEquipment.h"
+#include "meta/OverlayPurchase.h"
 #include "meta/PurchaseManager.h"
 #include "meta/ShowObject.h"
 #include "platform/GameObject.h"
 #include "shell/EffectManager.h"
-#include "shell/GameLayout.h"
 #include "shell/GameNotice.h"
 #include "shell/PoolingObject.h"
 #include "shell/PopupManager.h"
@@ -282,21 +282,15 @@ void HeroEquipmentSmithy::Upgrade() {
 }
 
 void HeroEquipmentSmithy::UpgradeMax() {
-    if (m_buying || !heroDatabase || int(packs.size()) != kMerged)
+    // The choice under way keeps its stored record until the store answers.
+    if (!heroDatabase || int(packs.size()) != kMerged || OverlayPurchase::Buying(kProductRankMax))
         return;
     std::vector<int> target{int(heroDatabase->heroID)};
     for (int key : ChosenKeys())
         target.push_back(key);
     SavePrefs::SetString(kSmithyOfferKey, JsonParse::ToJson(target));
-    m_buying = true;
-    GameLayout::ShowProcess(true);
-    PurchaseManager::Purchase(kProductRankMax, [self = Handle<HeroEquipmentSmithy>(this)](PurchaseOutcome outcome) {
-        GameLayout::ShowProcess(false);
-        HeroEquipmentSmithy* smithy = self.Get();
-        if (!smithy)
-            return;
-        smithy->m_buying = false;
-        if (outcome == PurchaseOutcome::succeeded)
+    OverlayPurchase::Start(kProductRankMax, [self = Handle<HeroEquipmentSmithy>(this)](PurchaseOutcome outcome) {
+        if (HeroEquipmentSmithy* smithy = self.Get(); smithy && outcome == PurchaseOutcome::succeeded)
             smithy->Show(smithy->heroDatabase);
     });
 }

@@ -130,7 +130,6 @@ private:
     std::vector<int> ChosenKeys() const;
     void Merged(const std::optional<std::pair<int, EquipmentRecord>>& result);
     int m_cells = 0;
-    bool m_buying = false;
 };
 
 } // namespace lw

@@ -5,12 +5,13 @@
 #include "data/GameDatas.h"
 #include "data/ResourcesData.h"
 #include "data/TowerDatabase.h"
+#include "meta/ChildHandles.h"
 #include "meta/ImageSmooth.h"
+#include "meta/OverlayPurchase.h"
 #include "meta/PurchaseManager.h"
 #include "meta/ShowObject.h"
 #include "platform/GameObject.h"
 #include "shell/AudioManager.h"
-#include "shell/GameLayout.h"
 #include "shell/PhaseInput.h"
 #include "shell/PoolingManager.h"
 #include "shell/ScrollRectFixed.h"
@@ -124,11 +125,7 @@ void TowerAbilityTable::RegisterProducts() {
 }
 
 void TowerAbilityTable::Awake() {
-    towerAbilityItems.clear();
-    std::vector<TowerAbilityItem*> items;
-    gameObject()->GetComponentsInChildren<TowerAbilityItem>(items, true);
-    for (TowerAbilityItem* item : items)
-        towerAbilityItems.push_back(Handle<TowerAbilityItem>(item));
+    towerAbilityItems = ChildHandles<TowerAbilityItem>(*gameObject());
 }
 
 void TowerAbilityTable::Start() {
@@ -193,16 +190,11 @@ void TowerAbilityTable::ShowInfo(TowerAbilityItem* item) {
 
 void TowerAbilityTable::UnlockAllAbility() {
     const TowerDatabase* tower = database;
-    if (m_buying || !tower || !tower->unlocked() || tower->skillLevel() >= TowerDatabase::kAbilityCount)
+    if (!tower || !tower->unlocked() || tower->skillLevel() >= TowerDatabase::kAbilityCount)
         return;
-    m_buying = true;
-    GameLayout::ShowProcess(true);
     const TowerID id = tower->towerID;
-    PurchaseManager::Purchase(ProductOf(id), [self = Handle<TowerAbilityTable>(this), id](PurchaseOutcome outcome) {
-        GameLayout::ShowProcess(false);
+    OverlayPurchase::Start(ProductOf(id), [self = Handle<TowerAbilityTable>(this), id](PurchaseOutcome outcome) {
         TowerAbilityTable* table = self.Get();
-        if (table)
-            table->m_buying = false;
         if (outcome != PurchaseOutcome::succeeded)
             return;
         EventDispatcher::PostEvent(EventID::AbilityTowerUnlocked,

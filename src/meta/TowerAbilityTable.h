@@ -105,7 +105,6 @@ public:
     void SelectAbilityItem(TowerAbilityItem* item);
     void ShowInfo(TowerAbilityItem* item);
     void UnlockAllAbility();
-    bool buying() const { return m_buying; }
 
     void Awake() override;
     void Start() override;
@@ -122,7 +121,6 @@ public:
 
 private:
     void ShowOffer();
-    bool m_buying = false;
 };
 
 } // namespace lw

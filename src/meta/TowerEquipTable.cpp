@@ -5,6 +5,7 @@
 #include "data/ResourcesData.h"
 #include "data/TowerDatabase.h"
 #include "meta/BoardTower.h"
+#include "meta/ChildHandles.h"
 #include "meta/ShowObject.h"
 #include "platform/GameObject.h"
 #include "shell/AudioManager.h"
@@ -22,11 +23,7 @@ std::vector<TowerID> TowerEquipTable::StoredLineup() {
 }
 
 void TowerEquipTable::Awake() {
-    equipTableItems.clear();
-    std::vector<TowerEquipTableItem*> items;
-    gameObject()->GetComponentsInChildren<TowerEquipTableItem>(items, true);
-    for (TowerEquipTableItem* item : items)
-        equipTableItems.push_back(Handle<TowerEquipTableItem>(item));
+    equipTableItems = ChildHandles<TowerEquipTableItem>(*gameObject());
 }
 
 void TowerEquipTable::Start() {
