@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/UIMethods.h"
 #include "shell/GameScenes.h"
+#include "shell/IBoardHero.h"
 #include "shell/LanguageManager.h"
 #include "shell/PoolingObject.h"
 
@@ -253,7 +254,14 @@ void HeroEquipmentUsedTable::Setup(const HeroDatabase* hero) {
     }
 }
 
+void HeroEquipmentUsedTable::Show() {
+    if (IBoardHero* board = gameObject()->GetComponentInParent<IBoardHero>(true))
+        board->SelectTab(3);
+}
+
 void HeroEquipmentUsedTableItem::Select() {
+    if (IBoardHero* board = gameObject()->GetComponentInParent<IBoardHero>(true))
+        board->SelectTabEquipment();
     const EquipmentPreview* p = gameObject()->GetComponent<EquipmentPreview>();
     if (HeroEquipment* panel = heroEquipment.Get(); panel && p)
         panel->ShowInfomationEquipment(p->equipment.first);
@@ -294,6 +302,7 @@ void BoardHeroEquipment::Register() {
     UIMethods::Register<HeroEquipmentInfomation>("Remove", &HeroEquipmentInfomation::Remove);
     UIMethods::Register<HeroEquipmentInfomation>("Upgrade", &HeroEquipmentInfomation::Upgrade);
     UIMethods::Register<HeroEquipmentInfomation>("UpgradeMax", &HeroEquipmentInfomation::UpgradeMax);
+    UIMethods::Register<HeroEquipmentUsedTable>("Show", &HeroEquipmentUsedTable::Show);
     UIMethods::Register<HeroEquipmentUsedTableItem>("Select", &HeroEquipmentUsedTableItem::Select);
     UIMethods::Register<HeroEquipmentSmithy>("Close", &HeroEquipmentSmithy::Close);
     UIMethods::Register<HeroEquipmentSmithy>("Upgrade", &HeroEquipmentSmithy::Upgrade);

@@ -26,8 +26,9 @@
 //   Any other answer changes nothing; a tap under way is ignored.
 //
 // HeroEquipmentUsedTable: slot i shows the hero's i-th worn item (stored
-// order) while slots remain; the rest hidden. A tap on a slot opens its item
-// in the panel.
+// order) while slots remain; the rest hidden. Show (its button) asks the
+// hero board among its parents for tab 3. A tap on a slot asks that board
+// for its equipment tab, then opens the slot's item in `heroEquipment`.
 // Frame loop only.
 
 #include "data/EquipmentRecord.h"
@@ -144,6 +145,7 @@ public:
     const HeroDatabase* database = nullptr;
 
     void Setup(const HeroDatabase* hero);
+    void Show();
     void Awake() override;
     void Start() override;
 };

@@ -181,8 +181,10 @@ TEST_F(EquipmentTest, TheInformationPanelRechecksEachAction) {
     panel->ShowInfomationEquipment(0);
     driver.Step();
     EXPECT_TRUE(Shown(std::string(kRoot) + "Info/Remove"));
+    EXPECT_EQ(GridKeys("Worn/Slots").size(), 7u);
     Tap("Info/Remove");
     EXPECT_EQ(hero->countEquipmentUsed(), 6);
+    EXPECT_EQ(GridKeys("Worn/Slots"), (std::vector<int>{1, 2, 3, 4, 5, 6})) << "the worn row follows";
     EXPECT_TRUE(Shown(std::string(kRoot) + "Info/Equip")) << "below seven the wear button is back";
 
     panel->ShowInfomationEquipment(8);
