@@ -151,6 +151,7 @@ TEST_F(TowerBoardTest, LineupEditsKeepFourSlots) {
         {"[4,0,1,2]", TowerID::none, 0, TowerID::archer, "[4,0,-1,2]"},
         {"[]", TowerID::golem, 1, TowerID::none, "[-1,4,-1,-1]"},
         {"[3]", TowerID::none, 0, TowerID::turret, "[-1,-1,-1,-1]"},
+        {"not a list", TowerID::golem, 2, TowerID::none, "[-1,-1,4,-1]"},
         // A tower placed again leaves the slot it held.
         {"[-1,4,-1,-1]", TowerID::golem, 3, TowerID::none, "[-1,-1,-1,4]"},
     };
