@@ -7,6 +7,7 @@
 #include "data/PetDatabase.h"
 #include "data/ResourcesData.h"
 #include "data/TextIcon.h"
+#include "meta/HeroEquipment.h"
 #include "meta/HeroInventoryTables.h"
 #include "meta/IHeroInventoryPanel.h"
 #include "meta/PetInventory.h"
@@ -322,6 +323,10 @@ void BoardHero::SelectTab(int tabIndex) {
 void BoardHero::SelectTabEquipment() {
     if (GameDatas::StageCurrent() >= kStageEquipment) {
         SelectTab(kTabEquipment);
+        // The hero's items, worn row and smithy are the equipment board's,
+        // opened over this one on the selected hero.
+        const HeroInventory* inventory = gameObject()->GetComponentInChildren<HeroInventory>(true);
+        BoardHeroEquipment::OpenFor(inventory ? inventory->heroSelected() : nullptr);
         return;
     }
     InfoPopup* popup = PopupManager::OpenPopup<InfoPopup>("BasicInfoPopupSmall");

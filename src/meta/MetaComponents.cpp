@@ -25,15 +25,18 @@
 #include "meta/BoardRewardArena.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
+#include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
 #include "meta/HeroBoardComponents.h"
+#include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
+#include "meta/TowerAbilityTable.h"
 #include "online/AdsServicesSettings.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -216,6 +219,8 @@ void RegisterMetaComponents() {
     for (const char* board : {"BoardArena", "BoardSelectStageTournament"})
         AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
     AddPopupPart("shell/BoardInformationArena", "BoardInformationArena");
+    BoardTower::Register();
+    BoardHeroEquipment::Register();
 }
 
 void InstallMetaServices(bool developerBuild) {
@@ -224,6 +229,9 @@ void InstallMetaServices(bool developerBuild) {
     SetArenaBoardSource(std::make_unique<ArenaCloudSource>());
     PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
                                      [] { GameDatas::SetRemoveAdsForever(true); });
+    TowerAbilityTable::RegisterProducts();
+    HeroEquipmentInfomation::RegisterProduct();
+    HeroEquipmentSmithy::RegisterProducts();
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
 }
 

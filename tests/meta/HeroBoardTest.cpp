@@ -7,6 +7,7 @@
 #include "data/ResourcesData.h"
 #include "data/SavePrefs.h"
 #include "meta/BoardHero.h"
+#include "meta/HeroEquipment.h"
 #include "meta/HeroInventoryTables.h"
 #include "meta/IHeroInventoryPanel.h"
 #include "meta/PetInventory.h"
@@ -376,8 +377,14 @@ TEST_F(HeroBoardTest, EquipmentTabOpensFromStageNineteen) {
             EXPECT_EQ(Text(popup + "/Bubble/Describe"), LanguageManager::GetTextFormat("notice_unlockAtStage", {"19"}));
         } else {
             EXPECT_EQ(board->openTab(), BoardHero::kTabEquipment);
-            EXPECT_TRUE(Shown(HeroBoardPart("Tabs/Equipment/EquipmentSlot")));
-            EXPECT_FALSE(Shown(HeroBoardPart("Tabs/Information")));
+            // The selected hero's items open over the board.
+            ASSERT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardHeroEquipment"));
+            GameObject* equipment = Board_UIs::Instance()->GetBoard("BoardHeroEquipment");
+            ASSERT_NE(equipment, nullptr);
+            EXPECT_EQ(equipment->GetComponent<HeroEquipment>()->database, inventory->heroSelected());
+            Board_UIs::Instance()->CloseBoard("BoardHeroEquipment");
+            driver.Step();
+            EXPECT_EQ(board->openTab(), 1) << "uncovered, the board shows its first tab";
         }
     }
 }
