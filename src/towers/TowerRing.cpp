@@ -1,5 +1,6 @@
 #include "towers/TowerRing.h"
 
+#include "battle/controls/ObjectItem.h"
 #include "battle/flow/DirectManager.h"
 #include "battle/flow/GamePlay_Controller.h"
 #include "platform/Component.h"
@@ -44,6 +45,7 @@ void TowerRing::Switch(const Component& ring, const ObjectHandle& ringObj, Handl
 
 void TowerRing::Fit::Reserve() {
     found.reserve(TowerRingPlacement::kMaxRects);
+    items.reserve(TowerRingPlacement::kMaxRects);
     buttons.reserve(TowerRingPlacement::kMaxRects);
     covers.reserve(TowerRingCovers::Paths().size());
 }
@@ -68,6 +70,12 @@ void TowerRing::Place(const Component& ring, const ObjectHandle& ringObj, const 
         for (Button* b : fit.found)
             if (b->isActiveAndEnabled())
                 if (RectTransform* rt = b->gameObject()->GetComponent<RectTransform>())
+                    fit.buttons.push_back(rt->ScreenRect());
+        fit.items.clear();
+        Visible(ring, ringObj)->GetComponentsInChildren(fit.items, false);
+        for (ObjectItem* item : fit.items)
+            if (item->isActiveAndEnabled())
+                if (RectTransform* rt = item->gameObject()->GetComponent<RectTransform>())
                     fit.buttons.push_back(rt->ScreenRect());
         TowerRingCovers::CollectFixed(fit.covers);
         fit.shift = TowerRingPlacement::Clearance(fit.buttons, fit.covers, screen);

@@ -14,7 +14,8 @@
 //   call a wave, and the ring must be seen whole). Refusing while locked,
 //   the selection and the buttons' setup stay with each ring.
 // - Place puts the ring over its current point's centre in the HUD's world,
-//   shifted on screen by the least that keeps its shown buttons on screen
+//   shifted on screen by the least that keeps its shown buttons (and its
+//   shown tap targets that are no buttons, the rally-flag button) on screen
 //   and off the HUD's fixed parts (TowerRingCovers); nothing without a
 //   point. The shift is worked out again only when the point moves on
 //   screen or after Refit, so that buttons shown by a first tap (the
@@ -40,6 +41,7 @@ namespace lw {
 
 class Button;
 class Component;
+class ObjectItem;
 class TowerPoint;
 
 class TowerRing {
@@ -48,6 +50,9 @@ public:
     // placing allocates nothing.
     struct Fit {
         std::vector<Button*> found;
+        // The tap targets that are no buttons (the rally-flag button): they
+        // must keep off the HUD as well.
+        std::vector<ObjectItem*> items;
         std::vector<Rect> buttons;
         std::vector<Rect> covers;
         Vector2 base;

@@ -34,6 +34,7 @@
 #include "platform/ui/Text.h"
 #include "shell/GameScenes.h"
 #include "shell/camera/Camera_Movement.h"
+#include "towers/MoveSoldierUpgraderItem.h"
 #include "towers/TowerBuilderItem.h"
 #include "towers/TowerBuilderTable.h"
 #include "towers/TowerComponents.h"
@@ -233,15 +234,16 @@ std::string UpgradeRingFault(TestDriver& driver, TowerPoint* point) {
     return {};
 }
 
-// Builds an archer on the point with the gold the test gives, and lives so
-// that no leak ends the battle meanwhile; false when it could not.
-bool BuildArcher(TestDriver& driver, TowerPoint* point) {
+// Builds a tower of `kind` (an archer by default) on the point with the gold
+// the test gives, and lives so that no leak ends the battle meanwhile; false
+// when it could not.
+bool BuildArcher(TestDriver& driver, TowerPoint* point, TowerID kind = TowerID::archer) {
     GamePlay_Data::SetMoney(100000);
     GamePlay_Data::SetHealthy(1000);
     if (!TowerBuilderTable::IsSelecting(point) && !driver.TapObject(point->gameObject()))
         return false;
     TowerBuilderTable* build = TowerBuilderTable::Instance();
-    TowerBuilderItem* archer = build ? build->GetTowerBuilderItem(TowerID::archer) : nullptr;
+    TowerBuilderItem* archer = build ? build->GetTowerBuilderItem(kind) : nullptr;
     if (!archer || !driver.TapObject(archer->gameObject()) || !driver.TapObject(archer->gameObject()))
         return false;
     return driver.RunUntil([point] { return point->countTowers() > 0 && !point->building(); }, 1200);
@@ -358,41 +360,61 @@ void ForEveryPoint(TestDriver& driver, const std::function<std::string(TestDrive
     }
 }
 
-// The first shown button of the ring at `ringPath` that lies over a part of
-// the HUD, and that part, or empty.
+// The first shown button of the ring at `ringPath` (the rally-flag button
+// among them) that lies over a part of the HUD, and that part, or empty.
 std::string ButtonOverHud(TestDriver& driver, const char* ringPath) {
+    std::vector<GameObject*> shown;
     std::vector<Button*> buttons;
     driver.Find(ringPath)->GetComponentsInChildren(buttons, false);
     for (Button* b : buttons)
         if (b->isActiveAndEnabled())
-            if (std::string hud = HudOver(ScreenRectOf(b->gameObject())); !hud.empty())
-                return b->gameObject()->name + " lies over " + hud;
+            shown.push_back(b->gameObject());
+    std::vector<MoveSoldierUpgraderItem*> flags;
+    driver.Find(ringPath)->GetComponentsInChildren(flags, false);
+    for (MoveSoldierUpgraderItem* f : flags)
+        if (f->isActiveAndEnabled())
+            shown.push_back(f->gameObject());
+    for (GameObject* o : shown)
+        if (std::string hud = HudOver(ScreenRectOf(o)); !hud.empty())
+            return o->name + " lies over " + hud;
     return {};
 }
 
 // Both rings opened on the point with the camera where it is (the point's
 // own reach is the walk above's), the upgrade ring once an archer stands
-// there: no shown button over the HUD.
+// there and once a barracks does: no shown button over the HUD.
 std::string RingsOverHud(TestDriver& driver, TowerPoint* point) {
     struct Ring {
         const char* name;
         const char* path;
         void (*open)(TowerPoint*);
         bool (*selecting)(const TowerPoint*);
-        bool onArcher;
+        TowerID on;
     };
     const Ring rings[] = {{"build ring", "GamePlay/Towers/Rings/BuildRing", TowerBuilderTable::SetTowerPoint,
-                           TowerBuilderTable::IsSelecting, false},
+                           TowerBuilderTable::IsSelecting, TowerID::none},
                           {"upgrade ring", "GamePlay/Towers/Rings/UpgradeRing", TowerUpgraderTable::SetTowerPoint,
-                           TowerUpgraderTable::IsSelecting, true}};
+                           TowerUpgraderTable::IsSelecting, TowerID::archer},
+                          {"barracks' upgrade ring", "GamePlay/Towers/Rings/UpgradeRing",
+                           TowerUpgraderTable::SetTowerPoint, TowerUpgraderTable::IsSelecting, TowerID::trooper}};
     return Tidy(driver, point, [&]() -> std::string {
         for (const Ring& ring : rings) {
-            if (ring.onArcher && !BuildArcher(driver, point))
-                return "no archer could be built";
+            if (ring.on != TowerID::none) {
+                TowerUpgraderTable::SetTowerPoint(nullptr);
+                point->Clear();
+                driver.Step();
+                if (!BuildArcher(driver, point, ring.on))
+                    return std::string("no tower could be built for the ") + ring.name;
+            }
+            if (ring.on == TowerID::trooper)
+                driver.AdvanceSeconds(2); // the squad walks out, and the flag button shows for it
             ring.open(point);
             driver.Step();
             if (!ring.selecting(point))
                 return std::string("no ") + ring.name + " opened";
+            if (GameObject* flag = driver.Find("GamePlay/Towers/Rings/UpgradeRing/Ring/ControlSoldier");
+                ring.on == TowerID::trooper && !(flag && flag->activeInHierarchy()))
+                return ring.name + std::string(" shows no flag button");
             if (std::string why = ButtonOverHud(driver, ring.path); !why.empty())
                 return ring.name + (": " + why);
         }

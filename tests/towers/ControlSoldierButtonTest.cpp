@@ -23,6 +23,7 @@ namespace lw::test {
 namespace {
 
 constexpr const char* kButton = "GamePlay/Towers/Rings/UpgradeRing/Ring/ControlSoldier";
+constexpr const char* kUpgrade = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1";
 
 // A soldier that stands still; a fallen one (canMove false) can no longer move.
 class StandingSoldier final : public Component, public IMovement {
@@ -41,7 +42,7 @@ protected:
         RegisterHeroHudComponents();
         ComponentRegistry::Register<StandingSoldier>("StandingSoldier");
         Install();
-        InstallTestTrooper(1, R"({"type": "StandingSoldier"})");
+        InstallTestTrooper(2, R"({"type": "StandingSoldier"})");
     }
 
     bool ButtonShown() {
@@ -207,6 +208,38 @@ TEST_F(ControlSoldierButtonTest, ALockedRingKeepsItsRangeAndTheButtonsDrag) {
     driver.Step(2);
     EXPECT_NEAR(squad->pointSoldierFlag.x, goal.x, 0.1f);
     EXPECT_NEAR(squad->pointSoldierFlag.y, goal.y, 0.1f);
+}
+
+// On a barracks both buttons take their own taps: the upgrade button is not
+// hidden under the flag button, so the second tap upgrades and takes the
+// price once, and the flag button, on the reopened ring, selects the squad.
+TEST_F(ControlSoldierButtonTest, TheUpgradeAndFlagButtonsOfABarracksEachTakeTheirTap) {
+    StartBattle();
+    TowerPoint* barracks = OpenOnBarracks();
+    ASSERT_NE(squad, nullptr);
+    Tower* tower = barracks->GetTower(0);
+    ASSERT_NE(tower, nullptr);
+    const int gold = GamePlay_Data::Money();
+
+    for (int tap = 1; tap <= 2; ++tap) {
+        DriveResult r = driver.Tap(kUpgrade);
+        ASSERT_TRUE(r.ok) << "tap " << tap << ": " << r.message;
+        driver.Step();
+    }
+    EXPECT_EQ(tower->Level(), (TowerLevel{2, 0, 0}));
+    EXPECT_EQ(GamePlay_Data::Money(), gold - 100) << "the second level's price, once";
+    EXPECT_EQ(Events("tower_upgraded").size(), 1u);
+    EXPECT_EQ(GetObject::Instance()->objectItem(), nullptr) << "the flag was not taken";
+
+    TowerUpgraderTable::SetTowerPoint(barracks);
+    driver.Step();
+    ASSERT_TRUE(ButtonShown());
+    DriveResult press = driver.Tap(kButton);
+    ASSERT_TRUE(press.ok) << press.message;
+    EXPECT_EQ(GetObject::Instance()->objectItem(), driver.FindComponent<MoveSoldierUpgraderItem>(kButton));
+    EXPECT_EQ(Marks(), std::vector<bool>({true, true}));
+    EXPECT_EQ(tower->Level(), (TowerLevel{2, 0, 0})) << "the flag press upgrades nothing";
+    EXPECT_EQ(GamePlay_Data::Money(), gold - 100);
 }
 
 } // namespace

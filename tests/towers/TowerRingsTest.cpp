@@ -1,7 +1,9 @@
 #include "TowerTestSupport.h"
+#include "TrooperTestSupport.h"
 
 #include "platform/testing/ScriptPlayer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "towers/SellUpgraderItem.h"
 #include "towers/TowerBranchUpgradeItem.h"
@@ -10,6 +12,8 @@
 #include "towers/TowerRingPlacement.h"
 #include "towers/TowerUpgraderItem.h"
 #include "towers/TowerUpgraderTable.h"
+
+#include <string>
 
 #include <vector>
 
@@ -326,6 +330,69 @@ TEST(TowerRingPlacementTest, TheShortestShiftClearsTheCoversAndKeepsTheScreen) {
         const Vector2 shift = TowerRingPlacement::Clearance(c.buttons, c.covers, {1000, 600});
         EXPECT_FLOAT_EQ(shift.x, c.shift.x);
         EXPECT_FLOAT_EQ(shift.y, c.shift.y);
+    }
+}
+
+} // namespace lw::test
+
+namespace lw::test {
+
+// No two buttons a ring shows together share any of their place: the one
+// later in sibling order would take every tap meant for the other. Each
+// case opens a ring on a point as a player meets it and names the buttons
+// it must show, so that a case that shows fewer fails too.
+class TowerRingButtonsTest : public SoldierTowerTest {
+protected:
+    TowerRingButtonsTest() {
+        InstallTestTrooper(2, kStandIn);
+        // Four kinds, so that every button of the build ring shows.
+        GameDatas::SetTowersUsed({TowerID::archer, TowerID::trooper, TowerID::turret, TowerID::wizard});
+    }
+};
+
+TEST_F(TowerRingButtonsTest, NoTwoShownButtonsOfARingOverlap) {
+    struct Case {
+        const char* name;
+        std::vector<TowerID> stack;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the build ring on a free point", {}, "Button1 Button2 Button3 Button4"},
+        {"archers", {TowerID::archer}, "Upgrade1 Add Sell"},
+        {"two archers stacked", {TowerID::archer, TowerID::archer}, "Upgrade1 Upgrade2 Sell"},
+        {"a barracks", {TowerID::trooper}, "Upgrade1 Add Sell ControlSoldier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartBattle();
+        TowerPoint* p = Point(kPoint1);
+        for (TowerID id : c.stack)
+            ASSERT_NE(p->Build(Db(id)), nullptr);
+        driver.AdvanceSeconds(2); // a barracks' squad walks out
+        if (c.stack.empty())
+            TowerBuilderTable::SetTowerPoint(p);
+        else
+            TowerUpgraderTable::SetTowerPoint(p);
+        driver.Step();
+
+        GameObject* ring = driver.Find(c.stack.empty() ? kBuildRing : kUpgradeRing);
+        ASSERT_NE(ring, nullptr);
+        std::vector<GameObject*> buttons;
+        std::string shown;
+        for (GameObject* b : ring->children())
+            if (b->activeInHierarchy()) {
+                buttons.push_back(b);
+                shown += (shown.empty() ? "" : " ") + b->name;
+            }
+        EXPECT_EQ(shown, c.shown);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                const Rect a = buttons[i]->GetComponent<RectTransform>()->ScreenRect();
+                const Rect b = buttons[j]->GetComponent<RectTransform>()->ScreenRect();
+                EXPECT_FALSE(a.Overlaps(b)) << buttons[i]->name << " and " << buttons[j]->name;
+            }
+        TowerBuilderTable::SetTowerPoint(nullptr);
+        TowerUpgraderTable::SetTowerPoint(nullptr);
     }
 }
 

@@ -144,8 +144,11 @@ STAGE3 = dict(HOLD, order="AABAAAAAAAA", first=3, by="reach", until=31200)
 STAGE5 = dict(SPREAD, first=2, upgrades=4, hold=[1.0, 1.0], until=39600)
 # On stage 2 at very hard each wave is called as soon as it can be: the early
 # gold (100 a call) buys the upgrades sooner, and the run keeps all three
-# lives where waiting out the countdowns loses one.
-STAGE2_VERY_HARD = dict(HOLD, call=True, until=13200)
+# lives where waiting out the countdowns loses one. With the barracks among
+# the upgraded towers, the archers after the first go on the points that
+# reach the most road: ranked by nearness to the hold they let the last
+# waves through.
+STAGE2_VERY_HARD = dict(HOLD, call=True, by="reach", until=13200)
 # On stage 4 at very hard the waves come without a countdown: the rounds
 # upgrade only the first four archers, which leaves the gold for archers on
 # more points while the waves come (upgrading eight keeps one life, four keep
