@@ -31,6 +31,9 @@
 #include "allies/heroes/arine/Arine_ActiveSkill.h"
 #include "allies/heroes/arine/Arine_Attack.h"
 #include "allies/heroes/arine/Arine_Data.h"
+#include "allies/heroes/bloon/Bloon_ActiveSkill.h"
+#include "allies/heroes/bloon/Bloon_Attack.h"
+#include "allies/heroes/bloon/Bloon_Motor.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
@@ -72,6 +75,9 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Arine_ActiveSkill>("Arine_ActiveSkill");
     ComponentRegistry::Register<Arine_Attack>("Arine_Attack");
     ComponentRegistry::Register<Arine_Data>("Arine_Data");
+    ComponentRegistry::Register<Bloon_ActiveSkill>("Bloon_ActiveSkill");
+    ComponentRegistry::Register<Bloon_Attack>("Bloon_Attack");
+    ComponentRegistry::Register<Bloon_Motor>("Bloon_Motor");
     RegisterPetComponents();
 }
 

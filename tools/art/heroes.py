@@ -584,7 +584,7 @@ def skill_icon(lk, draw):
 def make_heroes(forms):
     """forms: hero id -> number of forms (the base and its skins) the pack names."""
     out = {"hero_andor": body(look("andor", 0), 80, 100)}
-    for hero in ("arine",):
+    for hero in ("arine", "bloon"):
         out["hero_" + hero] = body(look(hero, 0), 80, 100)
     for hero, n in forms.items():
         for form in range(n):

@@ -18,10 +18,11 @@ protected:
 
     // Installs `id` with `data` as its record, the shipped template
     // Hero_<name> and `templates` (names under templates/), then starts
-    // the scene with `intrinsics` unlocked and waits for the walk-in.
+    // the scene (`walkable` its walkable area when given) with `intrinsics`
+    // unlocked and waits for the walk-in.
     void InstallKit(HeroID id, const std::string& name, std::unique_ptr<HeroData> data,
                     std::initializer_list<const char*> templates, const std::vector<int>& intrinsics = {},
-                    int maxSkill = 2) {
+                    int maxSkill = 2, std::vector<std::vector<Vector2>> walkable = {}) {
         Link("templates/Hero_" + name + ".json");
         for (const char* t : templates)
             Link(std::string("templates/") + t + ".json");
@@ -48,7 +49,7 @@ protected:
         GameDatas::SetHeroesUsed({id});
         for (int i : intrinsics)
             ResourcesData::GetHeroDatabase(id)->UnlockIntrinsic(i);
-        StartScene();
+        StartScene({}, std::move(walkable));
         ASSERT_TRUE(Hero()) << "the lineup brought no hero";
         ASSERT_TRUE(WalkIn());
     }
