@@ -34,6 +34,10 @@
 #include "allies/heroes/bloon/Bloon_ActiveSkill.h"
 #include "allies/heroes/bloon/Bloon_Attack.h"
 #include "allies/heroes/bloon/Bloon_Motor.h"
+#include "allies/heroes/cowboy/Cowboy_ActiveSkill.h"
+#include "allies/heroes/cowboy/Cowboy_ActiveSkill_FindTarget.h"
+#include "allies/heroes/cowboy/Cowboy_Attack.h"
+#include "allies/heroes/cowboy/Cowboy_Intrinsic3.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
@@ -78,6 +82,10 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Bloon_ActiveSkill>("Bloon_ActiveSkill");
     ComponentRegistry::Register<Bloon_Attack>("Bloon_Attack");
     ComponentRegistry::Register<Bloon_Motor>("Bloon_Motor");
+    ComponentRegistry::Register<Cowboy_ActiveSkill>("Cowboy_ActiveSkill");
+    ComponentRegistry::Register<Cowboy_ActiveSkill_FindTarget>("Cowboy_ActiveSkill_FindTarget");
+    ComponentRegistry::Register<Cowboy_Attack>("Cowboy_Attack");
+    ComponentRegistry::Register<Cowboy_Intrinsic3>("Cowboy_Intrinsic3");
     RegisterPetComponents();
 }
 
