@@ -37,10 +37,7 @@ void Arine_Attack::Attack(GameObject* t) {
     if (stateAttacks.empty())
         return;
     const std::string& state = stateAttacks[size_t(Random::Game().Range(0, int(stateAttacks.size())))];
-    float period = timeAttack();
-    float speed = period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f;
-    if (CharacterAnimate* a = animate.Get())
-        a->ForceAnimation(state, 1, speed);
+    ForceAttack(animate.Get(), state);
 }
 
 void Arine_Attack::OnEvent(std::string_view animation, std::string_view event) {

@@ -77,11 +77,7 @@ const std::string& Bloon_Attack::ChooseAttack(GameObject* t) {
 void Bloon_Attack::Attack(GameObject* t) {
     Hero_Attack::Attack(t);
     const std::string& state = ChooseAttack(t);
-    float period = timeAttack();
-    float speed = period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f;
-    if (CharacterAnimate* a = animate.Get())
-        if (!state.empty())
-            a->ForceAnimation(state, 1, speed);
+    ForceAttack(animate.Get(), state);
 }
 
 void Bloon_Attack::OnEvent(std::string_view animation) {

@@ -142,37 +142,33 @@ Routine Cowboy_ActiveSkill::IEVolley() {
     }
 }
 
-void Cowboy_ActiveSkill::FireTarget(GameObject* target) {
+BulletCowboy* Cowboy_ActiveSkill::Bullet(Vector3 towards) {
     GameObject* from = posAttack.Get() ? posAttack.Get() : gameObject();
-    GameObject* shot =
-        ProjectileSources::Spawn(bulletSource, CowboyShotStart(from->transform().position(), CowboyShotCentre(target)));
+    GameObject* shot = ProjectileSources::Spawn(bulletSource, CowboyShotStart(from->transform().position(), towards));
     BulletCowboy* bullet = shot ? shot->GetComponent<BulletCowboy>() : nullptr;
     if (shot && !bullet)
         shot->SetActive(false);
     if (!bullet)
-        return;
+        return nullptr;
     bullet->taker(this);
     bullet->damager = damager();
     bullet->spread = 0;
     bullet->stunData = {};
-    bullet->Fire(target);
+    return bullet;
+}
+
+void Cowboy_ActiveSkill::FireTarget(GameObject* target) {
+    if (BulletCowboy* bullet = Bullet(CowboyShotCentre(target)))
+        bullet->Fire(target);
 }
 
 void Cowboy_ActiveSkill::FireTarget(Vector3 point) {
-    GameObject* from = posAttack.Get() ? posAttack.Get() : gameObject();
-    GameObject* shot = ProjectileSources::Spawn(bulletSource, CowboyShotStart(from->transform().position(), point));
-    BulletCowboy* bullet = shot ? shot->GetComponent<BulletCowboy>() : nullptr;
-    if (shot && !bullet)
-        shot->SetActive(false);
+    BulletCowboy* bullet = Bullet(point);
     if (!bullet)
         return;
-    bullet->taker(this);
-    bullet->damager = damager();
-    bullet->spread = 0;
     bullet->layerOpponent = 0;
     bullet->Range = 0;
     bullet->TypeTargets.clear();
-    bullet->stunData = {};
     bullet->Fire(point);
 }
 

@@ -39,6 +39,7 @@ namespace lw {
 
 class Ally_Motor;
 class Body;
+class BulletCowboy;
 class Hero_Attack;
 class Hero_Data;
 class Cowboy_ActiveSkill_FindTarget;
@@ -87,6 +88,8 @@ private:
     void OnEvent(std::string_view animation, std::string_view event);
     Routine IEBarrage();
     Routine IEVolley();
+    // A pooled skill bullet armed for a shot towards `towards`; null for none.
+    BulletCowboy* Bullet(Vector3 towards);
 
     Vector3 m_walkPoint{};
     UsedCallback m_callBack;

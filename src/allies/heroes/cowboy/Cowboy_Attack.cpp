@@ -57,11 +57,7 @@ const std::string& Cowboy_Attack::ChooseAttack(GameObject* t) const {
 void Cowboy_Attack::Attack(GameObject* t) {
     Hero_Attack::Attack(t);
     const std::string& state = ChooseAttack(t);
-    float period = timeAttack();
-    float speed = period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f;
-    if (BaseAnimate* a = animate.Get())
-        if (!state.empty())
-            a->ForceAnimation(state, 1, speed);
+    ForceAttack(animate.Get(), state);
 }
 
 void Cowboy_Attack::OnEvent(std::string_view animation, std::string_view event) {
