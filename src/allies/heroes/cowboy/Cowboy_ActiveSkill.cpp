@@ -12,7 +12,6 @@
 #include "shell/BaseAnimate.h"
 #include "shell/Extensions.h"
 #include "towers/projectiles/BulletCowboy.h"
-#include "towers/projectiles/ProjectileSources.h"
 
 #include <algorithm>
 #include <array>
@@ -143,11 +142,7 @@ Routine Cowboy_ActiveSkill::IEVolley() {
 }
 
 BulletCowboy* Cowboy_ActiveSkill::Bullet(Vector3 towards) {
-    GameObject* from = posAttack.Get() ? posAttack.Get() : gameObject();
-    GameObject* shot = ProjectileSources::Spawn(bulletSource, CowboyShotStart(from->transform().position(), towards));
-    BulletCowboy* bullet = shot ? shot->GetComponent<BulletCowboy>() : nullptr;
-    if (shot && !bullet)
-        shot->SetActive(false);
+    BulletCowboy* bullet = CowboyShotSpawn(bulletSource, posAttack.Get() ? posAttack.Get() : gameObject(), towards);
     if (!bullet)
         return nullptr;
     bullet->taker(this);

@@ -10,7 +10,6 @@
 #include "platform/Random.h"
 #include "shell/BaseAnimate.h"
 #include "towers/projectiles/BulletCowboy.h"
-#include "towers/projectiles/ProjectileSources.h"
 
 #include <algorithm>
 #include <array>
@@ -87,11 +86,7 @@ void Cowboy_Attack::OnEvent(std::string_view animation, std::string_view event) 
 }
 
 BulletCowboy* Cowboy_Attack::Bullet(Vector3 towards, bool hasIntrinsic1) {
-    GameObject* from = posAttack.Get() ? posAttack.Get() : gameObject();
-    GameObject* shot = ProjectileSources::Spawn(bulletSource, CowboyShotStart(from->transform().position(), towards));
-    BulletCowboy* bullet = shot ? shot->GetComponent<BulletCowboy>() : nullptr;
-    if (shot && !bullet)
-        shot->SetActive(false);
+    BulletCowboy* bullet = CowboyShotSpawn(bulletSource, posAttack.Get() ? posAttack.Get() : gameObject(), towards);
     if (!bullet)
         return nullptr;
     bullet->taker(this);
