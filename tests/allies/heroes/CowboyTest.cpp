@@ -8,6 +8,8 @@
 #include "shell/BaseAnimate.h"
 #include "support/AllocationCounter.h"
 
+#include <cmath>
+
 namespace lw::test {
 namespace {
 
@@ -89,6 +91,22 @@ TEST_F(CowboyTest, TheBarrageHitsEveryEnemyAroundThePointAndStraysHitNothing) {
         EXPECT_GE(lost, 100 * 5) << "a volley every 0.1 s aims at each of them";
     }
     EXPECT_LT(1e6f - Hp(outside), 100) << "stray shots burst without hitting";
+}
+
+TEST_F(CowboyTest, EachVolleyAimsOnceAtALoneTargetAndANewVolleyStartsEveryTenthOfASecond) {
+    SetUpCowboy();
+    Vector3 point = HeroPos() + Vector3{2, 0, 0};
+    GameObject* foe = Foe(point, 1e6f);
+    UseSkill(point);
+    ASSERT_TRUE(driver.RunUntil([&] { return !SkillPlays(); }, 600));
+    // The bullets in flight land; his own attack (50 a hit) comes later.
+    driver.AdvanceSeconds(0.3f);
+    float lost = 1e6f - Hp(foe);
+    // The 2 s clip raises its event at 0.2 s: a volley at 0.2, 0.3, ... 1.9 s,
+    // each aiming its first shot at the one target, the other nine astray.
+    EXPECT_FLOAT_EQ(std::fmod(lost, 100.0f), 0) << "only skill bullets, of 100 each";
+    EXPECT_GE(lost, 17 * 100);
+    EXPECT_LE(lost, 19 * 100);
 }
 
 TEST_F(CowboyTest, AUseTheBaseStepRefusesPlaysNothing) {
