@@ -87,10 +87,17 @@ TEST_F(BloonTest, HeWalksUpToFourAndFliesFartherUnhurt) {
         Vector3 from = HeroPos();
         Vector3 goal = from + Vector3{c.distance, 0, 0};
         bool arrived = false;
+        // The first point he heads for is what his pet follows: the path's end.
+        std::vector<Vector3> heading;
+        Motor()->onMoveTo.Add([&](Vector3 p) { heading.push_back(p); });
         Motor()->SetDestination(
             goal, [&](bool ok) { arrived = ok; }, 1);
         driver.Step();
         EXPECT_EQ(Motor()->fly, c.flies);
+        ASSERT_FALSE(heading.empty());
+        if (c.flies) {
+            EXPECT_NEAR(heading[0].x, goal.x, 1e-3f);
+        }
         EXPECT_EQ(Motor()->IsVisible(), !c.flies);
         float hp = Hp(Hero());
         HeroPart<IDamageable>()->TakeDamage(Motor(), Damager(100));
@@ -108,10 +115,15 @@ TEST_F(BloonTest, AGoalWithoutAPathIsFlownTo) {
     Vector3 goal{7.5f, 0, 0};
     ASSERT_EQ(Motor()->GetDistance(goal).first, -1.0f);
     bool arrived = false;
+    std::vector<Vector3> heading;
+    Motor()->onMoveTo.Add([&](Vector3 p) { heading.push_back(p); });
+    Vector3 from = HeroPos();
     Motor()->SetDestination(
         goal, [&](bool ok) { arrived = ok; }, 1);
     driver.Step();
     EXPECT_TRUE(Motor()->fly);
+    ASSERT_FALSE(heading.empty());
+    EXPECT_NEAR(heading[0].x, from.x, 1e-3f) << "without a path the pet waits where he took off";
     ASSERT_TRUE(driver.RunUntil([&] { return arrived; }, 600));
     EXPECT_NEAR(HeroPos().x, 7.5f, 0.05f);
     EXPECT_FLOAT_EQ(HeroPart<Ally_Attack>()->posStand.x, HeroPos().x);
