@@ -28,6 +28,16 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/heroes/arine/Arine_ActiveSkill.h"
+#include "allies/heroes/arine/Arine_Attack.h"
+#include "allies/heroes/arine/Arine_Data.h"
+#include "allies/heroes/bloon/Bloon_ActiveSkill.h"
+#include "allies/heroes/bloon/Bloon_Attack.h"
+#include "allies/heroes/bloon/Bloon_Motor.h"
+#include "allies/heroes/cowboy/Cowboy_ActiveSkill.h"
+#include "allies/heroes/cowboy/Cowboy_ActiveSkill_FindTarget.h"
+#include "allies/heroes/cowboy/Cowboy_Attack.h"
+#include "allies/heroes/cowboy/Cowboy_Intrinsic3.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
@@ -66,6 +76,16 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
     ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
     ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
+    ComponentRegistry::Register<Arine_ActiveSkill>("Arine_ActiveSkill");
+    ComponentRegistry::Register<Arine_Attack>("Arine_Attack");
+    ComponentRegistry::Register<Arine_Data>("Arine_Data");
+    ComponentRegistry::Register<Bloon_ActiveSkill>("Bloon_ActiveSkill");
+    ComponentRegistry::Register<Bloon_Attack>("Bloon_Attack");
+    ComponentRegistry::Register<Bloon_Motor>("Bloon_Motor");
+    ComponentRegistry::Register<Cowboy_ActiveSkill>("Cowboy_ActiveSkill");
+    ComponentRegistry::Register<Cowboy_ActiveSkill_FindTarget>("Cowboy_ActiveSkill_FindTarget");
+    ComponentRegistry::Register<Cowboy_Attack>("Cowboy_Attack");
+    ComponentRegistry::Register<Cowboy_Intrinsic3>("Cowboy_Intrinsic3");
     RegisterPetComponents();
 }
 

@@ -9,6 +9,7 @@
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/Body.h"
 #include "battle/core/CharacterSkinRandom.h"
+#include "battle/core/Click_Hit.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/hud/BloodBar.h"
 #include "battle/hud/BloodBarTarget.h"
@@ -31,6 +32,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<CharacterSkinRandom>("CharacterSkinRandom");
     ComponentRegistry::Register<RangeDisplay>("RangeDisplay");
     ComponentRegistry::Register<Base_Healthy>("Base_Healthy");
+    ComponentRegistry::Register<Click_Hit>("Click_Hit");
     ComponentRegistry::Register<BloodBar>("BloodBar");
     ComponentRegistry::Register<BloodBarTarget>("BloodBarTarget");
     ComponentRegistry::Register<Base_Affect>("Base_Affect");

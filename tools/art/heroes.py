@@ -584,6 +584,9 @@ def skill_icon(lk, draw):
 def make_heroes(forms):
     """forms: hero id -> number of forms (the base and its skins) the pack names."""
     out = {"hero_andor": body(look("andor", 0), 80, 100)}
+    for hero in ("arine", "bloon", "cowboy"):
+        out["hero_" + hero] = body(look(hero, 0), 80, 100)
+    out["companion_cowboy_dog"] = cowboy_dog()
     for hero, n in forms.items():
         for form in range(n):
             lk = look(hero, form)
@@ -699,6 +702,23 @@ def pet(kind):
 
 
 PETS = ("angel", "bats", "boxer", "buddy", "bunny", "ducky", "flame", "frozen", "gobest", "servant", "shaker")
+
+
+def cowboy_dog():
+    """Cowboy's companion: a brown hound with a red neckerchief."""
+    d = Doc(160, 160)
+    d.ellipse(80, 146, 40, 8, "#000000", line=0, flat=True, opacity=0.22)
+    d.ellipse(86, 106, 40, 26, "#a8703c")
+    for x in (60, 104):
+        d.rect(x - 6, 118, 12, 26, "#a8703c", r=4, line=2)
+    d.path("M124 96 C140 84 144 74 140 66", "none", line=5, stroke="#a8703c")
+    d.circle(56, 78, 24, "#b98048")
+    d.ellipse(40, 88, 12, 8, "#e8c9a0", line=2)
+    d.ellipse(32, 86, 4, 3, INK, line=0, flat=True)
+    d.ellipse(68, 66, 8, 18, "#6e4424")
+    d.ellipse(52, 72, 3, 4, INK, line=0, flat=True)
+    d.poly([(60, 98), (84, 96), (72, 114)], "#e0454b", line=2)
+    return d
 
 
 def make_pets():

@@ -8,6 +8,9 @@
 #include "data/AttackData.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "shell/BaseAnimate.h"
+
+#include <algorithm>
 
 namespace lw {
 
@@ -17,6 +20,13 @@ void Hero_Attack::Awake() {
     hero_BuffDamage = Handle<Hero_BuffDamage>(gameObject()->GetComponent<Hero_BuffDamage>());
     hero_Pet = Handle<Hero_Pet>(gameObject()->GetComponent<Hero_Pet>());
     hero_Data = Handle<Hero_Data>(gameObject()->GetComponent<Hero_Data>());
+}
+
+void Hero_Attack::ForceAttack(BaseAnimate* animate, const std::string& state) {
+    if (!animate || state.empty())
+        return;
+    float period = timeAttack();
+    animate->ForceAnimation(state, 1, period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f);
 }
 
 Damager Hero_Attack::damager() const {

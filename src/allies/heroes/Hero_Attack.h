@@ -10,13 +10,19 @@
 // - hasStunAbility: a fresh roll against the equipment's increaseRatioStun
 //   on each read; kits stun for timeStunAbility (2 s) when it succeeds.
 // - Chance rolls draw from the game's random source.
+// - ForceAttack(animate, state): the kits' attack animation, forced once on
+//   track 1 at speed max(1, 1 / timeAttack) so that a fast attacker's clip
+//   keeps up with its reload; an empty state or no animator plays nothing.
 
 #include "allies/Ally_Attack.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 
+#include <string>
+
 namespace lw {
 
+class BaseAnimate;
 class Hero_ActiveSkill;
 class Hero_BuffDamage;
 class Hero_Pet;
@@ -37,6 +43,7 @@ public:
     float timeStunAbility() const { return kTimeStun; }
     // True when intrinsic `index` is unlocked and `percentage` beats a draw in 0..99.
     bool RollIntrinsic(int index, float percentage) const;
+    void ForceAttack(BaseAnimate* animate, const std::string& state);
 
     void Awake() override;
 

@@ -64,11 +64,7 @@ const std::string& Andor_Attack::ChooseAttack() const {
 void Andor_Attack::Attack(GameObject* t) {
     Hero_Attack::Attack(t);
     const std::string& state = ChooseAttack();
-    float period = timeAttack();
-    float speed = period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f;
-    if (CharacterAnimate* a = animate.Get())
-        if (!state.empty())
-            a->ForceAnimation(state, 1, speed);
+    ForceAttack(animate.Get(), state);
 }
 
 void Andor_Attack::Blow(GameObject* victim) {
