@@ -28,6 +28,9 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/heroes/dylan/Dylan_ActiveSkill.h"
+#include "allies/heroes/dylan/Dylan_Attack.h"
+#include "allies/heroes/dylan/Dylan_Intrinsic1_FindTarget.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
@@ -66,6 +69,9 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
     ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
     ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
+    ComponentRegistry::Register<Dylan_ActiveSkill>("Dylan_ActiveSkill");
+    ComponentRegistry::Register<Dylan_Attack>("Dylan_Attack");
+    ComponentRegistry::Register<Dylan_Intrinsic1_FindTarget>("Dylan_Intrinsic1_FindTarget");
     RegisterPetComponents();
 }
 

@@ -9,6 +9,7 @@
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/Body.h"
 #include "battle/core/CharacterSkinRandom.h"
+#include "battle/core/Dylan_ActiveSkill_FindTarget.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/hud/BloodBar.h"
 #include "battle/hud/BloodBarTarget.h"
@@ -30,6 +31,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<Body>("Body");
     ComponentRegistry::Register<CharacterSkinRandom>("CharacterSkinRandom");
     ComponentRegistry::Register<RangeDisplay>("RangeDisplay");
+    ComponentRegistry::Register<Dylan_ActiveSkill_FindTarget>("Dylan_ActiveSkill_FindTarget");
     ComponentRegistry::Register<Base_Healthy>("Base_Healthy");
     ComponentRegistry::Register<BloodBar>("BloodBar");
     ComponentRegistry::Register<BloodBarTarget>("BloodBarTarget");
