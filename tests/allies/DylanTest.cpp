@@ -6,6 +6,7 @@
 #include "battle/core/IStun.h"
 #include "data/DylanDatabase.h"
 #include "shell/BaseAnimate.h"
+#include "support/AllocationCounter.h"
 
 #include <cmath>
 
@@ -242,6 +243,34 @@ TEST_F(DylanTest, AUseTheBaseStepRefusesOrAStunnedDylanSpendsNothingAndPlaysNoth
         EXPECT_EQ(Charges()->count(), 2);
         Skill()->fixPositionData = {false, {}};
     }
+}
+
+TEST_F(DylanTest, AWarmFightWithStrikesBlowsShotsAndSoldiersAllocatesNothing) {
+    DylanSpec spec;
+    spec.percentageIntrinsic1 = 30;
+    spec.percentageIntrinsic3 = 30;
+    spec.timeIntrinsic2 = 2;
+    SetUpHero(spec, {1, 2, 3});
+    std::vector<GameObject*> foes;
+    for (float y : {0.3f, -0.3f, 0.0f})
+        foes.push_back(Foe(HeroPos() + Vector3{0.5f, y, 0}, 1e7f, 0, 1, 0.5f));
+    // One round: a strike on the crowd, then a fight long enough for soldiers to rise and crumble.
+    auto round = [&] {
+        EXPECT_TRUE(Slot()->UseSkill({0.1f, 0, 0}));
+        driver.AdvanceSeconds(26);
+    };
+    round();
+    round();
+    EventLog::SetCapture(false);
+    AllocationCounter::Begin();
+    round();
+    const long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0) << AllocationCounter::FirstCallPath();
+    EventLog::SetCapture(true);
+    EXPECT_EQ(Events("hero_skill").size(), 2u) << "the last strike logged nothing with the log off";
+    std::vector<SkeletonSoldier*> raised;
+    driver.engine().FindObjectsOfType(raised, true);
+    EXPECT_GE(raised.size(), 3u) << "soldiers rose";
 }
 
 } // namespace
