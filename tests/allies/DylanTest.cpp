@@ -1,4 +1,4 @@
-#include "HeroTestSupport.h"
+#include "KitTestSupport.h"
 
 #include "allies/heroes/dylan/Dylan_ActiveSkill.h"
 #include "allies/heroes/dylan/Dylan_Attack.h"
@@ -27,66 +27,30 @@ struct DylanSpec {
     int countSpawnMaxIntrinsic3 = 6;
 };
 
-// Dylan alone in the team on stage 4 of the hero fixture, with the shipped
-// skeleton soldier.
-class DylanTest : public HeroTest {
+class DylanTest : public KitTest {
 protected:
-    DylanTest() {
-        assets().LinkFile("templates/Hero_dylan.json");
-        assets().LinkFile("templates/SkeletonSoldier.json");
-    }
+    DylanTest() { LinkTemplates({"Hero_dylan", "SkeletonSoldier"}); }
     void SetUpHero(const DylanSpec& spec = {}, std::vector<int> intrinsics = {}) {
-        Install({}, {{0, 0}, {2, -3}}, {-6, 0}, [&spec](ResourcesData& res) {
-            std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::dylan);
-            hero->sources = {"Hero_dylan"};
-            hero->avatars = {"hero_dylan_avatar0"};
-            hero->iconMainSkill = "hero_dylan_main";
-            hero->voices = {"voice_dylan_1"};
-            hero->maxSkill = 2;
-            hero->levelToUnlockIntrinsic = {3, 8, 15};
-            auto data = std::make_unique<DylanData>();
-            data->maxHp = 1000;
-            data->speedMovement = 2;
-            data->damage = spec.damage;
-            data->range = spec.range;
-            data->rangeExtent = 0;
-            data->timeAttack = spec.timeAttack;
-            data->timeReborn = 10;
-            data->timeMainSkill = 2;
-            data->timeLoadMainSkill = 5;
-            data->damageMainSkill = spec.damageMainSkill;
-            data->timeStunMainSkill = spec.timeStunMainSkill;
-            data->percentageIntrinsic1 = spec.percentageIntrinsic1;
-            data->xDamageIntrinsic1 = spec.xDamageIntrinsic1;
-            data->timeIntrinsic2 = spec.timeIntrinsic2;
-            data->percentageIntrinsic3 = spec.percentageIntrinsic3;
-            data->countSpawnIntrinsic3 = spec.countSpawnIntrinsic3;
-            data->countSpawnMaxIntrinsic3 = spec.countSpawnMaxIntrinsic3;
-            hero->data = std::move(data);
-            res.heroDatabases.push_back(std::move(hero));
-            // Stages 2 and 3 bring Andor whatever the team; stage 4 the team.
-            MapDatabase map = res.mapDatabases.back();
-            map.stage = 4;
-            res.mapDatabases.push_back(map);
-            res.countStage = 4;
-        });
-        GameSetup::stageSelect = 4;
-        GameDatas::SetHeroesUsed({HeroID::dylan});
-        for (int i : intrinsics)
-            ResourcesData::GetHeroDatabase(HeroID::dylan)->UnlockIntrinsic(i);
-        StartScene();
-        ASSERT_TRUE(WalkIn());
+        StartKit<DylanData>(
+            HeroID::dylan, "dylan",
+            [&spec](DylanData& data) {
+                data.damage = spec.damage;
+                data.range = spec.range;
+                data.timeAttack = spec.timeAttack;
+                data.damageMainSkill = spec.damageMainSkill;
+                data.timeStunMainSkill = spec.timeStunMainSkill;
+                data.percentageIntrinsic1 = spec.percentageIntrinsic1;
+                data.xDamageIntrinsic1 = spec.xDamageIntrinsic1;
+                data.timeIntrinsic2 = spec.timeIntrinsic2;
+                data.percentageIntrinsic3 = spec.percentageIntrinsic3;
+                data.countSpawnIntrinsic3 = spec.countSpawnIntrinsic3;
+                data.countSpawnMaxIntrinsic3 = spec.countSpawnMaxIntrinsic3;
+            },
+            intrinsics);
     }
     Dylan_Attack* Attack() const { return HeroPart<Dylan_Attack>(); }
     Dylan_ActiveSkill* Skill() const { return HeroPart<Dylan_ActiveSkill>(); }
-    bool Playing(const char* clip, int track = 1) const {
-        return Hero()->GetComponentInChildren<BaseAnimate>()->IsAnimation(clip, track);
-    }
-    std::vector<SkeletonSoldier*> Soldiers() {
-        std::vector<SkeletonSoldier*> all;
-        driver.engine().FindObjectsOfType(all);
-        return all;
-    }
+    std::vector<SkeletonSoldier*> Soldiers() { return Live<SkeletonSoldier>(); }
 };
 
 TEST_F(DylanTest, TheLoadedChargedShotDoublesTheReachUntilItIsFiredAndReloaded) {

@@ -586,6 +586,8 @@ def make_heroes(forms):
     out = {"hero_andor": body(look("andor", 0), 80, 100)}
     out["hero_dylan"] = body(look("dylan", 0), 80, 100)
     out["hero_dylan_skin1"] = body(look("dylan", 1), 80, 100)
+    out["hero_kamui"] = body(look("kamui", 0), 80, 100)
+    out["hero_kamui_skin1"] = body(look("kamui", 1), 80, 100)
     for hero, n in forms.items():
         for form in range(n):
             lk = look(hero, form)
