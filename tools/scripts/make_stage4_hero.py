@@ -1,21 +1,24 @@
 #!/usr/bin/env python3
-"""Writes stage4_dylan.script: stage 4 with Dylan as the team's one hero, on
+"""Writes stage4_<hero>.script: stage 4 with one hero alone in the team, on
 the plan of its normal run (stage4_normal.script, written by
 make_stage_runs.py) cut down to the archers it builds at the start and the
 drags that send the hero to the hold every 10 s, so that the crowd reaches
-Dylan and he fights (and raises his soldiers); his walk-in strike is dragged
-onto the road beside the hold whenever its charges allow; for
-`lanewarden --headless --battle 4 --level normal --seed 3 --script
-stage4_dylan.script` after `lanewarden store set-string HeroesUsed '[4]'` and
-`store set-int HeroLeveldylan 15` (all three of his intrinsics unlocked).
+the hero and it fights (and raises its units); its skill is dragged onto the
+road beside the hold whenever its charges allow; for `lanewarden --headless
+--battle 4 --level normal --seed 3 --script stage4_<hero>.script` after
+`lanewarden store set-string HeroesUsed '[n]'` (n the hero's number: dylan
+4, kamui 7), `store set-int HeroLevel<hero> 15` and
+`store set-int HeroIntrinsic<i>Unlocked<hero> 1` for i = 1 to 3.
 
 The strikes come between the rounds, once the first waves have reached the
 hold.
 
-    tools/scripts/make_stage4_dylan.py > tools/scripts/stage4_dylan.script
+    tools/scripts/make_stage4_hero.py dylan > tools/scripts/stage4_dylan.script
+    tools/scripts/make_stage4_hero.py kamui > tools/scripts/stage4_kamui.script
 """
 import json
 import os
+import sys
 
 from scriptgen import SKILL, drag, write
 
@@ -45,9 +48,10 @@ def base_events():
 
 
 def main():
-    print("# Stage 4 with Dylan alone in the team (written by make_stage4_dylan.py): the archers")
+    hero = sys.argv[1] if len(sys.argv) > 1 else "dylan"
+    print("# Stage 4 with %s alone in the team (written by make_stage4_hero.py): the archers" % hero)
     print("# stage4_normal.script builds at the start and its drags of the hero to the hold;")
-    print("# his strike dragged onto %s at frames %s." % (SKILL_AT, SKILL_FRAMES))
+    print("# its skill dragged onto %s at frames %s." % (SKILL_AT, SKILL_FRAMES))
     events = base_events()
     for frame in SKILL_FRAMES:
         events.append((frame, [drag(SKILL, SKILL_AT)]))
