@@ -3,9 +3,8 @@
 // point, Andor walks there at twice his speed (a move order: it drops his
 // target and moves his stand point); on arrival the use counts (one charge)
 // and `stateSkill` plays once on track 2. At its event `eventSkill` every
-// acceptable target
-// within 1.5 of Andor takes a hit of damageMainSkill (no crit, buff, burn
-// or stun), and the camera shakes for 0.5 s.
+// acceptable target within 1.5 of Andor takes a hit of damageMainSkill (no
+// crit, buff, burn or stun), and the camera shakes for 0.5 s.
 //
 // Contract
 // - range 1.5. CanAction: alive and the motor's speed factor above 0 (a
