@@ -90,8 +90,7 @@ const std::string& Dylan_Attack::ChooseAttack() const {
 void Dylan_Attack::Attack(GameObject* t) {
     Hero_Attack::Attack(t);
     const std::string& state = ChooseAttack();
-    float period = timeAttack();
-    float speed = period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f;
+    const float speed = attackAnimationSpeed();
     if (CharacterAnimate* a = animate.Get())
         if (!state.empty())
             a->ForceAnimation(state, 1, speed);

@@ -43,8 +43,7 @@ void Clove_Attack::Attack(GameObject* t) {
     Ally_Attack::Attack(t);
     if (stateAttacks.empty())
         return;
-    float period = timeAttack();
-    float speed = period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f;
+    const float speed = attackAnimationSpeed();
     if (CharacterAnimate* a = animate.Get())
         a->ForceAnimation(stateAttacks[size_t(Random::Game().Range(0, int(stateAttacks.size())))], 1, speed);
 }

@@ -72,8 +72,7 @@ float Kamui_Attack::PlayOnce(const std::string& state, GameObject* t) {
         return 0;
     if (Body* b = body.Get())
         b->RotateTo(t->transform().position());
-    float period = timeAttack();
-    float speed = period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f;
+    const float speed = attackAnimationSpeed();
     CharacterAnimate* a = animate.Get();
     TrackEntry* e = a ? a->ForceAnimation(state, 1, speed) : nullptr;
     return e ? e->animationDuration() : 0;
