@@ -1,5 +1,6 @@
 #include "KitTestSupport.h"
 
+#include "allies/heroes/Hero_BuffDamage.h"
 #include "allies/heroes/kamui/Clove.h"
 #include "allies/heroes/kamui/Clove_Attack.h"
 #include "allies/heroes/kamui/Kamui_ActiveSkill.h"
@@ -129,14 +130,28 @@ TEST_F(KamuiTest, TheHealWaitsThenHealsTheWoundedAndHoldsKamuiStillWhileItPlays)
 TEST_F(KamuiTest, TheSlashHitsEveryEnemyInItsAreaOnceWithOneRecord) {
     KamuiSpec spec;
     spec.percentageIntrinsic1 = 100;
-    SetUpHero(spec, {1});
-    GameObject* target = Foe({0.8f, 0, 0}, 100000);
-    GameObject* beside = Foe({0.6f, 0.3f, 0.3f}, 100000);
-    GameObject* far = Foe({-2.5f, 0, 0}, 100000);
-    ASSERT_TRUE(driver.RunUntil([&] { return Hp(target) < 100000; }, 120));
-    EXPECT_FLOAT_EQ(Hp(target), 100000 - 500);
-    EXPECT_FLOAT_EQ(Hp(beside), 100000 - 500);
-    EXPECT_FLOAT_EQ(Hp(far), 100000);
+    struct Case {
+        const char* name;
+        bool critAndBuff;
+        float dealt;
+    };
+    // 100 x 5; with a crit and the damage buff, x 4 on the one record.
+    for (const Case& c : {Case{"plain", false, 500}, Case{"crit and buff", true, 2000}}) {
+        SCOPED_TRACE(c.name);
+        SetPrefs(MakeMemoryPrefStore());
+        SetUpHero(spec, {1});
+        if (c.critAndBuff) {
+            HeroPart<Hero_Data>()->abilities.increaseRatioCrit = 1;
+            HeroPart<Hero_BuffDamage>()->Buff(60);
+        }
+        GameObject* target = Foe({0.8f, 0, 0}, 100000);
+        GameObject* beside = Foe({0.6f, 0.3f, 0.3f}, 100000);
+        GameObject* far = Foe({-2.5f, 0, 0}, 100000);
+        ASSERT_TRUE(driver.RunUntil([&] { return Hp(target) < 100000; }, 120));
+        EXPECT_FLOAT_EQ(Hp(target), 100000 - c.dealt);
+        EXPECT_FLOAT_EQ(Hp(beside), 100000 - c.dealt);
+        EXPECT_FLOAT_EQ(Hp(far), 100000);
+    }
 }
 
 TEST_F(KamuiTest, AWarmFightWithSkillsSlashesClovesAndHealsAllocatesNothing) {
