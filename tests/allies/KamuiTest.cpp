@@ -154,6 +154,31 @@ TEST_F(KamuiTest, TheSlashHitsEveryEnemyInItsAreaOnceWithOneRecord) {
     }
 }
 
+TEST_F(KamuiTest, TheSlashAndTheClovesRollTheirChancesOnlyWhileUnlocked) {
+    KamuiSpec spec;
+    spec.percentageIntrinsic1 = 10;
+    spec.percentageIntrinsic3 = 10;
+    struct Case {
+        std::vector<int> unlocked;
+        double slash;
+        double cloves;
+    };
+    for (const Case& c : {Case{{1, 3}, 0.10, 0.10}, Case{{3}, 0, 0.10}, Case{{}, 0, 0}}) {
+        SCOPED_TRACE(c.unlocked.size());
+        SetPrefs(MakeMemoryPrefStore());
+        SetUpHero(spec, c.unlocked);
+        Kamui_Attack* attack = HeroPart<Kamui_Attack>();
+        int slash = 0, cloves = 0;
+        const int n = 20000;
+        for (int i = 0; i < n; ++i) {
+            slash += attack->RollIntrinsic1();
+            cloves += attack->RollIntrinsic3();
+        }
+        EXPECT_NEAR(slash / double(n), c.slash, 0.01);
+        EXPECT_NEAR(cloves / double(n), c.cloves, 0.01);
+    }
+}
+
 TEST_F(KamuiTest, AWarmFightWithSkillsSlashesClovesAndHealsAllocatesNothing) {
     KamuiSpec spec;
     spec.percentageIntrinsic1 = 30;
