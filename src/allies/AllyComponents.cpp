@@ -38,6 +38,16 @@
 #include "allies/heroes/cowboy/Cowboy_ActiveSkill_FindTarget.h"
 #include "allies/heroes/cowboy/Cowboy_Attack.h"
 #include "allies/heroes/cowboy/Cowboy_Intrinsic3.h"
+#include "allies/heroes/dylan/Dylan_ActiveSkill.h"
+#include "allies/heroes/dylan/Dylan_Attack.h"
+#include "allies/heroes/dylan/Dylan_Intrinsic1_FindTarget.h"
+#include "allies/heroes/kamui/Clove.h"
+#include "allies/heroes/kamui/Clove_Attack.h"
+#include "allies/heroes/kamui/Kamui_ActiveSkill.h"
+#include "allies/heroes/kamui/Kamui_ActiveSkill_FindTarget.h"
+#include "allies/heroes/kamui/Kamui_Attack.h"
+#include "allies/heroes/kamui/Kamui_Intrinsic2.h"
+#include "allies/heroes/kamui/Kamui_Motor.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
@@ -86,6 +96,16 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Cowboy_ActiveSkill_FindTarget>("Cowboy_ActiveSkill_FindTarget");
     ComponentRegistry::Register<Cowboy_Attack>("Cowboy_Attack");
     ComponentRegistry::Register<Cowboy_Intrinsic3>("Cowboy_Intrinsic3");
+    ComponentRegistry::Register<Dylan_ActiveSkill>("Dylan_ActiveSkill");
+    ComponentRegistry::Register<Dylan_Attack>("Dylan_Attack");
+    ComponentRegistry::Register<Dylan_Intrinsic1_FindTarget>("Dylan_Intrinsic1_FindTarget");
+    ComponentRegistry::Register<Kamui_ActiveSkill>("Kamui_ActiveSkill");
+    ComponentRegistry::Register<Kamui_ActiveSkill_FindTarget>("Kamui_ActiveSkill_FindTarget");
+    ComponentRegistry::Register<Kamui_Attack>("Kamui_Attack");
+    ComponentRegistry::Register<Kamui_Intrinsic2>("Kamui_Intrinsic2");
+    ComponentRegistry::Register<Kamui_Motor>("Kamui_Motor");
+    ComponentRegistry::Register<Clove>("Clove");
+    ComponentRegistry::Register<Clove_Attack>("Clove_Attack");
     RegisterPetComponents();
 }
 

@@ -8,6 +8,8 @@
 #include "battle/core/ObjectInit.h"
 #include "platform/GameObject.h"
 
+#include <algorithm>
+
 namespace lw {
 namespace {
 
@@ -94,6 +96,11 @@ Vector3 Ally_Attack::AttackPoint(Vector3 from, Vector3 to) const {
     if (d == 0 || (r >= 0 && d <= r))
         return from;
     return to + (from - to) * (r / d);
+}
+
+float Ally_Attack::attackAnimationSpeed() const {
+    const float period = timeAttack();
+    return period > 0 ? std::max(1.0f, 1.0f / period) : 1.0f;
 }
 
 void Ally_Attack::DiscoveredTarget(GameObject* t) {

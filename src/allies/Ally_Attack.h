@@ -62,6 +62,9 @@ public:
     void DiscoveredTarget(GameObject* target) override;
     void IgnoreTarget() override;
     virtual void Attack(GameObject* target);
+    // The speed attack clips are forced at: max(1, 1 / timeAttack), 1
+    // without a reload, so a quick attacker's clip fits its period.
+    float attackAnimationSpeed() const;
 
     // True while the approach of DiscoveredTarget walks.
     bool moveToAttack() const { return m_moveToAttack; }

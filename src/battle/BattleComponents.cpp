@@ -10,6 +10,7 @@
 #include "battle/core/Body.h"
 #include "battle/core/CharacterSkinRandom.h"
 #include "battle/core/Click_Hit.h"
+#include "battle/core/Dylan_ActiveSkill_FindTarget.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/hud/BloodBar.h"
 #include "battle/hud/BloodBarTarget.h"
@@ -31,6 +32,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<Body>("Body");
     ComponentRegistry::Register<CharacterSkinRandom>("CharacterSkinRandom");
     ComponentRegistry::Register<RangeDisplay>("RangeDisplay");
+    ComponentRegistry::Register<Dylan_ActiveSkill_FindTarget>("Dylan_ActiveSkill_FindTarget");
     ComponentRegistry::Register<Base_Healthy>("Base_Healthy");
     ComponentRegistry::Register<Click_Hit>("Click_Hit");
     ComponentRegistry::Register<BloodBar>("BloodBar");

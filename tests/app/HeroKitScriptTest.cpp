@@ -1,11 +1,13 @@
 // Whole stage-4 battles with one of the newer heroes alone in the lineup, its
-// intrinsics unlocked: the hero comes on, is dragged to the road and uses its
-// skill twice, as the event log shows.
+// intrinsics unlocked: the hero comes on from its portrait, is dragged to the
+// road or the hold, uses its skill from its button and raises its units, as
+// the event log shows.
 #include "app/ScriptRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,43 @@ TEST(HeroKitScript, EachHeroComesOnMovesAndUsesItsSkillOnStageFour) {
         for (const auto& p : OfType(events, "pet_spawned"))
             companions += p["hero"] == hero;
         EXPECT_EQ(companions > 0, c.companion);
+    }
+}
+
+TEST(HeroKitScript, AHeroAloneComesOnUsesItsSkillAndRaisesItsUnitsOnStageFour) {
+    struct Case {
+        const char* hero;
+        int id;
+        std::set<std::string> units;
+    };
+    for (const Case& c : {Case{"dylan", 4, {"SkeletonSoldier"}}, Case{"kamui", 7, {"Roots", "Clove"}}}) {
+        SCOPED_TRACE(c.hero);
+        const std::string h = c.hero;
+        std::vector<std::string> store = {"set-string HeroesUsed '[" + std::to_string(c.id) + "]'",
+                                          "set-int HeroLevel" + h + " 15"};
+        for (int i = 1; i <= 3; ++i)
+            store.push_back("set-int HeroIntrinsic" + std::to_string(i) + "Unlocked" + h + " 1");
+        int status = -1;
+        std::vector<nlohmann::json> events = RunScript("hero-kit-script-" + h, "--battle 4 --level normal --seed 3",
+                                                       "stage4_" + h + ".script", &status, store);
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(OfType(events, "script_failed").empty());
+        std::vector<nlohmann::json> spawned = OfType(events, "hero_spawned");
+        ASSERT_EQ(spawned.size(), 1u);
+        EXPECT_EQ(spawned[0]["hero"], h);
+        std::vector<nlohmann::json> skills = OfType(events, "hero_skill");
+        EXPECT_GE(skills.size(), 3u);
+        for (const auto& s : skills)
+            EXPECT_EQ(s["hero"], h);
+        std::set<std::string> raised;
+        for (const auto& a : OfType(events, "ally_spawned")) {
+            EXPECT_EQ(a["by"], "hero");
+            raised.insert(a["ally"].get<std::string>());
+        }
+        EXPECT_EQ(raised, c.units);
+        std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_TRUE(ends[0]["victory"].get<bool>());
     }
 }
 

@@ -587,6 +587,10 @@ def make_heroes(forms):
     for hero in ("arine", "bloon", "cowboy"):
         out["hero_" + hero] = body(look(hero, 0), 80, 100)
     out["companion_cowboy_dog"] = cowboy_dog()
+    out["hero_dylan"] = body(look("dylan", 0), 80, 100)
+    out["hero_dylan_skin1"] = body(look("dylan", 1), 80, 100)
+    out["hero_kamui"] = body(look("kamui", 0), 80, 100)
+    out["hero_kamui_skin1"] = body(look("kamui", 1), 80, 100)
     for hero, n in forms.items():
         for form in range(n):
             lk = look(hero, form)

@@ -184,6 +184,17 @@ def make_towers():
     return out
 
 
+def clove():
+    """Kamui's thrown clove: a pale bulb with a sprout and a lit fuse."""
+    d = Doc(34, 34)
+    shadow(d, 17, 31, 11)
+    d.path("M17 6 C28 10 30 26 17 30 C4 26 6 10 17 6 Z", "#efe6cf")
+    d.path("M17 8 C20 16 20 24 17 29", "none", line=1.5, stroke="#c9b98f")
+    d.path("M17 6 C16 3 19 1 21 2", "none", line=2.5, stroke=GREEN)
+    d.circle(22, 2.5, 2.2, "#ffb347", line=1)
+    return d
+
+
 def make_units():
     out = {}
     for kind in GOLEMS:
@@ -197,4 +208,5 @@ def make_units():
     out["unit_skeleton_soldier"] = skeleton_soldier()
     out["unit_monkey"] = monkey()
     out["unit_figurehead"] = figurehead()
+    out["unit_clove"] = clove()
     return out
