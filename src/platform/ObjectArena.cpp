@@ -95,6 +95,8 @@ bool ArenaAddRegion(ArenaState& s, std::size_t bytes) {
         std::size_t cls =
             ArenaClassOf(left < ObjectArena::kLargest ? left / kArenaGrain * kArenaGrain : ObjectArena::kLargest);
         auto* block = reinterpret_cast<ArenaFreeBlock*>(s.bump);
+        // The region's unused end is poisoned; the link is written first.
+        LW_ARENA_UNPOISON(block, (cls + 1) * kArenaGrain);
         block->next = s.free[cls];
         s.free[cls] = block;
         LW_ARENA_POISON(block, (cls + 1) * kArenaGrain);

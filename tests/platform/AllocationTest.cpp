@@ -160,6 +160,31 @@ TEST(Allocation, TheObjectArenaReusesFreedBlocksAndServesWhatItReserved) {
     ObjectArena::Free(large, ObjectArena::kLargest + 1);
 }
 
+// Running out of its region, the arena takes a new one and hands the old
+// one's unused end to its size classes: those blocks serve later requests
+// (under AddressSanitizer, writing their links into the poisoned end was the
+// fault this guards).
+TEST(Allocation, TheObjectArenaGrowsByANewRegionAndKeepsTheOldOnesEnd) {
+    const ObjectArena::Stats before = ObjectArena::GetStats();
+    std::vector<void*> blocks;
+    const size_t bound = before.reserved / ObjectArena::kLargest + 2;
+    blocks.reserve(bound + 1);
+    // An odd size first, so the region's end is not a whole number of the
+    // large blocks that follow.
+    void* odd = ObjectArena::Allocate(48);
+    while (ObjectArena::GetStats().regions == before.regions && blocks.size() < bound)
+        blocks.push_back(ObjectArena::Allocate(ObjectArena::kLargest));
+    EXPECT_GT(ObjectArena::GetStats().regions, before.regions) << "a new region was taken";
+    std::vector<void*> small;
+    for (int i = 0; i < 64; ++i)
+        small.push_back(ObjectArena::Allocate(16));
+    for (void* b : small)
+        ObjectArena::Free(b, 16);
+    for (void* b : blocks)
+        ObjectArena::Free(b, ObjectArena::kLargest);
+    ObjectArena::Free(odd, 48);
+}
+
 // A pool that meets a new peak copies its template in a steady frame: the
 // copy's object, components and lists come from the engine's arena, and so
 // does a unit's child list that grows with the effects parked under it.
