@@ -28,6 +28,13 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/heroes/wukong/Gorilla_ActiveSkill.h"
+#include "allies/heroes/wukong/Gorilla_Attack.h"
+#include "allies/heroes/wukong/Gorilla_Devolution.h"
+#include "allies/heroes/wukong/WukongAnimate.h"
+#include "allies/heroes/wukong/Wukong_ActiveSkill.h"
+#include "allies/heroes/wukong/Wukong_Attack.h"
+#include "allies/heroes/wukong/Wukong_Motor.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
@@ -66,6 +73,13 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
     ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
     ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
+    ComponentRegistry::Register<Wukong_ActiveSkill>("Wukong_ActiveSkill");
+    ComponentRegistry::Register<Wukong_Attack>("Wukong_Attack");
+    ComponentRegistry::Register<Wukong_Motor>("Wukong_Motor");
+    ComponentRegistry::Register<WukongAnimate>("WukongAnimate");
+    ComponentRegistry::Register<Gorilla_ActiveSkill>("Gorilla_ActiveSkill");
+    ComponentRegistry::Register<Gorilla_Attack>("Gorilla_Attack");
+    ComponentRegistry::Register<Gorilla_Devolution>("Gorilla_Devolution");
     RegisterPetComponents();
 }
 
