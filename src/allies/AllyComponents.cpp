@@ -28,6 +28,10 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/heroes/fariosArcher/FariosArcher_BearDestroy.h"
+#include "allies/heroes/fariosArcher/FariosArcher_BearReborn.h"
+#include "allies/heroes/fariosArcher/FariosArcher_Data.h"
+#include "allies/heroes/fariosArcher/FariosArcher_Life.h"
 #include "allies/heroes/wukong/Gorilla_ActiveSkill.h"
 #include "allies/heroes/wukong/Gorilla_Attack.h"
 #include "allies/heroes/wukong/Gorilla_Devolution.h"
@@ -73,6 +77,10 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
     ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
     ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
+    ComponentRegistry::Register<FariosArcher_Data>("FariosArcher_Data");
+    ComponentRegistry::Register<FariosArcher_BearDestroy>("FariosArcher_BearDestroy");
+    ComponentRegistry::Register<FariosArcher_Life>("FariosArcher_Life");
+    ComponentRegistry::Register<FariosArcher_BearReborn>("FariosArcher_BearReborn");
     ComponentRegistry::Register<Wukong_ActiveSkill>("Wukong_ActiveSkill");
     ComponentRegistry::Register<Wukong_Attack>("Wukong_Attack");
     ComponentRegistry::Register<Wukong_Motor>("Wukong_Motor");

@@ -5,6 +5,7 @@
 #include "allies/heroes/wukong/Wukong_Motor.h"
 #include "battle/core/IHeroSkill.h"
 #include "data/WukongDatabase.h"
+#include "platform/Collider2D.h"
 #include "support/AllocationCounter.h"
 #include "towers/projectiles/ProjectileComponents.h"
 
