@@ -1,7 +1,9 @@
 #include "../HeroTestSupport.h"
 
 #include "allies/heroes/fariosArcher/FariosArcher_Life.h"
+#include "battle/core/Base_Affect.h"
 #include "data/FariosArcherDatabase.h"
+#include "towers/projectiles/ProjectileComponents.h"
 
 #include <fstream>
 
@@ -14,6 +16,9 @@ namespace {
 class FariosArcherFormsTest : public HeroTest {
 protected:
     FariosArcherFormsTest() {
+        RegisterProjectileComponents();
+        for (const char* t : {"ArrowFariosArcherSkill_fariosArcher", "ArrowHit_archer"})
+            assets().LinkFile(std::string("templates/") + t + ".json");
         std::ifstream in(std::string(Assets::BuiltInRoot()) + "/templates/Hero_andor.json");
         nlohmann::json andor = nlohmann::json::parse(in, nullptr, false);
         for (bool bear : {true, false}) {
@@ -30,6 +35,13 @@ protected:
                          {"fariosArcherSource", "FariosFoot"}};
                 if (c["type"] == "Andor_IntroduceMap1")
                     continue;
+                if (c["type"] == "Andor_ActiveSkill_FindTarget")
+                    c["type"] = "FariosArcher_ActiveSkill_FindTarget";
+                if (c["type"] == "Andor_ActiveSkill")
+                    c = {{"type", "FariosArcher_ActiveSkill"},
+                         {"stateSkill", "skill"},
+                         {"eventSkill", "skill"},
+                         {"arrowSource", "ArrowFariosArcherSkill_fariosArcher"}};
                 components.push_back(c);
             }
             if (!bear)
@@ -56,6 +68,7 @@ protected:
             data->timeReborn = 10;
             data->timeMainSkill = 2;
             data->timeLoadMainSkill = 5;
+            data->damageMainSkill = 50;
             hero->data = std::move(data);
             res.heroDatabases.push_back(std::move(hero));
         });
@@ -65,6 +78,23 @@ protected:
         HeroTable::Instance()->Setup({HeroID::fariosArcher});
         driver.Step();
         ASSERT_EQ(Hero()->name, "FariosBear");
+    }
+    // Casts the volley at `count` foes inside the skill's circle: each takes
+    // exactly one roping arrow, and a foe just outside none.
+    void Volley(int count) {
+        const Vector3 point{2.5f, 0, 0};
+        std::vector<GameObject*> foes;
+        for (int i = 0; i < count; ++i)
+            foes.push_back(Foe(point + Vector3{0.2f * float(i % 5) - 0.4f, 0.2f * float(i / 5) - 0.3f, 0}));
+        GameObject* outside = Foe(point + Vector3{1.6f, 0, 0});
+        ASSERT_TRUE(Slot()->UseSkill(point));
+        EXPECT_EQ(Charges()->count(), 1);
+        driver.AdvanceSeconds(2);
+        for (GameObject* f : foes) {
+            EXPECT_FLOAT_EQ(Hp(f), 950) << "one arrow each";
+            EXPECT_GT(f->GetComponent<Base_Affect>()->countRope, 0) << "roped";
+        }
+        EXPECT_FLOAT_EQ(Hp(outside), 1000);
     }
     void KnockDown() { Hero()->GetComponent<Base_Healthy>()->KnockedDown(); }
     // Knocks the bear down and waits for the on-foot form (bounded).
@@ -129,6 +159,16 @@ TEST_F(FariosArcherFormsTest, OnFootKnockedDownAt39SecondsTheSlotRevivesTheBear)
     EXPECT_EQ(Events("hero_spawned").size(), spawns) << "no bear return while down";
     ASSERT_TRUE(driver.RunUntil([&] { return !Events("hero_revived").empty(); }, 60 * 20));
     EXPECT_EQ(Hero(), bear);
+}
+
+TEST_F(FariosArcherFormsTest, TwentyTargetsInTheCircleTakeOneRopingArrowEach) {
+    SetUpFarios();
+    Volley(20);
+}
+
+TEST_F(FariosArcherFormsTest, ThreeTargetsTakeOneArrowEachAndTheRestFallHarmlessly) {
+    SetUpFarios();
+    Volley(3);
 }
 
 TEST_F(FariosArcherFormsTest, StageThreeOfTheNormalModeDoublesHpAndDamageAndHalvesTheSkillTime) {
