@@ -30,6 +30,7 @@
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
 #include "allies/heroes/fariosArcher/FariosArcher_ActiveSkill.h"
 #include "allies/heroes/fariosArcher/FariosArcher_ActiveSkill_FindTarget.h"
+#include "allies/heroes/fariosArcher/FariosArcher_Attack.h"
 #include "allies/heroes/fariosArcher/FariosArcher_BearDestroy.h"
 #include "allies/heroes/fariosArcher/FariosArcher_BearReborn.h"
 #include "allies/heroes/fariosArcher/FariosArcher_Data.h"
@@ -80,6 +81,7 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
     ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
     ComponentRegistry::Register<FariosArcher_Data>("FariosArcher_Data");
+    ComponentRegistry::Register<FariosArcher_Attack>("FariosArcher_Attack");
     ComponentRegistry::Register<FariosArcher_ActiveSkill>("FariosArcher_ActiveSkill");
     ComponentRegistry::Register<FariosArcher_ActiveSkill_FindTarget>("FariosArcher_ActiveSkill_FindTarget");
     ComponentRegistry::Register<FariosArcher_BearDestroy>("FariosArcher_BearDestroy");

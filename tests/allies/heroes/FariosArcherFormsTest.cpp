@@ -1,23 +1,25 @@
 #include "../HeroTestSupport.h"
 
+#include "allies/heroes/fariosArcher/FariosArcher_Attack.h"
 #include "allies/heroes/fariosArcher/FariosArcher_Life.h"
 #include "battle/core/Base_Affect.h"
 #include "data/FariosArcherDatabase.h"
 #include "towers/projectiles/ProjectileComponents.h"
+#include "towers/projectiles/ProjectileSources.h"
 
 #include <fstream>
 
 namespace lw::test {
 namespace {
 
-// FariosArcher's two forms on Andor's body and attack (their own attack and
-// skill are not what these tests look at): the bear, whose fall hands over,
-// and the on-foot form, which lives 40 s.
+// FariosArcher's two forms on Andor's body, with the kit's skill, data and
+// hand-overs: the bear (Andor's blows), whose fall hands over, and the
+// on-foot form with the kit's attack, which lives 40 s.
 class FariosArcherFormsTest : public HeroTest {
 protected:
     FariosArcherFormsTest() {
         RegisterProjectileComponents();
-        for (const char* t : {"ArrowFariosArcherSkill_fariosArcher", "ArrowHit_archer"})
+        for (const char* t : {"ArrowFariosArcherSkill_fariosArcher", "ArrowHit_archer", "Arrow_archer"})
             assets().LinkFile(std::string("templates/") + t + ".json");
         std::ifstream in(std::string(Assets::BuiltInRoot()) + "/templates/Hero_andor.json");
         nlohmann::json andor = nlohmann::json::parse(in, nullptr, false);
@@ -35,6 +37,9 @@ protected:
                          {"fariosArcherSource", "FariosFoot"}};
                 if (c["type"] == "Andor_IntroduceMap1")
                     continue;
+                if (!bear && c["type"] == "Andor_Attack")
+                    c = {{"type", "FariosArcher_Attack"}, {"layerOpponent", 256},    {"stateNearAttack", "attack1"},
+                         {"stateFarAttack", "attack2"},   {"eventAttack", "attack"}, {"arrowSource", "Arrow_archer"}};
                 if (c["type"] == "Andor_ActiveSkill_FindTarget")
                     c["type"] = "FariosArcher_ActiveSkill_FindTarget";
                 if (c["type"] == "Andor_ActiveSkill")
@@ -95,6 +100,23 @@ protected:
             EXPECT_GT(f->GetComponent<Base_Affect>()->countRope, 0) << "roped";
         }
         EXPECT_FLOAT_EQ(Hp(outside), 1000);
+    }
+    // The on-foot form's attack at a foe `distance` away: at the clip's event
+    // (0.25 s into attack1, 0.3 s into attack2) the foe takes the hero hit x 3,
+    // or an arrow leaves for it.
+    void Strike(float distance, bool melee) {
+        SetUpFarios();
+        ASSERT_TRUE(BearFalls());
+        auto* attack = HeroPart<FariosArcher_Attack>();
+        ASSERT_NE(attack, nullptr);
+        GameObject* foe = Foe(HeroPos() + Vector3{distance, 0, 0}, 1e6f);
+        attack->target(foe);
+        attack->Attack(foe);
+        driver.AdvanceSeconds(0.32);
+        GameObject* arrows = ProjectileSources::Get("Arrow_archer");
+        size_t flying = arrows ? PoolingManager::Instance()->CountActive(arrows) : 0;
+        EXPECT_EQ(Hp(foe) == 1e6f - 300, melee) << "the melee strike, x 3";
+        EXPECT_EQ(flying > 0, !melee) << "an arrow in flight";
     }
     void KnockDown() { Hero()->GetComponent<Base_Healthy>()->KnockedDown(); }
     // Knocks the bear down and waits for the on-foot form (bounded).
@@ -169,6 +191,14 @@ TEST_F(FariosArcherFormsTest, TwentyTargetsInTheCircleTakeOneRopingArrowEach) {
 TEST_F(FariosArcherFormsTest, ThreeTargetsTakeOneArrowEachAndTheRestFallHarmlessly) {
     SetUpFarios();
     Volley(3);
+}
+
+TEST_F(FariosArcherFormsTest, OnFootAFoeCloserThanOneTakesATripleStrike) {
+    Strike(0.99f, true);
+}
+
+TEST_F(FariosArcherFormsTest, OnFootAFoeAtOneTakesAnArrow) {
+    Strike(1.0f, false);
 }
 
 TEST_F(FariosArcherFormsTest, StageThreeOfTheNormalModeDoublesHpAndDamageAndHalvesTheSkillTime) {
