@@ -9,7 +9,6 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "shell/BaseAnimate.h"
-#include "shell/Extensions.h"
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 #include "towers/projectiles/ProjectileSources.h"
 
@@ -37,17 +36,13 @@ void FariosArcher_ActiveSkill::Start() {
 }
 
 bool FariosArcher_ActiveSkill::action() const {
-    BaseAnimate* a = animate.Get();
-    return a && !stateSkill.empty() && a->IsAnimation(stateSkill, 2);
+    return PlaysSkill(stateSkill);
 }
 
 void FariosArcher_ActiveSkill::Action(Vector3 position, UsedCallback callBack) {
-    if (actionStart)
-        actionStart();
-    Vector3 point = Extensions::ToPos2D(position);
-    if (!CanAction() || !ActionBase(point, callBack))
-        return;
-    ForceSkill(point);
+    Vector3 point;
+    if (AcceptUse(position, callBack, point))
+        ForceSkill(point);
 }
 
 void FariosArcher_ActiveSkill::ForceSkill(Vector3 position) {

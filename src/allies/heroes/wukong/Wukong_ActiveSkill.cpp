@@ -10,7 +10,6 @@
 #include "data/WukongDatabase.h"
 #include "platform/GameObject.h"
 #include "shell/BaseAnimate.h"
-#include "shell/Extensions.h"
 
 namespace lw {
 
@@ -44,17 +43,13 @@ float Wukong_ActiveSkill::timeAction() const {
 }
 
 bool Wukong_ActiveSkill::action() const {
-    BaseAnimate* a = animate.Get();
-    return a && !stateSkill.empty() && a->IsAnimation(stateSkill, 2);
+    return PlaysSkill(stateSkill);
 }
 
 void Wukong_ActiveSkill::Action(Vector3 position, UsedCallback callBack) {
-    if (actionStart)
-        actionStart();
-    Vector3 point = Extensions::ToPos2D(position);
-    if (!CanAction() || !ActionBase(point, callBack))
-        return;
-    ForceSkill(point);
+    Vector3 point;
+    if (AcceptUse(position, callBack, point))
+        ForceSkill(point);
 }
 
 void Wukong_ActiveSkill::ForceSkill(Vector3 position) {
