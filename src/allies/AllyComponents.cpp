@@ -41,6 +41,13 @@
 #include "allies/heroes/dylan/Dylan_ActiveSkill.h"
 #include "allies/heroes/dylan/Dylan_Attack.h"
 #include "allies/heroes/dylan/Dylan_Intrinsic1_FindTarget.h"
+#include "allies/heroes/fariosArcher/FariosArcher_ActiveSkill.h"
+#include "allies/heroes/fariosArcher/FariosArcher_ActiveSkill_FindTarget.h"
+#include "allies/heroes/fariosArcher/FariosArcher_Attack.h"
+#include "allies/heroes/fariosArcher/FariosArcher_BearDestroy.h"
+#include "allies/heroes/fariosArcher/FariosArcher_BearReborn.h"
+#include "allies/heroes/fariosArcher/FariosArcher_Data.h"
+#include "allies/heroes/fariosArcher/FariosArcher_Life.h"
 #include "allies/heroes/kamui/Clove.h"
 #include "allies/heroes/kamui/Clove_Attack.h"
 #include "allies/heroes/kamui/Kamui_ActiveSkill.h"
@@ -48,6 +55,13 @@
 #include "allies/heroes/kamui/Kamui_Attack.h"
 #include "allies/heroes/kamui/Kamui_Intrinsic2.h"
 #include "allies/heroes/kamui/Kamui_Motor.h"
+#include "allies/heroes/wukong/Gorilla_ActiveSkill.h"
+#include "allies/heroes/wukong/Gorilla_Attack.h"
+#include "allies/heroes/wukong/Gorilla_Devolution.h"
+#include "allies/heroes/wukong/WukongAnimate.h"
+#include "allies/heroes/wukong/Wukong_ActiveSkill.h"
+#include "allies/heroes/wukong/Wukong_Attack.h"
+#include "allies/heroes/wukong/Wukong_Motor.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
@@ -106,6 +120,20 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Kamui_Motor>("Kamui_Motor");
     ComponentRegistry::Register<Clove>("Clove");
     ComponentRegistry::Register<Clove_Attack>("Clove_Attack");
+    ComponentRegistry::Register<FariosArcher_Data>("FariosArcher_Data");
+    ComponentRegistry::Register<FariosArcher_Attack>("FariosArcher_Attack");
+    ComponentRegistry::Register<FariosArcher_ActiveSkill>("FariosArcher_ActiveSkill");
+    ComponentRegistry::Register<FariosArcher_ActiveSkill_FindTarget>("FariosArcher_ActiveSkill_FindTarget");
+    ComponentRegistry::Register<FariosArcher_BearDestroy>("FariosArcher_BearDestroy");
+    ComponentRegistry::Register<FariosArcher_Life>("FariosArcher_Life");
+    ComponentRegistry::Register<FariosArcher_BearReborn>("FariosArcher_BearReborn");
+    ComponentRegistry::Register<Wukong_ActiveSkill>("Wukong_ActiveSkill");
+    ComponentRegistry::Register<Wukong_Attack>("Wukong_Attack");
+    ComponentRegistry::Register<Wukong_Motor>("Wukong_Motor");
+    ComponentRegistry::Register<WukongAnimate>("WukongAnimate");
+    ComponentRegistry::Register<Gorilla_ActiveSkill>("Gorilla_ActiveSkill");
+    ComponentRegistry::Register<Gorilla_Attack>("Gorilla_Attack");
+    ComponentRegistry::Register<Gorilla_Devolution>("Gorilla_Devolution");
     RegisterPetComponents();
 }
 

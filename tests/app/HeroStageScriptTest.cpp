@@ -169,5 +169,28 @@ TEST(HeroStageScript, TournamentItemsAreUsedFromTheItemBarAndSpendTheirStock) {
     }
 }
 
+TEST(HeroStageScript, WukongAloneFliesToHisPostTurnsIntoTheGorillaAndBack) {
+    int status = -1;
+    std::vector<nlohmann::json> events = RunBattle(
+        "--battle 4 --level normal --seed 3 --frames 6000", "stage4_wukong.script", &status,
+        {"set-string HeroesUsed '[8]'", "set-int HeroLevelwukong 15", "set-int HeroIntrinsic1Unlockedwukong 1",
+         "set-int HeroIntrinsic2Unlockedwukong 1", "set-int HeroIntrinsic3Unlockedwukong 1"});
+    EXPECT_EQ(status, 0);
+    std::vector<nlohmann::json> spawned = OfType(events, "hero_spawned");
+    ASSERT_EQ(spawned.size(), 3u);
+    const char* forms[] = {"Hero_wukong", "Hero_wukong_gorilla", "Hero_wukong"};
+    for (size_t i = 0; i < spawned.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(spawned[i]["hero"], "wukong");
+        EXPECT_EQ(spawned[i]["form"], forms[i]);
+    }
+    std::vector<nlohmann::json> skills = OfType(events, "hero_skill");
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0]["time"], 30.0);
+    // The Gorilla spends its skill time and turns back where it stands.
+    EXPECT_GE(spawned[2]["t"].get<double>() - spawned[1]["t"].get<double>(), 30.0);
+    EXPECT_NEAR(spawned[2]["x"].get<double>(), 2.5, 1e-3);
+}
+
 } // namespace
 } // namespace lw::test

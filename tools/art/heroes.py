@@ -45,6 +45,11 @@ HEROES = {
 }
 
 
+# Wukong's second form: a dark-furred giant with bare fists.
+GORILLA = dict(skin="#6b5a50", hair="#2e2622", outfit="#3d332e", trim=GOLD, head="monkey", weapon="none",
+               disc="#5b4a40", skins=[])
+
+
 def look(hero, form):
     out = dict(HEROES[hero])
     if form > 0:
@@ -591,6 +596,9 @@ def make_heroes(forms):
     out["hero_dylan_skin1"] = body(look("dylan", 1), 80, 100)
     out["hero_kamui"] = body(look("kamui", 0), 80, 100)
     out["hero_kamui_skin1"] = body(look("kamui", 1), 80, 100)
+    out["hero_wukong"] = body(look("wukong", 0), 80, 100)
+    out["hero_wukong_skin1"] = body(look("wukong", 1), 80, 100)
+    out["hero_wukong_gorilla"] = body(GORILLA, 110, 130)
     for hero, n in forms.items():
         for form in range(n):
             lk = look(hero, form)

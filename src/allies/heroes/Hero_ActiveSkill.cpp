@@ -15,6 +15,18 @@ void Hero_ActiveSkill::Awake() {
     animate = Handle<BaseAnimate>(gameObject()->GetComponentInChildren<BaseAnimate>(true));
 }
 
+bool Hero_ActiveSkill::AcceptUse(Vector3 position, const UsedCallback& callBack, Vector3& point) {
+    if (actionStart)
+        actionStart();
+    point = Extensions::ToPos2D(position);
+    return CanAction() && ActionBase(point, callBack);
+}
+
+bool Hero_ActiveSkill::PlaysSkill(const std::string& state) const {
+    BaseAnimate* a = animate.Get();
+    return a && !state.empty() && a->IsAnimation(state, 2);
+}
+
 bool Hero_ActiveSkill::Alive() const {
     const Base_Healthy* h = base_Healthy.Get();
     return h && h->currentHp() > 0;

@@ -24,6 +24,7 @@
 #include "platform/Templates.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace lw {
@@ -56,6 +57,12 @@ public:
 
 protected:
     bool Alive() const;
+    // The steps of a kit's cast that uses its skill where it is told: raises
+    // actionStart, flattens the position (z = y) into `point`, and is true
+    // when the hero can act and the base step accepted the use (ActionBase).
+    bool AcceptUse(Vector3 position, const UsedCallback& callBack, Vector3& point);
+    // True while `state` plays on the skill track (track 2).
+    bool PlaysSkill(const std::string& state) const;
 };
 
 } // namespace lw
