@@ -28,6 +28,13 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/heroes/stickmen/Stickmen_ActiveSkill.h"
+#include "allies/heroes/stickmen/Stickmen_ActiveSkill_FindTarget.h"
+#include "allies/heroes/stickmen/Stickmen_Attack.h"
+#include "allies/heroes/stickmen/Stickmen_AutoDestruct.h"
+#include "allies/heroes/stickmen/Stickmen_Intrinsic1.h"
+#include "allies/heroes/stickmen/Stickmen_Motor.h"
+#include "allies/heroes/stickmen/Stickmen_Shadow.h"
 #include "allies/pets/PetComponents.h"
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
@@ -66,6 +73,13 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
     ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
     ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
+    ComponentRegistry::Register<Stickmen_ActiveSkill>("Stickmen_ActiveSkill");
+    ComponentRegistry::Register<Stickmen_ActiveSkill_FindTarget>("Stickmen_ActiveSkill_FindTarget");
+    ComponentRegistry::Register<Stickmen_Attack>("Stickmen_Attack");
+    ComponentRegistry::Register<Stickmen_AutoDestruct>("Stickmen_AutoDestruct");
+    ComponentRegistry::Register<Stickmen_Intrinsic1>("Stickmen_Intrinsic1");
+    ComponentRegistry::Register<Stickmen_Motor>("Stickmen_Motor");
+    ComponentRegistry::Register<Stickmen_Shadow>("Stickmen_Shadow");
     RegisterPetComponents();
 }
 

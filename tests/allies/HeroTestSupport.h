@@ -202,7 +202,6 @@ protected:
     void Install(const AndorSpec& spec = {}, std::vector<Vector2> heroPoints = {{0, 0}, {2, -3}},
                  Vector2 heroStart = {-6, 0}, WalkableArea walkable = {},
                  const std::function<void(ResourcesData&)>& more = {}) {
-        auto res = std::make_unique<ResourcesData>();
         std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::andor);
         hero->sources = {"Hero_andor"};
         hero->avatars = {"hero_andor_avatar0"};
@@ -225,6 +224,14 @@ protected:
         data->percentageIntrinsic3 = spec.percentageIntrinsic3;
         data->timeIntrinsic1 = spec.timeIntrinsic1;
         hero->data = std::move(data);
+        InstallHero(std::move(hero), std::move(heroPoints), heroStart, std::move(walkable), more);
+    }
+
+    // Installs `hero` alone with stage 2's map, as Install does for Andor.
+    void InstallHero(std::unique_ptr<HeroDatabase> hero, std::vector<Vector2> heroPoints = {{0, 0}, {2, -3}},
+                     Vector2 heroStart = {-6, 0}, WalkableArea walkable = {},
+                     const std::function<void(ResourcesData&)>& more = {}) {
+        auto res = std::make_unique<ResourcesData>();
         res->heroDatabases.push_back(std::move(hero));
         MapDatabase map;
         map.stage = 2;
@@ -343,6 +350,8 @@ private:
         m_assets.LinkFolder("templates/battle");
         m_assets.LinkFile("templates/Hero_andor.json");
         m_assets.LinkFile("templates/Slash_andor.json");
+        for (const char* t : {"Hero_stickmen", "HeroShadow_stickmen", "PetRaven_stickmen", "StickmenStrike_stickmen"})
+            m_assets.LinkFile(std::string("templates/") + t + ".json");
         m_assets.LinkTextsAndSettings();
         m_assets.Write("test/Foe", R"({"name": "Foe", "layer": 8, "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000, "timeAttack": 1}},
