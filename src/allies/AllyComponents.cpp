@@ -28,6 +28,9 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/heroes/spiderman/Spiderman_ActiveSkill.h"
+#include "allies/heroes/spiderman/Spiderman_Attack.h"
+#include "allies/heroes/spiderman/Spiderman_Motor.h"
 #include "allies/heroes/stickmen/Stickmen_ActiveSkill.h"
 #include "allies/heroes/stickmen/Stickmen_ActiveSkill_FindTarget.h"
 #include "allies/heroes/stickmen/Stickmen_Attack.h"
@@ -73,6 +76,9 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Andor_Attack>("Andor_Attack");
     ComponentRegistry::Register<Andor_Intrinsic1>("Andor_Intrinsic1");
     ComponentRegistry::Register<Andor_IntroduceMap1>("Andor_IntroduceMap1");
+    ComponentRegistry::Register<Spiderman_ActiveSkill>("Spiderman_ActiveSkill");
+    ComponentRegistry::Register<Spiderman_Attack>("Spiderman_Attack");
+    ComponentRegistry::Register<Spiderman_Motor>("Spiderman_Motor");
     ComponentRegistry::Register<Stickmen_ActiveSkill>("Stickmen_ActiveSkill");
     ComponentRegistry::Register<Stickmen_ActiveSkill_FindTarget>("Stickmen_ActiveSkill_FindTarget");
     ComponentRegistry::Register<Stickmen_Attack>("Stickmen_Attack");

@@ -251,6 +251,35 @@ protected:
         ResourcesData::Install(std::move(res));
     }
 
+    // Installs a kit hero alone in the lineup on stage 4 (stages 2 and 3 fix
+    // theirs to Andor), with `data` filled with the fixture's common stats.
+    template <class Data>
+    void InstallKit(HeroID id, const std::string& name, std::unique_ptr<Data> data, std::vector<int> intrinsics = {}) {
+        std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(id);
+        hero->sources = {"Hero_" + name};
+        hero->avatars = {"hero_" + name + "_avatar0"};
+        hero->iconMainSkill = "hero_" + name + "_main";
+        hero->maxSkill = 2;
+        hero->levelToUnlockIntrinsic = {3, 8, 15};
+        data->maxHp = 1000;
+        data->speedMovement = 2;
+        data->range = 0.6f;
+        data->rangeExtent = 0.4f;
+        data->timeAttack = 1;
+        data->timeReborn = 10;
+        data->timeMainSkill = 2;
+        data->timeLoadMainSkill = 5;
+        hero->data = std::move(data);
+        InstallHero(std::move(hero), {{0, 0}, {2, -3}}, {-6, 0}, {}, [](ResourcesData& res) {
+            res.mapDatabases.back().stage = 4;
+            res.countStage = 4;
+        });
+        GameSetup::stageSelect = 4;
+        GameDatas::SetHeroesUsed({id});
+        for (int i : intrinsics)
+            ResourcesData::GetHeroDatabase(id)->UnlockIntrinsic(i);
+    }
+
     const HeroDatabase* Andor() const { return ResourcesData::GetHeroDatabase(HeroID::andor); }
 
     // The scene: cameras, a pool of the hit and heal visuals, the stage map
@@ -350,7 +379,9 @@ private:
         m_assets.LinkFolder("templates/battle");
         m_assets.LinkFile("templates/Hero_andor.json");
         m_assets.LinkFile("templates/Slash_andor.json");
-        for (const char* t : {"Hero_stickmen", "HeroShadow_stickmen", "PetRaven_stickmen", "StickmenStrike_stickmen"})
+        for (const char* t :
+             {"Hero_stickmen", "HeroShadow_stickmen", "PetRaven_stickmen", "StickmenStrike_stickmen", "Hero_spiderman",
+              "SpiderSilk_spiderman", "SpiderSilkRope_spiderman", "SpiderSilkSkill_spiderman"})
             m_assets.LinkFile(std::string("templates/") + t + ".json");
         m_assets.LinkTextsAndSettings();
         m_assets.Write("test/Foe", R"({"name": "Foe", "layer": 8, "components": [

@@ -27,37 +27,14 @@ class StickmenTest : public HeroTest {
 protected:
     void SetUpHero(const StickmenSpec& spec = {}, std::vector<int> intrinsics = {},
                    std::vector<std::vector<Vector2>> holes = {}) {
-        std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::stickmen);
-        hero->sources = {"Hero_stickmen"};
-        hero->avatars = {"hero_stickmen_avatar0"};
-        hero->iconMainSkill = "hero_stickmen_main";
-        hero->maxSkill = 2;
-        hero->levelToUnlockIntrinsic = {3, 8, 15};
         auto data = std::make_unique<StickmenData>();
-        data->maxHp = 1000;
-        data->speedMovement = 2;
         data->damage = spec.damage;
-        data->range = 0.6f;
-        data->rangeExtent = 0.4f;
-        data->timeAttack = 1;
-        data->timeReborn = 10;
-        data->timeMainSkill = 2;
-        data->timeLoadMainSkill = 5;
         data->damageMainSkill = spec.damageMainSkill;
         data->countAttackMainSkill = spec.countAttackMainSkill;
         data->percentageIntrinsic2 = spec.percentageIntrinsic2;
         data->xDamageIntrinsic2 = spec.xDamageIntrinsic2;
         data->timeShadowIntrinsic3 = spec.timeShadowIntrinsic3;
-        hero->data = std::move(data);
-        // Stage 4: stages 2 and 3 fix their lineup to Andor.
-        InstallHero(std::move(hero), {{0, 0}, {2, -3}}, {-6, 0}, {}, [](ResourcesData& res) {
-            res.mapDatabases.back().stage = 4;
-            res.countStage = 4;
-        });
-        GameSetup::stageSelect = 4;
-        GameDatas::SetHeroesUsed({HeroID::stickmen});
-        for (int i : intrinsics)
-            ResourcesData::GetHeroDatabase(HeroID::stickmen)->UnlockIntrinsic(i);
+        InstallKit(HeroID::stickmen, "stickmen", std::move(data), std::move(intrinsics));
         StartScene(std::move(holes));
         ASSERT_TRUE(Hero());
         ASSERT_TRUE(WalkIn());
