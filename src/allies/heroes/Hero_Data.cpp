@@ -24,10 +24,17 @@ void Hero_Data::Awake() {
 }
 
 void Hero_Data::Init() {
-    ReadIntrinsics();
-    if (database && data)
-        if (std::unique_ptr<HeroData> fresh = database->GetData(data.get()))
-            currentData = std::move(fresh);
+    // Read once per object: the flags cannot change during a battle, and a
+    // form swap or revival in a warm battle must not touch the store.
+    if (!m_intrinsicsRead)
+        ReadIntrinsics();
+    // The level record is built at the first spawn and copied in place at
+    // every later one: the hero's level and VIP rank stay as they are for
+    // the battle, and a revival or form swap then allocates nothing.
+    if (database && data && !m_fresh)
+        m_fresh = database->GetData(data.get());
+    if (m_fresh && (!currentData || !currentData->AssignFrom(*m_fresh)))
+        currentData = m_fresh->Clone();
     if (HeroData* h = hero())
         h->timeReborn -= abilities.decreaseTimeRevivalHero;
     if (Base_Healthy* health = base_Healthy.Get())

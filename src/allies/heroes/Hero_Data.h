@@ -9,7 +9,8 @@
 //   definition's authored record (never changed). `abilities` is the sum of
 //   the equipment worn at that moment.
 // - Init (each spawn and revival): currentData = database.GetData(data)
-//   (levels, then the VIP reductions), then timeReborn -= the equipment's
+//   (levels, then the VIP reductions; built at the first spawn, as neither
+//   changes during a battle, and copied in place at the later ones), then timeReborn -= the equipment's
 //   decreaseTimeRevivalHero (no lower bound here; the HUD counts down
 //   max(timeReborn, 0)), then hp to the new maximum. Kits that change their
 //   stats on top override KitInit, which runs last.
@@ -23,13 +24,13 @@
 #include "battle/core/IObjectInit.h"
 #include "battle/hud/HeroUI.h"
 #include "data/EquipmentAbilities.h"
+#include "data/HeroData.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 
 namespace lw {
 
 class Base_Healthy;
-class HeroData;
 class HeroDatabase;
 
 class Hero_Data : public Base_Data, public IObjectInit, public IHeroData, public IHeroGoldBonus {
@@ -51,9 +52,9 @@ public:
 
     HeroData* hero() const;
     // True when the hero's intrinsic skill `index` (1 to 3) is unlocked. The
-    // stored flags are read at every spawn: they cannot change during a
-    // battle (the hero screen sets them), and reading the store on every
-    // blow would allocate.
+    // stored flags are read at the object's first spawn: they cannot change
+    // during a battle (the hero screen sets them), and reading the store on
+    // every blow, swap or revival would allocate.
     bool IsUnlockedIntrinsic(int index) const;
 
     void Awake() override;
@@ -63,6 +64,8 @@ public:
 private:
     void ReadIntrinsics();
 
+    // The level record of the first spawn, the start of every later one.
+    std::unique_ptr<HeroData> m_fresh;
     bool m_intrinsics[3] = {false, false, false};
     bool m_intrinsicsRead = false;
 };

@@ -30,7 +30,8 @@ void Hero_Pet::Start() {
                 h->Follow(p);
         });
     }
-    if (!initPet)
+    // A form that takes over from another starts with the pet it was handed.
+    if (!initPet || petObject.Get())
         return;
     const Hero_Data* data = hero_Data.Get();
     if (!data || !data->database)

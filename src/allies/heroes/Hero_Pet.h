@@ -3,8 +3,9 @@
 // hero, the pet's bonuses for the hero, the pet following the hero.
 //
 // Contract
-// - When the hero starts: petHintObj hides; with initPet, the definition of
-//   the hero's equipped pet (none or unknown: no pet) is made at the hero's
+// - When the hero starts: petHintObj hides; with initPet, and no pet handed
+//   over already (a form that took over from another keeps that one), the
+//   definition of the hero's equipped pet (none or unknown: no pet) is made at the hero's
 //   position plus the pet offset (posPet's position minus the hero's), made
 //   the pet and spawned. Pet templates that the content leaves as
 //   placeholders come without the pet's own components and only stand by.

@@ -17,9 +17,10 @@ void HeroSkillUI::Setup(const HeroDatabase* data, HeroUI* slot) {
         return;
     if (Image* i = icon.Get())
         i->sprite = data->iconMainSkill;
-    std::vector<IHeroSkillUI*> parts;
-    gameObject()->GetComponents<IHeroSkillUI>(parts);
-    for (IHeroSkillUI* p : parts)
+    // Kept between set-ups: a form swap in a warm battle allocates nothing.
+    m_parts.clear();
+    gameObject()->GetComponents<IHeroSkillUI>(m_parts);
+    for (IHeroSkillUI* p : m_parts)
         p->Init(slot);
 }
 

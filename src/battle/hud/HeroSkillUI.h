@@ -8,10 +8,13 @@
 #include "platform/Templates.h"
 #include "platform/ui/Image.h"
 
+#include <vector>
+
 namespace lw {
 
 class HeroDatabase;
 class HeroUI;
+class IHeroSkillUI;
 
 class HeroSkillUI : public Component {
 public:
@@ -21,6 +24,9 @@ public:
     void Setup(const HeroDatabase* data, HeroUI* slot);
 
     static void Reflect(Fields<HeroSkillUI>& f) { f.Field("icon", &HeroSkillUI::icon); }
+
+private:
+    std::vector<IHeroSkillUI*> m_parts;
 };
 
 } // namespace lw

@@ -20,6 +20,7 @@
 #include "data/EnumNames.h"
 #include "data/HeroData.h"
 #include "data/HeroDatabase.h"
+#include "data/SourceLinks.h"
 #include "data/VipBenefit.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
@@ -140,6 +141,10 @@ GameObject* HeroUI::GetHeroObj(std::string_view source) {
                 o->SetActive(true);
                 return o;
             }
+    // A form template that no definition hands out (a second form) belongs
+    // to the slot's hero: its data finds the definition when it wakes.
+    if (heroDatabase)
+        SourceLinks<HeroDatabase>::Link(source, heroDatabase);
     GameObject* made = Templates::Instantiate(source);
     if (!made) {
         LW_LOG_ERROR("the hero template '" + std::string(source) + "' could not be made");
@@ -203,9 +208,11 @@ void HeroUI::ReplaceHero(std::string_view source, Vector3 position) {
         if (IHeroPet* link = h->GetComponent<IHeroPet>())
             link->SetPet(pet);
     if (EventLog::Enabled())
-        EventLog::Record(
-            "hero_spawned",
-            {{"hero", HeroName(heroDatabase)}, {"slot", slotIndex()}, {"x", position.x}, {"y", position.y}});
+        EventLog::Record("hero_spawned", {{"hero", HeroName(heroDatabase)},
+                                          {"form", std::string(source)},
+                                          {"slot", slotIndex()},
+                                          {"x", position.x},
+                                          {"y", position.y}});
 }
 
 void HeroUI::OnHeroDestroyed(GameObject* fallen) {

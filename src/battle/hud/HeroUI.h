@@ -16,7 +16,9 @@
 // - ReplaceHero(source, position): keeps the old hero's pet and facing;
 //   despawns every active hero object of the slot's cache (one object per
 //   template, made on first use and reused for the battle); places and
-//   activates the object of `source`, hooks the hp bar and the knock-down,
+//   activates the object of `source` (a template no definition hands out,
+//   a second form, is linked to the slot's definition before it is made,
+//   so its data finds the hero), hooks the hp bar and the knock-down,
 //   writes the hero's slot, sets up the skill panel (the charges go on as
 //   they are), stops the countdown, spawns it (ObjectInit::Init) and hands
 //   it the kept pet. Kits swap forms through it.
@@ -29,7 +31,8 @@
 //   ignored) or a drop: with a charge left and CanAction, the hero's skill
 //   is used; a use that counts spends one charge and records its running
 //   time. False when nothing was tried.
-// - Event log: "hero_spawned" at every spawn (hero, slot), "hero_skill" at
+// - Event log: "hero_spawned" at every spawn (hero, form: the template of
+//   the object, slot, x, y), "hero_skill" at
 //   every counted use (hero, time), "hero_died" at a knock-down that starts
 //   a countdown (hero, timeReborn), "hero_revived" when the countdown's end
 //   brings the hero back (hero).
