@@ -28,8 +28,10 @@
 #include "allies/heroes/andor/Andor_Attack.h"
 #include "allies/heroes/andor/Andor_Intrinsic1.h"
 #include "allies/heroes/andor/Andor_IntroduceMap1.h"
+#include "allies/heroes/spiderman/SpidermanVernom_Attack.h"
 #include "allies/heroes/spiderman/Spiderman_ActiveSkill.h"
 #include "allies/heroes/spiderman/Spiderman_Attack.h"
+#include "allies/heroes/spiderman/Spiderman_Evolution.h"
 #include "allies/heroes/spiderman/Spiderman_Motor.h"
 #include "allies/heroes/stickmen/Stickmen_ActiveSkill.h"
 #include "allies/heroes/stickmen/Stickmen_ActiveSkill_FindTarget.h"
@@ -79,6 +81,9 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Spiderman_ActiveSkill>("Spiderman_ActiveSkill");
     ComponentRegistry::Register<Spiderman_Attack>("Spiderman_Attack");
     ComponentRegistry::Register<Spiderman_Motor>("Spiderman_Motor");
+    ComponentRegistry::Register<Spiderman_Evolution>("Spiderman_Evolution");
+    ComponentRegistry::Register<Spiderman_Devolution>("Spiderman_Devolution");
+    ComponentRegistry::Register<SpidermanVernom_Attack>("SpidermanVernom_Attack");
     ComponentRegistry::Register<Stickmen_ActiveSkill>("Stickmen_ActiveSkill");
     ComponentRegistry::Register<Stickmen_ActiveSkill_FindTarget>("Stickmen_ActiveSkill_FindTarget");
     ComponentRegistry::Register<Stickmen_Attack>("Stickmen_Attack");

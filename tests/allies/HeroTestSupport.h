@@ -379,9 +379,9 @@ private:
         m_assets.LinkFolder("templates/battle");
         m_assets.LinkFile("templates/Hero_andor.json");
         m_assets.LinkFile("templates/Slash_andor.json");
-        for (const char* t :
-             {"Hero_stickmen", "HeroShadow_stickmen", "PetRaven_stickmen", "StickmenStrike_stickmen", "Hero_spiderman",
-              "SpiderSilk_spiderman", "SpiderSilkRope_spiderman", "SpiderSilkSkill_spiderman"})
+        for (const char* t : {"Hero_stickmen", "HeroShadow_stickmen", "PetRaven_stickmen", "StickmenStrike_stickmen",
+                              "Hero_spiderman", "SpiderSilk_spiderman", "SpiderSilkRope_spiderman",
+                              "SpiderSilkSkill_spiderman", "Hero_spiderman_vernom", "SmokePoc"})
             m_assets.LinkFile(std::string("templates/") + t + ".json");
         m_assets.LinkTextsAndSettings();
         m_assets.Write("test/Foe", R"({"name": "Foe", "layer": 8, "components": [

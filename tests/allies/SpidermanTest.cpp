@@ -13,6 +13,8 @@ namespace {
 
 struct SpidermanSpec {
     float range = 0.6f;
+    int percentageIntrinsic1 = 0;
+    float timeEvolutionIntrinsic1 = 3;
     int percentageIntrinsic2 = 0;
     int percentageIntrinsic3 = 0;
 };
@@ -24,7 +26,8 @@ protected:
         data->damage = 100;
         data->damageMainSkill = 700;
         data->timeRopeMainSkill = 3;
-        data->percentageIntrinsic1 = 0;
+        data->percentageIntrinsic1 = spec.percentageIntrinsic1;
+        data->timeEvolutionIntrinsic1 = spec.timeEvolutionIntrinsic1;
         data->percentageIntrinsic2 = spec.percentageIntrinsic2;
         data->percentageIntrinsic3 = spec.percentageIntrinsic3;
         InstallKit(HeroID::spiderman, "spiderman", std::move(data), std::move(intrinsics));
@@ -122,6 +125,36 @@ TEST_F(SpidermanTest, HeStrikesCloseShootsFarAndExecutesTenTimesHarder) {
         EXPECT_TRUE(played);
         EXPECT_FLOAT_EQ(Hp(foe), 100000 - c.lost);
     }
+}
+
+TEST_F(SpidermanTest, TheVernomFormTakesOverWithFullHpAndItsTargetThenTurnsBackOnceItStops) {
+    SpidermanSpec spec;
+    spec.percentageIntrinsic1 = 100;
+    SetUpHero(spec, {1});
+    GameObject* spiderman = Hero();
+    Hero()->GetComponent<IDamageable>()->TakeDamage(nullptr, Damager(300));
+    GameObject* foe = Foe({1.0f, 0.3f, 0}, 100000);
+    ASSERT_TRUE(driver.RunUntil([&] { return Hero() != spiderman; }, 240));
+    // The attack that rolled the change dealt nothing.
+    EXPECT_FLOAT_EQ(Hp(foe), 100000);
+    GameObject* vernom = Hero();
+    EXPECT_EQ(vernom->name, "Hero_spiderman_vernom");
+    EXPECT_FALSE(spiderman->activeSelf());
+    EXPECT_FLOAT_EQ(Hp(vernom), 1000);
+    EXPECT_EQ(vernom->GetComponent<Ally_Attack>()->target(), foe);
+    EXPECT_EQ(Charges()->count(), 2);
+    // 3 s on, while walking: the change back waits for the stop.
+    driver.AdvanceSeconds(2.9);
+    vernom->GetComponent<Ally_Motor>()->SetDestination({-1.5f, 0, 0}, nullptr, 1);
+    driver.AdvanceSeconds(0.3);
+    EXPECT_EQ(Hero(), vernom);
+    ASSERT_TRUE(driver.RunUntil([&] { return Hero() != vernom; }, 240));
+    EXPECT_EQ(Hero(), spiderman);
+    EXPECT_NEAR(HeroPos().x, -1.5f, 0.05f);
+    std::vector<std::string> forms;
+    for (const nlohmann::json& e : Events("hero_spawned"))
+        forms.push_back(e["form"]);
+    EXPECT_EQ(forms, (std::vector<std::string>{"Hero_spiderman", "Hero_spiderman_vernom", "Hero_spiderman"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "allies/Ally_Motor.h"
 #include "allies/heroes/Hero_Data.h"
+#include "allies/heroes/spiderman/Spiderman_Evolution.h"
 #include "battle/core/IDamageable.h"
 #include "battle/core/IEnemyWaiting.h"
 #include "battle/core/IStun.h"
@@ -33,6 +34,7 @@ const SpidermanData* SpidermanStats(const Handle<Hero_Data>& data) {
 void Spiderman_Attack::Awake() {
     Hero_Attack::Awake();
     animate = Handle<CharacterAnimate>(gameObject()->GetComponentInChildren<CharacterAnimate>(true));
+    evolution = Handle<Spiderman_Evolution>(gameObject()->GetComponent<Spiderman_Evolution>());
 }
 
 void Spiderman_Attack::Start() {
@@ -58,6 +60,12 @@ void Spiderman_Attack::ResetTarget() {
 
 void Spiderman_Attack::Attack(GameObject* t) {
     Hero_Attack::Attack(t);
+    const SpidermanData* stats = SpidermanStats(hero_Data);
+    if (stats && RollIntrinsic(1, float(stats->percentageIntrinsic1))) {
+        if (Spiderman_Evolution* e = evolution.Get())
+            e->Action(stats->timeEvolutionIntrinsic1);
+        return;
+    }
     const float d = t ? Vector3::Distance(transform().position(), t->transform().position()) : 0.0f;
     const std::string* state = nullptr;
     if (d < kMelee && attackIntrinsic3) {

@@ -3,7 +3,9 @@
 // execution strike he sometimes opens a new target with.
 //
 // Contract
-// - Attack(target): the ally step (turn, regeneration restart), then, by the
+// - Attack(target): the ally step (turn, regeneration restart); when
+//   intrinsic 1 rolls percentageIntrinsic1 the change into the Vernom form
+//   starts (timeEvolutionIntrinsic1) and nothing is played or dealt; else, by the
 //   3D distance d to the target: d < 1.2 with an execution armed plays
 //   `stateIntrinsic3` (and disarms it), d < 1.2 plays `stateAttackMelee`,
 //   else one of `stateAttacks`; on track 1 at speed max(1, 1 / timeAttack).
@@ -36,6 +38,7 @@
 namespace lw {
 
 class CharacterAnimate;
+class Spiderman_Evolution;
 
 class Spiderman_Attack : public Hero_Attack {
 public:
@@ -50,6 +53,7 @@ public:
     std::string weaponRopeSource;
     ObjectHandle posAttack;
     Handle<CharacterAnimate> animate;
+    Handle<Spiderman_Evolution> evolution;
     bool attackIntrinsic3 = false;
 
     void ResetTarget() override;
