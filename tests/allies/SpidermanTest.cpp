@@ -6,6 +6,7 @@
 #include "battle/core/IStun.h"
 #include "data/SpidermanDatabase.h"
 #include "shell/BaseAnimate.h"
+#include "support/AllocationCounter.h"
 #include "towers/projectiles/SpiderSilkSkill.h"
 
 namespace lw::test {
@@ -155,6 +156,41 @@ TEST_F(SpidermanTest, TheVernomFormTakesOverWithFullHpAndItsTargetThenTurnsBackO
     for (const nlohmann::json& e : Events("hero_spawned"))
         forms.push_back(e["form"]);
     EXPECT_EQ(forms, (std::vector<std::string>{"Hero_spiderman", "Hero_spiderman_vernom", "Hero_spiderman"}));
+}
+
+TEST_F(SpidermanTest, AWarmFightWithThrowsTeleportsAndFormSwapsAllocatesNothing) {
+    SpidermanSpec spec;
+    spec.range = 2.5f;
+    spec.percentageIntrinsic1 = 30;
+    spec.timeEvolutionIntrinsic1 = 1;
+    spec.percentageIntrinsic2 = 30;
+    spec.percentageIntrinsic3 = 30;
+    SetUpHero(spec, {1, 2, 3});
+    Foe({1.0f, 0.3f, 0}, 1e9f, 0, 10, 0.5f);
+    Foe({2.5f, 0.2f, 0}, 1e9f, 0, 10, 0.5f);
+    auto round = [&] {
+        // A use refused while the form changes is fine here.
+        (void)Slot()->UseSkill({1.5f, 0, 0});
+        driver.AdvanceSeconds(2);
+        if (Ally_Motor* m = HeroPart<Ally_Motor>())
+            m->SetDestination({-4.5f, 0, 0}, nullptr, 1);
+        driver.AdvanceSeconds(2);
+        if (Ally_Motor* m = HeroPart<Ally_Motor>())
+            m->SetDestination({0, 0, 0}, nullptr, 1);
+        driver.AdvanceSeconds(8);
+    };
+    for (int i = 0; i < 3; ++i)
+        round();
+    std::vector<std::string> forms;
+    for (const nlohmann::json& e : Events("hero_spawned"))
+        forms.push_back(e["form"]);
+    ASSERT_GT(forms.size(), 2u) << "no form swap in the warm-up";
+    // The log builds its records; a battle without it is the one that must not allocate.
+    EventLog::SetCapture(false);
+    AllocationCounter::Begin();
+    round();
+    long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0) << AllocationCounter::FirstCallPath();
 }
 
 } // namespace

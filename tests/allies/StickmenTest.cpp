@@ -10,6 +10,7 @@
 #include "data/StickmenDatabase.h"
 #include "shell/BaseAnimate.h"
 #include "shell/Extensions.h"
+#include "support/AllocationCounter.h"
 
 namespace lw::test {
 namespace {
@@ -198,6 +199,33 @@ TEST_F(StickmenTest, TheRavenComesWithItsMasterAndFollowsHisMoves) {
     ASSERT_TRUE(driver.RunUntil(
         [&] { return Vector3::Distance(raven->transform().position(), Extensions::ToPos2D(1.0f, -1.2f)) < 0.1f; },
         240));
+}
+
+TEST_F(StickmenTest, AWarmFightWithDashesTeleportsAndShadowsAllocatesNothing) {
+    StickmenSpec spec;
+    spec.percentageIntrinsic2 = 30;
+    SetUpHero(spec, {1, 2, 3});
+    Foe({1.0f, 0.3f, 0}, 1e9f, 0, 10, 0.5f);
+    Foe({-1.0f, 0.2f, 0}, 1e9f, 0, 10, 0.5f);
+    // One round of everything the counted round does: the pools, lists and
+    // routine frames grow here.
+    auto round = [&] {
+        EXPECT_TRUE(Slot()->UseSkill({0.5f, 0, 0}));
+        driver.AdvanceSeconds(2);
+        for (float x : {3.0f, 0.5f, 3.0f, 0.0f}) {
+            Motor()->SetDestination({x, 0, 0}, nullptr, 1);
+            driver.AdvanceSeconds(1.5);
+        }
+        driver.AdvanceSeconds(6);
+    };
+    round();
+    round();
+    // The log builds its records; a battle without it is the one that must not allocate.
+    EventLog::SetCapture(false);
+    AllocationCounter::Begin();
+    round();
+    long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0) << AllocationCounter::FirstCallPath();
 }
 
 } // namespace
