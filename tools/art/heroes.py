@@ -584,6 +584,8 @@ def skill_icon(lk, draw):
 def make_heroes(forms):
     """forms: hero id -> number of forms (the base and its skins) the pack names."""
     out = {"hero_andor": body(look("andor", 0), 80, 100)}
+    out["hero_spiderman"] = body(look("spiderman", 0), 80, 100)
+    out["hero_stickmen"] = body(look("stickmen", 0), 80, 100)
     for hero, n in forms.items():
         for form in range(n):
             lk = look(hero, form)
