@@ -55,6 +55,18 @@
 #include "allies/heroes/kamui/Kamui_Attack.h"
 #include "allies/heroes/kamui/Kamui_Intrinsic2.h"
 #include "allies/heroes/kamui/Kamui_Motor.h"
+#include "allies/heroes/spiderman/SpidermanVernom_Attack.h"
+#include "allies/heroes/spiderman/Spiderman_ActiveSkill.h"
+#include "allies/heroes/spiderman/Spiderman_Attack.h"
+#include "allies/heroes/spiderman/Spiderman_Evolution.h"
+#include "allies/heroes/spiderman/Spiderman_Motor.h"
+#include "allies/heroes/stickmen/Stickmen_ActiveSkill.h"
+#include "allies/heroes/stickmen/Stickmen_ActiveSkill_FindTarget.h"
+#include "allies/heroes/stickmen/Stickmen_Attack.h"
+#include "allies/heroes/stickmen/Stickmen_AutoDestruct.h"
+#include "allies/heroes/stickmen/Stickmen_Intrinsic1.h"
+#include "allies/heroes/stickmen/Stickmen_Motor.h"
+#include "allies/heroes/stickmen/Stickmen_Shadow.h"
 #include "allies/heroes/wukong/Gorilla_ActiveSkill.h"
 #include "allies/heroes/wukong/Gorilla_Attack.h"
 #include "allies/heroes/wukong/Gorilla_Devolution.h"
@@ -134,6 +146,19 @@ void RegisterAllyComponents() {
     ComponentRegistry::Register<Gorilla_ActiveSkill>("Gorilla_ActiveSkill");
     ComponentRegistry::Register<Gorilla_Attack>("Gorilla_Attack");
     ComponentRegistry::Register<Gorilla_Devolution>("Gorilla_Devolution");
+    ComponentRegistry::Register<Spiderman_ActiveSkill>("Spiderman_ActiveSkill");
+    ComponentRegistry::Register<Spiderman_Attack>("Spiderman_Attack");
+    ComponentRegistry::Register<Spiderman_Motor>("Spiderman_Motor");
+    ComponentRegistry::Register<Spiderman_Evolution>("Spiderman_Evolution");
+    ComponentRegistry::Register<Spiderman_Devolution>("Spiderman_Devolution");
+    ComponentRegistry::Register<SpidermanVernom_Attack>("SpidermanVernom_Attack");
+    ComponentRegistry::Register<Stickmen_ActiveSkill>("Stickmen_ActiveSkill");
+    ComponentRegistry::Register<Stickmen_ActiveSkill_FindTarget>("Stickmen_ActiveSkill_FindTarget");
+    ComponentRegistry::Register<Stickmen_Attack>("Stickmen_Attack");
+    ComponentRegistry::Register<Stickmen_AutoDestruct>("Stickmen_AutoDestruct");
+    ComponentRegistry::Register<Stickmen_Intrinsic1>("Stickmen_Intrinsic1");
+    ComponentRegistry::Register<Stickmen_Motor>("Stickmen_Motor");
+    ComponentRegistry::Register<Stickmen_Shadow>("Stickmen_Shadow");
     RegisterPetComponents();
 }
 

@@ -202,7 +202,6 @@ protected:
     void Install(const AndorSpec& spec = {}, std::vector<Vector2> heroPoints = {{0, 0}, {2, -3}},
                  Vector2 heroStart = {-6, 0}, WalkableArea walkable = {},
                  const std::function<void(ResourcesData&)>& more = {}) {
-        auto res = std::make_unique<ResourcesData>();
         std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::andor);
         hero->sources = {"Hero_andor"};
         hero->avatars = {"hero_andor_avatar0"};
@@ -225,6 +224,14 @@ protected:
         data->percentageIntrinsic3 = spec.percentageIntrinsic3;
         data->timeIntrinsic1 = spec.timeIntrinsic1;
         hero->data = std::move(data);
+        InstallHero(std::move(hero), std::move(heroPoints), heroStart, std::move(walkable), more);
+    }
+
+    // Installs `hero` alone with stage 2's map, as Install does for Andor.
+    void InstallHero(std::unique_ptr<HeroDatabase> hero, std::vector<Vector2> heroPoints = {{0, 0}, {2, -3}},
+                     Vector2 heroStart = {-6, 0}, WalkableArea walkable = {},
+                     const std::function<void(ResourcesData&)>& more = {}) {
+        auto res = std::make_unique<ResourcesData>();
         res->heroDatabases.push_back(std::move(hero));
         MapDatabase map;
         map.stage = 2;
@@ -242,6 +249,35 @@ protected:
         if (more)
             more(*res);
         ResourcesData::Install(std::move(res));
+    }
+
+    // Installs a kit hero alone in the lineup on stage 4 (stages 2 and 3 fix
+    // theirs to Andor), with `data` filled with the fixture's common stats.
+    template <class Data>
+    void InstallKit(HeroID id, const std::string& name, std::unique_ptr<Data> data, std::vector<int> intrinsics = {}) {
+        std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(id);
+        hero->sources = {"Hero_" + name};
+        hero->avatars = {"hero_" + name + "_avatar0"};
+        hero->iconMainSkill = "hero_" + name + "_main";
+        hero->maxSkill = 2;
+        hero->levelToUnlockIntrinsic = {3, 8, 15};
+        data->maxHp = 1000;
+        data->speedMovement = 2;
+        data->range = 0.6f;
+        data->rangeExtent = 0.4f;
+        data->timeAttack = 1;
+        data->timeReborn = 10;
+        data->timeMainSkill = 2;
+        data->timeLoadMainSkill = 5;
+        hero->data = std::move(data);
+        InstallHero(std::move(hero), {{0, 0}, {2, -3}}, {-6, 0}, {}, [](ResourcesData& res) {
+            res.mapDatabases.back().stage = 4;
+            res.countStage = 4;
+        });
+        GameSetup::stageSelect = 4;
+        GameDatas::SetHeroesUsed({id});
+        for (int i : intrinsics)
+            ResourcesData::GetHeroDatabase(id)->UnlockIntrinsic(i);
     }
 
     const HeroDatabase* Andor() const { return ResourcesData::GetHeroDatabase(HeroID::andor); }
@@ -343,6 +379,10 @@ private:
         m_assets.LinkFolder("templates/battle");
         m_assets.LinkFile("templates/Hero_andor.json");
         m_assets.LinkFile("templates/Slash_andor.json");
+        for (const char* t : {"Hero_stickmen", "HeroShadow_stickmen", "PetRaven_stickmen", "StickmenStrike_stickmen",
+                              "Hero_spiderman", "SpiderSilk_spiderman", "SpiderSilkRope_spiderman",
+                              "SpiderSilkSkill_spiderman", "Hero_spiderman_vernom", "SmokePoc"})
+            m_assets.LinkFile(std::string("templates/") + t + ".json");
         m_assets.LinkTextsAndSettings();
         m_assets.Write("test/Foe", R"({"name": "Foe", "layer": 8, "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 1000, "timeAttack": 1}},

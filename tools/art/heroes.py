@@ -592,6 +592,7 @@ def make_heroes(forms):
     for hero in ("arine", "bloon", "cowboy"):
         out["hero_" + hero] = body(look(hero, 0), 80, 100)
     out["companion_cowboy_dog"] = cowboy_dog()
+    out["pet_stickmen_raven"] = stickmen_raven()
     out["hero_dylan"] = body(look("dylan", 0), 80, 100)
     out["hero_dylan_skin1"] = body(look("dylan", 1), 80, 100)
     out["hero_kamui"] = body(look("kamui", 0), 80, 100)
@@ -599,6 +600,8 @@ def make_heroes(forms):
     out["hero_wukong"] = body(look("wukong", 0), 80, 100)
     out["hero_wukong_skin1"] = body(look("wukong", 1), 80, 100)
     out["hero_wukong_gorilla"] = body(GORILLA, 110, 130)
+    out["hero_spiderman"] = body(look("spiderman", 0), 80, 100)
+    out["hero_stickmen"] = body(look("stickmen", 0), 80, 100)
     for hero, n in forms.items():
         for form in range(n):
             lk = look(hero, form)
@@ -730,6 +733,23 @@ def cowboy_dog():
     d.ellipse(68, 66, 8, 18, "#6e4424")
     d.ellipse(52, 72, 3, 4, INK, line=0, flat=True)
     d.poly([(60, 98), (84, 96), (72, 114)], "#e0454b", line=2)
+    return d
+
+
+def stickmen_raven():
+    """Stickmen's companion: a black raven, wings half open, a yellow beak."""
+    d = Doc(160, 160)
+    d.ellipse(80, 146, 30, 7, "#000000", line=0, flat=True, opacity=0.22)
+    d.poly([(58, 96), (22, 70), (30, 104), (62, 112)], "#2b2d3a", line=2)
+    d.poly([(102, 96), (138, 70), (130, 104), (98, 112)], "#2b2d3a", line=2)
+    d.ellipse(80, 104, 26, 30, "#363949")
+    d.poly([(70, 130), (80, 146), (90, 130)], "#2b2d3a", line=2)
+    d.circle(80, 66, 20, "#363949")
+    d.poly([(94, 62), (116, 68), (94, 74)], "#f2c14e", line=2)
+    d.circle(86, 60, 5, "#f6f3ea", line=0, flat=True)
+    d.circle(87, 60, 2.5, INK, line=0, flat=True)
+    for x in (72, 88):
+        d.rect(x - 2, 132, 4, 12, "#f2c14e", r=1, line=1)
     return d
 
 
