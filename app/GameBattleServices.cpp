@@ -3,6 +3,7 @@
 #include "battle/state/GamePlay_Data.h"
 #include "data/GameSetup.h"
 #include "online/ArenaAPI.h"
+#include "online/TournamentAPI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -21,9 +22,10 @@ void GameBattleServices::Install() {
     // Kept for the engine's life: a hook must not remove itself while it runs.
     m_hook = engine->AddFrameHook(FramePhase::Input, [this] {
         if (m_pending && Time::realtime() >= m_deadline) {
-            LW_LOG_WARN("the arena upload did not finish in time; the result is not posted");
+            LW_LOG_WARN("the result upload did not finish in time; the result is not posted");
             // The busy overlay of the step that was cut off goes too.
             ArenaAPI::CancelAllProcess();
+            TournamentAPI::CancelAllProcess();
             Answer(false);
         }
     });
@@ -40,9 +42,32 @@ void GameBattleServices::Uninstall() {
     m_hook = -1;
 }
 
-void GameBattleServices::PostData(const ArenaRoomPlayerData& data, std::function<void(bool)> callback) {
+void GameBattleServices::Await(std::function<void(bool)> callback) {
     // One upload at a time: an earlier one still in flight is given up.
     Answer(false);
+    m_pending = std::move(callback);
+    m_deadline = Time::realtime() + kUploadBound;
+}
+
+void GameBattleServices::UploadMineData(const TournamentRankData& data, TournamentType tournamentType,
+                                        std::function<void(bool)> callback) {
+    PlayerRankStruct record;
+    record.id = data.id;
+    record.playerName = data.playerName;
+    record.vipLevel = data.vipLevel;
+    record.countryCode = data.countryCode;
+    record.heroesRankUsed = data.heroesRankUsed;
+    record.wave = data.wave;
+    record.gem = data.gem;
+    record.crystal = data.crystal;
+    record.time = ArenaTimeSpan::FromSeconds(data.time);
+    Await(std::move(callback));
+    TournamentAPI::UploadMineData(
+        std::move(record), tournamentType, [this](bool success) { Answer(success); }, m_upload.Token(),
+        GamePlay_Data::MaxWave());
+}
+
+void GameBattleServices::PostData(const ArenaRoomPlayerData& data, std::function<void(bool)> callback) {
     Arena::RankData::Room::PlayerData entry;
     entry.id = data.id;
     entry.playerName = data.playerName;
@@ -51,8 +76,7 @@ void GameBattleServices::PostData(const ArenaRoomPlayerData& data, std::function
     entry.heroesRankUsed = data.heroesRankUsed;
     entry.wave = data.wave;
     entry.time = ArenaTimeSpan::FromSeconds(data.time);
-    m_pending = std::move(callback);
-    m_deadline = Time::realtime() + kUploadBound;
+    Await(std::move(callback));
     ArenaAPI::PostData(
         std::move(entry), GameSetup::stageSelect, [this](bool success) { Answer(success); }, m_upload.Token(),
         GamePlay_Data::MaxWave());
