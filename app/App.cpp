@@ -75,13 +75,14 @@ bool EndBoardShown() {
     return !victory || victory->finishedShowing();
 }
 
-// --battle N --mode arena: the player signs in first, as the start button
-// does, so that the battle's result is posted as theirs. The battle scene is
-// the first scene (its load makes the online managers); the sign-in goes on
-// its first frame, long before any result.
+// --battle N --mode arena or tournament: the player signs in first, as the
+// start button does, so that the battle's result is posted as theirs. The
+// battle scene is the first scene (its load makes the online managers); the
+// sign-in goes on its first frame, long before any result.
 class ArenaBattleRun {
 public:
-    explicit ArenaBattleRun(const Options& opt) : m_arena(opt.battle && opt.battleMode == GameMode::arena) {}
+    explicit ArenaBattleRun(const Options& opt)
+        : m_arena(opt.battle && (opt.battleMode == GameMode::arena || opt.battleMode == GameMode::tournament)) {}
 
     void AfterFrame() {
         if (!m_arena || m_asked || SceneManager::ActiveSceneName() != BattleScene::kSceneName)
@@ -91,7 +92,7 @@ public:
             return;
         lw::SignInService().SignIn([](bool signedIn) {
             if (!signedIn)
-                LW_LOG_WARN("--mode arena: not signed in; the result cannot be posted");
+                LW_LOG_WARN("--mode arena or tournament: not signed in; the result cannot be posted");
         });
     }
 
