@@ -3,6 +3,7 @@
 #include "app/GameBattleServices.h"
 #include "app/GameComponents.h"
 #include "app/MapDraw.h"
+#include "app/ModerateTool.h"
 #include "app/Options.h"
 
 #include "platform/Assets.h"
@@ -250,6 +251,10 @@ int RunApp(int argc, char** argv) {
         return RunStore(opt.commandArgs, (std::filesystem::path(Assets::DataDirPath()) / "prefs.sqlite").string());
     if (opt.command == "content-check")
         return RunContentCheck(opt.commandArgs);
+#ifdef LW_DEVELOPER
+    if (opt.command == "moderate")
+        return RunModerate(opt.commandArgs, std::cout, std::cerr);
+#endif
     if (opt.command == "map-draw")
         return MapDraw::Run(opt.commandArgs);
 
