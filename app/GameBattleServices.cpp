@@ -9,6 +9,22 @@
 #include "platform/Time.h"
 
 namespace lw {
+namespace {
+
+// The battle's record as the online entry both uploads share (time in ticks).
+template <class Record> Arena::RankData::Room::PlayerData BattleServicesEntry(const Record& data) {
+    Arena::RankData::Room::PlayerData entry;
+    entry.id = data.id;
+    entry.playerName = data.playerName;
+    entry.vipLevel = data.vipLevel;
+    entry.countryCode = data.countryCode;
+    entry.heroesRankUsed = data.heroesRankUsed;
+    entry.wave = data.wave;
+    entry.time = ArenaTimeSpan::FromSeconds(data.time);
+    return entry;
+}
+
+} // namespace
 
 GameBattleServices::~GameBattleServices() {
     Uninstall();
@@ -52,15 +68,9 @@ void GameBattleServices::Await(std::function<void(bool)> callback) {
 void GameBattleServices::UploadMineData(const TournamentRankData& data, TournamentType tournamentType,
                                         std::function<void(bool)> callback) {
     PlayerRankStruct record;
-    record.id = data.id;
-    record.playerName = data.playerName;
-    record.vipLevel = data.vipLevel;
-    record.countryCode = data.countryCode;
-    record.heroesRankUsed = data.heroesRankUsed;
-    record.wave = data.wave;
+    static_cast<Arena::RankData::Room::PlayerData&>(record) = BattleServicesEntry(data);
     record.gem = data.gem;
     record.crystal = data.crystal;
-    record.time = ArenaTimeSpan::FromSeconds(data.time);
     Await(std::move(callback));
     TournamentAPI::UploadMineData(
         std::move(record), tournamentType, [this](bool success) { Answer(success); }, m_upload.Token(),
@@ -68,14 +78,7 @@ void GameBattleServices::UploadMineData(const TournamentRankData& data, Tourname
 }
 
 void GameBattleServices::PostData(const ArenaRoomPlayerData& data, std::function<void(bool)> callback) {
-    Arena::RankData::Room::PlayerData entry;
-    entry.id = data.id;
-    entry.playerName = data.playerName;
-    entry.vipLevel = data.vipLevel;
-    entry.countryCode = data.countryCode;
-    entry.heroesRankUsed = data.heroesRankUsed;
-    entry.wave = data.wave;
-    entry.time = ArenaTimeSpan::FromSeconds(data.time);
+    Arena::RankData::Room::PlayerData entry = BattleServicesEntry(data);
     Await(std::move(callback));
     ArenaAPI::PostData(
         std::move(entry), GameSetup::stageSelect, [this](bool success) { Answer(success); }, m_upload.Token(),

@@ -51,9 +51,9 @@ void TournamentStep(TournamentOp kind, const CloudPath& path, bool busy, Answer 
 }
 
 // A read: `ok` false when it failed, `value` null when the node holds nothing.
-using NodeFn = std::function<void(bool ok, const nlohmann::json& value)>;
+using TournamentNodeFn = std::function<void(bool ok, const nlohmann::json& value)>;
 
-void TournamentGet(TournamentOp kind, const CloudPath& path, bool busy, NodeFn done, CancelToken token) {
+void TournamentGet(TournamentOp kind, const CloudPath& path, bool busy, TournamentNodeFn done, CancelToken token) {
     TournamentStep(
         kind, path, busy,
         [done = std::move(done)](const CloudSnapshot* s) {
@@ -118,9 +118,9 @@ struct TournamentReading {
             callback(std::move(data));
     }
 };
-using Reading = std::shared_ptr<TournamentReading>;
+using TournamentReadingRef = std::shared_ptr<TournamentReading>;
 
-void TournamentReadBanned(Reading r) {
+void TournamentReadBanned(TournamentReadingRef r) {
     AccountAPI::GetListBanned(
         [r](std::optional<std::vector<std::string>> banned) {
             if (!banned) {
@@ -136,7 +136,7 @@ void TournamentReadBanned(Reading r) {
         r->token);
 }
 
-void TournamentReadTops(Reading r) {
+void TournamentReadTops(TournamentReadingRef r) {
     CloudPath path = TournamentPaths::Tops(r->type);
     TournamentGet(
         TournamentOp::tops, path, true,
@@ -149,7 +149,7 @@ void TournamentReadTops(Reading r) {
         r->token);
 }
 
-void TournamentReadMine(Reading r) {
+void TournamentReadMine(TournamentReadingRef r) {
     if (r->data.playerDatas.count(r->player)) {
         TournamentReadTops(r);
         return;
@@ -169,7 +169,7 @@ void TournamentReadMine(Reading r) {
         r->token);
 }
 
-void TournamentReadEntries(Reading r) {
+void TournamentReadEntries(TournamentReadingRef r) {
     CloudQuery query =
         CloudQuery::OrderByChild(TournamentPaths::Entries(r->type), "wave").LimitToLast(TournamentRules::topCount);
     std::string base = query.path.String();
