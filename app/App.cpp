@@ -3,6 +3,7 @@
 #include "app/GameBattleServices.h"
 #include "app/GameComponents.h"
 #include "app/MapDraw.h"
+#include "app/ModerateTool.h"
 #include "app/Options.h"
 
 #include "platform/Assets.h"
@@ -75,13 +76,14 @@ bool EndBoardShown() {
     return !victory || victory->finishedShowing();
 }
 
-// --battle N --mode arena: the player signs in first, as the start button
-// does, so that the battle's result is posted as theirs. The battle scene is
-// the first scene (its load makes the online managers); the sign-in goes on
-// its first frame, long before any result.
+// --battle N --mode arena or tournament: the player signs in first, as the
+// start button does, so that the battle's result is posted as theirs. The
+// battle scene is the first scene (its load makes the online managers); the
+// sign-in goes on its first frame, long before any result.
 class ArenaBattleRun {
 public:
-    explicit ArenaBattleRun(const Options& opt) : m_arena(opt.battle && opt.battleMode == GameMode::arena) {}
+    explicit ArenaBattleRun(const Options& opt)
+        : m_arena(opt.battle && (opt.battleMode == GameMode::arena || opt.battleMode == GameMode::tournament)) {}
 
     void AfterFrame() {
         if (!m_arena || m_asked || SceneManager::ActiveSceneName() != BattleScene::kSceneName)
@@ -91,7 +93,7 @@ public:
             return;
         lw::SignInService().SignIn([](bool signedIn) {
             if (!signedIn)
-                LW_LOG_WARN("--mode arena: not signed in; the result cannot be posted");
+                LW_LOG_WARN("--mode arena or tournament: not signed in; the result cannot be posted");
         });
     }
 
@@ -249,6 +251,10 @@ int RunApp(int argc, char** argv) {
         return RunStore(opt.commandArgs, (std::filesystem::path(Assets::DataDirPath()) / "prefs.sqlite").string());
     if (opt.command == "content-check")
         return RunContentCheck(opt.commandArgs);
+#ifdef LW_DEVELOPER
+    if (opt.command == "moderate")
+        return RunModerate(opt.commandArgs, std::cout, std::cerr);
+#endif
     if (opt.command == "map-draw")
         return MapDraw::Run(opt.commandArgs);
 

@@ -3,11 +3,28 @@
 #include "battle/state/GamePlay_Data.h"
 #include "data/GameSetup.h"
 #include "online/ArenaAPI.h"
+#include "online/TournamentAPI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace lw {
+namespace {
+
+// The battle's record as the online entry both uploads share (time in ticks).
+template <class Record> Arena::RankData::Room::PlayerData BattleServicesEntry(const Record& data) {
+    Arena::RankData::Room::PlayerData entry;
+    entry.id = data.id;
+    entry.playerName = data.playerName;
+    entry.vipLevel = data.vipLevel;
+    entry.countryCode = data.countryCode;
+    entry.heroesRankUsed = data.heroesRankUsed;
+    entry.wave = data.wave;
+    entry.time = ArenaTimeSpan::FromSeconds(data.time);
+    return entry;
+}
+
+} // namespace
 
 GameBattleServices::~GameBattleServices() {
     Uninstall();
@@ -21,9 +38,10 @@ void GameBattleServices::Install() {
     // Kept for the engine's life: a hook must not remove itself while it runs.
     m_hook = engine->AddFrameHook(FramePhase::Input, [this] {
         if (m_pending && Time::realtime() >= m_deadline) {
-            LW_LOG_WARN("the arena upload did not finish in time; the result is not posted");
+            LW_LOG_WARN("the result upload did not finish in time; the result is not posted");
             // The busy overlay of the step that was cut off goes too.
             ArenaAPI::CancelAllProcess();
+            TournamentAPI::CancelAllProcess();
             Answer(false);
         }
     });
@@ -40,19 +58,28 @@ void GameBattleServices::Uninstall() {
     m_hook = -1;
 }
 
-void GameBattleServices::PostData(const ArenaRoomPlayerData& data, std::function<void(bool)> callback) {
+void GameBattleServices::Await(std::function<void(bool)> callback) {
     // One upload at a time: an earlier one still in flight is given up.
     Answer(false);
-    Arena::RankData::Room::PlayerData entry;
-    entry.id = data.id;
-    entry.playerName = data.playerName;
-    entry.vipLevel = data.vipLevel;
-    entry.countryCode = data.countryCode;
-    entry.heroesRankUsed = data.heroesRankUsed;
-    entry.wave = data.wave;
-    entry.time = ArenaTimeSpan::FromSeconds(data.time);
     m_pending = std::move(callback);
     m_deadline = Time::realtime() + kUploadBound;
+}
+
+void GameBattleServices::UploadMineData(const TournamentRankData& data, TournamentType tournamentType,
+                                        std::function<void(bool)> callback) {
+    PlayerRankStruct record;
+    static_cast<Arena::RankData::Room::PlayerData&>(record) = BattleServicesEntry(data);
+    record.gem = data.gem;
+    record.crystal = data.crystal;
+    Await(std::move(callback));
+    TournamentAPI::UploadMineData(
+        std::move(record), tournamentType, [this](bool success) { Answer(success); }, m_upload.Token(),
+        GamePlay_Data::MaxWave());
+}
+
+void GameBattleServices::PostData(const ArenaRoomPlayerData& data, std::function<void(bool)> callback) {
+    Arena::RankData::Room::PlayerData entry = BattleServicesEntry(data);
+    Await(std::move(callback));
     ArenaAPI::PostData(
         std::move(entry), GameSetup::stageSelect, [this](bool success) { Answer(success); }, m_upload.Token(),
         GamePlay_Data::MaxWave());

@@ -163,6 +163,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.command = a;
             o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
             return r;
+#ifdef LW_DEVELOPER
+        } else if (a == "moderate") {
+            o.command = a;
+            o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
+            return r;
+#endif
         } else if (a == "map-draw") {
             o.command = a;
             o.commandArgs.assign(args.begin() + long(i) + 1, args.end());

@@ -4,6 +4,7 @@
 #include "battle/state/GamePlay_Data.h"
 #include "data/GameSetup.h"
 #include "online/ArenaAPI.h"
+#include "online/TournamentAPI.h"
 #include "platform/cloud/LocalCloudStore.h"
 #include "shell/GameLayout.h"
 
@@ -79,6 +80,38 @@ TEST_F(GameBattleServicesTest, AnUploadThatHangsIsAnsweredFalseOnceInsideTheBatt
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(GameBattleServicesTest, TheBattlesTournamentRunBecomesTheBestEntryOfItsKind) {
+    TournamentRankData run;
+    run.playerName = "me";
+    run.wave = 5;
+    run.gem = 1234567;
+    run.crystal = 5;
+    run.time = 61.25;
+    for (TournamentType type : {TournamentType::normal, TournamentType::legend}) {
+        SCOPED_TRACE(int(type));
+        answers = 0, posted = false;
+        run.id = id;
+        BattleServices().UploadMineData(run, type, [&](bool ok) { ++answers, posted = ok; });
+        ASSERT_TRUE(Wait([&] { return answers == 1; }));
+        EXPECT_TRUE(posted);
+        nlohmann::json entry = Peek(TournamentPaths::Entry(type, id));
+        EXPECT_EQ(entry["wave"], 5);
+        EXPECT_EQ(entry["gem"], 1234567);
+        EXPECT_EQ(entry["time"], "00:01:01.2500000");
+    }
+    // A worse run keeps the stored one and still stands; one above the battle's waves is refused.
+    for (auto [wave, stands, stored] : {std::tuple{4, true, 5}, std::tuple{9, false, 5}}) {
+        SCOPED_TRACE(wave);
+        answers = 0, posted = !stands;
+        run.wave = wave;
+        BattleServices().UploadMineData(run, TournamentType::normal, [&](bool ok) { ++answers, posted = ok; });
+        ASSERT_TRUE(Wait([&] { return answers == 1; }));
+        EXPECT_EQ(posted, stands);
+        EXPECT_EQ(Peek(TournamentPaths::Entry(TournamentType::normal, id))["wave"], stored);
+    }
+    EXPECT_FALSE(services.Waiting());
 }
 
 } // namespace

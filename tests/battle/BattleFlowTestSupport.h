@@ -108,7 +108,7 @@ public:
     bool holdUpload = false;
     bool uploadAnswer = true;
     std::function<void(bool)> pendingUpload;
-    std::vector<PlayerRankStruct> tournamentUploads;
+    std::vector<TournamentRankData> tournamentUploads;
     std::vector<ArenaRoomPlayerData> arenaUploads;
     int pauses = 0;
     int winCounts = 0;
@@ -166,7 +166,7 @@ public:
     void LogEventDefeatGame(int, int) override {}
     void LogEventWatchVideo(std::string_view) override {}
     void AddCountStageWin() override { ++winCounts; }
-    void UploadMineData(const PlayerRankStruct& data, TournamentType, std::function<void(bool)> callback) override {
+    void UploadMineData(const TournamentRankData& data, TournamentType, std::function<void(bool)> callback) override {
         tournamentUploads.push_back(data);
         Answer(std::move(callback));
     }

@@ -221,7 +221,9 @@ TEST_P(CloudContractTest, AMultiPathUpdateIsAllOrNothing) {
 
 TEST_P(CloudContractTest, QueriesOrderByChildThenKey) {
     CloudPath list = CloudPath::Literal("Tournament/normal/playerDatas");
-    // Each player writes their own entry; the keys are the players' ids.
+    // An operator writes each player's entry (the rules refuse a player's
+    // entry without a usable wave); the keys are the players' ids.
+    CloudTestClient op = Operator();
     struct Entry {
         std::string who;
         json wave;
@@ -238,7 +240,7 @@ TEST_P(CloudContractTest, QueriesOrderByChildThenKey) {
         json record = {{"id", c.uid}};
         if (!e.wave.is_null())
             record["wave"] = e.wave;
-        ASSERT_TRUE(Write(*c.db, list.Child(c.uid), record).ok);
+        ASSERT_TRUE(Write(*op.db, list.Child(c.uid), record).ok);
     }
     auto order = [&](const CloudQuery& q) {
         CloudSnapshot snap = RunQuery(*alice.db, q);
@@ -469,7 +471,8 @@ TEST_P(CloudContractTest, RulesKeepPlayersToTheirOwnRecords) {
         {"adding oneself to the results", &alice, room.Child("resultDatas").Child(alice.uid), json{{"top", 1}}, false},
         {"own result taken", &bob, room.Child("resultDatas").Child(bob.uid), nullptr, true},
         {"room entries once settled", &alice, room.Child("playerDatas"), nullptr, true},
-        {"tournament setup", &alice, CloudPath::Literal("Tournament/normal/setup"), json{{"stage", 12}}, true},
+        // The first setup of a kind is the operators'; clients only replace one with a whole period.
+        {"tournament setup", &alice, CloudPath::Literal("Tournament/normal/setup"), json{{"stage", 12}}, false},
         {"tournament entries wiped", &alice, CloudPath::Literal("Tournament/normal/playerDatas"), nullptr, true},
         {"tournament entries replaced", &alice, CloudPath::Literal("Tournament/normal/playerDatas"),
          json{{bob.uid, json{{"wave", 1}}}}, false},

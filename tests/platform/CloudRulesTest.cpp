@@ -453,6 +453,12 @@ TEST_P(CloudRulesTableTest, EachCallerMayDoExactlyWhatTheRulesSayOnEveryKindOfRe
     const std::string kind = "Tournament/normal";
     const std::string code = "GiftCode/SPRING";
     const json entry = {{"wave", 3}};
+    const json tournamentEntry = {{"id", "{id}"}, {"wave", 3}, {"time", "00:01:00"}};
+    const json period = {{"start", "2026-03-01T00:00:00Z"}, {"end", "2026-03-06T00:00:00Z"}, {"stage", 12}};
+    const json tournamentJob = {{"job", {{"running", true}}}, {"normal", {{"setup", period}}}};
+    // The tournament without the job's record, the kind holding `kindValue`.
+    const std::string tournament = "Tournament";
+    auto noJob = [](json kindValue) { return json{{"normal", std::move(kindValue)}}; };
     // The arena with the job's record, room 1 of rank 1 holding `roomValue` and the owner's standing.
     auto withJob = [](json roomValue, json standing = nullptr) {
         json arena = {{"job", {{"running", true}, {"intervalSeconds", 60}}}};
@@ -569,24 +575,83 @@ TEST_P(CloudRulesTableTest, EachCallerMayDoExactlyWhatTheRulesSayOnEveryKindOfRe
          "ArenaVer3/playerDatas/{id}",
          {{"rank", 10}, {"room", 0}},
          "----+"},
-        {"tournament setup", kind, {{"setup", {{"stage", 12}}}}, Set, kind + "/setup", {{"stage", 13}}, "-++-+"},
-        {"tournament tops", kind, nullptr, Set, kind + "/playerTops", {{"x", 1}}, "-++-+"},
-        {"tournament entry", kind, nullptr, Set, kind + "/playerDatas/{id}", entry, "-+--+"},
-        {"tournament entries wiped",
-         kind,
-         {{"playerDatas", {{"x", entry}}}},
+        // Without the job the clients rotate: a stored setup is replaced by a whole one.
+        {"tournament setup", tournament, noJob({{"setup", period}}), Set, kind + "/setup", period, "-++-+"},
+        {"a first tournament setup", tournament, noJob(nullptr), Set, kind + "/setup", period, "----+"},
+        {"a tournament setup without its times",
+         tournament,
+         noJob({{"setup", period}}),
+         Set,
+         kind + "/setup",
+         {{"stage", 13}},
+         "----+"},
+        {"tournament setup beside the job", "Tournament", tournamentJob, Set, kind + "/setup", period, "----+"},
+        {"tournament tops", tournament, noJob(nullptr), Set, kind + "/playerTops", {{"x", 1}}, "-++-+"},
+        {"tournament tops beside the job", "Tournament", tournamentJob, Set, kind + "/playerTops", {{"x", 1}}, "----+"},
+        {"own tournament top claimed", tournament, noJob({{"playerTops", {{"{id}", 3}}}}), Remove,
+         kind + "/playerTops/{id}", nullptr, "-++-+"},
+        {"own tournament top claimed beside the job",
+         "Tournament",
+         {{"job", {{"running", true}}}, {"normal", {{"playerTops", {{"{id}", 3}}}}}},
+         Remove,
+         kind + "/playerTops/{id}",
+         nullptr,
+         "-+--+"},
+        {"own tournament top raised", tournament, noJob({{"playerTops", {{"{id}", 3}}}}), Set,
+         kind + "/playerTops/{id}", 1, "-++-+"},
+        {"own tournament top raised beside the job",
+         "Tournament",
+         {{"job", {{"running", true}}}, {"normal", {{"playerTops", {{"{id}", 3}}}}}},
+         Set,
+         kind + "/playerTops/{id}",
+         1,
+         "----+"},
+        {"tournament entry", tournament, noJob(nullptr), Set, kind + "/playerDatas/{id}", tournamentEntry, "-+--+"},
+        {"tournament entry naming another",
+         tournament,
+         noJob(nullptr),
+         Set,
+         kind + "/playerDatas/{id}",
+         {{"id", "somebody"}, {"wave", 3}, {"time", "00:01:00"}},
+         "----+"},
+        {"tournament entry with a text wave",
+         tournament,
+         noJob(nullptr),
+         Set,
+         kind + "/playerDatas/{id}",
+         {{"id", "{id}"}, {"wave", "9999"}, {"time", "00:01:00"}},
+         "----+"},
+        {"tournament entry with a negative wave",
+         tournament,
+         noJob(nullptr),
+         Set,
+         kind + "/playerDatas/{id}",
+         {{"id", "{id}"}, {"wave", -1}, {"time", "00:01:00"}},
+         "----+"},
+        {"own tournament entry removed", tournament,
+         noJob({{"playerDatas", {{"{id}", tournamentEntry}, {"x", entry}}}}), Remove, kind + "/playerDatas/{id}",
+         nullptr, "-+--+"},
+        // Without the job, the removal that empties the entries is the rotation's wipe.
+        {"the last tournament entry removed", tournament, noJob({{"playerDatas", {{"{id}", tournamentEntry}}}}), Remove,
+         kind + "/playerDatas/{id}", nullptr, "-++-+"},
+        {"tournament entries wiped", tournament, noJob({{"playerDatas", {{"x", entry}}}}), Remove,
+         kind + "/playerDatas", nullptr, "-++-+"},
+        {"tournament entries wiped beside the job",
+         "Tournament",
+         {{"job", {{"running", true}}}, {"normal", {{"playerDatas", {{"x", entry}}}}}},
          Remove,
          kind + "/playerDatas",
          nullptr,
-         "-++-+"},
-        {"tournament entries replaced", kind, nullptr, Set, kind + "/playerDatas", {{"x", entry}}, "----+"},
-        {"a tournament removed whole",
-         kind,
-         {{"setup", {{"stage", 12}}}, {"playerTops", {{"x", 1}}}},
-         Remove,
-         kind,
-         nullptr,
          "----+"},
+        {"tournament entries replaced",
+         tournament,
+         noJob(nullptr),
+         Set,
+         kind + "/playerDatas",
+         {{"x", entry}},
+         "----+"},
+        {"a tournament removed whole", tournament, noJob({{"setup", {{"stage", 12}}}, {"playerTops", {{"x", 1}}}}),
+         Remove, kind, nullptr, "----+"},
         {"the tournament switch", "Tournament/activate", true, Set, "Tournament/activate", false, "----+"},
         {"the tournament switch as a kind",
          "Tournament/activate",
@@ -802,7 +867,7 @@ TEST(CloudRulesCost, AnEntryIsJudgedWithoutLookingAtItsSiblings) {
 
     auto cost = [&](const json& tree) {
         return BestOf(200, [&](int i) {
-            CloudRuleSet::Puts puts = {{entries.Child("alice"), i % 2 ? json() : json{{"wave", i}}}};
+            CloudRuleSet::Puts puts = {{entries.Child("alice"), i % 2 ? json() : json{{"id", "alice"}, {"wave", i}}}};
             EXPECT_TRUE(rules.CanWrite(alice, tree, puts));
         });
     };
@@ -834,7 +899,7 @@ TEST(CloudRulesCost, AnEntryWriteToTheStoreDoesNotGrowWithTheTournament) {
         std::vector<double> times;
         for (int i = 0; i < 15; ++i) {
             auto start = std::chrono::steady_clock::now();
-            CloudReply r = run("alice", entries.Child("alice"), json{{"wave", i}});
+            CloudReply r = run("alice", entries.Child("alice"), json{{"id", "alice"}, {"wave", i}});
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             EXPECT_TRUE(r.ok) << r.message;
         }

@@ -126,7 +126,7 @@ public:
     bool IsLoadedVideoRewarded() override { return false; }
     void WatchRewardedVideo(std::function<void()>) override {}
     void AddCountStageWin() override {}
-    void UploadMineData(const PlayerRankStruct&, TournamentType, std::function<void(bool)> cb) override { cb(false); }
+    void UploadMineData(const TournamentRankData&, TournamentType, std::function<void(bool)> cb) override { cb(false); }
     void PostData(const ArenaRoomPlayerData&, std::function<void(bool)> cb) override { cb(false); }
     int Count(std::string_view key) const {
         int n = 0;

@@ -1,6 +1,7 @@
 #include "ArenaSettlementJob.h"
 
 #include "online/arena/ArenaRecords.h"
+#include "online/tournament/TournamentRecords.h"
 #include "platform/EventLog.h"
 #include "platform/Log.h"
 #include "platform/cloud/CloudValue.h"
@@ -45,12 +46,12 @@ CloudReply ArenaSettlementJob::Call(CloudOp op, const CloudPath& path, json valu
 }
 
 bool ArenaSettlementJob::Publish(int intervalSeconds) {
-    ArenaJobRecord record{true, intervalSeconds};
-    return Call(CloudOp::Set, ArenaPaths::Job(), json::parse(record.ToJson().dump())).ok;
+    json record = json::parse(ArenaJobRecord{true, intervalSeconds}.ToJson().dump());
+    return Call(CloudOp::Set, ArenaPaths::Job(), record).ok && Call(CloudOp::Set, TournamentPaths::Job(), record).ok;
 }
 
 bool ArenaSettlementJob::Withdraw() {
-    return Call(CloudOp::Set, ArenaPaths::Job(), nullptr).ok;
+    return Call(CloudOp::Set, ArenaPaths::Job(), nullptr).ok && Call(CloudOp::Set, TournamentPaths::Job(), nullptr).ok;
 }
 
 int ArenaSettlementJob::RunOnce() {

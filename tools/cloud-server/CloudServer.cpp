@@ -323,6 +323,7 @@ void CloudServer::RunArenaJob() {
     while (!m_jobWake.wait_for(lock, std::chrono::seconds(m_options.arenaJobSeconds), [this] { return m_jobStop; })) {
         lock.unlock();
         m_arenaJob->RunOnce();
+        m_arenaJob->RotateTournaments();
         lock.lock();
     }
 }

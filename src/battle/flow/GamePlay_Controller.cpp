@@ -275,7 +275,7 @@ template <class Record> void FillUploadRecord(Record& record) {
 } // namespace
 
 void GamePlay_Controller::UpdateTournament() {
-    PlayerRankStruct record;
+    TournamentRankData record;
     FillUploadRecord(record);
     record.gem = GameDatas::Gem();
     record.crystal = GameDatas::Crystal();

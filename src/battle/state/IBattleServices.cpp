@@ -147,7 +147,7 @@ void IBattleServices::AddCountStageWin() {
     Record("QuestValue", "countStageWin");
 }
 
-void IBattleServices::UploadMineData(const PlayerRankStruct& data, TournamentType tournamentType,
+void IBattleServices::UploadMineData(const TournamentRankData& data, TournamentType tournamentType,
                                      std::function<void(bool)> callback) {
     Record("TournamentAPI", "UploadMineData",
            {{"wave", data.wave}, {"time", data.time}, {"tournamentType", int(tournamentType)}, {"id", data.id}});

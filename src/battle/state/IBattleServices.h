@@ -37,9 +37,10 @@ class AudioSource;
 class Gift;
 class GameObject;
 
-// A tournament entry: the player, the heroes taken in with their skins, the
-// wave reached, the wallet and the time played (seconds of game time).
-struct PlayerRankStruct {
+// A tournament entry (the online layer's PlayerRankStruct): the player, the
+// heroes taken in with their skins, the wave reached, the wallet and the
+// time played (seconds of game time).
+struct TournamentRankData {
     std::string id;
     std::string playerName;
     int vipLevel = 0;
@@ -117,7 +118,7 @@ public:
 
     // Uploads a tournament result of that kind; the callback gets whether it
     // was stored (or a better one was kept).
-    virtual void UploadMineData(const PlayerRankStruct& data, TournamentType tournamentType,
+    virtual void UploadMineData(const TournamentRankData& data, TournamentType tournamentType,
                                 std::function<void(bool)> callback);
     // Posts an arena result into the player's room.
     virtual void PostData(const ArenaRoomPlayerData& data, std::function<void(bool)> callback);
