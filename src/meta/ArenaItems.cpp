@@ -92,9 +92,8 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
     size = rowHeight;
     index = slot;
     localY = ArenaRowY(slot, rowHeight, spacing);
-    m_pinned = false;
-    m_placed = false;
-    Place(localY, false);
+    m_pin.Reset();
+    OwnRowPin::Place(gameObject(), localY, false);
 }
 
 int ArenaPlayerItem::backgroundShown() const {
@@ -104,35 +103,9 @@ int ArenaPlayerItem::backgroundShown() const {
     return -1;
 }
 
-void ArenaPlayerItem::Place(float y, bool last) {
-    if (RectTransform* rect = ArenaItemsRect(gameObject()))
-        rect->anchoredPosition.y = y;
-    if (last)
-        gameObject()->SetAsLastSibling();
-}
-
 void ArenaPlayerItem::LateUpdate() {
-    if (!mine)
-        return;
-    GameObject* content = gameObject()->parent();
-    RectTransform* contentRect = ArenaItemsRect(content);
-    RectTransform* viewport = ArenaItemsRect(content ? content->parent() : nullptr);
-    if (!contentRect || !viewport)
-        return;
-    const float contentY = contentRect->anchoredPosition.y;
-    if (m_placed && contentY == m_contentY)
-        return;
-    m_placed = true;
-    m_contentY = contentY;
-    const float height = viewport->rect().height;
-    const float y = localY + contentY;
-    if (y > -size * 0.5f || y < size * 0.5f - height) {
-        m_pinned = true;
-        Place(std::clamp(y, size * 0.5f - height, -size * 0.5f) - contentY, true);
-    } else {
-        m_pinned = false;
-        Place(localY, false);
-    }
+    if (mine)
+        m_pin.Follow(gameObject(), localY, size);
 }
 
 void ArenaPlayerItem::ShowProfile() {

@@ -17,6 +17,7 @@
 #include "meta/BoardGiftCode.h"
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardLanguage.h"
+#include "meta/BoardLeaderboard.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
 #include "meta/BoardRate.h"
@@ -29,6 +30,7 @@
 #include "meta/ButtonLanguage.h"
 #include "meta/HeroBoardComponents.h"
 #include "meta/MenuBoardButton.h"
+#include "meta/PlayerLeaderboardItem.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
@@ -216,6 +218,16 @@ void RegisterMetaComponents() {
     for (const char* board : {"BoardArena", "BoardSelectStageTournament"})
         AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
     AddPopupPart("shell/BoardInformationArena", "BoardInformationArena");
+
+    // The leaderboards of the settings menu.
+    ComponentRegistry::Register<BoardLeaderboard>("BoardLeaderboard");
+    ComponentRegistry::Register<LeaderboardGenerator>("LeaderboardGenerator");
+    ComponentRegistry::Register<PlayerLeaderboardItem>("PlayerLeaderboardItem");
+    UIMethods::Register<BoardLeaderboard>("SetTab", &BoardLeaderboard::SetTab);
+    UIMethods::Register<BoardLeaderboard>("Close", &BoardLeaderboard::Close);
+    UIMethods::Register<PlayerLeaderboardItem>("ShowProfile", &PlayerLeaderboardItem::ShowProfile);
+    UIMethods::Register<PlayerLeaderboardItem>("Ban", &PlayerLeaderboardItem::Ban);
+    AddMenuPart("Canvas/Boards", "shell/BoardLeaderboard", BoardLeaderboard::kName, false);
 }
 
 void InstallMetaServices(bool developerBuild) {

@@ -1,0 +1,102 @@
+#include "meta/PlayerLeaderboardItem.h"
+
+#include "data/GameDatas.h"
+#include "data/ResourcesData.h"
+#include "data/TextIcon.h"
+#include "meta/ArenaItems.h"
+#include "meta/ArenaUi.h"
+#include "meta/BoardProfilePlayer.h"
+#include "online/AccountAPI.h"
+#include "platform/GameObject.h"
+#include "shell/GameNotice.h"
+#include "shell/PopupManager.h"
+
+namespace lw {
+
+std::string PlayerLeaderboardItem::GroupedValue(int64_t value) {
+    const bool negative = value < 0;
+    // Through unsigned so that the lowest value negates without overflow.
+    uint64_t magnitude = negative ? 0 - uint64_t(value) : uint64_t(value);
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 2)
+        digits.insert(0, 2 - digits.size(), '0');
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return negative ? "-" + out : out;
+}
+
+void PlayerLeaderboardItem::Setup(int rank, const Profile& profile, LeaderboardType type, int position, float rowHeight,
+                                  float spacing) {
+    const bool medal = rank >= 1 && rank <= 3;
+    if (ImageUI* icon = rankIcon.Get()) {
+        icon->gameObject()->SetActive(medal);
+        if (medal)
+            icon->SetIndex(rank - 1);
+    }
+    if (Text* t = rankText.Get()) {
+        t->gameObject()->SetActive(!medal);
+        t->text = std::to_string(rank);
+    }
+    ArenaSetText(nameText, profile.playerName);
+    const bool crystals = type == LeaderboardType::crystals;
+    ArenaSetText(valueText, (crystals ? TextIcon::crystal : TextIcon::gem) + " " +
+                                GroupedValue(crystals ? profile.crystals : profile.gems));
+
+    id = profile.id;
+    const std::optional<std::string> own = GameDatas::playerID();
+    mine = !id.empty() && own && id == *own;
+    ArenaShow(borderMineObj, mine);
+    const int background = medal ? rank : (mine ? 0 : 4);
+    for (size_t i = 0; i < backgrounds.size(); ++i)
+        ArenaShow(backgrounds[i], int(i) == background);
+
+    if (ProfileAvatar* a = avatar.Get())
+        a->SetNational(profile.national);
+    if (GameObjectRenderer* vip = vipIcon.Get(); vip && m_vipShown != profile.vipLevel) {
+        const VIPDatabase* level = profile.vipLevel >= 0 ? ResourcesData::GetVIPDatabase(profile.vipLevel) : nullptr;
+        vip->SetTemplate(level ? std::string_view(level->preview) : std::string_view());
+        m_vipShown = profile.vipLevel;
+    }
+
+    size = rowHeight;
+    index = position;
+    localY = ArenaRowY(position, rowHeight, spacing);
+    m_pin.Reset();
+    OwnRowPin::Place(gameObject(), localY, false);
+}
+
+int PlayerLeaderboardItem::backgroundShown() const {
+    for (size_t i = 0; i < backgrounds.size(); ++i)
+        if (GameObject* o = backgrounds[i].Get(); o && o->activeSelf())
+            return int(i);
+    return -1;
+}
+
+void PlayerLeaderboardItem::Start() {
+    ArenaShow(buttonBan, AccountAPI::IsAdmin());
+}
+
+void PlayerLeaderboardItem::LateUpdate() {
+    if (mine)
+        m_pin.Follow(gameObject(), localY, size, index);
+}
+
+void PlayerLeaderboardItem::ShowProfile() {
+    if (id.empty())
+        return;
+    if (BoardProfilePlayer* popup = PopupManager::OpenPopup<BoardProfilePlayer>(BoardProfilePlayer::kName))
+        popup->Setup(id);
+}
+
+void PlayerLeaderboardItem::Ban() {
+    if (id.empty() || !AccountAPI::IsAdmin())
+        return;
+    GameNotice::PushConfirm(
+        "Ban this account?", [target = id] { AccountAPI::Ban(target); }, nullptr);
+}
+
+} // namespace lw
