@@ -20,8 +20,13 @@
 namespace lw {
 namespace {
 
-// The avatar sprite of a hero in a skin; none for a hero this build lacks.
-const std::string* ArenaItemsAvatar(HeroID hero, int skin) {
+RectTransform* ArenaItemsRect(GameObject* o) {
+    return o ? o->GetComponent<RectTransform>() : nullptr;
+}
+
+} // namespace
+
+const std::string* ArenaHeroAvatar(HeroID hero, int skin) {
     const HeroDatabase* definition = ResourcesData::GetHeroDatabase(hero);
     if (!definition || definition->avatars.empty())
         return nullptr;
@@ -29,12 +34,6 @@ const std::string* ArenaItemsAvatar(HeroID hero, int skin) {
         skin = 0;
     return &definition->avatars[size_t(skin)];
 }
-
-RectTransform* ArenaItemsRect(GameObject* o) {
-    return o ? o->GetComponent<RectTransform>() : nullptr;
-}
-
-} // namespace
 
 float ArenaRowY(int slot, float rowHeight, float spacing) {
     return -(rowHeight * 0.5f + (spacing + rowHeight) * float(slot));
@@ -67,7 +66,7 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
         if (!slotImage)
             continue;
         const std::string* sprite =
-            k < entry.heroes.size() ? ArenaItemsAvatar(entry.heroes[k].first, entry.heroes[k].second) : nullptr;
+            k < entry.heroes.size() ? ArenaHeroAvatar(entry.heroes[k].first, entry.heroes[k].second) : nullptr;
         slotImage->gameObject()->SetActive(sprite != nullptr);
         if (sprite)
             slotImage->Setup(*sprite);

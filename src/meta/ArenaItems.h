@@ -106,6 +106,10 @@ public:
     }
 };
 
+// The avatar sprite of a hero in a skin (a skin beyond the hero's avatars
+// gives its first); none for a hero this build lacks.
+const std::string* ArenaHeroAvatar(HeroID hero, int skin);
+
 // The local y of list slot `slot` for rows of height h, `spacing` apart.
 float ArenaRowY(int slot, float rowHeight, float spacing);
 

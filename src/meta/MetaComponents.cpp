@@ -24,6 +24,7 @@
 #include "meta/BoardRateStore.h"
 #include "meta/BoardRemoveAds.h"
 #include "meta/BoardRewardArena.h"
+#include "meta/BoardRewardTournament.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
 #include "meta/ButtonAdsRewardActivate.h"
@@ -228,6 +229,12 @@ void RegisterMetaComponents() {
     UIMethods::Register<PlayerLeaderboardItem>("ShowProfile", &PlayerLeaderboardItem::ShowProfile);
     UIMethods::Register<PlayerLeaderboardItem>("Ban", &PlayerLeaderboardItem::Ban);
     AddMenuPart("Canvas/Boards", "shell/BoardLeaderboard", BoardLeaderboard::kName, false);
+
+    // The tournaments' reward table.
+    ComponentRegistry::Register<BoardRewardTournament>("BoardRewardTournament");
+    ComponentRegistry::Register<TournamentRewardItem>("TournamentRewardItem");
+    UIMethods::Register<BoardRewardTournament>("Close", &BoardRewardTournament::Close);
+    AddPopupPart("shell/BoardRewardTournament", BoardRewardTournament::kName);
 }
 
 void InstallMetaServices(bool developerBuild) {
