@@ -18,6 +18,7 @@
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardLanguage.h"
 #include "meta/BoardLeaderboard.h"
+#include "meta/BoardNoticeRewardTournament.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
 #include "meta/BoardRate.h"
@@ -230,7 +231,10 @@ void RegisterMetaComponents() {
     UIMethods::Register<PlayerLeaderboardItem>("Ban", &PlayerLeaderboardItem::Ban);
     AddMenuPart("Canvas/Boards", "shell/BoardLeaderboard", BoardLeaderboard::kName, false);
 
-    // The tournaments' reward table.
+    // The tournaments' reward table and the notice after a claim.
+    ComponentRegistry::Register<BoardNoticeRewardTournament>("BoardNoticeRewardTournament");
+    UIMethods::Register<BoardNoticeRewardTournament>("Close", &BoardNoticeRewardTournament::Close);
+    AddPopupPart("shell/BoardNoticeRewardTournament", BoardNoticeRewardTournament::kName);
     ComponentRegistry::Register<BoardRewardTournament>("BoardRewardTournament");
     ComponentRegistry::Register<TournamentRewardItem>("TournamentRewardItem");
     UIMethods::Register<BoardRewardTournament>("Close", &BoardRewardTournament::Close);

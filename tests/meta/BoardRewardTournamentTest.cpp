@@ -1,8 +1,10 @@
 #include "MetaTestSupport.h"
 
 #include "data/RewardTournament.h"
+#include "meta/BoardNoticeRewardTournament.h"
 #include "meta/BoardRewardTournament.h"
 #include "shell/GiftPreview.h"
+#include "shell/LanguageManager.h"
 #include "shell/PopupManager.h"
 
 namespace lw {
@@ -11,9 +13,9 @@ namespace {
 class BoardRewardTournamentTest : public MenuTest {
 protected:
     // The counts of the gifts a row shows, in order.
-    static std::vector<int> Counts(const TournamentRewardItem& row) {
+    static std::vector<int> Counts(GameObject* parent) {
         std::vector<int> counts;
-        for (GameObject* c : row.rewardParent.Get()->children())
+        for (GameObject* c : parent->children())
             if (GiftPreview* p = c->GetComponent<GiftPreview>(); p && c->activeSelf() && p->gift())
                 counts.push_back(p->gift()->count);
         return counts;
@@ -49,7 +51,7 @@ TEST_F(BoardRewardTournamentTest, SixRowsOfPrizesWithTheBestEntriesOrTheirRanks)
             const TournamentRewardItem& row = *board->tournamentRewardItems[i].Get();
             EXPECT_EQ(row.playerNameText.Get()->text, names[i]);
             EXPECT_EQ(row.rankIcon.Get()->image.Get()->sprite, pictures[i]);
-            EXPECT_EQ(Counts(row), Expected(type, int(i) + 1));
+            EXPECT_EQ(Counts(row.rewardParent.Get()), Expected(type, int(i) + 1));
         }
         const auto shown = [&](size_t row, size_t slot) {
             return board->tournamentRewardItems[row].Get()->herosUsedItems[slot].Get()->gameObject()->activeSelf();
@@ -66,6 +68,32 @@ TEST_F(BoardRewardTournamentTest, SixRowsOfPrizesWithTheBestEntriesOrTheirRanks)
         board->Close();
         driver.Step();
     }
+}
+
+TEST_F(BoardRewardTournamentTest, TheClaimNoticeShowsTheRankAndItsPrizes) {
+    OpenMenu();
+    struct Case {
+        TournamentType type;
+        int rank;
+    };
+    // Rank 12 lies beyond the table's ranks: the prizes of every other rank.
+    for (const Case& c : {Case{TournamentType::normal, 1}, Case{TournamentType::normal, 12},
+                          Case{TournamentType::legend, 3}, Case{TournamentType::legend, 12}}) {
+        SCOPED_TRACE(std::to_string(int(c.type)) + " " + std::to_string(c.rank));
+        auto* notice = PopupManager::OpenPopup<BoardNoticeRewardTournament>(BoardNoticeRewardTournament::kName);
+        ASSERT_TRUE(notice);
+        notice->Setup(c.type, c.rank);
+        driver.Step();
+        EXPECT_EQ(notice->describeText.Get()->text,
+                  LanguageManager::GetTextFormat(
+                      "notice_claimRewardTopTournament",
+                      {"<color=#00FFFFFF><size=40>" + std::to_string(c.rank) + "</size></color>"}));
+        EXPECT_EQ(Counts(notice->giftItemParent.Get()), Expected(c.type, c.rank));
+        notice->Close();
+        driver.Step();
+    }
+    EXPECT_EQ(Expected(TournamentType::normal, 12), (std::vector<int>{150, 20}))
+        << "the content's prizes for the ranks beyond its table";
 }
 
 } // namespace
