@@ -7,6 +7,7 @@
 #include "meta/ArenaRankUI.h"
 #include "meta/ArenaUi.h"
 #include "meta/BoardProfilePlayer.h"
+#include "meta/RankedRow.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -41,16 +42,7 @@ float ArenaRowY(int slot, float rowHeight, float spacing) {
 
 void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& entry, int slot, float rowHeight,
                             float spacing) {
-    const bool medal = position >= 1 && position <= 3;
-    if (ImageUI* icon = rankIcon.Get()) {
-        icon->gameObject()->SetActive(medal);
-        if (medal)
-            icon->SetIndex(position - 1);
-    }
-    if (Text* t = rankText.Get()) {
-        t->gameObject()->SetActive(!medal);
-        t->text = std::to_string(position);
-    }
+    ShowRankedPosition(rankIcon, rankText, position);
     if (rankPlusObjs.size() > 0)
         ArenaShow(rankPlusObjs[0], marker > 0);
     if (rankPlusObjs.size() > 1)
@@ -61,32 +53,11 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
     ArenaSetText(timeText,
                  Extensions::GetDisplay(std::chrono::nanoseconds(std::max<int64_t>(0, entry.timeTicks) * 100)));
 
-    for (size_t k = 0; k < herosUsedItems.size(); ++k) {
-        ImageSprite* slotImage = herosUsedItems[k].Get();
-        if (!slotImage)
-            continue;
-        const std::string* sprite =
-            k < entry.heroes.size() ? ArenaHeroAvatar(entry.heroes[k].first, entry.heroes[k].second) : nullptr;
-        slotImage->gameObject()->SetActive(sprite != nullptr);
-        if (sprite)
-            slotImage->Setup(*sprite);
-    }
+    ShowRankedHeroes(herosUsedItems, entry.heroes);
 
     id = entry.id;
-    const std::optional<std::string> own = GameDatas::playerID();
-    mine = !id.empty() && own && id == *own;
-    ArenaShow(borderMineObj, mine);
-    const int background = medal ? position : (mine ? 0 : 4);
-    for (size_t i = 0; i < backgrounds.size(); ++i)
-        ArenaShow(backgrounds[i], int(i) == background);
-
-    if (ProfileAvatar* a = avatar.Get())
-        a->SetNational(entry.countryCode);
-    if (GameObjectRenderer* vip = vipIcon.Get(); vip && m_vipShown != entry.vipLevel) {
-        const VIPDatabase* level = entry.vipLevel >= 0 ? ResourcesData::GetVIPDatabase(entry.vipLevel) : nullptr;
-        vip->SetTemplate(level ? std::string_view(level->preview) : std::string_view());
-        m_vipShown = entry.vipLevel;
-    }
+    mine = ShowRankedOwner(id, position, borderMineObj, backgrounds);
+    ShowRankedBadges(avatar, vipIcon, entry.countryCode, entry.vipLevel, m_vipShown);
 
     size = rowHeight;
     index = slot;
@@ -96,10 +67,7 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
 }
 
 int ArenaPlayerItem::backgroundShown() const {
-    for (size_t i = 0; i < backgrounds.size(); ++i)
-        if (GameObject* o = backgrounds[i].Get(); o && o->activeSelf())
-            return int(i);
-    return -1;
+    return ShownIndex(backgrounds);
 }
 
 void ArenaPlayerItem::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "meta/ArenaItems.h"
 #include "meta/ArenaUi.h"
 #include "meta/BoardRewardArena.h"
+#include "meta/RankedRow.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -25,17 +26,7 @@ void TournamentRewardItem::Setup(const std::vector<std::unique_ptr<Gift>>& gifts
     else
         ArenaSetText(playerNameText,
                      TextFormat::Format("Top {0} - {1}", {"6", std::to_string(BoardRewardTournament::kLastRank)}));
-    for (size_t k = 0; k < herosUsedItems.size(); ++k) {
-        ImageSprite* slot = herosUsedItems[k].Get();
-        if (!slot)
-            continue;
-        const std::string* sprite = entry && k < entry->heroes.size()
-                                        ? ArenaHeroAvatar(entry->heroes[k].first, entry->heroes[k].second)
-                                        : nullptr;
-        slot->gameObject()->SetActive(sprite != nullptr);
-        if (sprite)
-            slot->Setup(*sprite);
-    }
+    ShowRankedHeroes(herosUsedItems, entry ? entry->heroes : std::vector<std::pair<HeroID, int>>{});
 }
 
 void BoardRewardTournament::Setup(TournamentType type, const std::vector<ArenaBoardEntry>& entries) {

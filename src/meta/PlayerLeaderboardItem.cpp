@@ -6,6 +6,7 @@
 #include "meta/ArenaItems.h"
 #include "meta/ArenaUi.h"
 #include "meta/BoardProfilePlayer.h"
+#include "meta/RankedRow.h"
 #include "online/AccountAPI.h"
 #include "platform/GameObject.h"
 #include "shell/GameNotice.h"
@@ -31,36 +32,15 @@ std::string PlayerLeaderboardItem::GroupedValue(int64_t value) {
 
 void PlayerLeaderboardItem::Setup(int rank, const Profile& profile, LeaderboardType type, int position, float rowHeight,
                                   float spacing) {
-    const bool medal = rank >= 1 && rank <= 3;
-    if (ImageUI* icon = rankIcon.Get()) {
-        icon->gameObject()->SetActive(medal);
-        if (medal)
-            icon->SetIndex(rank - 1);
-    }
-    if (Text* t = rankText.Get()) {
-        t->gameObject()->SetActive(!medal);
-        t->text = std::to_string(rank);
-    }
+    ShowRankedPosition(rankIcon, rankText, rank);
     ArenaSetText(nameText, profile.playerName);
     const bool crystals = type == LeaderboardType::crystals;
     ArenaSetText(valueText, (crystals ? TextIcon::crystal : TextIcon::gem) + " " +
                                 GroupedValue(crystals ? profile.crystals : profile.gems));
 
     id = profile.id;
-    const std::optional<std::string> own = GameDatas::playerID();
-    mine = !id.empty() && own && id == *own;
-    ArenaShow(borderMineObj, mine);
-    const int background = medal ? rank : (mine ? 0 : 4);
-    for (size_t i = 0; i < backgrounds.size(); ++i)
-        ArenaShow(backgrounds[i], int(i) == background);
-
-    if (ProfileAvatar* a = avatar.Get())
-        a->SetNational(profile.national);
-    if (GameObjectRenderer* vip = vipIcon.Get(); vip && m_vipShown != profile.vipLevel) {
-        const VIPDatabase* level = profile.vipLevel >= 0 ? ResourcesData::GetVIPDatabase(profile.vipLevel) : nullptr;
-        vip->SetTemplate(level ? std::string_view(level->preview) : std::string_view());
-        m_vipShown = profile.vipLevel;
-    }
+    mine = ShowRankedOwner(id, rank, borderMineObj, backgrounds);
+    ShowRankedBadges(avatar, vipIcon, profile.national, profile.vipLevel, m_vipShown);
 
     size = rowHeight;
     index = position;
@@ -70,10 +50,7 @@ void PlayerLeaderboardItem::Setup(int rank, const Profile& profile, LeaderboardT
 }
 
 int PlayerLeaderboardItem::backgroundShown() const {
-    for (size_t i = 0; i < backgrounds.size(); ++i)
-        if (GameObject* o = backgrounds[i].Get(); o && o->activeSelf())
-            return int(i);
-    return -1;
+    return ShownIndex(backgrounds);
 }
 
 void PlayerLeaderboardItem::Start() {
