@@ -12,14 +12,12 @@ kept in sight at the bottom, and the crystals tab.
 Exits 1 when a run fails or saves no picture."""
 
 import argparse
-import json
 import os
 import shutil
-import sqlite3
 import sys
 import tempfile
 
-from arena_screenshots import NAMES, ROOT, flatten, run
+from arena_screenshots import NAMES, ROOT, seed_rows, shoot
 
 
 def profiles(pid):
@@ -52,33 +50,10 @@ def main():
     failed = False
     work = tempfile.mkdtemp(prefix="leaderboard-screens-")
     for name, script in scenes().items():
-        data = os.path.join(work, name)
-        log = os.path.join(args.out, name + ".log")
-        if run(binary, data, ["--frames", "60"], log) != 0:
-            print("leaderboard_screenshots: the first run of %s failed (%s)" % (name, log), file=sys.stderr)
-            failed = True
-            continue
-        with open(os.path.join(data, "GameServices", "LocalPlayer.json")) as f:
-            pid = json.load(f)["id"]
-        rows = []
-        flatten("Profile", profiles(pid), rows)
-        flatten("PlayerBanned", {"player02": True, "player07": True}, rows)
-        db = sqlite3.connect(os.path.join(data, "cloud", "cloud.db"))
-        db.executemany("INSERT OR REPLACE INTO nodes (path, value) VALUES (?, ?)", rows)
-        db.commit()
-        db.close()
-        picture = os.path.join(args.out, name + ".png")
-        if os.path.exists(picture):
-            os.remove(picture)
-        script_file = os.path.join(data, "screens.script")
-        with open(script_file, "w") as f:
-            f.write("\n".join(json.dumps(step) for step in script) + "\n")
-        extra = ["--board", "BoardLeaderboard", "--script", script_file, "--screenshot", picture]
-        if run(binary, data, extra, log) != 0 or not os.path.exists(picture):
-            print("leaderboard_screenshots: %s saved no picture (%s)" % (name, log), file=sys.stderr)
-            failed = True
-            continue
-        print(picture)
+        failed |= not shoot(binary, args.out, work, name, "BoardLeaderboard", "leaderboard_screenshots",
+                            lambda pid: seed_rows("Profile", profiles(pid)) +
+                            seed_rows("PlayerBanned", {"player02": True, "player07": True}),
+                            lambda pid, script=script: script)
     shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0
 
