@@ -174,6 +174,24 @@ TEST_F(BoardLeaderboardTest, AnAdminSeesBanButtonsAndARefusedBanIsSaid) {
     EXPECT_TRUE(Peek(CloudPath::Literal("PlayerBanned").Child("p2")).is_null());
 }
 
+TEST_F(BoardLeaderboardTest, OddRecordsAreRepairedOrLeftOutAndTheListStillShows) {
+    Publish(3, 0);
+    ASSERT_TRUE(Seed(Profile::PathOf("text"), {{"id", "text"}, {"playerName", "T"}, {"gems", "lots"}}));
+    ASSERT_TRUE(Seed(Profile::PathOf("huge"), {{"id", "huge"}, {"playerName", "H"}, {"gems", 9007199254740993LL}}));
+    ASSERT_TRUE(Seed(Profile::PathOf("odd"), 5));
+    ASSERT_TRUE(Seed(Profile::PathOf("vip"), {{"playerName", "V"}, {"gems", 10}, {"vipLevel", -7}}));
+    OpenMenu();
+    OpenLeaderboard();
+    std::vector<std::string> shown;
+    for (const PlayerLeaderboardItem* row : Rows("LeaderboardGems"))
+        shown.push_back(row->id + " " + row->valueText.Get()->text.substr(TextIcon::gem.size() + 1));
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"huge " + PlayerLeaderboardItem::GroupedValue(INT32_MAX), "p1 3,000",
+                                               "p2 2,000", "p3 1,000", "text 00", "vip 10"}))
+        << "a value of the wrong type keeps 0, a 64-bit one is clamped, a record without an id takes its key, and "
+           "one that is no profile is left out";
+}
+
 TEST_F(BoardLeaderboardTest, NothingPublishedOrOfflineShowsAnEmptyList) {
     OpenMenu();
     OpenLeaderboard();
