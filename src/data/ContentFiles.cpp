@@ -302,6 +302,7 @@ const std::vector<std::string_view>& ContentFiles::CodeTextKeys() {
         "notice_backupSuccess",
         "notice_banned",
         "notice_canNotConnectToServer",
+        "notice_claimRewardTopTournament",
         "notice_confirmBackup",
         "notice_confirmRecover",
         "notice_confirmWatchAds",

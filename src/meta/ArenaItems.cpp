@@ -7,6 +7,7 @@
 #include "meta/ArenaRankUI.h"
 #include "meta/ArenaUi.h"
 #include "meta/BoardProfilePlayer.h"
+#include "meta/RankedRow.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -20,8 +21,13 @@
 namespace lw {
 namespace {
 
-// The avatar sprite of a hero in a skin; none for a hero this build lacks.
-const std::string* ArenaItemsAvatar(HeroID hero, int skin) {
+RectTransform* ArenaItemsRect(GameObject* o) {
+    return o ? o->GetComponent<RectTransform>() : nullptr;
+}
+
+} // namespace
+
+const std::string* ArenaHeroAvatar(HeroID hero, int skin) {
     const HeroDatabase* definition = ResourcesData::GetHeroDatabase(hero);
     if (!definition || definition->avatars.empty())
         return nullptr;
@@ -30,28 +36,13 @@ const std::string* ArenaItemsAvatar(HeroID hero, int skin) {
     return &definition->avatars[size_t(skin)];
 }
 
-RectTransform* ArenaItemsRect(GameObject* o) {
-    return o ? o->GetComponent<RectTransform>() : nullptr;
-}
-
-} // namespace
-
 float ArenaRowY(int slot, float rowHeight, float spacing) {
     return -(rowHeight * 0.5f + (spacing + rowHeight) * float(slot));
 }
 
 void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& entry, int slot, float rowHeight,
                             float spacing) {
-    const bool medal = position >= 1 && position <= 3;
-    if (ImageUI* icon = rankIcon.Get()) {
-        icon->gameObject()->SetActive(medal);
-        if (medal)
-            icon->SetIndex(position - 1);
-    }
-    if (Text* t = rankText.Get()) {
-        t->gameObject()->SetActive(!medal);
-        t->text = std::to_string(position);
-    }
+    ShowRankedPosition(rankIcon, rankText, position);
     if (rankPlusObjs.size() > 0)
         ArenaShow(rankPlusObjs[0], marker > 0);
     if (rankPlusObjs.size() > 1)
@@ -62,77 +53,26 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
     ArenaSetText(timeText,
                  Extensions::GetDisplay(std::chrono::nanoseconds(std::max<int64_t>(0, entry.timeTicks) * 100)));
 
-    for (size_t k = 0; k < herosUsedItems.size(); ++k) {
-        ImageSprite* slotImage = herosUsedItems[k].Get();
-        if (!slotImage)
-            continue;
-        const std::string* sprite =
-            k < entry.heroes.size() ? ArenaItemsAvatar(entry.heroes[k].first, entry.heroes[k].second) : nullptr;
-        slotImage->gameObject()->SetActive(sprite != nullptr);
-        if (sprite)
-            slotImage->Setup(*sprite);
-    }
+    ShowRankedHeroes(herosUsedItems, entry.heroes);
 
     id = entry.id;
-    const std::optional<std::string> own = GameDatas::playerID();
-    mine = !id.empty() && own && id == *own;
-    ArenaShow(borderMineObj, mine);
-    const int background = medal ? position : (mine ? 0 : 4);
-    for (size_t i = 0; i < backgrounds.size(); ++i)
-        ArenaShow(backgrounds[i], int(i) == background);
-
-    if (ProfileAvatar* a = avatar.Get())
-        a->SetNational(entry.countryCode);
-    if (GameObjectRenderer* vip = vipIcon.Get(); vip && m_vipShown != entry.vipLevel) {
-        const VIPDatabase* level = entry.vipLevel >= 0 ? ResourcesData::GetVIPDatabase(entry.vipLevel) : nullptr;
-        vip->SetTemplate(level ? std::string_view(level->preview) : std::string_view());
-        m_vipShown = entry.vipLevel;
-    }
+    mine = ShowRankedOwner(id, position, borderMineObj, backgrounds);
+    ShowRankedBadges(avatar, vipIcon, entry.countryCode, entry.vipLevel, m_vipShown);
 
     size = rowHeight;
     index = slot;
     localY = ArenaRowY(slot, rowHeight, spacing);
-    m_pinned = false;
-    m_placed = false;
-    Place(localY, false);
+    m_pin.Reset();
+    OwnRowPin::Place(gameObject(), localY, false);
 }
 
 int ArenaPlayerItem::backgroundShown() const {
-    for (size_t i = 0; i < backgrounds.size(); ++i)
-        if (GameObject* o = backgrounds[i].Get(); o && o->activeSelf())
-            return int(i);
-    return -1;
-}
-
-void ArenaPlayerItem::Place(float y, bool last) {
-    if (RectTransform* rect = ArenaItemsRect(gameObject()))
-        rect->anchoredPosition.y = y;
-    if (last)
-        gameObject()->SetAsLastSibling();
+    return ShownIndex(backgrounds);
 }
 
 void ArenaPlayerItem::LateUpdate() {
-    if (!mine)
-        return;
-    GameObject* content = gameObject()->parent();
-    RectTransform* contentRect = ArenaItemsRect(content);
-    RectTransform* viewport = ArenaItemsRect(content ? content->parent() : nullptr);
-    if (!contentRect || !viewport)
-        return;
-    const float contentY = contentRect->anchoredPosition.y;
-    if (m_placed && contentY == m_contentY)
-        return;
-    m_placed = true;
-    m_contentY = contentY;
-    const float height = viewport->rect().height;
-    const float y = localY + contentY;
-    if (y > -size * 0.5f || y < size * 0.5f - height) {
-        m_pinned = true;
-        Place(std::clamp(y, size * 0.5f - height, -size * 0.5f) - contentY, true);
-    } else {
-        m_pinned = false;
-        Place(localY, false);
-    }
+    if (mine)
+        m_pin.Follow(gameObject(), localY, size);
 }
 
 void ArenaPlayerItem::ShowProfile() {

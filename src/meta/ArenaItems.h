@@ -28,6 +28,7 @@
 // Frame loop only.
 
 #include "meta/ArenaBoardSource.h"
+#include "meta/OwnRowPin.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
@@ -65,7 +66,7 @@ public:
     void Setup(int position, int marker, const ArenaBoardEntry& entry, int slot, float rowHeight, float spacing);
     void ShowProfile();
     // Whether the row is held at an edge of the viewport now.
-    bool pinned() const { return m_pinned; }
+    bool pinned() const { return m_pin.pinned(); }
     // The background shown, or -1.
     int backgroundShown() const;
 
@@ -86,11 +87,7 @@ public:
     }
 
 private:
-    void Place(float y, bool last);
-
-    bool m_pinned = false;
-    float m_contentY = 0;
-    bool m_placed = false;
+    OwnRowPin m_pin;
     int m_vipShown = -2;
 };
 
@@ -108,6 +105,10 @@ public:
             .Field("downObj", &ArenaBarrierItem::downObj);
     }
 };
+
+// The avatar sprite of a hero in a skin (a skin beyond the hero's avatars
+// gives its first); none for a hero this build lacks.
+const std::string* ArenaHeroAvatar(HeroID hero, int skin);
 
 // The local y of list slot `slot` for rows of height h, `spacing` apart.
 float ArenaRowY(int slot, float rowHeight, float spacing);

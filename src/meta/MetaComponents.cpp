@@ -17,12 +17,15 @@
 #include "meta/BoardGiftCode.h"
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardLanguage.h"
+#include "meta/BoardLeaderboard.h"
+#include "meta/BoardNoticeRewardTournament.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
 #include "meta/BoardRate.h"
 #include "meta/BoardRateStore.h"
 #include "meta/BoardRemoveAds.h"
 #include "meta/BoardRewardArena.h"
+#include "meta/BoardRewardTournament.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
 #include "meta/BoardTower.h"
@@ -31,6 +34,7 @@
 #include "meta/HeroBoardComponents.h"
 #include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
+#include "meta/PlayerLeaderboardItem.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
@@ -221,6 +225,25 @@ void RegisterMetaComponents() {
     AddPopupPart("shell/BoardInformationArena", "BoardInformationArena");
     BoardTower::Register();
     BoardHeroEquipment::Register();
+
+    // The leaderboards of the settings menu.
+    ComponentRegistry::Register<BoardLeaderboard>("BoardLeaderboard");
+    ComponentRegistry::Register<LeaderboardGenerator>("LeaderboardGenerator");
+    ComponentRegistry::Register<PlayerLeaderboardItem>("PlayerLeaderboardItem");
+    UIMethods::Register<BoardLeaderboard>("SetTab", &BoardLeaderboard::SetTab);
+    UIMethods::Register<BoardLeaderboard>("Close", &BoardLeaderboard::Close);
+    UIMethods::Register<PlayerLeaderboardItem>("ShowProfile", &PlayerLeaderboardItem::ShowProfile);
+    UIMethods::Register<PlayerLeaderboardItem>("Ban", &PlayerLeaderboardItem::Ban);
+    AddMenuPart("Canvas/Boards", "shell/BoardLeaderboard", BoardLeaderboard::kName, false);
+
+    // The tournaments' reward table and the notice after a claim.
+    ComponentRegistry::Register<BoardNoticeRewardTournament>("BoardNoticeRewardTournament");
+    UIMethods::Register<BoardNoticeRewardTournament>("Close", &BoardNoticeRewardTournament::Close);
+    AddPopupPart("shell/BoardNoticeRewardTournament", BoardNoticeRewardTournament::kName);
+    ComponentRegistry::Register<BoardRewardTournament>("BoardRewardTournament");
+    ComponentRegistry::Register<TournamentRewardItem>("TournamentRewardItem");
+    UIMethods::Register<BoardRewardTournament>("Close", &BoardRewardTournament::Close);
+    AddPopupPart("shell/BoardRewardTournament", BoardRewardTournament::kName);
 }
 
 void InstallMetaServices(bool developerBuild) {

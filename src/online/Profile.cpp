@@ -6,6 +6,8 @@
 #include "data/PetDatabase.h"
 #include "data/ResourcesData.h"
 #include "data/TowerDatabase.h"
+#include "online/AccountAPI.h"
+#include "online/GameCloudQueries.h"
 #include "online/PlayerKey.h"
 #include "platform/JsonReader.h"
 #include "platform/Log.h"
@@ -233,6 +235,44 @@ void Profile::GetProfile(std::string_view id, std::function<void(std::optional<P
             callback(std::move(profile));
         },
         std::move(token));
+}
+
+void Profile::GetTopProfiles(LeaderboardType type, std::function<void(std::optional<std::vector<Profile>>)> callback,
+                             CancelToken token) {
+    GameLayout::ShowProcess(true);
+    CloudDatabaseManager::DownloadQuery(
+        GameCloudQueries::TopProfiles(type), [callback = std::move(callback), token](const CloudSnapshot* snapshot) {
+            GameLayout::ShowProcess(false);
+            if (!callback || token.Cancelled())
+                return;
+            if (!snapshot || !snapshot->ok)
+                return callback(std::nullopt);
+            std::vector<Profile> profiles;
+            for (const auto& [key, value] : snapshot->children) {
+                const std::string place = std::string(dataPath) + key;
+                std::optional<Profile> profile = FromJson(value, place);
+                if (!profile) {
+                    LW_LOG_WARN(place + ": not a profile; left out of the top list");
+                    continue;
+                }
+                if (profile->id.empty())
+                    profile->id = key;
+                profiles.push_back(std::move(*profile));
+            }
+            if (profiles.empty())
+                return callback(std::move(profiles));
+            AccountAPI::GetListBanned(
+                [callback, profiles = std::move(profiles)](std::optional<std::vector<std::string>> banned) mutable {
+                    if (!banned)
+                        return callback(std::nullopt);
+                    std::erase_if(profiles, [&](const Profile& p) {
+                        const std::optional<std::string> key = PlayerKey::FromId(p.id);
+                        return std::find(banned->begin(), banned->end(), key.value_or(p.id)) != banned->end();
+                    });
+                    callback(std::move(profiles));
+                },
+                token);
+        });
 }
 
 void Profile::DeleteProfile(std::string_view id, std::function<void(bool)> callback, CancelToken token) {

@@ -20,9 +20,18 @@
 //   empty or unusable id answers false (or none) at once, without a call.
 //   GetProfile answers none when nothing is stored, the record is unusable
 //   or names another id, or the read failed.
+// - GetTopProfiles(type): the GameCloudQueries::kTopCount published profiles
+//   with the highest value of the tab's field, unsorted, banned players
+//   left out; an empty list when nothing is stored (the ban list is then
+//   not read), none when the query or the ban list could not be read.
+//   Records that do not parse are skipped with a log line naming their
+//   path; a record without an id takes its key. The overlay goes when the
+//   call ends, also when the token was cancelled meanwhile (the callback is
+//   then dropped).
 // Frame loop only.
 
 #include "data/HeroID.h"
+#include "data/LeaderboardType.h"
 #include "data/PetID.h"
 #include "data/TowerID.h"
 #include "online/CancelScope.h"
@@ -95,6 +104,8 @@ struct Profile {
                             CancelToken token = CancelScope::Scene());
     static void GetProfile(std::string_view id, std::function<void(std::optional<Profile>)> callback,
                            CancelToken token = CancelScope::Scene());
+    static void GetTopProfiles(LeaderboardType type, std::function<void(std::optional<std::vector<Profile>>)> callback,
+                               CancelToken token = CancelScope::Scene());
     static void DeleteProfile(std::string_view id, std::function<void(bool)> callback,
                               CancelToken token = CancelScope::Scene());
 };

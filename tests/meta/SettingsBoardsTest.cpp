@@ -165,8 +165,7 @@ TEST_F(SettingsBoardsTest, TheSettingsDoorsOpenTheirBoardsByName) {
         // Not signed in: the profile board asks first.
         {"Profile", "BoardProfile", "notice_signIn", ""},
         {"GiftCode", "BoardGiftCode", nullptr, ""},
-        // A board that this menu does not hold (yet): the registry says so.
-        {"Leaderboard", nullptr, "comingSoon", ""},
+        {"Leaderboard", "BoardLeaderboard", nullptr, ""},
         {"Privacy", nullptr, nullptr, Link::linkPrivacy()},
         {"Social", nullptr, nullptr, Link::fanpageSocial()},
     };

@@ -119,6 +119,42 @@ def run(binary, data, extra, log):
         return subprocess.run(cmd, stdout=out, stderr=subprocess.STDOUT, timeout=300, env=env).returncode
 
 
+def seed_rows(prefix, tree):
+    rows = []
+    flatten(prefix, tree, rows)
+    return rows
+
+
+def shoot(binary, out, work, name, board, tool, rows_of, script_of):
+    """One screen in a fresh data folder: a first run makes the player and the
+    local store, rows_of(player id) goes into the store, and a second run
+    opens `board`, plays script_of(player id) and saves the picture. False
+    (and a line on stderr) when a run fails or saves no picture."""
+    data = os.path.join(work, name)
+    log = os.path.join(out, name + ".log")
+    if run(binary, data, ["--frames", "60"], log) != 0:
+        print("%s: the first run of %s failed (%s)" % (tool, name, log), file=sys.stderr)
+        return False
+    with open(os.path.join(data, "GameServices", "LocalPlayer.json")) as f:
+        pid = json.load(f)["id"]
+    db = sqlite3.connect(os.path.join(data, "cloud", "cloud.db"))
+    db.executemany("INSERT OR REPLACE INTO nodes (path, value) VALUES (?, ?)", rows_of(pid))
+    db.commit()
+    db.close()
+    picture = os.path.join(out, name + ".png")
+    if os.path.exists(picture):
+        os.remove(picture)
+    script_file = os.path.join(data, "screens.script")
+    with open(script_file, "w") as f:
+        f.write("\n".join(json.dumps(step) for step in script_of(pid)) + "\n")
+    extra = ["--board", board, "--script", script_file, "--screenshot", picture]
+    if run(binary, data, extra, log) != 0 or not os.path.exists(picture):
+        print("%s: %s saved no picture (%s)" % (tool, name, log), file=sys.stderr)
+        return False
+    print(picture)
+    return True
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -132,33 +168,9 @@ def main():
     work = tempfile.mkdtemp(prefix="arena-screens-")
     now = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
     for name in scenes(now, "x"):
-        data = os.path.join(work, name)
-        log = os.path.join(args.out, name + ".log")
-        if run(binary, data, ["--frames", "60"], log) != 0:
-            print("arena_screenshots: the first run of %s failed (%s)" % (name, log), file=sys.stderr)
-            failed = True
-            continue
-        with open(os.path.join(data, "GameServices", "LocalPlayer.json")) as f:
-            pid = json.load(f)["id"]
-        tree, script = scenes(now, pid)[name]
-        rows = []
-        flatten("ArenaVer3", tree, rows)
-        db = sqlite3.connect(os.path.join(data, "cloud", "cloud.db"))
-        db.executemany("INSERT OR REPLACE INTO nodes (path, value) VALUES (?, ?)", rows)
-        db.commit()
-        db.close()
-        picture = os.path.join(args.out, name + ".png")
-        if os.path.exists(picture):
-            os.remove(picture)
-        script_file = os.path.join(data, "screens.script")
-        with open(script_file, "w") as f:
-            f.write("\n".join(json.dumps(step) for step in script) + "\n")
-        extra = ["--board", "BoardArena", "--script", script_file, "--screenshot", picture]
-        if run(binary, data, extra, log) != 0 or not os.path.exists(picture):
-            print("arena_screenshots: %s saved no picture (%s)" % (name, log), file=sys.stderr)
-            failed = True
-            continue
-        print(picture)
+        failed |= not shoot(binary, args.out, work, name, "BoardArena", "arena_screenshots",
+                            lambda pid, name=name: seed_rows("ArenaVer3", scenes(now, pid)[name][0]),
+                            lambda pid, name=name: scenes(now, pid)[name][1])
     shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0
 
