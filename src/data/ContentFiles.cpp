@@ -140,17 +140,20 @@ void CheckPacks(const std::string& file, std::vector<ContentFault>& faults) {
 } // namespace
 
 void ContentFiles::CheckTemplates(std::vector<ContentFault>& faults) {
-    for (const std::string& file : Assets::List("templates", ".json")) {
-        if (std::optional<TemplateError> e = Templates::Check(TemplateName(file))) {
-            // The checker's message begins with the file it names.
-            std::string message = e->message;
-            if (message.rfind(file, 0) == 0)
-                message = message.substr(file.size());
-            if (!message.empty() && message[0] == ':')
-                message = message.substr(1);
-            std::string_view trimmed = Trim(message);
-            faults.push_back({file, "", std::string(trimmed.empty() ? "cannot be read" : trimmed)});
-        }
+    for (const std::string& file : Assets::List("templates", ".json"))
+        CheckTemplate(file, faults);
+}
+
+void ContentFiles::CheckTemplate(const std::string& file, std::vector<ContentFault>& faults) {
+    if (std::optional<TemplateError> e = Templates::Check(TemplateName(file))) {
+        // The checker's message begins with the file it names.
+        std::string message = e->message;
+        if (message.rfind(file, 0) == 0)
+            message = message.substr(file.size());
+        if (!message.empty() && message[0] == ':')
+            message = message.substr(1);
+        std::string_view trimmed = Trim(message);
+        faults.push_back({file, "", std::string(trimmed.empty() ? "cannot be read" : trimmed)});
     }
 }
 

@@ -11,6 +11,8 @@
 //   wrong kind, or a handle path that names no object of the tree is a
 //   fault. The component types must be registered first (the game's
 //   registration functions); a type the binary does not know is a fault.
+//   CheckTemplate does the same for one file of templates/ (its path as
+//   Assets::List gives it).
 // - ReadSheets reads the localisation asset and its sheets as the game
 //   does; a row without a text for a language, a key twice in one sheet or
 //   a default language that no sheet has is a fault.
@@ -52,6 +54,7 @@ struct TextKeyUse {
 class ContentFiles {
 public:
     static void CheckTemplates(std::vector<ContentFault>& faults);
+    static void CheckTemplate(const std::string& file, std::vector<ContentFault>& faults);
     static void CheckAudio(std::vector<ContentFault>& faults);
     static void CheckSettings(std::vector<ContentFault>& faults);
     static void CheckSkeletons(std::vector<ContentFault>& faults);

@@ -68,7 +68,11 @@ TEST_F(ContentCheckTemplatesTest, EveryTruncatedTemplateIsAFaultOfItsFile) {
     for (const std::string& file : files) {
         std::string text = ReadFileText(dir / file);
         std::ofstream(dir / file, std::ios::binary) << text.substr(0, text.size() / 2);
-        if (!Names(CheckTemplates(), file, "")) {
+        // The file alone: every other file is checked whole by the test above.
+        Templates::ClearCache();
+        std::vector<ContentFault> faults;
+        ContentFiles::CheckTemplate(file, faults);
+        if (!Names(faults, file, "")) {
             ADD_FAILURE() << file << " cut in half passes the check";
             ++missed;
         }
