@@ -28,22 +28,7 @@ void SnowBall::SetTarget(GameObject* target, uint32_t layer, float life, const D
 }
 
 void SnowBall::SetTarget(GameObject* target) {
-    PathMovement* road = target ? target->GetComponent<PathMovement>() : nullptr;
-    PathMovement* mover = pathMovement.Get();
-    if (!road || !mover) {
-        DestroyBall();
-        return;
-    }
-    RoadRoll::Start(*this, *mover, *road, kAhead);
-    Handle<SnowBall> self(this);
-    if (m_timer)
-        CancelInvoke(m_timer);
-    m_timer = Invoke(
-        [self] {
-            if (SnowBall* ball = self.Get())
-                ball->DestroyBall();
-        },
-        timeLife);
+    RoadRoll::Launch<&SnowBall::DestroyBall, &SnowBall::DestroyBall>(*this, target, kAhead, m_timer);
 }
 
 void SnowBall::OnStep(Vector3 next) {

@@ -23,22 +23,7 @@ void Tornado::Start() {
 
 void Tornado::SetTarget(GameObject* target) {
     activate = true;
-    PathMovement* road = target ? target->GetComponent<PathMovement>() : nullptr;
-    PathMovement* mover = pathMovement.Get();
-    if (!road || !mover) {
-        DestroyBall();
-        return;
-    }
-    RoadRoll::Start(*this, *mover, *road, kAhead);
-    Handle<Tornado> self(this);
-    if (m_timer)
-        CancelInvoke(m_timer);
-    m_timer = Invoke(
-        [self] {
-            if (Tornado* t = self.Get())
-                t->End();
-        },
-        timeLife);
+    RoadRoll::Launch<&Tornado::DestroyBall, &Tornado::End>(*this, target, kAhead, m_timer);
 }
 
 void Tornado::OnStep(Vector3 next) {
