@@ -251,16 +251,24 @@ protected:
         ResourcesData::Install(std::move(res));
     }
 
-    // Installs a kit hero alone in the lineup on stage 4 (stages 2 and 3 fix
-    // theirs to Andor), with `data` filled with the fixture's common stats.
-    template <class Data>
-    void InstallKit(HeroID id, const std::string& name, std::unique_ptr<Data> data, std::vector<int> intrinsics = {}) {
+    // The definition of kit `id` as the kit fixtures install it: the shipped
+    // template Hero_<name>, its avatar and skill icon by name, `maxSkill`
+    // skill levels and the intrinsics open at levels 3, 8 and 15.
+    static std::unique_ptr<HeroDatabase> KitDefinition(HeroID id, const std::string& name, int maxSkill = 2) {
         std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(id);
         hero->sources = {"Hero_" + name};
         hero->avatars = {"hero_" + name + "_avatar0"};
         hero->iconMainSkill = "hero_" + name + "_main";
-        hero->maxSkill = 2;
+        hero->maxSkill = maxSkill;
         hero->levelToUnlockIntrinsic = {3, 8, 15};
+        return hero;
+    }
+
+    // Installs a kit hero alone in the lineup on stage 4 (stages 2 and 3 fix
+    // theirs to Andor), with `data` filled with the fixture's common stats.
+    template <class Data>
+    void InstallKit(HeroID id, const std::string& name, std::unique_ptr<Data> data, std::vector<int> intrinsics = {}) {
+        std::unique_ptr<HeroDatabase> hero = KitDefinition(id, name);
         data->maxHp = 1000;
         data->speedMovement = 2;
         data->range = 0.6f;

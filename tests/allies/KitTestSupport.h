@@ -24,13 +24,8 @@ protected:
     void StartKit(HeroID id, const std::string& key, const std::function<void(Data&)>& set,
                   const std::vector<int>& intrinsics) {
         Install({}, {{0, 0}, {2, -3}}, {-6, 0}, {}, [&](ResourcesData& res) {
-            std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(id);
-            hero->sources = {"Hero_" + key};
-            hero->avatars = {"hero_" + key + "_avatar0"};
-            hero->iconMainSkill = "hero_" + key + "_main";
+            std::unique_ptr<HeroDatabase> hero = KitDefinition(id, key);
             hero->voices = {"voice_" + key + "_1"};
-            hero->maxSkill = 2;
-            hero->levelToUnlockIntrinsic = {3, 8, 15};
             auto data = std::make_unique<Data>();
             data->maxHp = 1000;
             data->speedMovement = 2;

@@ -28,13 +28,8 @@ protected:
             Link(std::string("templates/") + t + ".json");
         Install({}, {{0, 0}, {2, -3}}, {-6, 0}, {}, [&](ResourcesData& res) {
             res.heroDatabases.clear();
-            std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(id);
-            hero->sources = {"Hero_" + name};
-            hero->avatars = {"hero_" + name + "_avatar0"};
-            hero->iconMainSkill = "hero_" + name + "_main";
+            std::unique_ptr<HeroDatabase> hero = KitDefinition(id, name, maxSkill);
             hero->voices = {"voice_" + name + "_1"};
-            hero->maxSkill = maxSkill;
-            hero->levelToUnlockIntrinsic = {3, 8, 15};
             hero->data = std::move(data);
             res.heroDatabases.push_back(std::move(hero));
             MapDatabase stage4 = res.mapDatabases.back();

@@ -32,12 +32,7 @@ protected:
 
     void SetUpWukong(const WukongSpec& spec = {}, std::vector<std::vector<Vector2>> outlines = {}) {
         Install({}, {{0, 0}, {2, -3}}, {-6, 0}, {}, [spec](ResourcesData& res) {
-            std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::wukong);
-            hero->sources = {"Hero_wukong"};
-            hero->avatars = {"hero_wukong_avatar0"};
-            hero->iconMainSkill = "hero_wukong_main";
-            hero->maxSkill = 2;
-            hero->levelToUnlockIntrinsic = {3, 8, 15};
+            std::unique_ptr<HeroDatabase> hero = KitDefinition(HeroID::wukong, "wukong");
             auto data = std::make_unique<WukongData>();
             data->maxHp = 1000;
             data->speedMovement = spec.speed;
