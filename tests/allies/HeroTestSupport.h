@@ -305,7 +305,8 @@ protected:
             GameObject* sources = CreateObject("Sources", nullptr, false);
             GameObject* poolObject = CreateObject("Pool", nullptr, false);
             auto* pool = poolObject->AddComponent<PoolingManager>();
-            for (const char* n : {"Hit", "CritPop", "Heal", "Shield", "Stun", "Immunity", "Reborn", "RipDie"}) {
+            for (const char* n :
+                 {"Hit", "CritPop", "HeadshotPop", "Heal", "Shield", "Stun", "Immunity", "Reborn", "Rope", "RipDie"}) {
                 GameObject* source = CreateObject(n, sources);
                 if (std::string_view(n) != "RipDie")
                     source->AddComponent<TestEffect>();

@@ -52,7 +52,9 @@ TEST(HeroKitScript, AHeroAloneComesOnUsesItsSkillAndRaisesItsUnitsOnStageFour) {
         int id;
         std::set<std::string> units;
     };
-    for (const Case& c : {Case{"dylan", 4, {"SkeletonSoldier"}}, Case{"kamui", 7, {"Roots", "Clove"}}}) {
+    // FariosArcher raises none; his bear holds the hold to the end.
+    for (const Case& c :
+         {Case{"dylan", 4, {"SkeletonSoldier"}}, Case{"kamui", 7, {"Roots", "Clove"}}, Case{"fariosArcher", 2, {}}}) {
         SCOPED_TRACE(c.hero);
         const std::string h = c.hero;
         std::vector<std::string> store = {"set-string HeroesUsed '[" + std::to_string(c.id) + "]'",
