@@ -1,6 +1,5 @@
 #include "towers/projectiles/ProjectileTestSupport.h"
 
-#include "shell/TargetMove.h"
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 
 namespace lw::test {
@@ -16,9 +15,8 @@ protected:
     SkillArrowTest() {
         g_skillHits = 0;
         GameObject* o = CreateObject("SkillArrow", sources);
-        o->AddComponent<TargetMove>()->speed = 10;
-        o->AddComponent<PointerMove>()->speed = 10;
         auto* arrow = o->AddComponent<ArrowFariosArcherSkill>();
+        arrow->speed = 10;
         arrow->effectFire = "Hit";
         arrow->effectCollision = "Immunity";
         source = o;
