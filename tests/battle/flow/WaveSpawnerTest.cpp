@@ -154,6 +154,31 @@ TEST_F(WaveFlowTest, EarlyCallsByTapPayTheirGold) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// An indicator on the HUD's top border: its preview opens below it, so the
+// second tap still reaches the indicator and calls the wave.
+TEST_F(WaveFlowTest, ATopIndicatorsSecondTapCallsTheWaveBesideItsPreview) {
+    RoadDefinition down;
+    down.name = "Down";
+    down.countLand = 3;
+    down.points = {{0, 14}, {0, 0}, {0, -14}};
+    Install({{{kSitter, 1}}, {{kSitter, 1}}}, {down});
+    StartBattle();
+    driver.Step(3);
+    ASSERT_EQ(Indicators().size(), 1u);
+    Direct* top = Indicators()[0];
+    EXPECT_GT(top->transform().position().y, 1.5f) << "on the top border";
+    const std::string path = top->gameObject()->Path();
+    ASSERT_TRUE(driver.Tap(path));
+    DirectShowEnemies* preview = DirectShowEnemies::Instance();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->gameObject()->activeSelf());
+    EXPECT_LT(preview->transform().position().y, top->transform().position().y - 1) << "below, toward the middle";
+    ASSERT_TRUE(driver.Tap(path));
+    driver.Step();
+    ASSERT_EQ(Events("wave_called").size(), 1u);
+    EXPECT_EQ(Events("wave_called")[0]["by"], "player");
+}
+
 // Without a call the countdown calls the wave, without gold; a pause holds
 // the countdown and the call alike.
 TEST_F(WaveFlowTest, TheCountdownCallsTheWaveAndAPauseHoldsIt) {
