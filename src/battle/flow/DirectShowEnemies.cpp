@@ -53,8 +53,7 @@ void DirectShowEnemies::OnDestroy() {
 }
 
 void DirectShowEnemies::ForgetSelection() {
-    if (!g_selected)
-        g_selected.Reset();
+    g_selected.Reset();
 }
 
 void DirectShowEnemies::Show(Direct* selected) {

@@ -179,6 +179,18 @@ TEST_F(WaveFlowTest, ATopIndicatorsSecondTapCallsTheWaveBesideItsPreview) {
     EXPECT_EQ(Events("wave_called")[0]["by"], "player");
 }
 
+// The scene's end forgets the selected indicator, so that its handle never
+// stands for an object of a later battle (whose first tap it would make a
+// second one).
+TEST_F(WaveFlowTest, TheEndOfTheSceneForgetsTheSelectedIndicator) {
+    Start({{{kSitter, 1}}});
+    ASSERT_EQ(Indicators().size(), 1u);
+    ASSERT_TRUE(driver.Tap(Indicators()[0]->gameObject()->Path()));
+    ASSERT_NE(DirectShowEnemies::Selected(), nullptr);
+    DirectShowEnemies::ForgetSelection();
+    EXPECT_EQ(DirectShowEnemies::Selected(), nullptr);
+}
+
 // Without a call the countdown calls the wave, without gold; a pause holds
 // the countdown and the call alike.
 TEST_F(WaveFlowTest, TheCountdownCallsTheWaveAndAPauseHoldsIt) {
