@@ -4,7 +4,6 @@
 #include "allies/heroes/fariosArcher/FariosArcher_Life.h"
 #include "battle/core/Base_Affect.h"
 #include "data/FariosArcherDatabase.h"
-#include "support/AllocationCounter.h"
 #include "towers/projectiles/ProjectileComponents.h"
 #include "towers/projectiles/ProjectileSources.h"
 
@@ -232,14 +231,7 @@ TEST_F(FariosArcherFormsTest, AWarmFightWithVolleysBurstsAndHandOversAllocatesNo
         ASSERT_TRUE(driver.RunUntil([this] { return Hero() && Hero()->name == kBear; }, 60 * 40));
         driver.AdvanceSeconds(2);
     };
-    round();
-    round();
-    EventLog::SetCapture(false);
-    AllocationCounter::Begin();
-    round();
-    long allocations = AllocationCounter::End();
-    EventLog::SetCapture(true);
-    EXPECT_EQ(allocations, 0) << AllocationCounter::FirstCallPath();
+    EXPECT_TRUE(WarmRoundAllocatesNothing(round));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
