@@ -150,6 +150,7 @@ void SoldierArcher_Attack::FireVolley(GameObject* victim) {
 void SoldierArcher_Attack::FireRain(GameObject* victim) {
     const uint32_t layer = towerArcher_Attack ? towerArcher_Attack->layerTarget() : 0;
     const Vector3 at = victim->transform().position();
+    ProjectileSources::Reserve(arrowSmoothStraightSource, kRainRoom);
     RandomSource& random = Random::Game();
     for (int i = 0; i < kRainCount; ++i) {
         float dx = random.Range(-1.0f, 1.0f);

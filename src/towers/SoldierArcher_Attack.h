@@ -54,6 +54,10 @@ class SoldierArcher_Attack final : public Component {
 public:
     static constexpr int kVolleyCount = 9;
     static constexpr int kRainCount = 20;
+    // Rain arrows the pool makes room for at the first rain: a rain's arrows
+    // are out up to about 3 s (their delay, the fall, 2 s broken where they
+    // missed), so three rains a second apart are on the field at once.
+    static constexpr int kRainRoom = 3 * kRainCount;
     static constexpr float kRopeTime = 5;
     static constexpr const char* kRopeEffect = "Rope";
 

@@ -48,6 +48,7 @@
 #include "shell/PoolingManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/TimeGame.h"
+#include "support/AllocationCounter.h"
 
 #include "battle/ResetBattleState.h"
 #include "support/LogRecorder.h"
@@ -305,7 +306,8 @@ protected:
             GameObject* sources = CreateObject("Sources", nullptr, false);
             GameObject* poolObject = CreateObject("Pool", nullptr, false);
             auto* pool = poolObject->AddComponent<PoolingManager>();
-            for (const char* n : {"Hit", "CritPop", "Heal", "Shield", "Stun", "Immunity", "Reborn", "RipDie"}) {
+            for (const char* n :
+                 {"Hit", "CritPop", "HeadshotPop", "Heal", "Shield", "Stun", "Immunity", "Reborn", "Rope", "RipDie"}) {
                 GameObject* source = CreateObject(n, sources);
                 if (std::string_view(n) != "RipDie")
                     source->AddComponent<TestEffect>();
@@ -346,6 +348,25 @@ protected:
         return s ? s->skillManager.Get() : nullptr;
     }
     Vector3 HeroPos(int index = 1) const { return Hero(index)->transform().position(); }
+
+    // Runs `round` (one stretch of a fight) twice to warm the pools, then a
+    // third time under the counting allocator with the event log off (the
+    // log builds its records; a battle without it is the one that must not
+    // allocate); says how many allocations the third made, and from where
+    // the first came.
+    template <class Round>::testing::AssertionResult WarmRoundAllocatesNothing(Round&& round) {
+        round();
+        round();
+        EventLog::SetCapture(false);
+        AllocationCounter::Begin();
+        round();
+        long allocations = AllocationCounter::End();
+        EventLog::SetCapture(true);
+        if (allocations == 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << allocations << " allocations, the first from\n"
+                                             << AllocationCounter::FirstCallPath();
+    }
 
     // Steps until the hero stands at its hero point (its first walk is over).
     bool WalkIn(int index = 1) {

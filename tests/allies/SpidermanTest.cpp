@@ -3,6 +3,7 @@
 #include "allies/heroes/spiderman/Spiderman_ActiveSkill.h"
 #include "allies/heroes/spiderman/Spiderman_Attack.h"
 #include "allies/heroes/spiderman/Spiderman_Motor.h"
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/IStun.h"
 #include "data/SpidermanDatabase.h"
 #include "shell/BaseAnimate.h"
@@ -18,6 +19,23 @@ struct SpidermanSpec {
     float timeEvolutionIntrinsic1 = 3;
     int percentageIntrinsic2 = 0;
     int percentageIntrinsic3 = 0;
+};
+
+// An enemy's side of the execution, as the ordinary enemy death keeps it
+// (hp 0 without a knock-down, then the despawn), or refused as a boss does.
+class TestExecution final : public Component, public IEnemyExecution {
+public:
+    bool yields = true;
+    int asked = 0;
+
+    bool Execute() override {
+        ++asked;
+        if (!yields)
+            return false;
+        gameObject()->GetComponent<Base_Healthy>()->SetCurrentHp(0);
+        gameObject()->GetComponent<ObjectInit>()->DestroyObject();
+        return true;
+    }
 };
 
 class SpidermanTest : public HeroTest {
@@ -125,6 +143,40 @@ TEST_F(SpidermanTest, HeStrikesCloseShootsFarAndExecutesTenTimesHarder) {
             240));
         EXPECT_TRUE(played);
         EXPECT_FLOAT_EQ(Hp(foe), 100000 - c.lost);
+    }
+}
+
+// His hit is 100, so the execution strike is 1000: an enemy of less max hp
+// that yields is taken off without a blow; a boss that refuses, a target
+// that is no such enemy, and a stronger one take the tenfold hit.
+TEST_F(SpidermanTest, TheExecutionTakesOffAWeakEnemyThatYieldsAndHitsAnyOtherTenTimes) {
+    struct Case {
+        const char* name;
+        float maxHp;
+        bool enemy;
+        bool yields;
+        int asked;
+        bool executed;
+    };
+    for (const Case& c :
+         {Case{"weak enemy", 900, true, true, 1, true}, Case{"boss", 900, true, false, 1, false},
+          Case{"no enemy", 900, false, false, 0, false}, Case{"strong enemy", 1500, true, true, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        SetPrefs(MakeMemoryPrefStore());
+        SpidermanSpec spec;
+        spec.percentageIntrinsic3 = 100;
+        SetUpHero(spec, {3});
+        GameObject* foe = Foe({1.0f, 0.3f, 0}, c.maxHp);
+        TestExecution* execution = c.enemy ? foe->AddComponent<TestExecution>() : nullptr;
+        if (execution)
+            execution->yields = c.yields;
+        int knockDowns = 0;
+        foe->GetComponent<Base_Healthy>()->onKnockedDown.Add([&knockDowns] { ++knockDowns; });
+        ASSERT_TRUE(driver.RunUntil([&] { return Hp(foe) < c.maxHp; }, 240));
+        EXPECT_EQ(execution ? execution->asked : 0, c.asked);
+        EXPECT_EQ(knockDowns, c.executed ? 0 : int(Hp(foe) == 0)) << "the removal is no kill";
+        EXPECT_FLOAT_EQ(Hp(foe), c.executed ? 0 : std::max(0.0f, c.maxHp - 1000));
+        EXPECT_EQ(foe->activeSelf(), !c.executed && Hp(foe) > 0);
     }
 }
 

@@ -10,7 +10,6 @@
 #include "data/StickmenDatabase.h"
 #include "shell/BaseAnimate.h"
 #include "shell/Extensions.h"
-#include "support/AllocationCounter.h"
 
 namespace lw::test {
 namespace {
@@ -218,14 +217,7 @@ TEST_F(StickmenTest, AWarmFightWithDashesTeleportsAndShadowsAllocatesNothing) {
         }
         driver.AdvanceSeconds(6);
     };
-    round();
-    round();
-    // The log builds its records; a battle without it is the one that must not allocate.
-    EventLog::SetCapture(false);
-    AllocationCounter::Begin();
-    round();
-    long allocations = AllocationCounter::End();
-    EXPECT_EQ(allocations, 0) << AllocationCounter::FirstCallPath();
+    EXPECT_TRUE(WarmRoundAllocatesNothing(round));
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // Whole stage-4 battles with one of the newer heroes alone in the lineup, its
 // intrinsics unlocked: the hero comes on from its portrait, is dragged to the
 // road or the hold, uses its skill from its button and raises its units, as
-// the event log shows.
+// the event log shows; and the screenshot run of two of them together.
 #include "app/ScriptRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,7 +54,9 @@ TEST(HeroKitScript, AHeroAloneComesOnUsesItsSkillAndRaisesItsUnitsOnStageFour) {
         int id;
         std::set<std::string> units;
     };
-    for (const Case& c : {Case{"dylan", 4, {"SkeletonSoldier"}}, Case{"kamui", 7, {"Roots", "Clove"}}}) {
+    // FariosArcher raises none; his bear holds the hold to the end.
+    for (const Case& c :
+         {Case{"dylan", 4, {"SkeletonSoldier"}}, Case{"kamui", 7, {"Roots", "Clove"}}, Case{"fariosArcher", 2, {}}}) {
         SCOPED_TRACE(c.hero);
         const std::string h = c.hero;
         std::vector<std::string> store = {"set-string HeroesUsed '[" + std::to_string(c.id) + "]'",
@@ -81,6 +85,37 @@ TEST(HeroKitScript, AHeroAloneComesOnUsesItsSkillAndRaisesItsUnitsOnStageFour) {
         ASSERT_EQ(ends.size(), 1u);
         EXPECT_TRUE(ends[0]["victory"].get<bool>());
     }
+}
+
+// The screenshot of two heroes' skills: the four waves called by the player,
+// then Arine's ball and Bloon's rocket on the fourth wave's shieldbearers
+// before the picture is taken.
+TEST(HeroKitScript, TheTwoHeroScreenshotRunUsesBothSkillsOnTheFourthWaveBeforeItsPicture) {
+    int status = -1;
+    const char* tmp = std::getenv("LANEWARDEN_TEST_TMP");
+    const std::string picture = std::string(tmp ? tmp : "/tmp") + "/two-heroes-screenshot.png";
+    std::filesystem::remove(picture);
+    std::vector<nlohmann::json> events =
+        RunScript("two-heroes-screenshot", "--battle 4 --level normal --seed 3 --frames 4340 --screenshot " + picture,
+                  "two_heroes_screenshot.script", &status, {"set-string HeroesUsed '[3, 10]'"});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(OfType(events, "script_failed").empty());
+    std::vector<nlohmann::json> calls = OfType(events, "wave_called");
+    ASSERT_EQ(calls.size(), 4u);
+    for (const auto& c : calls)
+        EXPECT_EQ(c["by"], "player");
+    std::vector<nlohmann::json> skills = OfType(events, "hero_skill");
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0]["hero"], "arine");
+    EXPECT_EQ(skills[1]["hero"], "bloon");
+    EXPECT_GT(skills[0]["t"].get<double>(), calls[3]["t"].get<double>());
+    int shieldbearers = 0;
+    for (const auto& e : OfType(events, "enemy_spawned"))
+        shieldbearers += e["enemy"] == "enemy4";
+    for (const auto& e : OfType(events, "enemy_killed"))
+        shieldbearers -= e["enemy"] == "enemy4";
+    EXPECT_EQ(shieldbearers, 2) << "both still on the road for the picture";
+    EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 } // namespace

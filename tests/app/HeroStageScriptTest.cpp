@@ -187,9 +187,13 @@ TEST(HeroStageScript, WukongAloneFliesToHisPostTurnsIntoTheGorillaAndBack) {
     std::vector<nlohmann::json> skills = OfType(events, "hero_skill");
     ASSERT_EQ(skills.size(), 1u);
     EXPECT_EQ(skills[0]["time"], 30.0);
-    // The Gorilla spends its skill time and turns back where it stands.
+    // The Gorilla spends its skill time and turns back where it stands: at
+    // his post, or beside the enemy he holds there now that the early calls
+    // bring the waves to him.
     EXPECT_GE(spawned[2]["t"].get<double>() - spawned[1]["t"].get<double>(), 30.0);
-    EXPECT_NEAR(spawned[2]["x"].get<double>(), 2.5, 1e-3);
+    EXPECT_NEAR(spawned[2]["x"].get<double>(), 2.5, 1.0);
+    EXPECT_FALSE(OfType(events, "wave_called").empty());
+    EXPECT_EQ(OfType(events, "wave_called")[0]["by"], "player");
 }
 
 } // namespace

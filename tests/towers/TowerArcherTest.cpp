@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
+#include "support/AllocationCounter.h"
 #include "towers/SoldierArcher_Attack.h"
 #include "towers/TowerArcher_Attack.h"
 #include "towers/projectiles/Arrow.h"
@@ -173,6 +174,27 @@ TEST_F(TowerArcherTest, SkillFourRainsTwentyArrowsFromAboveAroundTheTarget) {
     driver.AdvanceSeconds(0.55);
     for (ArrowPointerStraight* a : rain)
         EXPECT_FALSE(a->waiting()) << "every delay lies within 0.5 s";
+}
+
+// Rains falling a second apart keep three of them on the field (an arrow
+// that missed lies broken for 2 s): after the first, which makes the pool's
+// room, no rain allocates, in its flights or its copies.
+TEST_F(TowerArcherTest, RainsFallingASecondApartAllocateNothingAfterTheFirst) {
+    const Shooter s = ShooterRolling({1, 0, 0}, 4, &ArcherDatabase::percentageAbility4);
+    ASSERT_NE(s.soldier, nullptr);
+    auto rains = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            s.soldier->Fire();
+            driver.AdvanceSeconds(1);
+        }
+    };
+    rains(1);
+    AllocationCounter::Begin();
+    rains(12);
+    long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0) << AllocationCounter::FirstCallPath();
+    GameObject* source = ProjectileSources::Get("ArrowPointerStraight_archer");
+    EXPECT_EQ(PoolingManager::Instance()->CountMade(source), size_t(SoldierArcher_Attack::kRainRoom));
 }
 
 // The plain arrows come from one pool: the second shot of the same object

@@ -602,6 +602,8 @@ def make_heroes(forms):
     out["hero_wukong_gorilla"] = body(GORILLA, 110, 130)
     out["hero_spiderman"] = body(look("spiderman", 0), 80, 100)
     out["hero_stickmen"] = body(look("stickmen", 0), 80, 100)
+    out["hero_fariosArcher"] = body(look("fariosArcher", 0), 80, 100)
+    out["hero_fariosArcher_bear"] = farios_bear()
     for hero, n in forms.items():
         for form in range(n):
             lk = look(hero, form)
@@ -733,6 +735,36 @@ def cowboy_dog():
     d.ellipse(68, 66, 8, 18, "#6e4424")
     d.ellipse(52, 72, 3, 4, INK, line=0, flat=True)
     d.poly([(60, 98), (84, 96), (72, 114)], "#e0454b", line=2)
+    return d
+
+
+def farios_bear():
+    """FariosArcher's bear form: a brown bear on all fours, facing right, with
+    the hooded archer riding on its back, his bow raised."""
+    d = Doc(132, 140)
+    d.group("translate(0 14)")
+    d.ellipse(64, 118, 52, 7, "#000000", line=0, flat=True, opacity=0.25)
+    fur, dark = "#8a5a34", "#6a4226"
+    for x in (30, 50, 82, 100):  # legs, the far pair darker
+        d.rect(x - 8, 88, 16, 28, dark if x in (50, 100) else fur, r=5)
+        d.rect(x - 9, 110, 18, 7, "#4a2e1a", r=3, line=1.5)
+    d.ellipse(62, 78, 46, 26, fur)
+    d.circle(22, 70, 6, fur, line=2)  # tail
+    d.path("M44 62 C56 54 76 54 86 62", "none", line=3, stroke=lighten(fur, 0.2))
+    # The head, out in front, with its round ears and muzzle.
+    d.circle(104, 66, 8, fur)
+    d.circle(104, 66, 4, "#c89a6a", line=1.5)
+    d.circle(112, 76, 17, fur)
+    d.ellipse(124, 82, 9, 7, "#c89a6a", line=2)
+    d.ellipse(130, 80, 3.5, 3, INK, line=0, flat=True)
+    d.ellipse(113, 72, 2.6, 3.4, INK, line=0, flat=True)
+    d.circle(112.2, 71, 0.9, "#ffffff", line=0, flat=True)
+    # A saddle cloth in the archer's colours, and the rider on it.
+    lk = HEROES["fariosArcher"]
+    d.path("M44 56 L80 56 L84 74 L40 74 Z", lk["outfit"])
+    d.rect(42, 70, 44, 5, lk["trim"], line=2)
+    d.end()
+    figure(d, lk, 38, 8, 0.58)
     return d
 
 

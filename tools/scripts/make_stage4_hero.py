@@ -7,7 +7,7 @@ the hero and it fights (and raises its units); its skill is dragged onto the
 road beside the hold whenever its charges allow; for `lanewarden --headless
 --battle 4 --level normal --seed 3 --script stage4_<hero>.script` after
 `lanewarden store set-string HeroesUsed '[n]'` (n the hero's number: dylan
-4, kamui 7), `store set-int HeroLevel<hero> 15` and
+4, kamui 7, fariosArcher 2), `store set-int HeroLevel<hero> 15` and
 `store set-int HeroIntrinsic<i>Unlocked<hero> 1` for i = 1 to 3.
 
 The strikes come between the rounds, once the first waves have reached the
@@ -15,6 +15,7 @@ hold.
 
     tools/scripts/make_stage4_hero.py dylan > tools/scripts/stage4_dylan.script
     tools/scripts/make_stage4_hero.py kamui > tools/scripts/stage4_kamui.script
+    tools/scripts/make_stage4_hero.py fariosArcher > tools/scripts/stage4_fariosArcher.script
 """
 import json
 import os

@@ -53,8 +53,7 @@ void DirectShowEnemies::OnDestroy() {
 }
 
 void DirectShowEnemies::ForgetSelection() {
-    if (!g_selected)
-        g_selected.Reset();
+    g_selected.Reset();
 }
 
 void DirectShowEnemies::Show(Direct* selected) {
@@ -131,15 +130,17 @@ void DirectShowEnemies::Place() {
     if (!f)
         return;
     const Vector3 p = f->transform().position();
+    // Beside a side indicator, else above or below it toward the middle: the
+    // HUD reaches only 3.6 up and down, so a top or bottom indicator lies
+    // within 5 of the middle, and a panel placed on it would take the
+    // second tap that calls the wave.
     Vector2 side{};
     if (p.x < -5)
         side = {1, 0};
     else if (p.x > 5)
         side = {-1, 0};
-    else if (p.y < -5)
-        side = {0, 1};
-    else if (p.y > 5)
-        side = {0, -1};
+    else
+        side = {0, p.y < 0 ? 1.0f : -1.0f};
     float width = 0, height = 0;
     if (RectTransform* r = m_rect.Get()) {
         Rect rect = r->rect();

@@ -9,8 +9,9 @@
 //   selected one pays its early-call bonus and calls the wave; Show with no
 //   indicator closes the preview. The selection works without a panel in
 //   the scene; only the preview itself needs one.
-// - The panel follows its indicator after every frame; a touch that ends
-//   over neither the indicator nor the panel closes it.
+// - The panel follows its indicator after every frame, beside it toward the
+//   middle of the HUD (never over it); a touch that ends over neither the
+//   indicator nor the panel closes it.
 // Frame loop only.
 
 #include "platform/Component.h"

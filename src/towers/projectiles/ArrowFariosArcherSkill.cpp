@@ -2,19 +2,11 @@
 
 #include "battle/core/IDamageable.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "shell/Extensions.h"
 #include "towers/projectiles/ProjectileAim.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 namespace lw {
-
-void ArrowFariosArcherSkill::Awake() {
-    if (!targetMove)
-        targetMove = Handle<TargetMove>(gameObject()->GetComponent<TargetMove>());
-    if (!pointerMove)
-        pointerMove = Handle<PointerMove>(gameObject()->GetComponent<PointerMove>());
-}
 
 void ArrowFariosArcherSkill::InitTo(Vector3 point) {
     Vector3 here = transform().position();
@@ -28,26 +20,47 @@ void ArrowFariosArcherSkill::InitTo(Vector3 point) {
 }
 
 void ArrowFariosArcherSkill::Fire(GameObject* target) {
-    TargetMove* move = targetMove.Get();
-    if (!target || target->IsDestroyed() || !LW_CHECK(move != nullptr)) {
+    if (!target || target->IsDestroyed()) {
         gameObject()->SetActive(false);
         return;
     }
     GameObject* aim = ProjectileAim::AimOf(target);
     m_target = ObjectHandle(target);
+    m_aim = ObjectHandle(aim);
+    m_homing = true;
     InitTo(aim->transform().position());
-    move->SetTarget(aim, [this] { OnTargetReached(); });
+    Launch(aim->transform().position());
 }
 
 void ArrowFariosArcherSkill::Fire(Vector3 point) {
-    PointerMove* move = pointerMove.Get();
-    if (!LW_CHECK(move != nullptr)) {
-        gameObject()->SetActive(false);
-        return;
-    }
     m_target.Reset();
+    m_aim.Reset();
+    m_homing = false;
     InitTo(point);
-    move->SetPoint(point, [this] { DestroyArrow(); });
+    Launch(point);
+}
+
+void ArrowFariosArcherSkill::Launch(Vector3 goal) {
+    m_goal = goal;
+    m_flight.flying = true;
+    StepFlight();
+}
+
+void ArrowFariosArcherSkill::Update() {
+    if (m_flight.Due())
+        StepFlight();
+}
+
+void ArrowFariosArcherSkill::StepFlight() {
+    if (m_homing)
+        if (const GameObject* aim = m_aim.Get())
+            m_goal = aim->transform().position();
+    if (!m_flight.Step(transform(), m_goal, speed))
+        return;
+    if (m_homing)
+        OnTargetReached();
+    else
+        DestroyArrow();
 }
 
 void ArrowFariosArcherSkill::OnTargetReached() {

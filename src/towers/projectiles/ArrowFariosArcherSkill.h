@@ -1,17 +1,20 @@
 #pragma once
 // The hero's skill arrow: it starts one unit out toward its aim with a
-// launch flash, then either homes on a target (its TargetMove) and hits it,
-// or flies straight to a point (its PointerMove) and hits nothing.
+// launch flash, then flies straight at `speed`, either homing on a target
+// (toward where it is each frame) and hitting it, or to a point, hitting
+// nothing. The flight is stepped in Update (StraightFlight): a volley
+// starts no routine and, once its pool is warm, allocates nothing.
 //
 // - InitTo(point): moves the arrow one unit from where it is toward the
 //   point (onto the point when it is at most one unit away), shows a pooled
 //   effectFire there turned with its +x toward the point, and turns the
 //   arrow's +x toward the point.
 // - Fire(target): aims at the target's Body centre (the target without
-//   one), InitTo that position, homes on it; on arrival TakeDamage(taker or
-//   the arrow, damager) on the target, onDamaged(target) when set (it is
-//   kept for later shots), then DestroyArrow(). A missing target switches
-//   the arrow off.
+//   one), InitTo that position, homes on it (on the aim also while it is
+//   switched off; on its last place once it is destroyed); on arrival
+//   TakeDamage(taker or the arrow, damager) on the target, onDamaged(target)
+//   when set (it is kept for later shots), then DestroyArrow(). A missing
+//   target switches the arrow off.
 // - Fire(point): InitTo(point) and straight to the point, then
 //   DestroyArrow(); no damage.
 // - DestroyArrow(): a pooled effectCollision at the arrow (z - 0.1), and the
@@ -24,8 +27,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Templates.h"
-#include "shell/PointerMove.h"
-#include "shell/TargetMove.h"
+#include "towers/projectiles/StraightFlight.h"
 
 #include <string>
 
@@ -36,8 +38,7 @@ public:
     // Template names of the launch flash and the end effect; empty for none.
     std::string effectFire;
     std::string effectCollision;
-    Handle<TargetMove> targetMove;
-    Handle<PointerMove> pointerMove;
+    float speed = 1;
     Damager damager;
     Damager::Callback onDamaged;
 
@@ -49,21 +50,29 @@ public:
     Component* taker() const override { return m_taker.Get(); }
     void taker(Component* value) override { m_taker = Handle<Component>(value); }
 
-    // Finds the movers on the same object when the template leaves them unset.
-    void Awake() override;
+    bool flying() const { return m_flight.flying; }
+
+    void Update() override;
+    void OnDisable() override { m_flight.flying = false; }
 
     static void Reflect(Fields<ArrowFariosArcherSkill>& f) {
         f.Field("effectFire", &ArrowFariosArcherSkill::effectFire)
             .Field("effectCollision", &ArrowFariosArcherSkill::effectCollision)
-            .Field("targetMove", &ArrowFariosArcherSkill::targetMove)
-            .Field("pointerMove", &ArrowFariosArcherSkill::pointerMove);
+            .Field("speed", &ArrowFariosArcherSkill::speed);
     }
 
 private:
+    void Launch(Vector3 goal);
+    void StepFlight();
     void OnTargetReached();
 
     Handle<Component> m_taker;
     ObjectHandle m_target;
+    // What a homing flight follows (the target's aim); none for a point.
+    ObjectHandle m_aim;
+    bool m_homing = false;
+    Vector3 m_goal{};
+    StraightFlight m_flight;
 };
 
 } // namespace lw

@@ -1,24 +1,34 @@
 #include "towers/projectiles/ArrowPointerStraight.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "shell/Extensions.h"
 
 namespace lw {
 
-void ArrowPointerStraight::Awake() {
-    if (!pointerMove)
-        pointerMove = Handle<PointerMove>(gameObject()->GetComponent<PointerMove>());
+void ArrowPointerStraight::Update() {
+    if (m_flight.flying) {
+        if (m_flight.Due())
+            StepFlight();
+        return;
+    }
+    ArrowPointerBase::Update();
+}
+
+void ArrowPointerStraight::OnDisable() {
+    ArrowPointerBase::OnDisable();
+    m_flight.flying = false;
 }
 
 void ArrowPointerStraight::Fly(Vector3 point) {
-    PointerMove* move = pointerMove.Get();
-    if (!LW_CHECK(move != nullptr)) {
-        OnArrived();
-        return;
-    }
     Extensions::LookAt(gameObject(), {1, 0}, point);
-    move->SetPoint(point, [this] { OnArrived(); });
+    m_goal = point;
+    m_flight.flying = true;
+    StepFlight();
+}
+
+void ArrowPointerStraight::StepFlight() {
+    if (m_flight.Step(transform(), m_goal, speed))
+        OnArrived();
 }
 
 } // namespace lw

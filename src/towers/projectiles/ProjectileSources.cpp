@@ -6,6 +6,8 @@
 #include "platform/SceneInstance.h"
 #include "shell/PoolingManager.h"
 
+#include <vector>
+
 namespace lw {
 
 ProjectileSources* ProjectileSources::Instance() {
@@ -63,6 +65,22 @@ GameObject* ProjectileSources::Spawn(std::string_view templateName, Vector3 posi
 GameObject* ProjectileSources::Spawn(std::string_view templateName, GameObject* parent, Vector3 localPosition) {
     GameObject* source = Get(templateName);
     return source ? PoolingManager::GetObjectPooled(source, parent, localPosition) : nullptr;
+}
+
+void ProjectileSources::Reserve(std::string_view templateName, size_t count) {
+    GameObject* source = Get(templateName);
+    PoolingManager* pool = PoolingManager::Instance();
+    if (!source || !pool || pool->CountMade(source) >= count)
+        return;
+    // Every waiting copy is taken too, so that the missing ones are made;
+    // all of them go back together.
+    std::vector<GameObject*> taken;
+    taken.reserve(count);
+    for (size_t i = pool->CountActive(source); i < count; ++i)
+        if (GameObject* o = PoolingManager::GetObjectPooled(source))
+            taken.push_back(o);
+    for (GameObject* o : taken)
+        o->SetActive(false);
 }
 
 } // namespace lw

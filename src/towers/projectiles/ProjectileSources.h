@@ -13,12 +13,19 @@
 // - Spawn forms take a pooled copy as the PoolingManager forms of the same
 //   arguments do; null wherever Get is null. A caller treats null as "no
 //   shot" and does nothing more.
+// - Reserve(name, count) gives the pool of `name` room for `count` copies
+//   at once: while fewer have been made, the missing ones are made now,
+//   switched on and at once off again, so that they wait in the pool (they
+//   wake, and take no other step). For shooters whose shots come in bursts
+//   (a rain, a volley): the burst that finds its room made allocates
+//   nothing. Making copies allocates; with the room made, Reserve does not.
 // - A known name is looked up without allocating. Frame loop only.
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +40,7 @@ public:
     static GameObject* Spawn(std::string_view templateName);
     static GameObject* Spawn(std::string_view templateName, Vector3 position);
     static GameObject* Spawn(std::string_view templateName, GameObject* parent, Vector3 localPosition);
+    static void Reserve(std::string_view templateName, size_t count);
 
     void Awake() override;
     void OnDestroy() override;

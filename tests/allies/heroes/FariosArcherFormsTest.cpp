@@ -7,82 +7,53 @@
 #include "towers/projectiles/ProjectileComponents.h"
 #include "towers/projectiles/ProjectileSources.h"
 
-#include <fstream>
-
 namespace lw::test {
 namespace {
 
-// FariosArcher's two forms on Andor's body, with the kit's skill, data and
-// hand-overs: the bear (Andor's blows), whose fall hands over, and the
-// on-foot form with the kit's attack, which lives 40 s.
+// FariosArcher's two shipped forms: the bear, whose fall hands over, and
+// the archer on foot, who lives 40 s, both with the kit's attack and skill.
 class FariosArcherFormsTest : public HeroTest {
 protected:
+    static constexpr const char* kBear = "Hero_fariosArcher";
+    static constexpr const char* kFoot = "Hero_fariosArcher_onFoot";
+
     FariosArcherFormsTest() {
         RegisterProjectileComponents();
-        for (const char* t : {"ArrowFariosArcherSkill_fariosArcher", "ArrowHit_archer", "Arrow_archer"})
+        for (const char* t : {kBear, kFoot, "ArrowFariosArcherSkill_fariosArcher", "ArrowHit_archer", "Arrow_archer"})
             assets().LinkFile(std::string("templates/") + t + ".json");
-        std::ifstream in(std::string(Assets::BuiltInRoot()) + "/templates/Hero_andor.json");
-        nlohmann::json andor = nlohmann::json::parse(in, nullptr, false);
-        for (bool bear : {true, false}) {
-            nlohmann::json form = andor;
-            form["name"] = bear ? "FariosBear" : "FariosFoot";
-            nlohmann::json components = nlohmann::json::array();
-            for (nlohmann::json c : andor["components"]) {
-                if (c["type"] == "Hero_Data")
-                    c["type"] = "FariosArcher_Data";
-                if (bear && c["type"] == "Ally_Destroy")
-                    c = {{"type", "FariosArcher_BearDestroy"},
-                         {"stateDie", "die"},
-                         {"sounds", {"andor_die"}},
-                         {"fariosArcherSource", "FariosFoot"}};
-                if (c["type"] == "Andor_IntroduceMap1")
-                    continue;
-                if (!bear && c["type"] == "Andor_Attack")
-                    c = {{"type", "FariosArcher_Attack"}, {"layerOpponent", 256},    {"stateNearAttack", "attack1"},
-                         {"stateFarAttack", "attack2"},   {"eventAttack", "attack"}, {"arrowSource", "Arrow_archer"}};
-                if (c["type"] == "Andor_ActiveSkill_FindTarget")
-                    c["type"] = "FariosArcher_ActiveSkill_FindTarget";
-                if (c["type"] == "Andor_ActiveSkill")
-                    c = {{"type", "FariosArcher_ActiveSkill"},
-                         {"stateSkill", "skill"},
-                         {"eventSkill", "skill"},
-                         {"arrowSource", "ArrowFariosArcherSkill_fariosArcher"}};
-                components.push_back(c);
-            }
-            if (!bear)
-                components.push_back({{"type", "FariosArcher_Life"}, {"fariosArcherBearSource", "FariosBear"}});
-            form["components"] = components;
-            assets().Write(bear ? "FariosBear" : "FariosFoot", form.dump());
-        }
     }
 
-    void SetUpFarios(int stage = 2) {
-        Install({}, {{0, 0}, {2, -3}}, {-6, 0}, {}, [](ResourcesData& res) {
-            std::unique_ptr<HeroDatabase> hero = HeroDatabase::Make(HeroID::fariosArcher);
-            hero->sources = {"FariosBear"};
-            hero->avatars = {"hero_fariosArcher_avatar0"};
-            hero->iconMainSkill = "hero_fariosArcher_main";
-            hero->maxSkill = 2;
+    // Every intrinsic rolls 100 %, so `intrinsics` (those unlocked) alone
+    // decide which play; the bleed's damage is too small to show in hp.
+    void SetUpFarios(int stage = 2, std::initializer_list<int> intrinsics = {}, float range = 0.6f) {
+        Install({}, {{0, 0}, {2, -3}}, {-6, 0}, {}, [range](ResourcesData& res) {
+            std::unique_ptr<HeroDatabase> hero = KitDefinition(HeroID::fariosArcher, "fariosArcher");
             auto data = std::make_unique<FariosArcherData>();
             data->maxHp = 1000;
             data->speedMovement = 2;
             data->damage = 100;
-            data->range = 0.6f;
+            data->range = range;
             data->rangeExtent = 0.4f;
             data->timeAttack = 1;
             data->timeReborn = 10;
             data->timeMainSkill = 2;
             data->timeLoadMainSkill = 5;
             data->damageMainSkill = 50;
+            data->percentageIntrinsic1 = 100;
+            data->percentageIntrinsic2 = 100;
+            data->percentageIntrinsic3 = 100;
+            data->damageIntrinsic3 = 0.001f;
             hero->data = std::move(data);
             res.heroDatabases.push_back(std::move(hero));
         });
+        for (int i : intrinsics)
+            ResourcesData::GetHeroDatabase(HeroID::fariosArcher)->UnlockIntrinsic(i);
         StartScene();
         ASSERT_TRUE(WalkIn());
         GameSetup::stageSelect = stage;
         HeroTable::Instance()->Setup({HeroID::fariosArcher});
         driver.Step();
-        ASSERT_EQ(Hero()->name, "FariosBear");
+        ASSERT_EQ(Hero()->name, kBear);
     }
     // Casts the volley at `count` foes inside the skill's circle: each takes
     // exactly one roping arrow, and a foe just outside none.
@@ -102,7 +73,7 @@ protected:
         EXPECT_FLOAT_EQ(Hp(outside), 1000);
     }
     // The on-foot form's attack at a foe `distance` away: at the clip's event
-    // (0.25 s into attack1, 0.3 s into attack2) the foe takes the hero hit x 3,
+    // (0.2 s into strike, 0.3 s into shoot) the foe takes the hero hit x 3,
     // or an arrow leaves for it.
     void Strike(float distance, bool melee) {
         SetUpFarios();
@@ -122,7 +93,7 @@ protected:
     // Knocks the bear down and waits for the on-foot form (bounded).
     bool BearFalls() {
         KnockDown();
-        return driver.RunUntil([this] { return Hero() && Hero()->name == "FariosFoot"; }, 60 * 3);
+        return driver.RunUntil([this] { return Hero() && Hero()->name == kFoot; }, 60 * 3);
     }
 };
 
@@ -166,7 +137,7 @@ TEST_F(FariosArcherFormsTest, OnFootItLives40SecondsThenTheBearComesBackWhole) {
     driver.AdvanceSeconds(0.4);
     EXPECT_EQ(Hero(), bear);
     EXPECT_FLOAT_EQ(Hp(bear), 1000);
-    EXPECT_EQ(Events("hero_spawned").back()["form"], "FariosBear");
+    EXPECT_EQ(Events("hero_spawned").back()["form"], kBear);
 }
 
 TEST_F(FariosArcherFormsTest, OnFootKnockedDownAt39SecondsTheSlotRevivesTheBear) {
@@ -201,6 +172,27 @@ TEST_F(FariosArcherFormsTest, OnFootAFoeAtOneTakesAnArrow) {
     Strike(1.0f, false);
 }
 
+// A far attack's burst, counted from its first hit to just before the next
+// attack's: five arrows 0.1 s apart on the first intrinsic, each its own
+// headshot and bleed.
+TEST_F(FariosArcherFormsTest, AFarAttackLoosesABurstWhoseArrowsRollTheirIntrinsicsEach) {
+    struct Case {
+        std::initializer_list<int> unlock;
+        float damage;
+        bool bleeds;
+    };
+    // Unlocks are stored, so each case opens one more.
+    for (const Case& c : {Case{{}, 100, false}, Case{{3}, 100, true}, Case{{2}, 200, true}, Case{{1}, 1000, true}}) {
+        SCOPED_TRACE(c.damage);
+        SetUpFarios(2, c.unlock, 3);
+        GameObject* foe = Foe(HeroPos() + Vector3{2, 0, 0}, 1e6f);
+        ASSERT_TRUE(driver.RunUntil([&] { return Hp(foe) < 1e6f; }, 60 * 3));
+        driver.AdvanceSeconds(0.7);
+        EXPECT_FLOAT_EQ(1e6f - Hp(foe), c.damage);
+        EXPECT_EQ(foe->GetComponent<Base_Affect>()->IsBleed(), c.bleeds);
+    }
+}
+
 TEST_F(FariosArcherFormsTest, StageThreeOfTheNormalModeDoublesHpAndDamageAndHalvesTheSkillTime) {
     SetUpFarios();
     struct Case {
@@ -223,6 +215,24 @@ TEST_F(FariosArcherFormsTest, StageThreeOfTheNormalModeDoublesHpAndDamageAndHalv
         EXPECT_FLOAT_EQ(h->timeMainSkill, c.timeMainSkill);
     }
     GameSetup::gameMode = GameMode::normal;
+}
+
+// Volleys, bursts with every intrinsic, the bear's fall and its return.
+TEST_F(FariosArcherFormsTest, AWarmFightWithVolleysBurstsAndHandOversAllocatesNothing) {
+    SetUpFarios(2, {1, 2, 3}, 3);
+    GameObject* foe = Foe(HeroPos() + Vector3{2, 0, 0}, 1e9f);
+    auto round = [&] {
+        ASSERT_TRUE(driver.RunUntil([&] { return Charges()->count() > 0; }, 60 * 10));
+        ASSERT_TRUE(Slot()->UseSkill(foe->transform().position()));
+        driver.AdvanceSeconds(2);
+        KnockDown();
+        ASSERT_TRUE(driver.RunUntil([this] { return Hero() && Hero()->name == kFoot; }, 60 * 3));
+        driver.AdvanceSeconds(6);
+        ASSERT_TRUE(driver.RunUntil([this] { return Hero() && Hero()->name == kBear; }, 60 * 40));
+        driver.AdvanceSeconds(2);
+    };
+    EXPECT_TRUE(WarmRoundAllocatesNothing(round));
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

@@ -48,9 +48,9 @@ protected:
         GameObject* o = Source(name, true);
         if constexpr (std::is_same_v<T, ArrowPointer>)
             o->AddComponent<ParabolMove>();
-        else
-            o->AddComponent<PointerMove>()->speed = 12;
         auto* arrow = o->AddComponent<T>();
+        if constexpr (std::is_same_v<T, ArrowPointerStraight>)
+            arrow->speed = 12;
         arrow->normalObj = ObjectHandle(o->Find("Body/Normal"));
         arrow->brokenObj = ObjectHandle(o->Find("Body/Broken"));
         arrow->body = ObjectHandle(o->Find("Body"));

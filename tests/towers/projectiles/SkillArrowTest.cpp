@@ -1,6 +1,5 @@
 #include "towers/projectiles/ProjectileTestSupport.h"
 
-#include "shell/TargetMove.h"
 #include "towers/projectiles/ArrowFariosArcherSkill.h"
 
 namespace lw::test {
@@ -16,9 +15,8 @@ protected:
     SkillArrowTest() {
         g_skillHits = 0;
         GameObject* o = CreateObject("SkillArrow", sources);
-        o->AddComponent<TargetMove>()->speed = 10;
-        o->AddComponent<PointerMove>()->speed = 10;
         auto* arrow = o->AddComponent<ArrowFariosArcherSkill>();
+        arrow->speed = 10;
         arrow->effectFire = "Hit";
         arrow->effectCollision = "Immunity";
         source = o;
@@ -39,6 +37,33 @@ TEST_F(SkillArrowTest, AtATargetItStartsOneUnitOutHomesAndHitsKeepingItsCallback
     EXPECT_EQ(g_skillHits, 1);
     EXPECT_TRUE(arrow->onDamaged) << "the skill arrow keeps its callback";
     EXPECT_EQ(ActiveCopies(pool, "Immunity"), 1u) << "the end effect";
+}
+
+// Homing: it follows a target that moves away and hits it there; one that
+// leaves play in flight leaves the arrow to fall where it last was, hitting
+// nobody.
+TEST_F(SkillArrowTest, ItFollowsAMovingTargetAndFallsWhereAVanishedOneWas) {
+    for (bool vanishes : {false, true}) {
+        SCOPED_TRACE(vanishes ? "vanishes" : "moves");
+        g_skillHits = 0;
+        GameObject* enemy = Spawn({.name = "enemy", .position = At(4, 0), .maxHp = 100});
+        auto* arrow = Take<ArrowFariosArcherSkill>(source, At(0, 0));
+        arrow->damager = Damager(40);
+        arrow->onDamaged = Damager::Callback::Function(&CountSkillHit);
+        arrow->Fire(enemy);
+        driver.Step(3);
+        EXPECT_TRUE(arrow->flying());
+        enemy->transform().SetPosition(At(4, 2));
+        driver.Step();
+        if (vanishes)
+            Destroy(enemy);
+        ASSERT_TRUE(driver.RunUntil([&] { return !arrow->gameObject()->activeSelf(); }, 300));
+        EXPECT_NEAR(arrow->transform().position().y, 2, 0.15f) << "on the target's last place";
+        EXPECT_EQ(g_skillHits, vanishes ? 0 : 1);
+        if (!vanishes) {
+            EXPECT_FLOAT_EQ(Hp(enemy), 60);
+        }
+    }
 }
 
 TEST_F(SkillArrowTest, AtAPointCloseByItStartsOnThePointAndDamagesNothing) {

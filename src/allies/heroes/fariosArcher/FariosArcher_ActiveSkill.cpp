@@ -77,6 +77,7 @@ Routine FariosArcher_ActiveSkill::IEVolley() {
     FariosArcher_ActiveSkill_FindTarget* finder = findTarget.Get();
     if (!finder)
         co_return;
+    ProjectileSources::Reserve(arrowSource, kArrowRoom);
     finder->Range = kRange;
     finder->FindTargets(m_targets);
     // Held by handle: a target may leave play while the volley flies.

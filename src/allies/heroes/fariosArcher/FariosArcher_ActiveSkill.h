@@ -16,8 +16,8 @@
 //   on its victim: target i gets arrow i, the rest fall harmlessly at
 //   random points of the ellipse 1.25 x (1, 0.7) around the point. The
 //   sound "fariosArcher_arrowCollision" plays once, 0.2 s after the start.
-// - The taker of every hit is this component. A warm volley allocates
-//   nothing.
+// - The taker of every hit is this component. The arrows' pool gets room
+//   for kArrowRoom at the first volley; a warm volley allocates nothing.
 
 #include "allies/heroes/Hero_ActiveSkill.h"
 #include "battle/core/Damager.h"
@@ -43,6 +43,10 @@ public:
     static constexpr int kMinArrows = 15;
     static constexpr float kArrowInterval = 0.02f;
     static constexpr float kSoundDelay = 0.2f;
+    // Skill arrows in the air at once at most, the room their pool gets at
+    // the first volley: one every 0.02 s over a flight of up to about
+    // 0.35 s (the hero's reach and the circle, at 14 a second).
+    static constexpr int kArrowRoom = 20;
 
     std::string stateSkill;
     std::string eventSkill;

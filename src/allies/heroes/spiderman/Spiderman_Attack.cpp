@@ -3,7 +3,9 @@
 #include "allies/Ally_Motor.h"
 #include "allies/heroes/Hero_Data.h"
 #include "allies/heroes/spiderman/Spiderman_Evolution.h"
+#include "battle/core/Base_Healthy.h"
 #include "battle/core/IDamageable.h"
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/IEnemyWaiting.h"
 #include "battle/core/IStun.h"
 #include "battle/state/IBattleServices.h"
@@ -151,6 +153,14 @@ void Spiderman_Attack::Strike(GameObject* t, Damager hit) {
             stun->Stun(timeStunAbility());
 }
 
+bool Spiderman_Attack::Execute(GameObject* t, float damage) {
+    const Base_Healthy* health = t->GetComponent<Base_Healthy>();
+    if (!health || health->maxHp() >= damage)
+        return false;
+    IEnemyExecution* execution = t->GetComponent<IEnemyExecution>();
+    return execution && execution->Execute();
+}
+
 void Spiderman_Attack::OnEvent(std::string_view animation, std::string_view event) {
     GameObject* t = target();
     if (event != eventAttack || !t)
@@ -163,7 +173,8 @@ void Spiderman_Attack::OnEvent(std::string_view animation, std::string_view even
     } else if (!stateIntrinsic3.empty() && animation == stateIntrinsic3) {
         Damager hit = damager();
         hit.damage *= kExecution;
-        Strike(t, hit);
+        if (!Execute(t, hit.damage))
+            Strike(t, hit);
     }
 }
 

@@ -22,8 +22,11 @@
 //     "spiderman_attack1..4";
 //   - the melee clip: the hero hit record and the stun roll, then one of
 //     "spiderman_attack1..3";
-//   - the execution clip: the hero hit record x kExecution and the stun
-//     roll; no sound.
+//   - the execution clip, no sound: a target whose maxHp is below the hero
+//     hit record x kExecution and that yields to an execution (an ordinary
+//     enemy, not a boss: IEnemyExecution) is taken off at once, without
+//     reward, one less in the enemy count and logged killed by "execution";
+//     any other target takes that tenfold hit and the stun roll.
 // - ResetTarget (a move order, the despawn) also cuts track 1.
 
 #include "allies/heroes/Hero_Attack.h"
@@ -78,6 +81,8 @@ private:
     void OnEvent(std::string_view animation, std::string_view event);
     void FireSilk(GameObject* target);
     void Strike(GameObject* target, Damager hit);
+    // The execution's removal; false when the target does not yield to it.
+    static bool Execute(GameObject* target, float damage);
     Routine IEBeside(ObjectHandle target);
 
     RoutineHandle m_beside{};
