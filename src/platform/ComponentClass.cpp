@@ -19,10 +19,27 @@ ComponentClassTables& TheComponentClassTables() {
 
 } // namespace
 
+// Every class's table has a slot for every id given out, so that a first
+// ask of a pair during play writes a slot and never grows a table: tables
+// grow only here, when a type is first named, in steps of kTableStep.
+constexpr size_t kTableStep = 64;
+
+size_t TableSizeFor(size_t idCount) {
+    return (idCount + kTableStep - 1) / kTableStep * kTableStep;
+}
+
 TypeId detail::TypeIdFor(const std::type_info& type) {
-    auto& ids = TheComponentClassTables().ids;
-    auto [it, added] = ids.try_emplace(std::type_index(type), TypeId(ids.size()));
+    ComponentClassTables& tables = TheComponentClassTables();
+    auto [it, added] = tables.ids.try_emplace(std::type_index(type), TypeId(tables.ids.size()));
+    if (added)
+        for (auto& [_, cls] : tables.classes)
+            cls->Cover(tables.ids.size());
     return it->second;
+}
+
+void ComponentClass::Cover(size_t idCount) {
+    if (m_offsets.size() < idCount)
+        m_offsets.resize(TableSizeFor(idCount), kUnknown);
 }
 
 ComponentClass& ComponentClass::For(const std::type_info& concrete) {
@@ -33,13 +50,12 @@ ComponentClass& ComponentClass::For(const std::type_info& concrete) {
                  .emplace(std::type_index(concrete),
                           std::unique_ptr<ComponentClass>(new ComponentClass(detail::TypeIdFor(concrete))))
                  .first;
+    it->second->Cover(TheComponentClassTables().ids.size());
     return *it->second;
 }
 
 void ComponentClass::Learn(TypeId t, std::ptrdiff_t offset) {
-    if (t >= m_offsets.size())
-        // Room for the types not asked yet too, so that later first asks rarely grow the table.
-        m_offsets.resize(size_t(t) + 32, kUnknown);
+    Cover(size_t(t) + 1);
     m_offsets[t] = offset;
 }
 

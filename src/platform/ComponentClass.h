@@ -8,7 +8,9 @@
 // sets on the component when it is added. The record answers "can this
 // component be seen as T, and where is its T part?" from a table indexed by
 // T's id: the first ask of a pair casts one live component and remembers
-// the offset (fixed for a concrete class); later asks read the table.
+// the offset (fixed for a concrete class); later asks read the table. The
+// tables grow only when a type is first named, never on a first ask, so a
+// warm frame asking a new pair allocates nothing.
 //
 // The records live for the process and are used from the main thread only.
 
@@ -65,6 +67,9 @@ private:
 
     explicit ComponentClass(TypeId id) : m_id(id) {}
     void Learn(TypeId t, std::ptrdiff_t offset);
+    // Makes room in the table for ids 0 to idCount - 1.
+    void Cover(size_t idCount);
+    friend TypeId detail::TypeIdFor(const std::type_info& type);
 
     TypeId m_id;
     std::vector<std::ptrdiff_t> m_offsets; // by asked type id
