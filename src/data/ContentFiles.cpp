@@ -327,6 +327,7 @@ const std::vector<std::string_view>& ContentFiles::CodeTextKeys() {
         "notice_requireCompleteStage",
         "notice_requireStarForWorld",
         "notice_rewardArena",
+        "notice_rewardVip",
         "notice_signIn",
         "notice_summaryArena",
         "notice_unlockAtLevel",

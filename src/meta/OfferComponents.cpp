@@ -7,7 +7,9 @@
 #include "meta/BoardSaleButton.h"
 #include "meta/BoardSaleEquipment.h"
 #include "meta/BoardSaleHeroRandom.h"
+#include "meta/BoardVIPs.h"
 #include "meta/ButtonItemPromotion.h"
+#include "meta/ButtonVIPsNotice.h"
 #include "meta/MenuOfferLinks.h"
 #include "meta/SaleOfferBoards.h"
 #include "platform/Templates.h"
@@ -62,6 +64,22 @@ void RegisterOfferComponents() {
     AddMenuPart("Canvas/Boards", "shell/BoardPromotion", "BoardPromotion", false);
     AddMenuPart("Canvas/Boards", "shell/BoardBeginer", "BoardBeginer", false);
     AddMenuPart("Canvas", "shell/MenuOfferLinks", "OfferLinks", true, "Effects");
+
+    ComponentRegistry::Register<BoardVIPs>("BoardVIPs");
+    ComponentRegistry::Register<PageNodes>("PageNodes");
+    ComponentRegistry::Register<VIPsTable>("VIPsTable");
+    ComponentRegistry::Register<VipNotification>("VipNotification");
+    ComponentRegistry::Register<VIPsCatcher>("VIPsCatcher");
+    ComponentRegistry::Register<ButtonVIPsNotice>("ButtonVIPsNotice");
+    UIMethods::Register<BoardVIPs>("Close", &BoardVIPs::Close);
+    UIMethods::Register<BoardVIPs>("Next", &BoardVIPs::Next);
+    UIMethods::Register<BoardVIPs>("Previos", &BoardVIPs::Previos);
+    UIMethods::Register<VIPsTable>("Claim", &VIPsTable::Claim);
+    UIMethods::Register<VipNotification>("Close", &VipNotification::Close);
+    AddMenuPart("Canvas/Boards", "shell/BoardVIPs", "BoardVIPs", false);
+    AddMenuPart("Canvas", "shell/MenuButtonVIP", "VIP", true, "Boards");
+    AddMenuPart("Canvas", "shell/VIPsCatcher", "VIPsCatcher", true, "Effects");
+    AddPopupPart("shell/VipNotification", VIPsCatcher::kPopup);
 }
 
 } // namespace lw
