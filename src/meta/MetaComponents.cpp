@@ -28,6 +28,7 @@
 #include "meta/BoardRewardTournament.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
+#include "meta/BoardShop.h"
 #include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
@@ -261,6 +262,7 @@ void InstallMetaServices(bool developerBuild) {
     HeroEquipmentInfomation::RegisterProduct();
     HeroEquipmentSmithy::RegisterProducts();
     SaleOffer::RegisterProducts();
+    RegisterShopProducts();
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
 }
 

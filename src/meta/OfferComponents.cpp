@@ -7,6 +7,8 @@
 #include "meta/BoardSaleButton.h"
 #include "meta/BoardSaleEquipment.h"
 #include "meta/BoardSaleHeroRandom.h"
+#include "meta/BoardShop.h"
+#include "meta/BoardThankYou.h"
 #include "meta/BoardVIPs.h"
 #include "meta/ButtonItemPromotion.h"
 #include "meta/ButtonVIPsNotice.h"
@@ -80,6 +82,26 @@ void RegisterOfferComponents() {
     AddMenuPart("Canvas", "shell/MenuButtonVIP", "VIP", true, "Boards");
     AddMenuPart("Canvas", "shell/VIPsCatcher", "VIPsCatcher", true, "Effects");
     AddPopupPart("shell/VipNotification", VIPsCatcher::kPopup);
+
+    ComponentRegistry::Register<BoardShop>("BoardShop");
+    ComponentRegistry::Register<GemShopItem>("GemShopItem");
+    ComponentRegistry::Register<CrystalShopItem>("CrystalShopItem");
+    ComponentRegistry::Register<GemShopItemVideo>("GemShopItemVideo");
+    ComponentRegistry::Register<ItemFreeShopItem>("ItemFreeShopItem");
+    ComponentRegistry::Register<ItemNormalShopItem>("ItemNormalShopItem");
+    ComponentRegistry::Register<TabItemShop>("TabItemShop");
+    ComponentRegistry::Register<BoardThankYou>("BoardThankYou");
+    UIMethods::Register<BoardShop>("Close", &BoardShop::Close);
+    UIMethods::Register<BoardShop>("SelectTab", static_cast<void (BoardShop::*)(int)>(&BoardShop::SelectTab));
+    UIMethods::Register<GemShopItem>("Buy", &GemShopItem::Buy);
+    UIMethods::Register<CrystalShopItem>("Buy", &CrystalShopItem::Buy);
+    UIMethods::Register<GemShopItemVideo>("WatchVideo", &GemShopItemVideo::WatchVideo);
+    UIMethods::Register<ItemFreeShopItem>("Claim", &ItemFreeShopItem::Claim);
+    UIMethods::Register<ItemNormalShopItem>("Buy", &ItemNormalShopItem::Buy);
+    UIMethods::Register<BoardThankYou>("Claim", &BoardThankYou::Claim);
+    UIMethods::Register<BoardThankYou>("Close", &BoardThankYou::Close);
+    AddMenuPart("Canvas/Boards", "shell/BoardShop", "BoardShop", false);
+    AddMenuPart("Canvas/Boards", "shell/BoardThankYou", "BoardThankYou", false);
 }
 
 } // namespace lw

@@ -132,7 +132,11 @@ void SaleOffer::RegisterProducts() {
         for (const BoardSaleData& board : content->boardSales)
             products.push_back(board.board);
     for (const std::string& product : products)
-        PurchaseManager::RegisterProduct({product, "Offer " + product, "$4.99"}, [product] { Grant(product); });
+        RegisterProduct(product);
+}
+
+void SaleOffer::RegisterProduct(const std::string& product) {
+    PurchaseManager::RegisterProduct({product, "Offer " + product, "$4.99"}, [product] { Grant(product); });
 }
 
 } // namespace lw

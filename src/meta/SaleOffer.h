@@ -14,9 +14,9 @@
 //   nothing and is logged, a line whose hero, pet, tower or gift has no
 //   definition is skipped with a log line.
 // - Product names are the offer boards' object names and the beginner
-//   packs' "BeginerPackHero" and "BeginerPackTower"; RegisterProducts
-//   registers one product for each board of the content's sale list and the
-//   two packs (content loaded).
+//   packs' "BeginerPackHero" and "BeginerPackTower" (and the shop's packs,
+//   RegisterShopProducts); RegisterProducts registers one product for each
+//   board of the content's sale list and the two packs (content loaded).
 // - Fly plays the flights of the offer's gifts from `from`, by the kinds
 //   the caller names (GiftGrant::Fly).
 // Frame loop only.
@@ -57,6 +57,8 @@ public:
     void Fly(GameObject* from, GiftFlights flights) const;
 
     static void Grant(const std::string& product);
+    // Registers a product whose grant is Grant(product).
+    static void RegisterProduct(const std::string& product);
     static void RegisterProducts();
 };
 
