@@ -8,6 +8,7 @@
 #include "data/TextIcon.h"
 #include "data/VipBenefit.h"
 #include "meta/PurchaseManager.h"
+#include "meta/ShopSpecials.h"
 #include "online/GameAnalytics.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -150,6 +151,8 @@ const std::string& CrystalShopItem::icon() const {
 void RegisterShopProducts() {
     for (const char* pack : kShopPacks)
         SaleOffer::RegisterProduct(pack);
+    SaleOffer::RegisterProduct(SpecialPetItem::kProduct);
+    SaleOffer::RegisterProduct(SpecialShopItem::kProduct);
 }
 
 int GemShopItemVideo::Bonus() const {

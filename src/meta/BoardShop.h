@@ -238,7 +238,7 @@ public:
     bool NoticeActivate() override;
 };
 
-// The products of the packs: one per pack object name.
+// The products of the packs (one per pack object name) and of the specials.
 void RegisterShopProducts();
 
 } // namespace lw

@@ -14,6 +14,7 @@
 #include "meta/ButtonVIPsNotice.h"
 #include "meta/MenuOfferLinks.h"
 #include "meta/SaleOfferBoards.h"
+#include "meta/ShopSpecials.h"
 #include "platform/Templates.h"
 #include "platform/ui/UIMethods.h"
 #include "shell/GameScenes.h"
@@ -91,6 +92,11 @@ void RegisterOfferComponents() {
     ComponentRegistry::Register<ItemNormalShopItem>("ItemNormalShopItem");
     ComponentRegistry::Register<TabItemShop>("TabItemShop");
     ComponentRegistry::Register<BoardThankYou>("BoardThankYou");
+    ComponentRegistry::Register<SpecialPetItem>("SpecialPetItem");
+    ComponentRegistry::Register<SpecialPetReward>("SpecialPetReward");
+    ComponentRegistry::Register<SpecialShopItem>("SpecialShopItem");
+    UIMethods::Register<SpecialPetItem>("Buy", &SpecialPetItem::Buy);
+    UIMethods::Register<SpecialShopItem>("Buy", &SpecialShopItem::Buy);
     UIMethods::Register<BoardShop>("Close", &BoardShop::Close);
     UIMethods::Register<BoardShop>("SelectTab", static_cast<void (BoardShop::*)(int)>(&BoardShop::SelectTab));
     UIMethods::Register<GemShopItem>("Buy", &GemShopItem::Buy);

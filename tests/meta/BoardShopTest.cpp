@@ -5,7 +5,10 @@
 #include "data/SavePrefs.h"
 #include "meta/BoardShop.h"
 #include "meta/BoardThankYou.h"
+#include "meta/ShopSpecials.h"
+
 #include "platform/EventLog.h"
+#include <algorithm>
 
 namespace lw {
 namespace {
@@ -211,6 +214,46 @@ TEST_F(BoardShopTest, TheThankYouGiftComesOnce) {
     board->Claim();
     EXPECT_EQ(GameDatas::Gem(), gems + board->bonus);
     EXPECT_FALSE(Shown(BoardPath("BoardThankYou") + "/Panel/Claim"));
+}
+
+} // namespace
+} // namespace lw
+
+namespace lw {
+namespace {
+
+// The special pets keep their set until one is unlocked, then draw again
+// from the locked candidates; with too few left they store "[]" and hide.
+// Buying unlocks the set as it stood, once.
+TEST_F(BoardShopTest, SpecialPetsRedrawAndHideWhenTooFewAreLocked) {
+    Shop();
+    shop->SelectTab(1);
+    driver.Step();
+    auto* item = driver.Find(std::string(kShop) + "TabSpecial/Pets")->GetComponent<SpecialPetItem>();
+    ASSERT_NE(item, nullptr);
+    const std::vector<PetID> first = GameDatas::specialPetsID();
+    ASSERT_EQ(first.size(), item->rewards.size());
+    item->Check();
+    EXPECT_EQ(GameDatas::specialPetsID(), first);
+
+    item->Buy();
+    Answer(PurchaseOutcome::succeeded, "order-pets");
+    Answer(PurchaseOutcome::succeeded, "order-pets");
+    for (PetID id : first)
+        EXPECT_TRUE(ResourcesData::GetPetDatabase(id)->unlocked());
+    const std::vector<PetID> second = GameDatas::specialPetsID();
+    for (PetID id : second)
+        EXPECT_EQ(std::find(first.begin(), first.end(), id), first.end());
+
+    // Unlock all but two candidates: no set, and the cell hides.
+    size_t locked = 0;
+    for (PetID id : item->petDatabases)
+        if (!ResourcesData::GetPetDatabase(id)->unlocked() && ++locked > 2)
+            GameDatas::UnlockPet(id);
+    SavePrefs::SetString("SpecialPetsID", "[999]");
+    item->Check();
+    EXPECT_EQ(SavePrefs::GetString("SpecialPetsID", ""), "[]");
+    EXPECT_FALSE(Shown(std::string(kShop) + "TabSpecial/Pets/Body"));
 }
 
 } // namespace
