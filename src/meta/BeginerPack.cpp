@@ -5,10 +5,8 @@
 #include "data/TextIcon.h"
 #include "data/TowerDatabase.h"
 #include "meta/BoardBeginer.h"
-#include "meta/PurchaseManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/GameLayout.h"
 
 namespace lw {
 
@@ -30,17 +28,13 @@ void BeginerPack::Take() {
         LW_LOG_ERROR(std::string(product()) + " names no definition; nothing bought");
         return;
     }
-    offer->Store(product());
     m_buying = true;
-    GameLayout::ShowProcess(true);
-    Handle<BeginerPack> self(this);
-    PurchaseManager::Purchase(product(), [self, offer = *offer](PurchaseOutcome outcome) {
-        GameLayout::ShowProcess(false);
+    offer->Purchase(product(), [self = Handle<BeginerPack>(this), offer = *offer](bool succeeded) {
         BeginerPack* pack = self.Get();
         if (!pack)
             return;
         pack->m_buying = false;
-        if (outcome == PurchaseOutcome::succeeded)
+        if (succeeded)
             offer.Fly(pack->gameObject(), GiftFlights::GemAndCrystal());
     });
 }

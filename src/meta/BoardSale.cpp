@@ -3,12 +3,10 @@
 #include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/TextIcon.h"
-#include "meta/PurchaseManager.h"
 #include "platform/GameObject.h"
 #include "shell/Board_UIs.h"
 #include "shell/EffectManager.h"
 #include "shell/Extensions.h"
-#include "shell/GameLayout.h"
 
 #include <chrono>
 
@@ -164,17 +162,13 @@ void BoardSale::TakeOffer() {
     if (m_buying || !Activate())
         return;
     const SaleOffer offer = MakeOffer();
-    const std::string product = boardName();
-    offer.Store(product);
     m_buying = true;
-    GameLayout::ShowProcess(true);
-    Handle<BoardSale> self(this);
-    PurchaseManager::Purchase(product, [self, offer](PurchaseOutcome outcome) {
-        GameLayout::ShowProcess(false);
+    offer.Purchase(boardName(), [self = Handle<BoardSale>(this), offer](bool succeeded) {
         BoardSale* board = self.Get();
-        if (board)
-            board->m_buying = false;
-        if (board && outcome == PurchaseOutcome::succeeded)
+        if (!board)
+            return;
+        board->m_buying = false;
+        if (succeeded)
             board->OnTaken(offer);
     });
 }

@@ -7,7 +7,6 @@
 #include "data/ResourcesData.h"
 #include "data/TextIcon.h"
 #include "data/VipBenefit.h"
-#include "meta/PurchaseManager.h"
 #include "meta/ShopSpecials.h"
 #include "online/GameAnalytics.h"
 #include "platform/GameObject.h"
@@ -15,7 +14,6 @@
 #include "platform/PrefStore.h"
 #include "platform/services/AdsFacade.h"
 #include "platform/ui/Button.h"
-#include "shell/GameLayout.h"
 #include "shell/ImageUI.h"
 #include "shell/LanguageManager.h"
 
@@ -116,18 +114,13 @@ void ShopPackItem::Buy() {
     offer.Gift(*currency, Bonus());
     if (vip && bonusVip > 0)
         offer.Gift(*vip, bonusVip);
-    const std::string product = gameObject()->name;
-    offer.Store(product);
     m_buying = true;
-    GameLayout::ShowProcess(true);
-    Handle<ShopPackItem> self(this);
-    PurchaseManager::Purchase(product, [self, offer](PurchaseOutcome outcome) {
-        GameLayout::ShowProcess(false);
+    offer.Purchase(gameObject()->name, [self = Handle<ShopPackItem>(this), offer](bool succeeded) {
         ShopPackItem* pack = self.Get();
         if (!pack)
             return;
         pack->m_buying = false;
-        if (outcome == PurchaseOutcome::succeeded)
+        if (succeeded)
             offer.Fly(pack->gameObject(), {true, true, false, true});
     });
 }

@@ -6,12 +6,12 @@
 #include "data/ResourcesData.h"
 #include "data/TextIcon.h"
 #include "data/VIPDatabase.h"
+#include "meta/SaleBoardShow.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "shell/EffectManager.h"
 #include "shell/GiftGrant.h"
-#include "shell/GiftPreview.h"
 #include "shell/LanguageManager.h"
 #include "shell/PhaseInput.h"
 #include "shell/PoolingObject.h"
@@ -89,21 +89,8 @@ void VIPsTable::Setup(int vipLevel) {
                 lines += TextIcon::vipPoint + " " + line + " \n";
         t->text = lines;
     }
-    for (const ObjectHandle& h : giftObjs)
-        if (GameObject* o = h.Get())
-            o->SetActive(false);
-    if (vip)
-        for (const GiftPack& pack : vip->giftPacks) {
-            std::unique_ptr<Gift> gift = pack.GetGift();
-            GameObject* cell = gift ? PoolingObject::LookUpFromPool(giftObjs, giftSource.Get()) : nullptr;
-            if (!cell)
-                continue;
-            cell->SetParent(giftParent.Get(), false);
-            cell->transform().localPosition = {0, 0, 0};
-            cell->transform().localScale = {1, 1, 1};
-            if (GiftPreview* p = cell->GetComponentInChildren<GiftPreview>(true))
-                p->Setup(*gift);
-        }
+    static const std::vector<GiftPack> none;
+    ShowGiftCells(vip ? vip->giftPacks : none, giftObjs, giftSource.Get(), giftParent.Get());
     ClaimSetup();
 }
 

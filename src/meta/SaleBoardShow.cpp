@@ -1,12 +1,15 @@
 #include "meta/SaleBoardShow.h"
 
+#include "data/GiftPack.h"
 #include "data/HeroDatabase.h"
 #include "data/TextIcon.h"
 #include "meta/BoardHero.h"
 #include "meta/BoardTower.h"
 #include "platform/GameObject.h"
 #include "shell/Board_UIs.h"
+#include "shell/GiftPreview.h"
 #include "shell/IHeroInventory.h"
+#include "shell/PoolingObject.h"
 
 namespace lw {
 namespace {
@@ -34,6 +37,26 @@ void SaleHeroShow::Show(const HeroDatabase* hero) const {
             const int index = int(i) + 1;
             s->Setup(hero->GetIconIntrinsic(index), hero->GetIntrinsicName(index), hero->GetIntrinsicDescribe(index));
         }
+}
+
+void ShowGiftCells(const std::vector<GiftPack>& packs, std::vector<ObjectHandle>& pool, GameObject* source,
+                   GameObject* parent) {
+    for (const ObjectHandle& h : pool)
+        if (GameObject* o = h.Get())
+            o->SetActive(false);
+    if (!source || !parent)
+        return;
+    for (const GiftPack& pack : packs) {
+        std::unique_ptr<Gift> gift = pack.GetGift();
+        GameObject* cell = gift ? PoolingObject::LookUpFromPool(pool, source) : nullptr;
+        if (!cell)
+            continue;
+        cell->SetParent(parent, false);
+        cell->transform().localScale = {1, 1, 1};
+        cell->transform().localPosition = {0, 0, 0};
+        if (GiftPreview* preview = cell->GetComponentInChildren<GiftPreview>(true))
+            preview->Setup(*gift);
+    }
 }
 
 void OpenBoardHeroOn(HeroID hero) {

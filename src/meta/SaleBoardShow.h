@@ -5,6 +5,9 @@
 // - SaleHeroShow::Show(hero): the large preview in `icon`, the name in
 //   `titleText`, the main skill and intrinsic skill i + 1 in row i; none
 //   clears the name and preview and leaves the rows.
+// - ShowGiftCells(packs, pool, source, parent): hides every cell of the
+//   pool, then shows each pack's gift on a cell taken from it (a copy of
+//   `source` when none is free) under `parent`, at scale 1 and position 0.
 // - OpenBoardHeroOn(hero): opens "BoardHero" and selects the hero there;
 //   OpenBoardHeroOnPet(pet): its pets tab (3) scrolled to the pet;
 //   OpenBoardHeroOnEquipment(hero): the hero on its equipment tab;
@@ -24,6 +27,7 @@
 
 namespace lw {
 
+class GiftPack;
 class HeroDatabase;
 
 struct SaleHeroShow {
@@ -35,6 +39,8 @@ struct SaleHeroShow {
     void Show(const HeroDatabase* hero) const;
 };
 
+void ShowGiftCells(const std::vector<GiftPack>& packs, std::vector<ObjectHandle>& pool, GameObject* source,
+                   GameObject* parent);
 void OpenBoardHeroOn(HeroID hero);
 void OpenBoardHeroOnPet(PetID pet);
 void OpenBoardHeroOnEquipment(HeroID hero);

@@ -10,6 +10,7 @@
 #include "meta/BoardSale.h"
 #include "meta/PurchaseManager.h"
 #include "platform/Log.h"
+#include "shell/GameLayout.h"
 
 #include <memory>
 
@@ -105,6 +106,16 @@ SaleOffer& SaleOffer::CountBuy(std::string_view boardName) {
 
 void SaleOffer::Store(std::string_view product) const {
     SavePrefs::SetString(SaleOfferKey(product), JsonParse::ToJson(lines));
+}
+
+void SaleOffer::Purchase(const std::string& product, std::function<void(bool succeeded)> done) const {
+    Store(product);
+    GameLayout::ShowProcess(true);
+    PurchaseManager::Purchase(product, [done = std::move(done)](PurchaseOutcome outcome) {
+        GameLayout::ShowProcess(false);
+        if (done)
+            done(outcome == PurchaseOutcome::succeeded);
+    });
 }
 
 void SaleOffer::Fly(GameObject* from, GiftFlights flights) const {

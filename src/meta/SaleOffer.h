@@ -28,6 +28,7 @@
 #include "data/TowerID.h"
 #include "shell/GiftGrant.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,10 @@ public:
     SaleOffer& CountBuy(std::string_view boardName);
 
     void Store(std::string_view product) const;
+    // Stores the offer as `product`'s grant and buys the product under the
+    // busy overlay; `done` hears once whether the purchase succeeded (the
+    // grant has then run).
+    void Purchase(const std::string& product, std::function<void(bool succeeded)> done) const;
     void Fly(GameObject* from, GiftFlights flights) const;
 
     static void Grant(const std::string& product);

@@ -11,32 +11,9 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "shell/EffectManager.h"
-#include "shell/GiftPreview.h"
-#include "shell/PoolingObject.h"
 
 namespace lw {
 namespace {
-
-// Shows each pack's gift on a cell taken from `pool` under `parent`.
-void SaleOfferShowPacks(const std::vector<GiftPack>& packs, std::vector<ObjectHandle>& pool, GameObject* source,
-                        GameObject* parent) {
-    for (const ObjectHandle& h : pool)
-        if (GameObject* o = h.Get())
-            o->SetActive(false);
-    if (!source || !parent)
-        return;
-    for (const GiftPack& pack : packs) {
-        std::unique_ptr<Gift> gift = pack.GetGift();
-        GameObject* cell = gift ? PoolingObject::LookUpFromPool(pool, source) : nullptr;
-        if (!cell)
-            continue;
-        cell->SetParent(parent, false);
-        cell->transform().localScale = {1, 1, 1};
-        cell->transform().localPosition = {0, 0, 0};
-        if (GiftPreview* preview = cell->GetComponentInChildren<GiftPreview>(true))
-            preview->Setup(*gift);
-    }
-}
 
 void SaleOfferAddPacks(SaleOffer& offer, const std::vector<GiftPack>& packs) {
     for (const GiftPack& pack : packs)
@@ -49,7 +26,7 @@ void SaleOfferAddPacks(SaleOffer& offer, const std::vector<GiftPack>& packs) {
 void BoardDefeatBoss::Start() {
     BoardSale::Start();
     std::vector<ObjectHandle> cells;
-    SaleOfferShowPacks(giftPacks, cells, rewardSource.Get(), rewardParent.Get());
+    ShowGiftCells(giftPacks, cells, rewardSource.Get(), rewardParent.Get());
 }
 
 SaleOffer BoardDefeatBoss::MakeOffer() {
@@ -65,7 +42,7 @@ void BoardDefeatBoss::OnTaken(const SaleOffer& offer) {
 
 void BoardSaleReward::OnBegin() {
     BoardSale::OnBegin();
-    SaleOfferShowPacks(giftPacks, giftItemObjs, giftItemSource.Get(), giftItemParent.Get());
+    ShowGiftCells(giftPacks, giftItemObjs, giftItemSource.Get(), giftItemParent.Get());
 }
 
 SaleOffer BoardSaleReward::MakeOffer() {

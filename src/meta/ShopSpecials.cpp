@@ -5,14 +5,11 @@
 #include "data/HeroDatabase.h"
 #include "data/PetDatabase.h"
 #include "data/ResourcesData.h"
-#include "meta/PurchaseManager.h"
+#include "meta/SaleBoardShow.h"
 #include "meta/SaleOffer.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "shell/GameLayout.h"
-#include "shell/GiftPreview.h"
-#include "shell/PoolingObject.h"
 
 #include <algorithm>
 
@@ -23,17 +20,13 @@ namespace {
 template <class Cell> void ShopSpecialsBuy(Cell* cell, bool& buying, const char* product, const SaleOffer& offer) {
     if (buying)
         return;
-    offer.Store(product);
     buying = true;
-    GameLayout::ShowProcess(true);
-    Handle<Cell> self(cell);
-    PurchaseManager::Purchase(product, [self, offer](PurchaseOutcome outcome) {
-        GameLayout::ShowProcess(false);
+    offer.Purchase(product, [self = Handle<Cell>(cell), offer](bool succeeded) {
         Cell* c = self.Get();
         if (!c)
             return;
         c->ClearBuying();
-        if (outcome == PurchaseOutcome::succeeded)
+        if (succeeded)
             offer.Fly(c->gameObject(), {true, true, true, false});
     });
 }
@@ -130,17 +123,7 @@ void SpecialShopItem::Start() {
     const HeroDatabase* hero = ResourcesData::GetHeroDatabase(heroDatabase);
     if (Text* t = heroName.Get())
         t->text = hero ? hero->heroName() : std::string();
-    for (const GiftPack& pack : giftPacks) {
-        std::unique_ptr<Gift> gift = pack.GetGift();
-        GameObject* cell = gift ? PoolingObject::LookUpFromPool(m_cells, giftSource.Get()) : nullptr;
-        if (!cell)
-            continue;
-        cell->SetParent(giftParent.Get(), false);
-        cell->transform().localPosition = {0, 0, 0};
-        cell->transform().localScale = {1, 1, 1};
-        if (GiftPreview* p = cell->GetComponentInChildren<GiftPreview>(true))
-            p->Setup(*gift);
-    }
+    ShowGiftCells(giftPacks, m_cells, giftSource.Get(), giftParent.Get());
 }
 
 void SpecialShopItem::Buy() {

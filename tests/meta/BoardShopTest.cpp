@@ -13,16 +13,6 @@
 namespace lw {
 namespace {
 
-class ShopStore final : public IPurchaseStore {
-public:
-    std::vector<std::function<void(PurchaseAnswer)>> answers;
-    std::vector<std::string> products;
-    void Buy(const PurchaseProduct& product, std::function<void(PurchaseAnswer)> answer) override {
-        products.push_back(product.id);
-        answers.push_back(std::move(answer));
-    }
-};
-
 class BoardShopTest : public MenuTest {
 protected:
     static constexpr const char* kShop = "MenuScreen/Canvas/Boards/BoardShop/Panel/";
@@ -32,7 +22,7 @@ protected:
 
     void Shop(int vipLevel = 0) {
         OpenMenu(8);
-        auto store = std::make_unique<ShopStore>();
+        auto store = std::make_unique<HeldPurchaseStore>();
         held = store.get();
         SetPurchaseStore(std::move(store));
         for (const std::string& opened : Board_UIs::Instance()->OpenBoardNames())
@@ -55,7 +45,7 @@ protected:
     void Hours(double h) { clock.AdvanceSeconds(h * 3600.0); }
 
     BoardShop* shop = nullptr;
-    ShopStore* held = nullptr;
+    HeldPurchaseStore* held = nullptr;
 };
 
 TEST_F(BoardShopTest, TabsOpenOnTheSecondAndByNameIgnoringUnknownNames) {

@@ -20,17 +20,6 @@
 namespace lw {
 namespace {
 
-// A store that keeps every purchase for the test to answer, once or more.
-class OfferStore final : public IPurchaseStore {
-public:
-    std::vector<std::function<void(PurchaseAnswer)>> answers;
-    std::vector<std::string> products;
-    void Buy(const PurchaseProduct& product, std::function<void(PurchaseAnswer)> answer) override {
-        products.push_back(product.id);
-        answers.push_back(std::move(answer));
-    }
-};
-
 class OfferBoardsTest : public MenuTest {
 protected:
     OfferBoardsTest() { InstallMetaServices(true); }
@@ -39,7 +28,7 @@ protected:
     // The menu at `stage` with every board the start opened closed again.
     void Menu(int stage = 12) {
         OpenMenu(stage);
-        auto store = std::make_unique<OfferStore>();
+        auto store = std::make_unique<HeldPurchaseStore>();
         held = store.get();
         SetPurchaseStore(std::move(store));
         for (const std::string& opened : Board_UIs::Instance()->OpenBoardNames())
@@ -66,7 +55,7 @@ protected:
     }
     static DateTime InHours(double h) { return DateTime::Now().AddHours(h); }
 
-    OfferStore* held = nullptr;
+    HeldPurchaseStore* held = nullptr;
 };
 
 // The run is alive by the hours left over after whole days, so a run of
