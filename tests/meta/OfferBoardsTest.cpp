@@ -13,6 +13,7 @@
 #include "meta/BoardSaleHeroRandom.h"
 #include "meta/SaleOffer.h"
 #include "meta/SaleOfferBoards.h"
+#include "platform/Assets.h"
 #include "platform/EventLog.h"
 
 #include <set>
@@ -392,6 +393,33 @@ TEST_F(BeginerOfferTest, APackGrantsItsBonusOnce) {
     const size_t asked = held->answers.size();
     Beginer()->packHero->Take();
     EXPECT_EQ(held->answers.size(), asked);
+}
+
+} // namespace
+} // namespace lw
+
+namespace lw {
+namespace {
+
+class SaleEquipmentFewKindsTest : public OfferBoardsTest {
+protected:
+    ~SaleEquipmentFewKindsTest() override { ResourcesData::Unload(); }
+};
+
+// With fewer than four equipment kinds the offer draws what there is.
+TEST_F(SaleEquipmentFewKindsTest, DrawsEveryKindThereIs) {
+    std::optional<nlohmann::json> all = Assets::LoadJson("content/equipment.json");
+    ASSERT_TRUE(all && all->is_array() && all->size() >= 2);
+    Json two = Json::array();
+    two.push_back(Json::parse((*all)[0].dump()));
+    two.push_back(Json::parse((*all)[1].dump()));
+    ASSERT_TRUE(ResourcesData::LoadEquipmentDatabases(two));
+    Menu(20);
+    OpenBoard("BoardSaleEquipment");
+    BoardSaleEquipment* sale = Board<BoardSaleEquipment>("BoardSaleEquipment");
+    ASSERT_EQ(sale->rewards.size(), 2u);
+    EXPECT_NE(sale->rewards[0].equipmentID, sale->rewards[1].equipmentID);
+    EXPECT_TRUE(Logged("2 equipment kinds for 4 rewards"));
 }
 
 } // namespace
