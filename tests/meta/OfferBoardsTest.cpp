@@ -424,3 +424,32 @@ TEST_F(SaleEquipmentFewKindsTest, DrawsEveryKindThereIs) {
 
 } // namespace
 } // namespace lw
+
+namespace lw {
+namespace {
+
+// The menu's offer buttons find their boards, one offer pops at the menu's
+// start, and the beginner button goes off when its hero is unlocked.
+TEST_F(OfferBoardsTest, TheMenuStartPopsOneOfferAndItsButtonsFindTheirBoards) {
+    PrepareReturningPlayer(12);
+    driver.LoadScene("GameMenu");
+    PurchaseManager::CreateInstance();
+    driver.Step(2);
+    WaitOverlayOpen();
+    EXPECT_FALSE(Logged("names no matching object"));
+    size_t sales = 0;
+    for (const auto& e : driver.Events("menu_pop"))
+        sales += e.value("step", "") == "sale";
+    EXPECT_EQ(sales, 1u);
+    EXPECT_TRUE(Shown("MenuScreen/Canvas/Promotion"));
+
+    GameDatas::SetStageCurrent(12);
+    EXPECT_TRUE(Board<BoardBeginer>("BoardBeginer")->Activate());
+    EXPECT_TRUE(Shown("MenuScreen/Canvas/Beginer"));
+    ResourcesData::GetHeroDatabase(Board<BoardBeginer>("BoardBeginer")->packHero->heroID)->Unlock();
+    driver.Step();
+    EXPECT_FALSE(Shown("MenuScreen/Canvas/Beginer"));
+}
+
+} // namespace
+} // namespace lw
