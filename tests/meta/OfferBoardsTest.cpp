@@ -453,3 +453,31 @@ TEST_F(OfferBoardsTest, TheMenuStartPopsOneOfferAndItsButtonsFindTheirBoards) {
 
 } // namespace
 } // namespace lw
+
+namespace lw {
+namespace {
+
+// The countdown steps its own clock by one second per second of game time
+// and closes the board at the end of the run.
+TEST_F(OfferBoardsTest, TheCountdownClosesTheBoardAtTheEndOfItsRun) {
+    Menu();
+    GameDatas::SetTimeLifeBoardSale("BoardSaleMountainGem", DateTime::Now().AddSeconds(3));
+    OpenBoard("BoardSaleMountainGem");
+    ASSERT_TRUE(IsOpen("BoardSaleMountainGem"));
+    const std::string time = BoardPath("BoardSaleMountainGem") + "/Panel/Time";
+    const std::string first = Text(time);
+    EXPECT_NE(first.find("3"), std::string::npos) << first;
+    int frames = 0;
+    const bool closed = driver.RunUntil(
+        [&] {
+            ++frames;
+            return !IsOpen("BoardSaleMountainGem");
+        },
+        60 * 5);
+    EXPECT_TRUE(closed);
+    // Three waits of one second each, then the end of a frame.
+    EXPECT_GE(frames, 3 * 60 - 2);
+}
+
+} // namespace
+} // namespace lw
