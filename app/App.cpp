@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
+#include "platform/Time.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/render/Renderer.h"
@@ -241,6 +242,17 @@ int RunApp(int argc, char** argv) {
     }
     if (!opt.dataDir.empty())
         Assets::SetDataDir(opt.dataDir);
+
+    // --now: the device's clock starts at the asked date-time and runs with
+    // the frames, from before the store opens (everything reads it).
+    std::optional<FrameWallClock> headlessClock;
+    if (opt.nowUtcMillis) {
+        headlessClock.emplace(*opt.nowUtcMillis, opt.nowOffsetMinutes);
+        SetWallClock(&*headlessClock);
+    }
+    struct RestoreWallClock {
+        ~RestoreWallClock() { SetWallClock(nullptr); }
+    } restoreWallClock;
 
     // The event log goes to stdout; the debug log stays on stderr.
     EventLog::SetStdout(opt.events);

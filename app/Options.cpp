@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "data/DateTime.h"
+
 #include <charconv>
 #include <climits>
 
@@ -24,6 +26,9 @@ const char* UsageText() {
            "                     start button signs in, with the current store)\n"
            "  --board B          open the menu's board B once the menu's start sequence has run (with\n"
            "                     --scene GameMenu); a run exits 1 when the menu has no such board\n"
+           "  --now T            with --headless: the device's local clock starts at T, a local date-time\n"
+           "                     YYYY-MM-DDTHH:MM[:SS] in UTC or with the device's offset (+07:00), and\n"
+           "                     runs with the frames\n"
            "  --help             show this text\n"
            "\n"
            "maintenance:\n"
@@ -38,6 +43,37 @@ bool ParseU64(const std::string& s, uint64_t& out) {
         return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// --now: a local date-time "YYYY-MM-DDTHH:MM[:SS]", optionally followed by
+// "Z" or the device's offset from UTC ("+07:00", "-03:30"), as the instant in
+// UTC and that offset.
+bool ParseNow(const std::string& s, int64_t& utcMillis, int& offsetMinutes) {
+    std::string body = s;
+    offsetMinutes = 0;
+    if (!body.empty() && body.back() == 'Z') {
+        body.pop_back();
+    } else if (body.size() > 6 && (body[body.size() - 6] == '+' || body[body.size() - 6] == '-') &&
+               body[body.size() - 3] == ':') {
+        const std::string offset = body.substr(body.size() - 5);
+        auto digits = [&](size_t at, int& out) {
+            auto [p, ec] = std::from_chars(offset.data() + at, offset.data() + at + 2, out);
+            return ec == std::errc() && p == offset.data() + at + 2;
+        };
+        int hours, minutes;
+        if (!digits(0, hours) || !digits(3, minutes) || hours > 14 || minutes > 59)
+            return false;
+        offsetMinutes = (hours * 60 + minutes) * (body[body.size() - 6] == '-' ? -1 : 1);
+        body.resize(body.size() - 6);
+    }
+    // Seconds may be left out.
+    if (body.size() == 16)
+        body += ":00";
+    std::optional<DateTime> local = DateTime::ParseIso(body);
+    if (!local || local->kind() != DateTimeKind::Unspecified || body.size() != 19)
+        return false;
+    utcMillis = local->UnixMillis() - int64_t(offsetMinutes) * 60'000;
+    return true;
 }
 
 // The value named `s` among the battle's modes or levels (the game's own
@@ -159,6 +195,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v)
                 return r;
             o.board = *v;
+        } else if (a == "--now") {
+            const std::string* v = value("a date-time");
+            if (!v)
+                return r;
+            int64_t utc;
+            if (!ParseNow(*v, utc, o.nowOffsetMinutes)) {
+                r.error = "--now needs a local date-time YYYY-MM-DDTHH:MM[:SS], with Z or an offset such as +07:00 "
+                          "if it is not UTC, not '" +
+                          *v + "'";
+                return r;
+            }
+            o.nowUtcMillis = utc;
         } else if (a == "store" || a == "content-check") {
             o.command = a;
             o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
@@ -182,6 +230,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = std::string(modeGiven ? "--mode" : "--level") + " goes with --battle";
     else if (!o.board.empty() && o.scene != "GameMenu")
         r.error = "--board goes with --scene GameMenu";
+    else if (o.nowUtcMillis && !o.headless)
+        r.error = "--now goes with --headless: a window runs on the device's own clock";
     else if (!o.scene.empty() && o.battle)
         r.error = "--scene and --battle each name the first scene; give one";
     return r;

@@ -37,6 +37,12 @@ struct Options {
     // --board NAME (with --scene GameMenu): the board of the menu's registry
     // opened once the menu's start sequence has run.
     std::string board;
+    // --now DATETIME (with --headless): the device's local clock starts at
+    // that date-time and runs with the frames. `nowUtcMillis` is that instant
+    // in UTC, `nowOffsetMinutes` the device's time zone (UTC unless the text
+    // names an offset).
+    std::optional<int64_t> nowUtcMillis;
+    int nowOffsetMinutes = 0;
     // A maintenance command ("store", "content-check") and its own words;
     // options before the command still apply (--data-dir, --assets).
     std::string command;

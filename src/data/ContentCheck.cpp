@@ -487,6 +487,23 @@ void CheckBoardsAndSprites(Checker& c, const ResourcesData& res) {
         c.RootFault("spriteAssets", "the sprite library SpriteAssets is missing");
 }
 
+// A quest's stored keys hold its type and name: two quests of one type and
+// name would share their claims. A three-star quest names a stage that exists.
+void CheckQuests(Checker& c, const ResourcesData& res) {
+    std::set<std::pair<QuestType, std::string>> keys;
+    for (size_t i = 0; i < res.questDatas.size(); ++i) {
+        const QuestData& q = *res.questDatas[i];
+        std::string at = At("questDatas", i);
+        if (q.questType == QuestType::none)
+            c.Fault(&q, at, "questType", "a quest belongs to a tab: daily, battle, pets or heroes");
+        if (!keys.insert({q.questType, q.name}).second)
+            c.Fault(&q, at, "name",
+                    "quest '" + q.name + "' is defined twice for the " + std::string(EnumName(q.questType)) + " tab");
+        if (const auto* stars = dynamic_cast<const Quest3StarStageData*>(&q); stars && stars->stage > res.countStage)
+            c.Fault(&q, at, "stage", "stage " + std::to_string(stars->stage) + " is no stage of the game");
+    }
+}
+
 // Records the keys that the game's rules look up, and answers nothing.
 struct KeyRecorder final : IShellServices {
     std::vector<std::string> keys;
@@ -583,6 +600,15 @@ void CollectTexts(Checker& c, const ResourcesData& res) {
     SetShellServices(previous);
     for (std::string& key : recorder.keys)
         c.Text(nullptr, "vipDatabases", "", std::move(key));
+    // The quests' lines, as their rows ask for them.
+    for (size_t i = 0; i < res.questDatas.size(); ++i) {
+        KeyRecorder questKeys;
+        SetShellServices(&questKeys);
+        res.questDatas[i]->describe();
+        SetShellServices(previous);
+        for (std::string& key : questKeys.keys)
+            c.Text(res.questDatas[i].get(), At("questDatas", i), "kind", std::move(key));
+    }
 }
 
 void CheckAll(Checker& c, const ResourcesData& res) {
@@ -601,6 +627,7 @@ void CheckAll(Checker& c, const ResourcesData& res) {
     CheckArenaRewards(c, res);
     CheckVip(c, res);
     CheckBoardsAndSprites(c, res);
+    CheckQuests(c, res);
 }
 
 } // namespace

@@ -176,6 +176,7 @@ ContentLoadResult ContentLoader::Load() {
                  [&](ContentReader& r) { return RewardTournament::Read(r, gifts); });
     l.ReadValues(root, "arenaRewards", res.arenaRewards, [&](ContentReader& r) { return ArenaReward::Read(r, gifts); });
     l.ReadValues(root, "boardSales", res.boardSales, [](ContentReader& r) { return BoardSaleData::Read(r); });
+    l.ReadPointers(root, "questDatas", res.questDatas, [&](ContentReader& r) { return QuestData::Read(r, gifts); });
 
     std::string sprites;
     if (root.ReadText("spriteAssets", sprites) && !sprites.empty()) {

@@ -52,6 +52,9 @@ public:
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
 
+    // Midnight of the same calendar day, of the same kind.
+    DateTime Date() const { return DateTime(m_ticks - m_ticks % TicksPerDay, m_kind); }
+
     DateTime AddTicks(int64_t ticks) const;
     DateTime AddSeconds(double seconds) const;
     DateTime AddMinutes(double minutes) const { return AddSeconds(minutes * 60.0); }

@@ -6,6 +6,7 @@
 #include "data/IOnlineServices.h"
 #include "data/IShellServices.h"
 #include "data/JsonParse.h"
+#include "data/QuestValue.h"
 #include "data/ResourcesData.h"
 #include "data/SavePrefs.h"
 #include "platform/Log.h"
@@ -154,7 +155,7 @@ int GameDatas::Gem() {
 void GameDatas::SetGem(int value) {
     int stored = Gem();
     if (value > stored)
-        MetaServices().AddCountEarnGemQuest(value - stored);
+        QuestValue::AddCountEarnGemQuest(value - stored);
     SavePrefs::SetInt("Gem", value);
     Post(EventID::GemChanged, value);
 }

@@ -1,6 +1,5 @@
 #include "data/IMetaServices.h"
 
-#include "data/SavePrefs.h"
 #include "platform/EventLog.h"
 
 namespace lw {
@@ -19,11 +18,6 @@ IMetaServices*& Installed() {
 }
 
 } // namespace
-
-void IMetaServices::AddCountEarnGemQuest(int amount) {
-    SavePrefs::SetInt("CountEarnGemQuest", SavePrefs::GetInt("CountEarnGemQuest", 0) + amount);
-    EventLog::Record("service_call", {{"service", "QuestValue"}, {"call", "AddCountEarnGemQuest"}, {"amount", amount}});
-}
 
 void IMetaServices::SetupBoardIntroduceHero(HeroID heroID) {
     EventLog::Record("service_call",

@@ -1,10 +1,9 @@
 #pragma once
-// What the game data asks of the meta-game screens: the quest counter of
-// earned gems and the filling of the new-hero board. Installed by the menu
-// code at start-up; until then a stand-in answers with the defaults below.
-// The defaults keep the counter in the store (scrambled int
-// "CountEarnGemQuest") and record each call in the event log
-// ("service_call"), so an installed service overrides only what it owns.
+// What the game data asks of the meta-game screens: the filling of the
+// new-hero board. Installed by the menu code at start-up; until then a
+// stand-in answers with the default below, which records each call in the
+// event log ("service_call"), so an installed service overrides only what it
+// owns.
 
 #include "data/HeroID.h"
 
@@ -14,8 +13,6 @@ class IMetaServices {
 public:
     virtual ~IMetaServices() = default;
 
-    // Adds a rise of the gem balance to the gems-earned quest counter.
-    virtual void AddCountEarnGemQuest(int amount);
     // Fills the open new-hero board "BoardIntroduceHero" with the hero.
     virtual void SetupBoardIntroduceHero(HeroID heroID);
 };

@@ -289,6 +289,11 @@ const std::vector<EquipmentDatabase>& ResourcesData::GetEquipmentDatabases() {
     return r ? r->equipmentDatabases : EmptyList<EquipmentDatabase>();
 }
 
+const std::vector<std::unique_ptr<QuestData>>& ResourcesData::GetQuestDatas() {
+    ResourcesData* r = Instance();
+    return r ? r->questDatas : EmptyList<std::unique_ptr<QuestData>>();
+}
+
 bool ResourcesData::LoadEquipmentDatabases(const Json& list) {
     return LoadList(list, HeldOrEmpty().equipmentDatabases, "equipment");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The content registry: every definition of the game (heroes, pets,
 // enemies, towers, stage maps, victory rewards, battle items, VIP levels,
-// equipment kinds, wave tables, gifts, tournament prizes and offer boards),
+// equipment kinds, wave tables, gifts, tournament prizes, offer boards and
+// quests),
 // loaded from the content pack (assets/content/, see assets/README.md) and
 // answered through static lookups.
 //
@@ -33,6 +34,7 @@
 #include "data/JsonParse.h"
 #include "data/MapDatabase.h"
 #include "data/PetDatabase.h"
+#include "data/QuestData.h"
 #include "data/RewardTournament.h"
 #include "data/RewardsVictory.h"
 #include "data/SpriteLibraryAsset.h"
@@ -68,6 +70,7 @@ public:
     // The arena's reward table (one; the check refuses a pack without it).
     std::vector<ArenaReward> arenaRewards;
     std::vector<BoardSaleData> boardSales;
+    std::vector<std::unique_ptr<QuestData>> questDatas;
     std::optional<SpriteLibraryAsset> spriteAssets;
 
     // Counts the player data reads; the loader sets them from the lists
@@ -129,6 +132,7 @@ public:
     static const std::vector<ItemDatabase>& GetItemDatabases();
     static const std::vector<VIPDatabase>& GetVIPDatabases();
     static const std::vector<EquipmentDatabase>& GetEquipmentDatabases();
+    static const std::vector<std::unique_ptr<QuestData>>& GetQuestDatas();
 
     // Replace the definitions of one kind on the held registry (one is made
     // when none is held) with those of a JSON array of definition objects.

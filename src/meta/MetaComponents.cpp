@@ -28,16 +28,19 @@
 #include "meta/BoardRewardTournament.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
+#include "meta/BoardShop.h"
 #include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
 #include "meta/HeroBoardComponents.h"
 #include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
+#include "meta/OfferComponents.h"
 #include "meta/PlayerLeaderboardItem.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
+#include "meta/SaleOffer.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
 #include "meta/TowerAbilityTable.h"
@@ -244,6 +247,9 @@ void RegisterMetaComponents() {
     ComponentRegistry::Register<TournamentRewardItem>("TournamentRewardItem");
     UIMethods::Register<BoardRewardTournament>("Close", &BoardRewardTournament::Close);
     AddPopupPart("shell/BoardRewardTournament", BoardRewardTournament::kName);
+
+    // Timed offers, the shop and the VIP board.
+    RegisterOfferComponents();
 }
 
 void InstallMetaServices(bool developerBuild) {
@@ -255,6 +261,8 @@ void InstallMetaServices(bool developerBuild) {
     TowerAbilityTable::RegisterProducts();
     HeroEquipmentInfomation::RegisterProduct();
     HeroEquipmentSmithy::RegisterProducts();
+    SaleOffer::RegisterProducts();
+    RegisterShopProducts();
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
 }
 

@@ -251,7 +251,11 @@ void BackupStruct::LoadData() {
             load.Int(BackupFill("StarsLevel{0}Stage{1}", EnumKeyText(level), std::to_string(stage)), 0);
             load.Int(BackupFill("StarsOldLevel{0}Stage{1}", EnumKeyText(level), std::to_string(stage)), 0);
         }
-    // The quest claims join here once the game has quest definitions.
+    for (const auto& quest : ResourcesData::GetQuestDatas()) {
+        const std::string type(EnumName(quest->questType));
+        load.Int(BackupFill("ClaimedQuest{0}{1}", type, quest->name), 0);
+        load.Int(BackupFill("ClaimedByAdsQuest{0}{1}", type, quest->name), 0);
+    }
     for (const char* key : {"CountStageWinQuest", "CountUseItemQuest", "CountEarnGemQuest"})
         load.Int(key, 0);
     load.Int("BattlePassLevel", 1);

@@ -49,4 +49,19 @@ public:
     int offset;
 };
 
+// A clock that runs with the frames: it reads `startUtcMillis` until the
+// engine has stepped, then moves on by the engine's unscaled time, so a
+// headless run at a fixed step sees the same date-time on the same frame
+// every time. The time zone's offset is fixed.
+class FrameWallClock : public IWallClock {
+public:
+    FrameWallClock(int64_t startUtcMillis, int offsetMinutes) : m_start(startUtcMillis), m_offset(offsetMinutes) {}
+    int64_t NowUtcMillis() const override;
+    int UtcOffsetMinutes(int64_t) const override { return m_offset; }
+
+private:
+    int64_t m_start;
+    int m_offset;
+};
+
 } // namespace lw

@@ -1,6 +1,7 @@
 #include "platform/Time.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace lw {
@@ -32,6 +33,10 @@ IWallClock& WallClock() {
 
 void SetWallClock(IWallClock* clock) {
     g_clock = clock ? clock : &g_system;
+}
+
+int64_t FrameWallClock::NowUtcMillis() const {
+    return m_start + int64_t(std::floor(Time::realtime() * 1000.0));
 }
 
 } // namespace lw

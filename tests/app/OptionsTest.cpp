@@ -68,6 +68,29 @@ TEST(Options, MenuCommandLines) {
     EXPECT_TRUE(r.options.board.empty());
 }
 
+// --now: a local date-time, in UTC or with the device's offset, as the
+// instant in UTC and the offset.
+TEST(Options, NowIsALocalDateTime) {
+    struct Case {
+        const char* text;
+        int64_t utcMillis;
+        int offsetMinutes;
+    };
+    const Case cases[] = {
+        {"2026-03-01T10:00:00", 1772359200000, 0},       {"2026-03-01T10:00", 1772359200000, 0},
+        {"2026-03-01T10:00:00Z", 1772359200000, 0},      {"2026-03-01T10:00:00+07:00", 1772334000000, 420},
+        {"2026-03-01T10:00-03:30", 1772371800000, -210}, {"2026-02-28T23:59:59", 1772323199000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParseResult r = ParseOptions({"--headless", "--now", c.text});
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_EQ(r.options.nowUtcMillis, c.utcMillis);
+        EXPECT_EQ(r.options.nowOffsetMinutes, c.offsetMinutes);
+    }
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.nowUtcMillis.has_value());
+}
+
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -103,6 +126,14 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--scene", "GameStart", "--board", "BoardRate"}, "--scene GameMenu"},
         {{"--scene", "GameMenu", "--board"}, "--board"},
         {{"--scene", "GameMenu", "--battle", "1"}, "--battle"},
+        {{"--headless", "--now"}, "--now"},
+        {{"--headless", "--now", "2026-02-30T10:00:00"}, "2026-02-30T10:00:00"},
+        {{"--headless", "--now", "2026-03-01"}, "2026-03-01"},
+        {{"--headless", "--now", "2026-03-01T10:00:00.5"}, "10:00:00.5"},
+        {{"--headless", "--now", "2026-03-01T10:00:00+15:00"}, "+15:00"},
+        {{"--headless", "--now", "2026-03-01T10:00:00+0700"}, "+0700"},
+        {{"--headless", "--now", "2026-03-01T25:00:00"}, "25:00"},
+        {{"--now", "2026-03-01T10:00:00"}, "--headless"},
     };
     for (const Case& c : cases) {
         ParseResult r = ParseOptions(c.args);
@@ -155,6 +186,26 @@ TEST(Binary, HeadlessMenuRunSignsInFirstThenOpensTheBoardAsked) {
     out = RunCommand(base + " --frames 30 --scene GameMenu --board BoardSettingsMenu", &status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find(R"("type":"board_opened","name":"BoardSettingsMenu")"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
+}
+
+// --now: the menu-start step of stage 20 books the equipment introduction
+// 15 minutes ahead on the device's clock, which started at the asked local
+// time, in the asked time zone, a few frames before.
+TEST(Binary, HeadlessClockStartsAtTheAskedDateTime) {
+    std::string dir = std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") +
+                      "/now-run-" + std::to_string(::getpid());
+    const std::string bin = std::string(LANEWARDEN_BIN) + " --data-dir " + dir;
+    int status = -1;
+    RunCommand(bin + " store set-int StageCurrent 20", &status);
+    ASSERT_EQ(status, 0);
+    RunCommand(bin + " --headless --seed 3 --frames 60 --scene GameMenu --now 2026-03-01T10:00:00+07:00 2>/dev/null",
+               &status);
+    EXPECT_EQ(status, 0);
+    std::string stored = RunCommand(bin + " store get TimePopBoardIntroduceEquipment", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(stored.rfind("\"2026-03-01T10:15:0", 0), 0u) << stored;
+    EXPECT_NE(stored.find("+07:00\""), std::string::npos) << stored;
     std::filesystem::remove_all(dir);
 }
 

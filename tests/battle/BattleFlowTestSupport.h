@@ -115,7 +115,6 @@ public:
     std::vector<TournamentRankData> tournamentUploads;
     std::vector<ArenaRoomPlayerData> arenaUploads;
     int pauses = 0;
-    int winCounts = 0;
     int menuLoads = 0;
     std::vector<std::string> notices;
     // Rewarded videos: loaded or not; a shown one is watched to its reward.
@@ -169,7 +168,6 @@ public:
     void LogEventWinGame(int) override {}
     void LogEventDefeatGame(int, int) override {}
     void LogEventWatchVideo(std::string_view) override {}
-    void AddCountStageWin() override { ++winCounts; }
     void UploadMineData(const TournamentRankData& data, TournamentType, std::function<void(bool)> callback) override {
         tournamentUploads.push_back(data);
         Answer(std::move(callback));

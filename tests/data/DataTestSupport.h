@@ -56,10 +56,8 @@ public:
 
 class FakeMeta : public IMetaServices {
 public:
-    int countEarnGem = 0;
     std::vector<HeroID> heroesIntroduced;
 
-    void AddCountEarnGemQuest(int amount) override { countEarnGem += amount; }
     void SetupBoardIntroduceHero(HeroID heroID) override { heroesIntroduced.push_back(heroID); }
 };
 

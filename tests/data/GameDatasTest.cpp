@@ -2,9 +2,11 @@
 
 #include "DataTestSupport.h"
 #include "data/EncodingData.h"
+#include "data/QuestValue.h"
 #include "data/SavePrefs.h"
 #include "platform/PrefStore.h"
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -278,15 +280,15 @@ TEST_F(GameDatasTest, HeroSlotsOpenWithTheStage) {
 }
 
 TEST_F(GameDatasTest, GemRisesCountTowardsTheEarnedGemsQuest) {
-    SetMetaServices(nullptr);
     GameDatas::SetGem(100);
     GameDatas::SetGem(150);
     GameDatas::SetGem(120);
+    EXPECT_EQ(QuestValue::countEarnGemQuest(), 150);
     EXPECT_EQ(SavePrefs::GetInt("CountEarnGemQuest", 0), 150);
-    auto calls = EventLog::OfType("service_call");
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[1]["call"], "AddCountEarnGemQuest");
-    EXPECT_EQ(calls[1]["amount"], 50);
+    // A counter near the top stays at the top instead of wrapping round.
+    QuestValue::SetCountEarnGemQuest(INT_MAX - 10);
+    GameDatas::SetGem(200);
+    EXPECT_EQ(QuestValue::countEarnGemQuest(), INT_MAX);
 }
 
 TEST_F(GameDatasTest, LineupsReadEmptyForEmptyOrDamagedText) {

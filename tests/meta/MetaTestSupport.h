@@ -42,6 +42,18 @@ public:
     }
 };
 
+// A purchase store that keeps every purchase for the test to answer, when
+// and as often as it likes.
+class HeldPurchaseStore final : public IPurchaseStore {
+public:
+    std::vector<std::function<void(PurchaseAnswer)>> answers;
+    std::vector<std::string> products;
+    void Buy(const PurchaseProduct& product, std::function<void(PurchaseAnswer)> answer) override {
+        products.push_back(product.id);
+        answers.push_back(std::move(answer));
+    }
+};
+
 class MenuTest : public GameSceneTest {
 protected:
     MenuTest() {

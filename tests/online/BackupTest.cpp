@@ -67,6 +67,8 @@ TEST_F(BackupTest, ABackupOfAFreshStoreHoldsEveryKeyWithItsDefault) {
         {"keysInt", "StarsLevelveryHardStage1", 0},
         {"keysInt", "BattlePassFreeClaimedLevel60", 0},
         {"keysInt", "CountPopBoardIntroduceEquipment", 0},
+        {"keysInt", "ClaimedQuestdailyQuestWinStageDaily", 0},
+        {"keysInt", "ClaimedByAdsQuestbattleQuestData1", 0},
         {"keysFloat", "VolumeMusic", 0.75},
         {"keysFloat", "VolumeSound", 1},
         {"keysString", "TowersUsed", "[3, 0, 1, 2]"},

@@ -125,7 +125,6 @@ public:
     void LogEventWatchVideo(std::string_view) override {}
     bool IsLoadedVideoRewarded() override { return false; }
     void WatchRewardedVideo(std::function<void()>) override {}
-    void AddCountStageWin() override {}
     void UploadMineData(const TournamentRankData&, TournamentType, std::function<void(bool)> cb) override { cb(false); }
     void PostData(const ArenaRoomPlayerData&, std::function<void(bool)> cb) override { cb(false); }
     int Count(std::string_view key) const {

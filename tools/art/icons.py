@@ -2,6 +2,8 @@
 and the equipment: 64 x 64 pictures on the icon grid (a 4-pixel margin, the
 subject inside the 56-pixel square, outlines 3 pixels)."""
 
+import math
+
 from svg import Doc, INK, star_points, regular, lighten, darken
 
 GOLD = "#f2c14e"
@@ -712,3 +714,36 @@ def make_gift_icons(gifts):
         elif kind == "ItemGift" and "item_%s_avatar" % gift.get("itemID") in items:
             out[name] = items["item_%s_avatar" % gift["itemID"]]
     return out
+
+
+VIP_METALS = ["#8d939c", "#b0703c", STEEL, GOLD, "#7fe0f0"]
+
+
+def vip_emblem(level):
+    """VIP level `level` (0-10): a laurel-framed medallion of its tier's metal
+    (none, bronze, silver, gold, diamond for levels 0, 1-3, 4-6, 7-9, 10),
+    as many stars as the step inside the tier, and a crown on level 10."""
+    tier = 0 if level <= 0 else min(4, (level - 1) // 3 + 1)
+    metal = VIP_METALS[tier]
+    step = 0 if level <= 0 else ((level - 1) % 3 + 1 if level < 10 else 3)
+    d = icon()
+    for side in (-1, 1):
+        for i in range(4):
+            a = 0.55 + i * 0.42
+            x = 32 + side * (22 * math.sin(a))
+            y = 36 + 22 * math.cos(a)
+            d.ellipse(x, y, 4.5, 2.6, GREEN, line=1.2)
+    d.circle(32, 32, 19, metal)
+    d.circle(32, 32, 14, darken(metal, 0.18), line=1.5)
+    d.rect(23, 26, 18, 12, lighten(metal, 0.25), r=3, line=1.5)
+    d.polyline([(26, 28), (32, 36), (38, 28)], INK, 3)
+    for i in range(step):
+        cx = 32 + (i - (step - 1) / 2) * 11
+        d.poly(star_points(cx, 55, 5.5, 2.4), GOLD, line=1.2)
+    if level >= 10:
+        d.poly([(22, 14), (24, 4), (28, 9), (32, 2), (36, 9), (40, 4), (42, 14)], GOLD, line=2)
+    return d
+
+
+def make_vip_icons():
+    return {"vip_emblem_%d" % level: vip_emblem(level) for level in range(0, 11)}

@@ -10,6 +10,7 @@
 #include "data/Gift.h"
 #include "data/HeroDatabase.h"
 #include "data/IOnlineServices.h"
+#include "data/QuestValue.h"
 #include "data/ResourcesData.h"
 #include "data/RewardsVictory.h"
 #include "platform/EventLog.h"
@@ -246,7 +247,7 @@ void GamePlay_Controller::Victory() {
     victoryShown.Invoke(stars, gifts, giftsOneTime);
 
     BattleServices().PlaySound("victory");
-    BattleServices().AddCountStageWin();
+    QuestValue::AddCountStageWin();
     if (!batch.Commit())
         LW_LOG_ERROR("the victory on stage " + std::to_string(stage) +
                      " could not be stored; nothing of it was kept, a replay wins it again");

@@ -3,6 +3,7 @@
 #include "battle/items/IItemTowerServices.h"
 #include "battle/items/Item.h"
 #include "data/ItemDatabase.h"
+#include "data/QuestValue.h"
 #include "platform/Camera.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
@@ -17,24 +18,6 @@
 #include <string>
 
 namespace lw {
-
-namespace {
-
-void RecordQuest() {
-    EventLog::Record("service_call", {{"service", "quest"}, {"call", "countUseItem"}});
-}
-
-void (*g_questCountUseItem)() = &RecordQuest;
-
-} // namespace
-
-void ItemTableItem::SetQuestCountUseItem(void (*count)()) {
-    g_questCountUseItem = count ? count : &RecordQuest;
-}
-
-void ItemTableItem::QuestCountUseItem() {
-    g_questCountUseItem();
-}
 
 void ItemTableItem::Setup(const ItemDatabase& definition) {
     itemDatabase = &definition;
@@ -82,7 +65,7 @@ void ItemTableItem::OnItemAction() {
     }
     if (itemDatabase)
         itemDatabase->SetQuantity(std::max(0, itemDatabase->quantity() - 1));
-    QuestCountUseItem();
+    QuestValue::AddCountUseItem();
 }
 
 Routine ItemTableItem::IELoad() {

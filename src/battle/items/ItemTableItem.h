@@ -10,7 +10,7 @@
 //   bonus uses not yet spent (PlusQuantity adds to both). OnItemAction (an
 //   accepted drop) starts the reload and takes one use: a bonus use while
 //   any is left, else one of the stored stock, which also counts for the
-//   item-use quest (QuestCountUseItem).
+//   item-use quest (QuestValue).
 // - Reload: for timeLoad seconds of scaled game time after each use the
 //   button is grey and gives no marker, its fill draining from 1 to 0; a
 //   paused battle does not reload, a doubled speed reloads twice as fast.
@@ -55,12 +55,6 @@ public:
     GameObject* CreateObject() override;
     Camera* GetCameraControl() override;
     void OnSelect(bool selected) override;
-
-    // Counts one use of stock towards the item-use quest. The meta-game
-    // installs its counter; by default the call goes to the event log as a
-    // "service_call" {"service": "quest", "call": "countUseItem"}.
-    static void SetQuestCountUseItem(void (*count)());
-    static void QuestCountUseItem();
 
     static void Reflect(Fields<ItemTableItem>& f) {
         ObjectItem::ReflectBase(f);

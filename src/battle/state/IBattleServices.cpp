@@ -143,10 +143,6 @@ void IBattleServices::WatchRewardedVideo(std::function<void()> onComplete) {
     AdsFacade().WatchRewardedVideo(std::move(onComplete), [] { BattleServices().PushNotice("notice_noVideo"); });
 }
 
-void IBattleServices::AddCountStageWin() {
-    Record("QuestValue", "countStageWin");
-}
-
 void IBattleServices::UploadMineData(const TournamentRankData& data, TournamentType tournamentType,
                                      std::function<void(bool)> callback) {
     Record("TournamentAPI", "UploadMineData",

@@ -113,9 +113,6 @@ public:
     // never when no video could be shown.
     virtual void WatchRewardedVideo(std::function<void()> onComplete);
 
-    // The stage-wins quest counter: +1.
-    virtual void AddCountStageWin();
-
     // Uploads a tournament result of that kind; the callback gets whether it
     // was stored (or a better one was kept).
     virtual void UploadMineData(const TournamentRankData& data, TournamentType tournamentType,

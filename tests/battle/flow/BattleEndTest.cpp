@@ -4,6 +4,7 @@
 #include "battle/hud/GamePlay_UIs.h"
 #include "battle/map/Map.h"
 #include "data/EncodingData.h"
+#include "data/QuestValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include <functional>
@@ -74,7 +75,7 @@ TEST_F(BattleEndTest, VictoryAfterTheLastWaveWithStarsProgressAndRewards) {
         EXPECT_EQ(services.victoryOneTime, 1u);
         EXPECT_EQ(services.victoryGifts, c.oneTimeGiven ? 2u : 1u);
         EXPECT_EQ(GameDatas::Gem(), c.oneTimeGiven ? 80 : 30);
-        EXPECT_EQ(services.winCounts, 1);
+        EXPECT_EQ(QuestValue::countStageWin(), 1);
         EXPECT_NE(std::find(services.sounds.begin(), services.sounds.end(), "victory"), services.sounds.end());
         EXPECT_EQ(std::count(services.sounds.begin(), services.sounds.end(), "first_wave"), 1);
         EXPECT_EQ(std::count(services.sounds.begin(), services.sounds.end(), "last_wave"), 1);
@@ -251,7 +252,7 @@ TEST_F(BattleEndTest, DefeatWhenTheLivesRunOut) {
     EXPECT_EQ(services.boardsOpened, std::vector<std::string>{"BoardDefeat"});
     EXPECT_EQ(GameDatas::StageCurrent(), 1);
     EXPECT_EQ(GameDatas::GetStarsStage(1, GameLevel::normal), 0);
-    EXPECT_EQ(services.winCounts, 0);
+    EXPECT_EQ(QuestValue::countStageWin(), 0);
     // The end sequence waited 5 s of game time after the last life went.
     std::vector<nlohmann::json> lives = Events("lives");
     auto zero = std::find_if(lives.begin(), lives.end(), [](const nlohmann::json& e) { return e["lives"] == 0; });

@@ -26,6 +26,7 @@
 #include "data/EnemyData.h"
 #include "data/GameDatas.h"
 #include "data/ItemDatabase.h"
+#include "data/QuestValue.h"
 #include "data/ResourcesData.h"
 #include "platform/Assets.h"
 #include "platform/Camera.h"
@@ -178,7 +179,6 @@ protected:
     ~BattleItemsTest() override {
         m_errorLog.Stop();
         SetItemTowerServices(nullptr);
-        ItemTableItem::SetQuestCountUseItem(nullptr);
         TimeGame::SetTimeScale(1);
         TargetManager::Clear();
         ResourcesData::Unload();
@@ -219,12 +219,7 @@ protected:
         auto* h = foe->GetComponent<Base_Healthy>();
         return h->maxHp() - h->currentHp();
     }
-    int QuestCount() const {
-        int n = 0;
-        for (const auto& e : EventLog::OfType("service_call"))
-            n += e.value("call", "") == "countUseItem";
-        return n;
-    }
+    static int QuestCount() { return QuestValue::countUseItem(); }
 
     TestDriver driver;
     FakeTowers towers;
@@ -248,6 +243,7 @@ TEST_F(BattleItemsTest, StockAndBonusUsesAreSpentBonusFirstAndOnlyStockCounts) {
     for (Case c : {Case{5, 0, 3, 3, 2, 3}, Case{0, 1, 1, 1, 0, 0}, Case{2, 1, 3, 3, 0, 2}}) {
         SCOPED_TRACE(c.stock);
         EventLog::ClearCaptured();
+        QuestValue::SetCountUseItem(0);
         ItemTableItem* b = Button(ItemID::dynamicBox, c.stock);
         ASSERT_NE(b, nullptr);
         if (c.stock == 0) {
