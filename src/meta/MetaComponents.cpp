@@ -21,6 +21,7 @@
 #include "meta/BoardNoticeRewardTournament.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
+#include "meta/BoardQuest.h"
 #include "meta/BoardRate.h"
 #include "meta/BoardRateStore.h"
 #include "meta/BoardRemoveAds.h"
@@ -31,6 +32,7 @@
 #include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
+#include "meta/ButtonQuestNotice.h"
 #include "meta/HeroBoardComponents.h"
 #include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
@@ -38,6 +40,9 @@
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
+#include "meta/QuestGenerator.h"
+#include "meta/QuestItem.h"
+#include "meta/QuestResetBanner.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
 #include "meta/TowerAbilityTable.h"
@@ -195,6 +200,19 @@ void RegisterMetaComponents() {
         AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
     for (const char* popup : {"BoardProfilePlayer", "SelectAvatarPopup"})
         AddPopupPart(std::string("shell/") + popup, popup);
+
+    // The quests: the board, its tab pages and rows, and the reset banner.
+    ComponentRegistry::Register<BoardQuest>("BoardQuest");
+    ComponentRegistry::Register<QuestGenerator>("QuestGenerator");
+    ComponentRegistry::Register<QuestItem>("QuestItem");
+    ComponentRegistry::Register<QuestResetBanner>("QuestResetBanner");
+    UIMethods::Register<BoardQuest>("Close", &BoardQuest::Close);
+    UIMethods::Register<BoardQuest>("SelectTabNamed", &BoardQuest::SelectTabNamed);
+    UIMethods::Register<QuestItem>("Claim", &QuestItem::Claim);
+    UIMethods::Register<QuestItem>("ClaimByAds", &QuestItem::ClaimByAds);
+    AddMenuPart("Canvas/Boards", "shell/BoardQuest", "BoardQuest", false);
+    ComponentRegistry::Register<ButtonQuestNotice>("ButtonQuestNotice");
+    AddMenuPart("Canvas/Quest", "shell/MenuQuestNotice", "Notice", true);
 
     RegisterStageComponents();
     RegisterHeroBoardComponents();
