@@ -13,7 +13,9 @@
 #include "meta/BoardAdsReward.h"
 #include "meta/BoardArena.h"
 #include "meta/BoardCredit.h"
+#include "meta/BoardDailyGift.h"
 #include "meta/BoardFeedback.h"
+#include "meta/BoardFirstReward.h"
 #include "meta/BoardGiftCode.h"
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardLanguage.h"
@@ -33,6 +35,7 @@
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
 #include "meta/ButtonQuestNotice.h"
+#include "meta/DailyGiftItem.h"
 #include "meta/HeroBoardComponents.h"
 #include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
@@ -213,6 +216,20 @@ void RegisterMetaComponents() {
     AddMenuPart("Canvas/Boards", "shell/BoardQuest", "BoardQuest", false);
     ComponentRegistry::Register<ButtonQuestNotice>("ButtonQuestNotice");
     AddMenuPart("Canvas/Quest", "shell/MenuQuestNotice", "Notice", true);
+
+    // The daily gift calendar and the first-reward box.
+    ComponentRegistry::Register<BoardDailyGift>("BoardDailyGift");
+    ComponentRegistry::Register<DailyGiftItem>("DailyGiftItem");
+    ComponentRegistry::Register<BoardFirstReward>("BoardFirstReward");
+    UIMethods::Register<BoardDailyGift>("Close", &BoardDailyGift::Close);
+    UIMethods::Register<BoardDailyGift>("Game1", &BoardDailyGift::Game1);
+    UIMethods::Register<BoardDailyGift>("Game2", &BoardDailyGift::Game2);
+    UIMethods::Register<BoardDailyGift>("Game3", &BoardDailyGift::Game3);
+    UIMethods::Register<DailyGiftItem>("Claim", &DailyGiftItem::Claim);
+    UIMethods::Register<BoardFirstReward>("Close", &BoardFirstReward::Close);
+    UIMethods::Register<BoardFirstReward>("Unbox", &BoardFirstReward::Unbox);
+    for (const char* board : {"BoardDailyGift", "BoardFirstReward"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
 
     RegisterStageComponents();
     RegisterHeroBoardComponents();
