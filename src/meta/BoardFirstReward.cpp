@@ -1,8 +1,8 @@
 #include "meta/BoardFirstReward.h"
 
 #include "data/GameDatas.h"
-#include "data/ResourcesData.h"
 #include "meta/BoardRewardArena.h"
+#include "meta/TemplateGifts.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -60,21 +60,9 @@ std::vector<std::unique_ptr<Gift>> BoardFirstReward::Gifts(int set) const {
     std::vector<std::unique_ptr<Gift>> gifts;
     if (set < 0 || size_t(set) >= giftPackNames.size())
         return gifts;
-    const std::vector<std::string>& names = giftPackNames[size_t(set)];
-    const std::vector<int32_t> counts =
-        size_t(set) < giftPackCounts.size() ? giftPackCounts[size_t(set)] : std::vector<int32_t>{};
-    for (size_t i = 0; i < names.size(); ++i) {
-        const Gift* asset = ResourcesData::GetGift(names[i]);
-        const int count = i < counts.size() ? counts[i] : 0;
-        if (!asset || count < 1) {
-            LW_LOG_ERROR("first reward set " + std::to_string(set) + ": the pack " + names[i] +
-                         " has no gift asset or no count; skipped");
-            continue;
-        }
-        gifts.push_back(asset->CloneGift());
-        gifts.back()->count = count;
-    }
-    return gifts;
+    return TemplateGifts(giftPackNames[size_t(set)],
+                         size_t(set) < giftPackCounts.size() ? giftPackCounts[size_t(set)] : std::vector<int32_t>{},
+                         "first reward set " + std::to_string(set));
 }
 
 void BoardFirstReward::GetReward() {

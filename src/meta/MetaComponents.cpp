@@ -21,6 +21,7 @@
 #include "meta/BoardLanguage.h"
 #include "meta/BoardLeaderboard.h"
 #include "meta/BoardNoticeRewardTournament.h"
+#include "meta/BoardPremium.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
 #include "meta/BoardQuest.h"
@@ -28,6 +29,7 @@
 #include "meta/BoardRateStore.h"
 #include "meta/BoardRemoveAds.h"
 #include "meta/BoardRewardArena.h"
+#include "meta/BoardRewardPremium.h"
 #include "meta/BoardRewardTournament.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
@@ -40,6 +42,9 @@
 #include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
 #include "meta/PlayerLeaderboardItem.h"
+#include "meta/PremiumItem.h"
+#include "meta/PremiumProgress.h"
+#include "meta/PremiumRewardCatcher.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
@@ -231,6 +236,20 @@ void RegisterMetaComponents() {
     for (const char* board : {"BoardDailyGift", "BoardFirstReward"})
         AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
 
+    // The premium pass: its board and plans, the period's bar, the daily
+    // reward and what opens it.
+    ComponentRegistry::Register<BoardPremium>("BoardPremium");
+    ComponentRegistry::Register<PremiumItem>("PremiumItem");
+    ComponentRegistry::Register<PremiumProgress>("PremiumProgress");
+    ComponentRegistry::Register<BoardRewardPremium>("BoardRewardPremium");
+    ComponentRegistry::Register<PremiumRewardCatcher>("PremiumRewardCatcher");
+    UIMethods::Register<BoardPremium>("Close", &BoardPremium::Close);
+    UIMethods::Register<PremiumItem>("Take", &PremiumItem::Take);
+    UIMethods::Register<BoardRewardPremium>("Claim", &BoardRewardPremium::Claim);
+    for (const char* board : {"BoardPremium", "BoardRewardPremium"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    AddMenuPart("Canvas", "shell/PremiumRewardCatcher", "PremiumRewardCatcher", true, "Boards");
+
     RegisterStageComponents();
     RegisterHeroBoardComponents();
 
@@ -290,6 +309,7 @@ void InstallMetaServices(bool developerBuild) {
     TowerAbilityTable::RegisterProducts();
     HeroEquipmentInfomation::RegisterProduct();
     HeroEquipmentSmithy::RegisterProducts();
+    PremiumItem::RegisterProducts();
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
 }
 

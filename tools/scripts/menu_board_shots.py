@@ -1,7 +1,7 @@
 """One screenshot of a menu board on a chosen day, from a fresh store.
 
 shoot() prepares a data folder with `lanewarden store set-int KEY VALUE` for
-each of `keys`, runs the menu headless on the local date-time `now`
+each whole number of `keys` (set-string for a text), runs the menu headless on the local date-time `now`
 (`--scene GameMenu --board BOARD --now NOW`) with the script's steps, and
 saves the last frame as OUT/NAME.png. It returns False (and says why on
 stderr) when the store cannot be prepared, the run fails or no picture was
@@ -21,7 +21,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 def shoot(binary, out, work, name, board, keys, script, now):
     data = os.path.join(work, name)
     for key, value in keys.items():
-        if subprocess.run([binary, "--data-dir", data, "store", "set-int", key, str(value)],
+        command = "set-string" if isinstance(value, str) else "set-int"
+        if subprocess.run([binary, "--data-dir", data, "store", command, key, str(value)],
                           stdout=subprocess.DEVNULL).returncode != 0:
             print("%s: the store could not be prepared" % name, file=sys.stderr)
             return False
