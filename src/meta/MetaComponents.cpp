@@ -10,8 +10,13 @@
 #include "meta/ArenaItems.h"
 #include "meta/ArenaRankUI.h"
 #include "meta/BackupTable.h"
+#include "meta/BattlePassLevel.h"
+#include "meta/BattlePassLevelupPopup.h"
+#include "meta/BattlePassRewardItem.h"
+#include "meta/BattlePassRewardPreview.h"
 #include "meta/BoardAdsReward.h"
 #include "meta/BoardArena.h"
+#include "meta/BoardBattlePass.h"
 #include "meta/BoardCredit.h"
 #include "meta/BoardDailyGift.h"
 #include "meta/BoardFeedback.h"
@@ -250,6 +255,21 @@ void RegisterMetaComponents() {
         AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
     AddMenuPart("Canvas", "shell/PremiumRewardCatcher", "PremiumRewardCatcher", true, "Boards");
 
+    // The battle pass: its board, levels, preview, level widget and level-up offer.
+    ComponentRegistry::Register<BoardBattlePass>("BoardBattlePass");
+    ComponentRegistry::Register<BattlePassRewardItem>("BattlePassRewardItem");
+    ComponentRegistry::Register<BattlePassRewardPreview>("BattlePassRewardPreview");
+    ComponentRegistry::Register<BattlePassLevel>("BattlePassLevel");
+    ComponentRegistry::Register<BattlePassLevelupPopup>("BattlePassLevelupPopup");
+    UIMethods::Register<BoardBattlePass>("Close", &BoardBattlePass::Close);
+    UIMethods::Register<BoardBattlePass>("BuyElite", &BoardBattlePass::BuyElite);
+    UIMethods::Register<BoardBattlePass>("OpenBoardLevelUp", &BoardBattlePass::OpenBoardLevelUp);
+    UIMethods::Register<BattlePassRewardItem>("ClaimFree", &BattlePassRewardItem::ClaimFree);
+    UIMethods::Register<BattlePassRewardItem>("ClaimElite", &BattlePassRewardItem::ClaimElite);
+    UIMethods::Register<BattlePassLevelupPopup>("Take", &BattlePassLevelupPopup::Take);
+    UIMethods::Register<BattlePassLevelupPopup>("Close", &BattlePassLevelupPopup::Close);
+    AddMenuPart("Canvas/Boards", "shell/BoardBattlePass", "BoardBattlePass", false);
+
     RegisterStageComponents();
     RegisterHeroBoardComponents();
 
@@ -310,6 +330,8 @@ void InstallMetaServices(bool developerBuild) {
     HeroEquipmentInfomation::RegisterProduct();
     HeroEquipmentSmithy::RegisterProducts();
     PremiumItem::RegisterProducts();
+    BoardBattlePass::RegisterProducts();
+    SceneManager::AddRunOnLoad(&BoardBattlePass::CheckInit);
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
 }
 
