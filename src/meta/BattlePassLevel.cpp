@@ -1,23 +1,15 @@
 #include "meta/BattlePassLevel.h"
 
-#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/TextFormat.h"
 #include "data/TextIcon.h"
+#include "meta/MenuListeners.h"
 
 namespace lw {
 
 void BattlePassLevel::Start() {
     Setup();
-    Handle<BattlePassLevel> self(this);
-    for (EventID id : {EventID::BattlePassPointChanged, EventID::BattlePassLevelChanged})
-        EventDispatcher::AddEvent(
-            id,
-            [self](const std::any&) {
-                if (BattlePassLevel* widget = self.Get())
-                    widget->Setup();
-            },
-            this);
+    SetupOnEvents(this, &BattlePassLevel::Setup, {EventID::BattlePassPointChanged, EventID::BattlePassLevelChanged});
 }
 
 void BattlePassLevel::Setup() {

@@ -1,13 +1,12 @@
 #include "meta/BattlePassLevelupPopup.h"
 
-#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "meta/BoardBattlePass.h"
 #include "meta/BoardRewardArena.h"
+#include "meta/MenuListeners.h"
 #include "meta/PurchaseManager.h"
 #include "meta/TemplateGifts.h"
 #include "platform/GameObject.h"
-#include "shell/GameLayout.h"
 
 #include <algorithm>
 
@@ -41,14 +40,7 @@ void BattlePassLevelupPopup::GetBonus() {
 
 void BattlePassLevelupPopup::Start() {
     Setup();
-    Handle<BattlePassLevelupPopup> self(this);
-    EventDispatcher::AddEvent(
-        EventID::BattlePassLevelChanged,
-        [self](const std::any&) {
-            if (BattlePassLevelupPopup* popup = self.Get())
-                popup->Setup();
-        },
-        this);
+    SetupOnEvents(this, &BattlePassLevelupPopup::Setup, {EventID::BattlePassLevelChanged});
 }
 
 void BattlePassLevelupPopup::Setup() {
@@ -67,20 +59,7 @@ void BattlePassLevelupPopup::Setup() {
 }
 
 void BattlePassLevelupPopup::Take() {
-    if (m_buying)
-        return;
-    m_buying = true;
-    GameLayout::ShowProcess(true);
-    Handle<BattlePassLevelupPopup> self(this);
-    PurchaseManager::Purchase(kProduct, [self](PurchaseOutcome outcome) {
-        GameLayout::ShowProcess(false);
-        BattlePassLevelupPopup* popup = self.Get();
-        if (!popup)
-            return;
-        popup->m_buying = false;
-        if (outcome == PurchaseOutcome::succeeded)
-            popup->Close();
-    });
+    BusyPurchase(this, &BattlePassLevelupPopup::m_buying, kProduct, &BattlePassLevelupPopup::Close);
 }
 
 void BattlePassLevelupPopup::Close() {

@@ -3,6 +3,7 @@
 #include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "meta/BoardRewardArena.h"
+#include "meta/MenuListeners.h"
 #include "meta/TemplateGifts.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -44,15 +45,8 @@ void BattlePassRewardItem::Start() {
     ShowArenaGifts(m_eliteCells, giftItemSource.Get(), giftItemParentElite.Get(), EliteGifts());
     ShowArenaGifts(m_freeCells, giftItemSource.Get(), giftItemParentFree.Get(), FreeGifts());
     Setup();
-    Handle<BattlePassRewardItem> self(this);
-    for (EventID id : {EventID::BattlePassPointChanged, EventID::BattlePassLevelChanged})
-        EventDispatcher::AddEvent(
-            id,
-            [self](const std::any&) {
-                if (BattlePassRewardItem* item = self.Get())
-                    item->Setup();
-            },
-            this);
+    SetupOnEvents(this, &BattlePassRewardItem::Setup,
+                  {EventID::BattlePassPointChanged, EventID::BattlePassLevelChanged});
 }
 
 void BattlePassRewardItem::Setup() {

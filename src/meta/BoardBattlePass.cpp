@@ -1,12 +1,11 @@
 #include "meta/BoardBattlePass.h"
 
-#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "meta/BattlePassLevelupPopup.h"
+#include "meta/MenuListeners.h"
 #include "meta/PurchaseManager.h"
 #include "platform/GameObject.h"
 #include "platform/PrefStore.h"
-#include "shell/GameLayout.h"
 #include "shell/LanguageManager.h"
 
 #include <cstdio>
@@ -65,15 +64,8 @@ void BoardBattlePass::Awake() {
 
 void BoardBattlePass::Start() {
     SetupElite();
-    Handle<BoardBattlePass> self(this);
-    for (EventID id : {EventID::BattlePassPointChanged, EventID::BattlePassLevelChanged})
-        EventDispatcher::AddEvent(
-            id,
-            [self](const std::any&) {
-                if (BoardBattlePass* board = self.Get())
-                    board->SetupElite();
-            },
-            this);
+    SetupOnEvents(this, &BoardBattlePass::SetupElite,
+                  {EventID::BattlePassPointChanged, EventID::BattlePassLevelChanged});
 }
 
 void BoardBattlePass::SetupElite() {
@@ -125,16 +117,7 @@ void BoardBattlePass::OpenBoardLevelUp() {
 }
 
 void BoardBattlePass::BuyElite() {
-    if (m_buying)
-        return;
-    m_buying = true;
-    GameLayout::ShowProcess(true);
-    Handle<BoardBattlePass> self(this);
-    PurchaseManager::Purchase(kEliteProduct, [self](PurchaseOutcome) {
-        GameLayout::ShowProcess(false);
-        if (BoardBattlePass* board = self.Get())
-            board->m_buying = false;
-    });
+    BusyPurchase(this, &BoardBattlePass::m_buying, kEliteProduct);
 }
 
 void BoardBattlePass::ShowReward(BattlePassRewardItem* item) {

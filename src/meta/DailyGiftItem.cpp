@@ -3,6 +3,7 @@
 #include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/ResourcesData.h"
+#include "meta/MenuListeners.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -43,14 +44,7 @@ std::unique_ptr<Gift> DailyGiftItem::GetGift() const {
 }
 
 void DailyGiftItem::Start() {
-    Handle<DailyGiftItem> self(this);
-    EventDispatcher::AddEvent(
-        EventID::DayClaimDailyGiftChanged,
-        [self](const std::any&) {
-            if (DailyGiftItem* item = self.Get())
-                item->Setup();
-        },
-        this);
+    SetupOnEvents(this, &DailyGiftItem::Setup, {EventID::DayClaimDailyGiftChanged});
 }
 
 void DailyGiftItem::Setup() {

@@ -1,11 +1,10 @@
 #include "meta/PremiumItem.h"
 
-#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
+#include "meta/MenuListeners.h"
 #include "meta/PurchaseManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "shell/GameLayout.h"
 #include "shell/LanguageManager.h"
 
 namespace lw {
@@ -48,14 +47,7 @@ void PremiumItem::Awake() {
 
 void PremiumItem::Start() {
     Setup();
-    Handle<PremiumItem> self(this);
-    EventDispatcher::AddEvent(
-        EventID::PremiumChanged,
-        [self](const std::any&) {
-            if (PremiumItem* item = self.Get())
-                item->Setup();
-        },
-        this);
+    SetupOnEvents(this, &PremiumItem::Setup, {EventID::PremiumChanged});
 }
 
 void PremiumItem::Setup() {
@@ -73,17 +65,8 @@ void PremiumItem::Setup() {
 }
 
 void PremiumItem::Take() {
-    const PremiumPlan* plan = Plan(index);
-    if (m_buying || !plan)
-        return;
-    m_buying = true;
-    GameLayout::ShowProcess(true);
-    Handle<PremiumItem> self(this);
-    PurchaseManager::Purchase(plan->product, [self](PurchaseOutcome) {
-        GameLayout::ShowProcess(false);
-        if (PremiumItem* item = self.Get())
-            item->m_buying = false;
-    });
+    if (const PremiumPlan* plan = Plan(index))
+        BusyPurchase(this, &PremiumItem::m_buying, plan->product);
 }
 
 } // namespace lw

@@ -1,7 +1,7 @@
 #include "meta/PremiumProgress.h"
 
-#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
+#include "meta/MenuListeners.h"
 #include "platform/GameObject.h"
 #include "shell/Extensions.h"
 #include "shell/LanguageManager.h"
@@ -20,14 +20,7 @@ void EndPremiumPlan() {
 } // namespace
 
 void PremiumProgress::Start() {
-    Handle<PremiumProgress> self(this);
-    EventDispatcher::AddEvent(
-        EventID::PremiumChanged,
-        [self](const std::any&) {
-            if (PremiumProgress* bar = self.Get())
-                bar->Setup();
-        },
-        this);
+    SetupOnEvents(this, &PremiumProgress::Setup, {EventID::PremiumChanged});
 }
 
 void PremiumProgress::Show(const std::string& text, float share) {

@@ -1,21 +1,14 @@
 #include "meta/PremiumRewardCatcher.h"
 
-#include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
+#include "meta/MenuListeners.h"
 #include "shell/Board_UIs.h"
 
 namespace lw {
 
 void PremiumRewardCatcher::Start() {
     Setup();
-    Handle<PremiumRewardCatcher> self(this);
-    EventDispatcher::AddEvent(
-        EventID::PremiumChanged,
-        [self](const std::any&) {
-            if (PremiumRewardCatcher* catcher = self.Get())
-                catcher->Setup();
-        },
-        this);
+    SetupOnEvents(this, &PremiumRewardCatcher::Setup, {EventID::PremiumChanged});
 }
 
 void PremiumRewardCatcher::Setup() {
