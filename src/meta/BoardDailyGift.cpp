@@ -26,7 +26,7 @@ void BoardDailyGift::OnBegin() {
 }
 
 void BoardDailyGift::OnClose() {
-    EffectManager::BoardHint(gameObject(), posHint.Get());
+    EffectManager::BoardHint(gameObject(), posHint.Get() ? posHint.Get() : MenuObject("DailyGift"));
 }
 
 bool BoardDailyGift::HasReward() const {

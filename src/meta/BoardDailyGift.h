@@ -8,7 +8,8 @@
 // - HasReward / NoticeActivate (the red dot, and the menu-start step that
 //   opens the board): some day can be claimed.
 // - Game1, Game2, Game3: the store pages of the studio's other games.
-// - OnClose flies a hint marker to `posHint`.
+// - OnClose flies a hint marker to `posHint`, or without one to the menu's
+//   daily gift button.
 // Frame loop only.
 
 #include "meta/DailyGiftItem.h"

@@ -3,7 +3,7 @@
 // the component, so that a late event or purchase answer never reaches one
 // that is gone.
 //
-// - SetupOnEvents(owner, &T::Setup, {ids}): runs the member on the owner
+// - SetupOnEvents(owner, &T::Setup, ids): runs the member on the owner
 //   each time one of the events is posted (the bus forgets the listeners
 //   with their owner).
 // - BusyPurchase(owner, &T::m_buying, product, &T::OnBought): buys the
@@ -18,13 +18,13 @@
 #include "shell/GameLayout.h"
 
 #include <any>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lw {
 
-template <class T> void SetupOnEvents(T* owner, void (T::*setup)(), std::initializer_list<EventID> events) {
+template <class T> void SetupOnEvents(T* owner, void (T::*setup)(), const std::vector<EventID>& events) {
     Handle<T> self(owner);
     for (EventID id : events)
         EventDispatcher::AddEvent(

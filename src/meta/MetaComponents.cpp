@@ -41,11 +41,11 @@
 #include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
-#include "meta/ButtonQuestNotice.h"
 #include "meta/DailyGiftItem.h"
 #include "meta/HeroBoardComponents.h"
 #include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
+#include "meta/MenuBoardNotice.h"
 #include "meta/PlayerLeaderboardItem.h"
 #include "meta/PremiumItem.h"
 #include "meta/PremiumProgress.h"
@@ -224,7 +224,7 @@ void RegisterMetaComponents() {
     UIMethods::Register<QuestItem>("Claim", &QuestItem::Claim);
     UIMethods::Register<QuestItem>("ClaimByAds", &QuestItem::ClaimByAds);
     AddMenuPart("Canvas/Boards", "shell/BoardQuest", "BoardQuest", false);
-    ComponentRegistry::Register<ButtonQuestNotice>("ButtonQuestNotice");
+    ComponentRegistry::Register<MenuBoardNotice>("MenuBoardNotice");
     AddMenuPart("Canvas/Quest", "shell/MenuQuestNotice", "Notice", true);
 
     // The daily gift calendar and the first-reward box.
@@ -269,6 +269,9 @@ void RegisterMetaComponents() {
     UIMethods::Register<BattlePassLevelupPopup>("Take", &BattlePassLevelupPopup::Take);
     UIMethods::Register<BattlePassLevelupPopup>("Close", &BattlePassLevelupPopup::Close);
     AddMenuPart("Canvas/Boards", "shell/BoardBattlePass", "BoardBattlePass", false);
+    // The menu's buttons of the battle pass and the daily gift, with their red dots.
+    AddMenuPart("Canvas", "shell/MenuButtonBattlePass", "BattlePass", true, "Boards");
+    AddMenuPart("Canvas", "shell/MenuButtonDailyGift", "DailyGift", true, "Boards");
 
     RegisterStageComponents();
     RegisterHeroBoardComponents();

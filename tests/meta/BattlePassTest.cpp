@@ -91,6 +91,7 @@ TEST_F(BattlePassTest, ReachedRewardsAreCollectedOnceAndTheElitePassOpensTheirEl
     EXPECT_TRUE(first->canClaimFree());
     EXPECT_FALSE(first->canClaimElite());
     EXPECT_TRUE(Board()->NoticeActivate());
+    EXPECT_TRUE(driver.Find("MenuScreen/Canvas/BattlePass/Dot")->activeSelf()) << "the menu button's red dot";
     EventLog::ClearCaptured();
     ASSERT_TRUE(
         driver.TapObject(driver.Find(BoardPath("BoardBattlePass") + "/Panel/Scroll/Viewport/Content/Level1/Free")));
@@ -100,6 +101,7 @@ TEST_F(BattlePassTest, ReachedRewardsAreCollectedOnceAndTheElitePassOpensTheirEl
     EXPECT_TRUE(GameDatas::GetBattlePassFreeClaimed(1));
     EXPECT_EQ(Count("gift_used"), 1u);
     EXPECT_FALSE(Level(2)->canClaimFree()) << "level 2 is not reached";
+    EXPECT_FALSE(driver.Find("MenuScreen/Canvas/BattlePass/Dot")->activeSelf());
 
     GameDatas::SetBattlePassLevel(3);
     Script(ScriptedPurchaseStore::Entry::cancelled);

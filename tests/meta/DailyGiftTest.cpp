@@ -33,6 +33,7 @@ TEST_F(DailyGiftTest, AFreshPlayerClaimsDayOneAtOnceAndTheNextDayAtMidnight) {
     ASSERT_NE(Calendar(), nullptr);
     EXPECT_EQ(Calendar()->items.size(), 30u);
     EXPECT_TRUE(Calendar()->HasReward());
+    EXPECT_TRUE(Shown("MenuScreen/Canvas/DailyGift/Dot")) << "the menu button's red dot";
     LocalTime(3, 23, 59);
     OpenBoard("BoardDailyGift");
     DailyGiftItem* first = Day(1);
@@ -48,6 +49,7 @@ TEST_F(DailyGiftTest, AFreshPlayerClaimsDayOneAtOnceAndTheNextDayAtMidnight) {
     EXPECT_EQ(GameDatas::timeClaimDailyGift(), *DateTime::FromDate(2026, 3, 4, 0, 0, 0, DateTimeKind::Local));
     EXPECT_TRUE(ButtonShown(first->claimedObj));
     EXPECT_FALSE(Calendar()->HasReward());
+    EXPECT_FALSE(driver.Find("MenuScreen/Canvas/DailyGift/Dot")->activeSelf());
     DailyGiftItem* second = Day(2);
     EXPECT_FALSE(ButtonShown(second->buttonClaim));
     EXPECT_EQ(second->timeText.Get()->text, "00:01:00");
