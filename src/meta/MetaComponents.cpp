@@ -10,21 +10,31 @@
 #include "meta/ArenaItems.h"
 #include "meta/ArenaRankUI.h"
 #include "meta/BackupTable.h"
+#include "meta/BattlePassLevel.h"
+#include "meta/BattlePassLevelupPopup.h"
+#include "meta/BattlePassRewardItem.h"
+#include "meta/BattlePassRewardPreview.h"
 #include "meta/BoardAdsReward.h"
 #include "meta/BoardArena.h"
+#include "meta/BoardBattlePass.h"
 #include "meta/BoardCredit.h"
+#include "meta/BoardDailyGift.h"
 #include "meta/BoardFeedback.h"
+#include "meta/BoardFirstReward.h"
 #include "meta/BoardGiftCode.h"
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardLanguage.h"
 #include "meta/BoardLeaderboard.h"
 #include "meta/BoardNoticeRewardTournament.h"
+#include "meta/BoardPremium.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
+#include "meta/BoardQuest.h"
 #include "meta/BoardRate.h"
 #include "meta/BoardRateStore.h"
 #include "meta/BoardRemoveAds.h"
 #include "meta/BoardRewardArena.h"
+#include "meta/BoardRewardPremium.h"
 #include "meta/BoardRewardTournament.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
@@ -32,15 +42,23 @@
 #include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
+#include "meta/DailyGiftItem.h"
 #include "meta/HeroBoardComponents.h"
 #include "meta/HeroEquipment.h"
 #include "meta/MenuBoardButton.h"
 #include "meta/OfferComponents.h"
+#include "meta/MenuBoardNotice.h"
 #include "meta/PlayerLeaderboardItem.h"
+#include "meta/PremiumItem.h"
+#include "meta/PremiumProgress.h"
+#include "meta/PremiumRewardCatcher.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
 #include "meta/SaleOffer.h"
+#include "meta/QuestGenerator.h"
+#include "meta/QuestItem.h"
+#include "meta/QuestResetBanner.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
 #include "meta/TowerAbilityTable.h"
@@ -199,6 +217,65 @@ void RegisterMetaComponents() {
     for (const char* popup : {"BoardProfilePlayer", "SelectAvatarPopup"})
         AddPopupPart(std::string("shell/") + popup, popup);
 
+    // The quests: the board, its tab pages and rows, and the reset banner.
+    ComponentRegistry::Register<BoardQuest>("BoardQuest");
+    ComponentRegistry::Register<QuestGenerator>("QuestGenerator");
+    ComponentRegistry::Register<QuestItem>("QuestItem");
+    ComponentRegistry::Register<QuestResetBanner>("QuestResetBanner");
+    UIMethods::Register<BoardQuest>("Close", &BoardQuest::Close);
+    UIMethods::Register<BoardQuest>("SelectTabNamed", &BoardQuest::SelectTabNamed);
+    UIMethods::Register<QuestItem>("Claim", &QuestItem::Claim);
+    UIMethods::Register<QuestItem>("ClaimByAds", &QuestItem::ClaimByAds);
+    AddMenuPart("Canvas/Boards", "shell/BoardQuest", "BoardQuest", false);
+    ComponentRegistry::Register<MenuBoardNotice>("MenuBoardNotice");
+    AddMenuPart("Canvas/Quest", "shell/MenuQuestNotice", "Notice", true);
+
+    // The daily gift calendar and the first-reward box.
+    ComponentRegistry::Register<BoardDailyGift>("BoardDailyGift");
+    ComponentRegistry::Register<DailyGiftItem>("DailyGiftItem");
+    ComponentRegistry::Register<BoardFirstReward>("BoardFirstReward");
+    UIMethods::Register<BoardDailyGift>("Close", &BoardDailyGift::Close);
+    UIMethods::Register<BoardDailyGift>("Game1", &BoardDailyGift::Game1);
+    UIMethods::Register<BoardDailyGift>("Game2", &BoardDailyGift::Game2);
+    UIMethods::Register<BoardDailyGift>("Game3", &BoardDailyGift::Game3);
+    UIMethods::Register<DailyGiftItem>("Claim", &DailyGiftItem::Claim);
+    UIMethods::Register<BoardFirstReward>("Close", &BoardFirstReward::Close);
+    UIMethods::Register<BoardFirstReward>("Unbox", &BoardFirstReward::Unbox);
+    for (const char* board : {"BoardDailyGift", "BoardFirstReward"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+
+    // The premium pass: its board and plans, the period's bar, the daily
+    // reward and what opens it.
+    ComponentRegistry::Register<BoardPremium>("BoardPremium");
+    ComponentRegistry::Register<PremiumItem>("PremiumItem");
+    ComponentRegistry::Register<PremiumProgress>("PremiumProgress");
+    ComponentRegistry::Register<BoardRewardPremium>("BoardRewardPremium");
+    ComponentRegistry::Register<PremiumRewardCatcher>("PremiumRewardCatcher");
+    UIMethods::Register<BoardPremium>("Close", &BoardPremium::Close);
+    UIMethods::Register<PremiumItem>("Take", &PremiumItem::Take);
+    UIMethods::Register<BoardRewardPremium>("Claim", &BoardRewardPremium::Claim);
+    for (const char* board : {"BoardPremium", "BoardRewardPremium"})
+        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    AddMenuPart("Canvas", "shell/PremiumRewardCatcher", "PremiumRewardCatcher", true, "Boards");
+
+    // The battle pass: its board, levels, preview, level widget and level-up offer.
+    ComponentRegistry::Register<BoardBattlePass>("BoardBattlePass");
+    ComponentRegistry::Register<BattlePassRewardItem>("BattlePassRewardItem");
+    ComponentRegistry::Register<BattlePassRewardPreview>("BattlePassRewardPreview");
+    ComponentRegistry::Register<BattlePassLevel>("BattlePassLevel");
+    ComponentRegistry::Register<BattlePassLevelupPopup>("BattlePassLevelupPopup");
+    UIMethods::Register<BoardBattlePass>("Close", &BoardBattlePass::Close);
+    UIMethods::Register<BoardBattlePass>("BuyElite", &BoardBattlePass::BuyElite);
+    UIMethods::Register<BoardBattlePass>("OpenBoardLevelUp", &BoardBattlePass::OpenBoardLevelUp);
+    UIMethods::Register<BattlePassRewardItem>("ClaimFree", &BattlePassRewardItem::ClaimFree);
+    UIMethods::Register<BattlePassRewardItem>("ClaimElite", &BattlePassRewardItem::ClaimElite);
+    UIMethods::Register<BattlePassLevelupPopup>("Take", &BattlePassLevelupPopup::Take);
+    UIMethods::Register<BattlePassLevelupPopup>("Close", &BattlePassLevelupPopup::Close);
+    AddMenuPart("Canvas/Boards", "shell/BoardBattlePass", "BoardBattlePass", false);
+    // The menu's buttons of the battle pass and the daily gift, with their red dots.
+    AddMenuPart("Canvas", "shell/MenuButtonBattlePass", "BattlePass", true, "Boards");
+    AddMenuPart("Canvas", "shell/MenuButtonDailyGift", "DailyGift", true, "Boards");
+
     RegisterStageComponents();
     RegisterHeroBoardComponents();
 
@@ -263,6 +340,9 @@ void InstallMetaServices(bool developerBuild) {
     HeroEquipmentSmithy::RegisterProducts();
     SaleOffer::RegisterProducts();
     RegisterShopProducts();
+    PremiumItem::RegisterProducts();
+    BoardBattlePass::RegisterProducts();
+    SceneManager::AddRunOnLoad(&BoardBattlePass::CheckInit);
     SceneManager::AddRunOnLoad(&PurchaseManager::CreateInstance);
 }
 

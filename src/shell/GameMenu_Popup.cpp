@@ -84,7 +84,8 @@ void GameMenu_Popup::Start() {
 void GameMenu_Popup::NoticeFirstReward() {
     if (!GameDatas::hasFirstReward() || GameDatas::StageCurrent() <= 3)
         return;
-    GameDatas::SetHasFirstReward(false);
+    // The flag stays until the box grants its reward, so that a player who
+    // leaves before opening the box gets it at the next start.
     Step("firstReward", "BoardFirstReward");
     Open("BoardFirstReward");
 }

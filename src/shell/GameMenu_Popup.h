@@ -2,7 +2,9 @@
 // The menu's start sequence: when the menu scene's objects start, a fixed
 // list of checks opens the boards that are due through the board registry,
 // each step on its own and in this order:
-//   NoticeFirstReward   first reward ("BoardFirstReward")
+//   NoticeFirstReward   first reward from stage 4 while a reminder reward
+//                       waits ("BoardFirstReward"); the waiting flag stays
+//                       set until the box gives the reward
 //   IntroEquipmentPop   equipment introduction at stage 20, at most three
 //                       times, 15 minutes apart ("BoardIntroduceEquipment")
 //   ThankYouPop         once per installation, after the hours of the

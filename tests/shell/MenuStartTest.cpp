@@ -81,7 +81,7 @@ TEST_F(MenuStartTest, EachStepOpensItsBoardWhenDue) {
     };
     const Case cases[] = {
         {"first reward", [] { GameDatas::SetHasFirstReward(true), GameDatas::SetStageCurrent(4); }, "BoardFirstReward",
-         [] { EXPECT_FALSE(GameDatas::hasFirstReward()); }},
+         [] { EXPECT_TRUE(GameDatas::hasFirstReward()) << "kept until the box gives the reward"; }},
         {"first reward before stage 4", [] { GameDatas::SetHasFirstReward(true), GameDatas::SetStageCurrent(3); },
          nullptr, [] { EXPECT_TRUE(GameDatas::hasFirstReward()); }},
         {"equipment at stage 20",
