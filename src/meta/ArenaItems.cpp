@@ -49,9 +49,7 @@ void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& ent
         ArenaShow(rankPlusObjs[1], marker < 0);
 
     ArenaSetText(nameText, entry.playerName);
-    ArenaSetText(waveText, TextFormat::Format("Wave: {0}", {std::to_string(entry.wave)}));
-    ArenaSetText(timeText,
-                 Extensions::GetDisplay(std::chrono::nanoseconds(std::max<int64_t>(0, entry.timeTicks) * 100)));
+    ShowRankedRun(waveText, timeText, entry.wave, entry.timeTicks);
 
     ShowRankedHeroes(herosUsedItems, entry.heroes);
 
@@ -76,10 +74,7 @@ void ArenaPlayerItem::LateUpdate() {
 }
 
 void ArenaPlayerItem::ShowProfile() {
-    if (id.empty())
-        return;
-    if (BoardProfilePlayer* popup = PopupManager::OpenPopup<BoardProfilePlayer>(BoardProfilePlayer::kName))
-        popup->Setup(id);
+    ShowRankedProfile(id);
 }
 
 void ArenaBarrierItem::Setup(int marker, int slot, float rowHeight, float spacing) {

@@ -28,18 +28,22 @@
 #include "meta/BoardRewardTournament.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
+#include "meta/BoardTournament.h"
 #include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
 #include "meta/HeroBoardComponents.h"
 #include "meta/HeroEquipment.h"
+#include "meta/HeroRankDisplayItem.h"
 #include "meta/MenuBoardButton.h"
 #include "meta/PlayerLeaderboardItem.h"
+#include "meta/PlayerRankItem.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
+#include "meta/TournamentBoardSource.h"
 #include "meta/TowerAbilityTable.h"
 #include "online/AdsServicesSettings.h"
 #include "platform/GameObject.h"
@@ -244,12 +248,32 @@ void RegisterMetaComponents() {
     ComponentRegistry::Register<TournamentRewardItem>("TournamentRewardItem");
     UIMethods::Register<BoardRewardTournament>("Close", &BoardRewardTournament::Close);
     AddPopupPart("shell/BoardRewardTournament", BoardRewardTournament::kName);
+
+    // The tournament board with its normal and legend tabs.
+    ComponentRegistry::Register<BoardTournament>("BoardTournament");
+    ComponentRegistry::Register<NormalTournament>("NormalTournament");
+    ComponentRegistry::Register<LegendTournament>("LegendTournament");
+    ComponentRegistry::Register<PlayerRankItem>("PlayerRankItem");
+    ComponentRegistry::Register<HeroRankDisplayItem>("HeroRankDisplayItem");
+    UIMethods::Register<BoardTournament>("SelectTab", &BoardTournament::SelectTab);
+    UIMethods::Register<BoardTournament>("Clean", &BoardTournament::Clean);
+    UIMethods::Register<BoardTournament>("Close", &BoardTournament::Close);
+    UIMethods::Register<NormalTournament>("Play", &NormalTournament::Play);
+    UIMethods::Register<NormalTournament>("ClaimReward", &NormalTournament::ClaimReward);
+    UIMethods::Register<NormalTournament>("OpenBoardReward", &NormalTournament::OpenBoardReward);
+    UIMethods::Register<LegendTournament>("Play", &LegendTournament::Play);
+    UIMethods::Register<LegendTournament>("ClaimReward", &LegendTournament::ClaimReward);
+    UIMethods::Register<LegendTournament>("OpenBoardReward", &LegendTournament::OpenBoardReward);
+    UIMethods::Register<PlayerRankItem>("ShowProfile", &PlayerRankItem::ShowProfile);
+    UIMethods::Register<PlayerRankItem>("Ban", &PlayerRankItem::Ban);
+    AddMenuPart("Canvas/Boards", "shell/BoardTournament", BoardTournament::kName, false);
 }
 
 void InstallMetaServices(bool developerBuild) {
     SetPurchaseStore(MakePurchaseStore(AdsServicesSettings::Load(), developerBuild));
     SetMetaServices(&MenuServices());
     SetArenaBoardSource(std::make_unique<ArenaCloudSource>());
+    SetTournamentBoardSource(MakeTournamentCloudSource());
     PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
                                      [] { GameDatas::SetRemoveAdsForever(true); });
     TowerAbilityTable::RegisterProducts();
@@ -263,6 +287,7 @@ void UninstallMetaServices() {
     SetPurchaseStore(nullptr);
     SetMetaServices(nullptr);
     SetArenaBoardSource(nullptr);
+    SetTournamentBoardSource(nullptr);
 }
 
 } // namespace lw

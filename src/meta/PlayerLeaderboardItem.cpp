@@ -63,17 +63,11 @@ void PlayerLeaderboardItem::LateUpdate() {
 }
 
 void PlayerLeaderboardItem::ShowProfile() {
-    if (id.empty())
-        return;
-    if (BoardProfilePlayer* popup = PopupManager::OpenPopup<BoardProfilePlayer>(BoardProfilePlayer::kName))
-        popup->Setup(id);
+    ShowRankedProfile(id);
 }
 
 void PlayerLeaderboardItem::Ban() {
-    if (id.empty() || !AccountAPI::IsAdmin())
-        return;
-    GameNotice::PushConfirm(
-        "Ban this account?", [target = id] { AccountAPI::Ban(target); }, nullptr);
+    BanRankedPlayer(id);
 }
 
 } // namespace lw
