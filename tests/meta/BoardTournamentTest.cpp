@@ -246,6 +246,15 @@ TEST_F(BoardTournamentTest, TheNormalTabShowsARunningPeriodWithItsEntriesBestFir
     auto* table = driver.FindComponent<BoardRewardTournament>(kTournamentRewards);
     EXPECT_EQ(table->tournamentRewardItems[4].Get()->playerNameText.Get()->text, "Player p5");
     EXPECT_EQ(table->tournamentRewardItems[5].Get()->playerNameText.Get()->text, "Top 6 - 50");
+    const TournamentRewardItem& best = *table->tournamentRewardItems[0].Get();
+    EXPECT_TRUE(best.herosUsedItems[1].Get()->gameObject()->activeSelf()) << "the best entries' heroes";
+    // Drawn between the name and the prizes, inside the row.
+    Vector2 name, hero, prizes;
+    ASSERT_TRUE(driver.ScreenPointOf(best.playerNameText.Get()->gameObject(), name));
+    ASSERT_TRUE(driver.ScreenPointOf(best.herosUsedItems[1].Get()->gameObject(), hero));
+    ASSERT_TRUE(driver.ScreenPointOf(best.rewardParent.Get(), prizes));
+    EXPECT_LT(name.x, hero.x);
+    EXPECT_LT(hero.x, prizes.x);
 }
 
 TEST_F(BoardTournamentTest, ThePeriodOnTheCloudsClock) {
