@@ -593,7 +593,8 @@ protected:
         WaitOverlayOpen();
         Board_UIs::Instance()->OpenBoard(BoardTournament::kName);
         Wait([&] {
-            return !GameLayout::IsProcessShown() && Text(std::string(kTournamentPanel) + "/Normal/Notice") != "";
+            return !Board_UIs::Instance()->IsBoardOpening(std::string_view(BoardTournament::kName)) ||
+                   (!GameLayout::IsProcessShown() && Text(std::string(kTournamentPanel) + "/Normal/Notice") != "");
         });
         driver.Step(2);
     }
@@ -624,6 +625,26 @@ TEST_F(BoardTournamentCloudTest, StoredEntriesShowAndOddOnesAreSkippedWithTheLis
     EXPECT_EQ(Ids(), (std::vector<std::string>{id + " Wave: 9", "rival Wave: 7", "odd Wave: 3"}));
     EXPECT_EQ(Text(std::string(kTournamentPanel) + "/Normal/Notice"),
               LanguageManager::GetText("notice_tournament_goingOn"));
+    PlayerRankItem* oddRow = nullptr;
+    for (GameObject* c : driver.Find(std::string(kTournamentPanel) + "/Normal/List/Viewport/Content")->children())
+        if (PlayerRankItem* item = c->GetComponent<PlayerRankItem>(); item && c->activeSelf() && item->id == "odd")
+            oddRow = item;
+    ASSERT_TRUE(oddRow);
+    EXPECT_EQ(oddRow->resourcesText.Get()->text, TextIcon::gem + " 2147483647\n" + TextIcon::crystal + " 35")
+        << "a 64-bit number is clamped";
+    for (const Handle<ImageSprite>& slot : oddRow->herosUsedItems)
+        EXPECT_FALSE(slot.Get()->gameObject()->activeSelf()) << "an unknown hero shows no slot";
+}
+
+TEST_F(BoardTournamentCloudTest, OfflineTheSignInIsOfferedAgainAndARefusalClosesTheBoard) {
+    SeedSetup(At(-60), At(120));
+    GoOffline();
+    OpenBoard();
+    ASSERT_TRUE(Wait([&] { return Shown(kSignin); }));
+    ASSERT_TRUE(TournamentPress(driver, std::string(kSignin) + "/Panel/Cancel"));
+    driver.Step();
+    EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening(std::string_view(BoardTournament::kName)));
+    EXPECT_FALSE(GameLayout::IsProcessShown());
 }
 
 TEST_F(BoardTournamentCloudTest, ADuePeriodIsRotatedAndTheTopClaimedOnce) {
