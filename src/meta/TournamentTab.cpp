@@ -65,6 +65,7 @@ template <class F> auto TournamentTab::Guard(F step) {
 void TournamentTab::Stop() {
     ++m_opening;
     m_scope.Cancel();
+    DeactiveCancel();
     StopAllCoroutines();
     if (m_getTime)
         GameLayout::ShowProcess(false);
@@ -99,6 +100,8 @@ void TournamentTab::OnBegin() {
 }
 
 void TournamentTab::AfterSignIn() {
+    StopCoroutine(m_cancelTimer);
+    m_cancelTimer = StartCoroutine(IEActiveCancel());
     GameVersion::GetVersion(Guard([](TournamentTab& tab, std::optional<std::string> stored) {
                                 if (stored && GameVersion::IsOutdated(*stored)) {
                                     GameNotice::PushConfirm(
@@ -201,6 +204,7 @@ Routine TournamentTab::IEGetTime() {
 }
 
 void TournamentTab::OnGetTime(const DateTime& now) {
+    DeactiveCancel();
     const TournamentSetup& setup = *m_data.setup;
     started = setup.start < now;
     ended = setup.end < now;
@@ -320,6 +324,32 @@ void TournamentTab::OpenBoardReward() {
         best.push_back(ArenaCloudSource::EntryOf(playerDatas[i]));
     if (auto* board = PopupManager::OpenPopup<BoardRewardTournament>(BoardRewardTournament::kName))
         board->Setup(type(), best);
+}
+
+Routine TournamentTab::IEActiveCancel() {
+    co_await WaitForSeconds{kCancelAfterSeconds};
+    m_cancelTimer = {};
+    Handle<TournamentTab> self(this);
+    GameLayout::CallButtonProcessing(LanguageManager::GetText("cancel"), [self] {
+        if (TournamentTab* tab = self.Get())
+            tab->CancelProcess();
+    });
+}
+
+void TournamentTab::DeactiveCancel() {
+    StopCoroutine(m_cancelTimer);
+    m_cancelTimer = {};
+    if (GameLayout::Instance())
+        GameLayout::CancelButtonProcessing();
+}
+
+void TournamentTab::CancelProcess() {
+    GameVersion::CancelProcess();
+    if (ITournamentBoardSource* source = TournamentBoardSource())
+        source->CancelAll();
+    Stop();
+    GameLayout::ShowProcess(false);
+    CloseBoard();
 }
 
 void TournamentTab::CloseBoard() {

@@ -10,7 +10,10 @@
 //     becomes the tab's (GameTournamentSetup) and the mode tournament.
 //  2. Sign-in when the player is not signed in: success opens the tab
 //     again, a refusal closes the board.
-//  3. The version record: an older app asks for the update
+//  3. The overlay's cancel button is scheduled kCancelAfterSeconds (game
+//     time) ahead, called off once the period is shown; it stops every
+//     request and closes the board (CancelProcess). The version record: an
+//     older app asks for the update
 //     ("notice_updateGame") and the board closes.
 //  4. The server switch: off (or unreadable) closes the board with
 //     "notice_maintenanceSystem".
@@ -75,6 +78,7 @@ namespace lw {
 class TournamentTab : public Component, public ITab {
 public:
     static constexpr float kTimeWaitSeconds = 10;
+    static constexpr float kCancelAfterSeconds = 12;
 
     ObjectHandle playerRankItemSource;
     ObjectHandle playerRankItemParent;
@@ -102,6 +106,7 @@ public:
     void Play();
     void ClaimReward();
     void OpenBoardReward();
+    void CancelProcess();
 
     // How many openings reached the bundle (step 5).
     int downloads() const { return m_downloads; }
@@ -136,8 +141,10 @@ private:
     void ShowPlayState();
     void Granted(int rank);
     void CloseBoard();
+    void DeactiveCancel();
     template <class F> auto Guard(F step);
 
+    Routine IEActiveCancel();
     Routine IEGetTime();
     Routine IECountTime(DateTime start, DateTime end);
 
@@ -147,6 +154,7 @@ private:
     TournamentData m_data;
     RoutineHandle m_countTime;
     RoutineHandle m_getTime;
+    RoutineHandle m_cancelTimer;
     bool m_timeAnswered = false;
     bool m_playing = false;
     bool m_claiming = false;

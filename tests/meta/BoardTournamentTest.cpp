@@ -46,6 +46,8 @@ public:
     bool timeKnown = true;
     // The time never comes.
     bool holdTime = false;
+    // The bundle never comes.
+    bool holdDownload = false;
     DateTime now = kTournamentNow;
     TournamentData bundles[2];
     TournamentClaim claim{12, false};
@@ -60,7 +62,8 @@ public:
     }
     void DownloadData(TournamentType type, std::function<void(TournamentData)> done, CancelToken) override {
         calls.push_back("DownloadData");
-        done(bundles[int(type)]);
+        if (!holdDownload)
+            done(bundles[int(type)]);
     }
     void RefreshTime(Done done, CancelToken) override {
         calls.push_back("RefreshTime");
@@ -387,6 +390,29 @@ TEST_F(BoardTournamentTest, ATimeThatNeverComesEndsTheWaitWithinItsBound) {
     EXPECT_FALSE(BoardOpen());
     EXPECT_EQ(Notices(), (std::vector<std::string>{"notice_canNotConnectToServer"}));
     EXPECT_EQ(cloud->Calls("Rotate"), 0u);
+}
+
+TEST_F(BoardTournamentTest, ACloudThatNeverAnswersGetsTheCancelButtonTwelveSecondsIn) {
+    OpenMenu();
+    cloud->holdDownload = true;
+    Board_UIs::Instance()->OpenBoard(BoardTournament::kName);
+    ASSERT_TRUE(Wait([&] { return cloud->Calls("DownloadData") == 1; }));
+    driver.AdvanceSeconds(TournamentTab::kCancelAfterSeconds - 1);
+    EXPECT_FALSE(GameLayout::IsCancelShown());
+    driver.AdvanceSeconds(1.5);
+    ASSERT_TRUE(GameLayout::IsCancelShown());
+    GameLayout::Instance()->ButtonAction();
+    driver.Step();
+    EXPECT_FALSE(BoardOpen());
+    EXPECT_EQ(cloud->Calls("CancelAll"), 1u);
+    EXPECT_FALSE(GameLayout::IsProcessShown());
+
+    // An opening that shows its period calls the button off.
+    cloud->holdDownload = false;
+    OpenBoard();
+    ASSERT_TRUE(BoardOpen());
+    driver.AdvanceSeconds(TournamentTab::kCancelAfterSeconds + 5);
+    EXPECT_FALSE(GameLayout::IsCancelShown());
 }
 
 TEST_F(BoardTournamentTest, AClaimGrantsTheRanksPrizesOnceAndAFailureSaysSo) {
