@@ -33,10 +33,10 @@ constexpr const char* kTournamentPanel = "MenuScreen/Canvas/Boards/BoardTourname
 constexpr const char* kTournamentNotice = "Popups/Canvas/PopupManager/BoardNoticeRewardTournament";
 constexpr const char* kTournamentRewards = "Popups/Canvas/PopupManager/BoardRewardTournament";
 
-const DateTime kTournamentNow = *DateTime::FromDate(2026, 12, 28, 12, 0, 0);
+const DateTime kTournamentBoardNow = *DateTime::FromDate(2026, 12, 28, 12, 0, 0);
 
 DateTime TournamentMinutes(int64_t fromNow) {
-    return kTournamentNow.AddTicks(fromNow * DateTime::TicksPerMinute);
+    return kTournamentBoardNow.AddTicks(fromNow * DateTime::TicksPerMinute);
 }
 
 // The cloud as the test says, answering at once unless held.
@@ -48,7 +48,7 @@ public:
     bool holdTime = false;
     // The bundle never comes.
     bool holdDownload = false;
-    DateTime now = kTournamentNow;
+    DateTime now = kTournamentBoardNow;
     TournamentData bundles[2];
     TournamentClaim claim{12, false};
     // What Rotate answers, and the bundle it leaves.
@@ -115,7 +115,7 @@ TournamentData TournamentBundle(const TournamentSetup& setup, int count, int own
     return d;
 }
 
-TournamentSetup TournamentPeriod(int64_t startMinutes, int64_t endMinutes, std::vector<HeroID> heroes = {}) {
+TournamentSetup TournamentBoardPeriod(int64_t startMinutes, int64_t endMinutes, std::vector<HeroID> heroes = {}) {
     return TournamentSetup{TournamentMinutes(startMinutes), TournamentMinutes(endMinutes), 1, std::move(heroes)};
 }
 
@@ -137,7 +137,7 @@ protected:
         GameTournamentSetup::tournamentType = TournamentType::normal;
         for (TournamentType type : {TournamentType::normal, TournamentType::legend})
             cloud->bundles[int(type)] =
-                TournamentBundle(TournamentPeriod(-24 * 60, 120, {HeroID::kamui, HeroID::dylan}), 3, 2, id);
+                TournamentBundle(TournamentBoardPeriod(-24 * 60, 120, {HeroID::kamui, HeroID::dylan}), 3, 2, id);
     }
     ~BoardTournamentTest() override {
         SetTournamentBoardSource(nullptr);
@@ -237,7 +237,7 @@ TEST_F(BoardTournamentTest, TheNormalTabShowsARunningPeriodWithItsEntriesBestFir
     EXPECT_EQ(cloud->Calls("Rotate"), 0u);
 
     // The own row at rank 7 takes the own background; the reward table lists the five best.
-    cloud->bundles[0] = TournamentBundle(TournamentPeriod(-60, 120), 8, 7, id);
+    cloud->bundles[0] = TournamentBundle(TournamentBoardPeriod(-60, 120), 8, 7, id);
     Board_UIs::Instance()->CloseBoard(BoardTournament::kName);
     OpenBoard();
     rows = Rows("Normal");
@@ -271,12 +271,14 @@ TEST_F(BoardTournamentTest, ThePeriodOnTheCloudsClock) {
     };
     const std::string ended = LanguageManager::GetText("notice_tournament_ended") + " ";
     const Case cases[] = {
-        {"waiting", TournamentPeriod(60, 5 * 24 * 60),
+        {"waiting", TournamentBoardPeriod(60, 5 * 24 * 60),
          LanguageManager::GetTextFormat("notice_tournament_startIn", {"01:00:00"}), 1, "", 0},
-        {"running", TournamentPeriod(-60, 90), LanguageManager::GetText("notice_tournament_goingOn"), 0, "01:30:00", 0},
-        {"ended 20 minutes ago", TournamentPeriod(-5 * 24 * 60, -20), ended + "00:10:00", 1, "", 0},
-        {"ended 30 minutes ago", TournamentPeriod(-5 * 24 * 60, -30), ended + "00:00:00", 1, "", 0},
-        {"ended 31 minutes ago, rotated by another", TournamentPeriod(-5 * 24 * 60, -31), ended + "00:00:00", 1, "", 1},
+        {"running", TournamentBoardPeriod(-60, 90), LanguageManager::GetText("notice_tournament_goingOn"), 0,
+         "01:30:00", 0},
+        {"ended 20 minutes ago", TournamentBoardPeriod(-5 * 24 * 60, -20), ended + "00:10:00", 1, "", 0},
+        {"ended 30 minutes ago", TournamentBoardPeriod(-5 * 24 * 60, -30), ended + "00:00:00", 1, "", 0},
+        {"ended 31 minutes ago, rotated by another", TournamentBoardPeriod(-5 * 24 * 60, -31), ended + "00:00:00", 1,
+         "", 1},
     };
     OpenMenu();
     for (const Case& c : cases) {
@@ -311,9 +313,9 @@ TEST_F(BoardTournamentTest, ThePeriodOnTheCloudsClock) {
     }
 
     // Ended 31 minutes ago and rotated by this tab: it opens again on the new waiting period.
-    cloud->bundles[0] = TournamentBundle(TournamentPeriod(-5 * 24 * 60, -31), 2, 0, id);
+    cloud->bundles[0] = TournamentBundle(TournamentBoardPeriod(-5 * 24 * 60, -31), 2, 0, id);
     cloud->rotates = true;
-    cloud->afterRotation = TournamentBundle(TournamentPeriod(10, 5 * 24 * 60), 0, 0, id);
+    cloud->afterRotation = TournamentBundle(TournamentBoardPeriod(10, 5 * 24 * 60), 0, 0, id);
     cloud->calls.clear();
     OpenBoard();
     EXPECT_EQ(cloud->Calls("Rotate"), 1u);
@@ -326,8 +328,8 @@ TEST_F(BoardTournamentTest, ThePeriodOnTheCloudsClock) {
 TEST_F(BoardTournamentTest, PlayIsRefusedOnceTheCountdownReachedTheEnd) {
     OpenMenu();
     cloud->bundles[0] = TournamentBundle(
-        TournamentSetup{TournamentMinutes(-60), kTournamentNow.AddTicks(3 * DateTime::TicksPerSecond), 1, {}}, 1, 1,
-        id);
+        TournamentSetup{TournamentMinutes(-60), kTournamentBoardNow.AddTicks(3 * DateTime::TicksPerSecond), 1, {}}, 1,
+        1, id);
     OpenBoard();
     EXPECT_EQ(PlayGrey("Normal"), 0.f);
     EXPECT_EQ(Text(Tab("Normal", "Duration")), "00:00:03");
@@ -365,7 +367,7 @@ TEST_F(BoardTournamentTest, WhatClosesTheBoardAndWhatItSays) {
         SCOPED_TRACE(c.what);
         cloud->server = true;
         cloud->timeKnown = true;
-        cloud->bundles[0] = TournamentBundle(TournamentPeriod(-5 * 24 * 60, -40), 2, 0, id);
+        cloud->bundles[0] = TournamentBundle(TournamentBoardPeriod(-5 * 24 * 60, -40), 2, 0, id);
         cloud->calls.clear();
         c.prepare();
         OpenBoard();
@@ -377,7 +379,7 @@ TEST_F(BoardTournamentTest, WhatClosesTheBoardAndWhatItSays) {
 
 TEST_F(BoardTournamentTest, ATimeThatNeverComesEndsTheWaitWithinItsBound) {
     OpenMenu();
-    cloud->bundles[0] = TournamentBundle(TournamentPeriod(-5 * 24 * 60, -40), 2, 0, id);
+    cloud->bundles[0] = TournamentBundle(TournamentBoardPeriod(-5 * 24 * 60, -40), 2, 0, id);
     cloud->holdTime = true;
     EventLog::ClearCaptured();
     Board_UIs::Instance()->OpenBoard(BoardTournament::kName);
@@ -529,7 +531,7 @@ TEST_F(BoardTournamentTest, ALegendSetupShortOfHeroesHidesTheirSlots) {
     GameTournamentSetup::tournamentType = TournamentType::legend;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        cloud->bundles[1] = TournamentBundle(TournamentPeriod(-60, 120, c.heroes), 1, 1, id);
+        cloud->bundles[1] = TournamentBundle(TournamentBoardPeriod(-60, 120, c.heroes), 1, 1, id);
         OpenBoard();
         ASSERT_TRUE(BoardOpen());
         EXPECT_EQ(Shown(Tab("Legend", "Heroes/Hero0")), c.first);
