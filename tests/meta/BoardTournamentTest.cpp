@@ -128,7 +128,7 @@ bool TournamentPress(TestDriver& driver, const std::string& path) {
 
 class BoardTournamentTest : public PlayerRecordsTest {
 protected:
-    BoardTournamentTest() {
+    explicit BoardTournamentTest(bool signIn = true) : PlayerRecordsTest(signIn) {
         RegisterMetaComponents();
         auto source = std::make_unique<FakeTournament>();
         cloud = source.get();
@@ -584,6 +584,21 @@ TEST_F(BoardTournamentTest, TheMenusButtonAndTheReturnFromATournamentBattleOpenT
     ASSERT_TRUE(Wait([&] { return BoardOpen(); }));
     Settle();
     EXPECT_TRUE(Shown(Tab("Legend", "")));
+}
+
+class BoardTournamentSignedOutTest : public BoardTournamentTest {
+protected:
+    BoardTournamentSignedOutTest() : BoardTournamentTest(false) {}
+};
+
+TEST_F(BoardTournamentSignedOutTest, ThePlayerIsSignedInFirstAndTheTabOpensAgain) {
+    OpenMenu();
+    ASSERT_FALSE(GameDatas::playerID());
+    OpenBoard();
+    ASSERT_TRUE(BoardOpen());
+    EXPECT_TRUE(GameDatas::playerID());
+    EXPECT_EQ(Text(Tab("Normal", "Notice")), LanguageManager::GetText("notice_tournament_goingOn"));
+    EXPECT_EQ(cloud->Calls("DownloadData"), 1u) << "nothing is read before the sign-in";
 }
 
 // The board over the cloud's own tournament operations, on the local store.
