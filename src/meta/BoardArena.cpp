@@ -11,6 +11,7 @@
 #include "meta/ArenaUi.h"
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardSelectStageTournament.h"
+#include "meta/OnlineScreen.h"
 #include "online/AccountAPI.h"
 #include "online/GameService.h"
 #include "online/GameVersion.h"
@@ -159,10 +160,7 @@ void BoardArena::AfterSignIn() {
     StopCoroutine(m_cancelTimer);
     m_cancelTimer = StartCoroutine(IEActiveCancel());
     GameVersion::GetVersion(Guard([](BoardArena& board, std::optional<std::string> stored) {
-                                if (stored && GameVersion::IsOutdated(*stored)) {
-                                    GameNotice::PushConfirm(
-                                        LanguageManager::GetTextFormat("notice_updateGame", {*stored}),
-                                        [] { OpenUrl(Link::linkGame()); }, nullptr, "notice_updateGame");
+                                if (AskUpdateWhenOutdated(stored)) {
                                     board.CloseBoard();
                                     return;
                                 }

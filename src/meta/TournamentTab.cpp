@@ -10,6 +10,7 @@
 #include "meta/BoardRewardTournament.h"
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardTournament.h"
+#include "meta/OnlineScreen.h"
 #include "meta/PlayerRankItem.h"
 #include "meta/TournamentBoardSource.h"
 #include "online/AccountAPI.h"
@@ -103,10 +104,7 @@ void TournamentTab::AfterSignIn() {
     StopCoroutine(m_cancelTimer);
     m_cancelTimer = StartCoroutine(IEActiveCancel());
     GameVersion::GetVersion(Guard([](TournamentTab& tab, std::optional<std::string> stored) {
-                                if (stored && GameVersion::IsOutdated(*stored)) {
-                                    GameNotice::PushConfirm(
-                                        LanguageManager::GetTextFormat("notice_updateGame", {*stored}),
-                                        [] { OpenUrl(Link::linkGame()); }, nullptr, "notice_updateGame");
+                                if (AskUpdateWhenOutdated(stored)) {
                                     tab.CloseBoard();
                                     return;
                                 }

@@ -361,6 +361,8 @@ TEST_F(BoardTournamentTest, WhatClosesTheBoardAndWhatItSays) {
          },
          "notice_canNotConnectToServer"},
         {"no cloud time", [this] { cloud->timeKnown = false; }, "notice_canNotConnectToServer"},
+        {"an older app", [this] { ASSERT_TRUE(Seed(CloudPath::Literal("Version").Child("Android"), "99.0.0")); },
+         nullptr},
     };
     OpenMenu();
     for (const Case& c : cases) {
@@ -372,7 +374,10 @@ TEST_F(BoardTournamentTest, WhatClosesTheBoardAndWhatItSays) {
         c.prepare();
         OpenBoard();
         EXPECT_FALSE(BoardOpen());
-        EXPECT_EQ(Notices(), (std::vector<std::string>{c.notice}));
+        if (c.notice)
+            EXPECT_EQ(Notices(), (std::vector<std::string>{c.notice}));
+        else
+            EXPECT_TRUE(Shown(kConfirm)) << "the update is asked for";
         EXPECT_EQ(cloud->Calls("Rotate"), 0u) << "nothing is rotated on what was not read";
     }
 }
