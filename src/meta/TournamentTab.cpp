@@ -181,14 +181,15 @@ void TournamentTab::SetupReward(const std::map<std::string, int>& tops) {
 Routine TournamentTab::IEGetTime() {
     GameLayout::ShowProcess(true);
     m_timeAnswered = false;
-    TournamentBoardSource()->RefreshTime(Guard([](TournamentTab& tab, bool) { tab.m_timeAnswered = true; }),
-                                         m_scope.Token());
+    if (ITournamentBoardSource* source = TournamentBoardSource())
+        source->RefreshTime(Guard([](TournamentTab& tab, bool) { tab.m_timeAnswered = true; }), m_scope.Token());
     const double until = Time::realtime() + kTimeWaitSeconds;
     while (!m_timeAnswered && Time::realtime() < until)
         co_await WaitNextFrame{};
     GameLayout::ShowProcess(false);
     m_getTime = {};
-    std::optional<DateTime> now = m_timeAnswered ? TournamentBoardSource()->NowUtc() : std::nullopt;
+    ITournamentBoardSource* source = TournamentBoardSource();
+    std::optional<DateTime> now = m_timeAnswered && source ? source->NowUtc() : std::nullopt;
     if (!now) {
         LW_LOG_WARN("tournament: no cloud time; the period is not shown and nothing is rotated");
         m_scope.Cancel();
