@@ -42,44 +42,13 @@ float ArenaRowY(int slot, float rowHeight, float spacing) {
 
 void ArenaPlayerItem::Setup(int position, int marker, const ArenaBoardEntry& entry, int slot, float rowHeight,
                             float spacing) {
-    ShowRankedPosition(rankIcon, rankText, position);
+    SetupRow(position, slot, entry.id, entry.playerName, entry.countryCode, entry.vipLevel, rowHeight, spacing);
     if (rankPlusObjs.size() > 0)
         ArenaShow(rankPlusObjs[0], marker > 0);
     if (rankPlusObjs.size() > 1)
         ArenaShow(rankPlusObjs[1], marker < 0);
-
-    ArenaSetText(nameText, entry.playerName);
-    ArenaSetText(waveText, TextFormat::Format("Wave: {0}", {std::to_string(entry.wave)}));
-    ArenaSetText(timeText,
-                 Extensions::GetDisplay(std::chrono::nanoseconds(std::max<int64_t>(0, entry.timeTicks) * 100)));
-
+    ShowRankedRun(waveText, timeText, entry.wave, entry.timeTicks);
     ShowRankedHeroes(herosUsedItems, entry.heroes);
-
-    id = entry.id;
-    mine = ShowRankedOwner(id, position, borderMineObj, backgrounds);
-    ShowRankedBadges(avatar, vipIcon, entry.countryCode, entry.vipLevel, m_vipShown);
-
-    size = rowHeight;
-    index = slot;
-    localY = ArenaRowY(slot, rowHeight, spacing);
-    m_pin.Reset();
-    OwnRowPin::Place(gameObject(), localY, false);
-}
-
-int ArenaPlayerItem::backgroundShown() const {
-    return ShownIndex(backgrounds);
-}
-
-void ArenaPlayerItem::LateUpdate() {
-    if (mine)
-        m_pin.Follow(gameObject(), localY, size);
-}
-
-void ArenaPlayerItem::ShowProfile() {
-    if (id.empty())
-        return;
-    if (BoardProfilePlayer* popup = PopupManager::OpenPopup<BoardProfilePlayer>(BoardProfilePlayer::kName))
-        popup->Setup(id);
 }
 
 void ArenaBarrierItem::Setup(int marker, int slot, float rowHeight, float spacing) {

@@ -28,7 +28,7 @@
 // Frame loop only.
 
 #include "meta/ArenaBoardSource.h"
-#include "meta/OwnRowPin.h"
+#include "meta/RankedRowItem.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
@@ -43,52 +43,25 @@
 
 namespace lw {
 
-class ArenaPlayerItem final : public Component {
+class ArenaPlayerItem final : public RankedRowItem {
 public:
-    Handle<ImageUI> rankIcon;
-    Handle<ProfileAvatar> avatar;
-    Handle<Text> rankText;
-    Handle<Text> nameText;
     Handle<Text> waveText;
     Handle<Text> timeText;
-    Handle<GameObjectRenderer> vipIcon;
-    ObjectHandle borderMineObj;
-    std::vector<ObjectHandle> backgrounds;
     std::vector<Handle<ImageSprite>> herosUsedItems;
     std::vector<ObjectHandle> rankPlusObjs;
 
-    std::string id;
-    bool mine = false;
-    float localY = 0;
-    float size = 0;
-    int index = 0;
+    // The separators take slots too, so a row keeps no sibling order.
+    ArenaPlayerItem() : RankedRowItem(false) {}
 
     void Setup(int position, int marker, const ArenaBoardEntry& entry, int slot, float rowHeight, float spacing);
-    void ShowProfile();
-    // Whether the row is held at an edge of the viewport now.
-    bool pinned() const { return m_pin.pinned(); }
-    // The background shown, or -1.
-    int backgroundShown() const;
-
-    void LateUpdate() override;
 
     static void Reflect(Fields<ArenaPlayerItem>& f) {
-        f.Field("rankIcon", &ArenaPlayerItem::rankIcon)
-            .Field("avatar", &ArenaPlayerItem::avatar)
-            .Field("rankText", &ArenaPlayerItem::rankText)
-            .Field("nameText", &ArenaPlayerItem::nameText)
-            .Field("waveText", &ArenaPlayerItem::waveText)
+        ReflectRow(f);
+        f.Field("waveText", &ArenaPlayerItem::waveText)
             .Field("timeText", &ArenaPlayerItem::timeText)
-            .Field("vipIcon", &ArenaPlayerItem::vipIcon)
-            .Field("borderMineObj", &ArenaPlayerItem::borderMineObj)
-            .Field("backgrounds", &ArenaPlayerItem::backgrounds)
             .Field("herosUsedItems", &ArenaPlayerItem::herosUsedItems)
             .Field("rankPlusObjs", &ArenaPlayerItem::rankPlusObjs);
     }
-
-private:
-    OwnRowPin m_pin;
-    int m_vipShown = -2;
 };
 
 class ArenaBarrierItem final : public Component {

@@ -11,6 +11,7 @@
 #include "meta/ArenaUi.h"
 #include "meta/BoardInformationArena.h"
 #include "meta/BoardSelectStageTournament.h"
+#include "meta/OnlineScreen.h"
 #include "online/AccountAPI.h"
 #include "online/GameService.h"
 #include "online/GameVersion.h"
@@ -22,14 +23,12 @@
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/render/Links.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Board_UIs.h"
 #include "shell/Extensions.h"
 #include "shell/GameLayout.h"
 #include "shell/GameNotice.h"
 #include "shell/LanguageManager.h"
-#include "shell/Link.h"
 #include "shell/PoolingObject.h"
 #include "shell/PopupManager.h"
 
@@ -159,10 +158,7 @@ void BoardArena::AfterSignIn() {
     StopCoroutine(m_cancelTimer);
     m_cancelTimer = StartCoroutine(IEActiveCancel());
     GameVersion::GetVersion(Guard([](BoardArena& board, std::optional<std::string> stored) {
-                                if (stored && GameVersion::IsOutdated(*stored)) {
-                                    GameNotice::PushConfirm(
-                                        LanguageManager::GetTextFormat("notice_updateGame", {*stored}),
-                                        [] { OpenUrl(Link::linkGame()); }, nullptr, "notice_updateGame");
+                                if (AskUpdateWhenOutdated(stored)) {
                                     board.CloseBoard();
                                     return;
                                 }

@@ -39,12 +39,14 @@
 #include "meta/BoardSelectStageTournament.h"
 #include "meta/BoardSettingsMenu.h"
 #include "meta/BoardShop.h"
+#include "meta/BoardTournament.h"
 #include "meta/BoardTower.h"
 #include "meta/ButtonAdsRewardActivate.h"
 #include "meta/ButtonLanguage.h"
 #include "meta/DailyGiftItem.h"
 #include "meta/HeroBoardComponents.h"
 #include "meta/HeroEquipment.h"
+#include "meta/HeroRankDisplayItem.h"
 #include "meta/MenuBoardButton.h"
 #include "meta/OfferComponents.h"
 #include "meta/MenuBoardNotice.h"
@@ -52,6 +54,7 @@
 #include "meta/PremiumItem.h"
 #include "meta/PremiumProgress.h"
 #include "meta/PremiumRewardCatcher.h"
+#include "meta/PlayerRankItem.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
@@ -61,6 +64,7 @@
 #include "meta/QuestResetBanner.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
+#include "meta/TournamentBoardSource.h"
 #include "meta/TowerAbilityTable.h"
 #include "online/AdsServicesSettings.h"
 #include "platform/GameObject.h"
@@ -327,12 +331,31 @@ void RegisterMetaComponents() {
 
     // Timed offers, the shop and the VIP board.
     RegisterOfferComponents();
+    // The tournament board with its normal and legend tabs.
+    ComponentRegistry::Register<BoardTournament>("BoardTournament");
+    ComponentRegistry::Register<NormalTournament>("NormalTournament");
+    ComponentRegistry::Register<LegendTournament>("LegendTournament");
+    ComponentRegistry::Register<PlayerRankItem>("PlayerRankItem");
+    ComponentRegistry::Register<HeroRankDisplayItem>("HeroRankDisplayItem");
+    UIMethods::Register<BoardTournament>("SelectTab", &BoardTournament::SelectTab);
+    UIMethods::Register<BoardTournament>("Clean", &BoardTournament::Clean);
+    UIMethods::Register<BoardTournament>("Close", &BoardTournament::Close);
+    UIMethods::Register<NormalTournament>("Play", &NormalTournament::Play);
+    UIMethods::Register<NormalTournament>("ClaimReward", &NormalTournament::ClaimReward);
+    UIMethods::Register<NormalTournament>("OpenBoardReward", &NormalTournament::OpenBoardReward);
+    UIMethods::Register<LegendTournament>("Play", &LegendTournament::Play);
+    UIMethods::Register<LegendTournament>("ClaimReward", &LegendTournament::ClaimReward);
+    UIMethods::Register<LegendTournament>("OpenBoardReward", &LegendTournament::OpenBoardReward);
+    UIMethods::Register<PlayerRankItem>("ShowProfile", &PlayerRankItem::ShowProfile);
+    UIMethods::Register<PlayerRankItem>("Ban", &PlayerRankItem::Ban);
+    AddMenuPart("Canvas/Boards", "shell/BoardTournament", BoardTournament::kName, false);
 }
 
 void InstallMetaServices(bool developerBuild) {
     SetPurchaseStore(MakePurchaseStore(AdsServicesSettings::Load(), developerBuild));
     SetMetaServices(&MenuServices());
     SetArenaBoardSource(std::make_unique<ArenaCloudSource>());
+    SetTournamentBoardSource(MakeTournamentCloudSource());
     PurchaseManager::RegisterProduct({"removeAds", "Remove ads forever", "$2.99"},
                                      [] { GameDatas::SetRemoveAdsForever(true); });
     TowerAbilityTable::RegisterProducts();
@@ -351,6 +374,7 @@ void UninstallMetaServices() {
     SetPurchaseStore(nullptr);
     SetMetaServices(nullptr);
     SetArenaBoardSource(nullptr);
+    SetTournamentBoardSource(nullptr);
 }
 
 } // namespace lw

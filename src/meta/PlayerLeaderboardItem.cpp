@@ -32,48 +32,18 @@ std::string PlayerLeaderboardItem::GroupedValue(int64_t value) {
 
 void PlayerLeaderboardItem::Setup(int rank, const Profile& profile, LeaderboardType type, int position, float rowHeight,
                                   float spacing) {
-    ShowRankedPosition(rankIcon, rankText, rank);
-    ArenaSetText(nameText, profile.playerName);
+    SetupRow(rank, position, profile.id, profile.playerName, profile.national, profile.vipLevel, rowHeight, spacing);
     const bool crystals = type == LeaderboardType::crystals;
     ArenaSetText(valueText, (crystals ? TextIcon::crystal : TextIcon::gem) + " " +
                                 GroupedValue(crystals ? profile.crystals : profile.gems));
-
-    id = profile.id;
-    mine = ShowRankedOwner(id, rank, borderMineObj, backgrounds);
-    ShowRankedBadges(avatar, vipIcon, profile.national, profile.vipLevel, m_vipShown);
-
-    size = rowHeight;
-    index = position;
-    localY = ArenaRowY(position, rowHeight, spacing);
-    m_pin.Reset();
-    OwnRowPin::Place(gameObject(), localY, false);
-}
-
-int PlayerLeaderboardItem::backgroundShown() const {
-    return ShownIndex(backgrounds);
 }
 
 void PlayerLeaderboardItem::Start() {
     ArenaShow(buttonBan, AccountAPI::IsAdmin());
 }
 
-void PlayerLeaderboardItem::LateUpdate() {
-    if (mine)
-        m_pin.Follow(gameObject(), localY, size, index);
-}
-
-void PlayerLeaderboardItem::ShowProfile() {
-    if (id.empty())
-        return;
-    if (BoardProfilePlayer* popup = PopupManager::OpenPopup<BoardProfilePlayer>(BoardProfilePlayer::kName))
-        popup->Setup(id);
-}
-
 void PlayerLeaderboardItem::Ban() {
-    if (id.empty() || !AccountAPI::IsAdmin())
-        return;
-    GameNotice::PushConfirm(
-        "Ban this account?", [target = id] { AccountAPI::Ban(target); }, nullptr);
+    BanRankedPlayer(id);
 }
 
 } // namespace lw

@@ -1,5 +1,5 @@
 #pragma once
-// One row of the leaderboard board.
+// One row of the leaderboard board (RankedRowItem.h).
 //
 // Setup(rank, profile, type, index, rowHeight, spacing)
 // - ranks 1 to 3 show the medal `rankIcon` (sprite rank - 1), later ones
@@ -21,68 +21,33 @@
 // Frame loop only.
 
 #include "data/LeaderboardType.h"
-#include "meta/OwnRowPin.h"
+#include "meta/RankedRowItem.h"
 #include "online/Profile.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Templates.h"
-#include "platform/ui/Text.h"
-#include "shell/GameObjectRenderer.h"
-#include "shell/ImageUI.h"
-#include "shell/ProfileAvatar.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace lw {
 
-class PlayerLeaderboardItem final : public Component {
+class PlayerLeaderboardItem final : public RankedRowItem {
 public:
-    Handle<ImageUI> rankIcon;
-    Handle<ProfileAvatar> avatar;
-    Handle<GameObjectRenderer> vipIcon;
-    Handle<Text> rankText;
-    Handle<Text> nameText;
     Handle<Text> valueText;
-    ObjectHandle borderMineObj;
-    std::vector<ObjectHandle> backgrounds;
     ObjectHandle buttonBan;
 
-    std::string id;
-    bool mine = false;
-    float localY = 0;
-    float size = 0;
-    int index = 0;
+    PlayerLeaderboardItem() : RankedRowItem(true) {}
 
     void Setup(int rank, const Profile& profile, LeaderboardType type, int index, float rowHeight, float spacing);
-    void ShowProfile();
     void Ban();
-    bool pinned() const { return m_pin.pinned(); }
-    // The background shown, or -1.
-    int backgroundShown() const;
 
     // "0,0": digit groups of three with commas, at least two digits (5 -> "05").
     static std::string GroupedValue(int64_t value);
 
     void Start() override;
-    void LateUpdate() override;
 
     static void Reflect(Fields<PlayerLeaderboardItem>& f) {
-        f.Field("rankIcon", &PlayerLeaderboardItem::rankIcon)
-            .Field("avatar", &PlayerLeaderboardItem::avatar)
-            .Field("vipIcon", &PlayerLeaderboardItem::vipIcon)
-            .Field("rankText", &PlayerLeaderboardItem::rankText)
-            .Field("nameText", &PlayerLeaderboardItem::nameText)
-            .Field("valueText", &PlayerLeaderboardItem::valueText)
-            .Field("borderMineObj", &PlayerLeaderboardItem::borderMineObj)
-            .Field("backgrounds", &PlayerLeaderboardItem::backgrounds)
-            .Field("buttonBan", &PlayerLeaderboardItem::buttonBan);
+        ReflectRow(f);
+        f.Field("valueText", &PlayerLeaderboardItem::valueText).Field("buttonBan", &PlayerLeaderboardItem::buttonBan);
     }
-
-private:
-    OwnRowPin m_pin;
-    int m_vipShown = -2;
 };
 
 } // namespace lw

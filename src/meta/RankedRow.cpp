@@ -2,10 +2,18 @@
 
 #include "data/GameDatas.h"
 #include "data/ResourcesData.h"
+#include "data/TextFormat.h"
 #include "meta/ArenaItems.h"
 #include "meta/ArenaUi.h"
+#include "meta/BoardProfilePlayer.h"
+#include "online/AccountAPI.h"
 #include "platform/GameObject.h"
+#include "shell/Extensions.h"
+#include "shell/GameNotice.h"
+#include "shell/PopupManager.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace lw {
@@ -56,6 +64,25 @@ void ShowRankedHeroes(const std::vector<Handle<ImageSprite>>& slots,
         if (sprite)
             slot->Setup(*sprite);
     }
+}
+
+void ShowRankedRun(const Handle<Text>& waveText, const Handle<Text>& timeText, int wave, int64_t timeTicks) {
+    ArenaSetText(waveText, TextFormat::Format("Wave: {0}", {std::to_string(wave)}));
+    ArenaSetText(timeText, Extensions::GetDisplay(std::chrono::nanoseconds(std::max<int64_t>(0, timeTicks) * 100)));
+}
+
+void ShowRankedProfile(const std::string& id) {
+    if (id.empty())
+        return;
+    if (BoardProfilePlayer* popup = PopupManager::OpenPopup<BoardProfilePlayer>(BoardProfilePlayer::kName))
+        popup->Setup(id);
+}
+
+void BanRankedPlayer(const std::string& id) {
+    if (id.empty() || !AccountAPI::IsAdmin())
+        return;
+    GameNotice::PushConfirm(
+        "Ban this account?", [target = id] { AccountAPI::Ban(target); }, nullptr);
 }
 
 int ShownIndex(const std::vector<ObjectHandle>& objects) {

@@ -10,6 +10,8 @@
 #include "shell/ImageUI.h"
 #include "shell/ProfileAvatar.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,6 +35,17 @@ void ShowRankedBadges(const Handle<ProfileAvatar>& avatar, const Handle<GameObje
 // Hero slot k shows hero k's avatar of its skin (ArenaHeroAvatar); a hero
 // this build lacks hides its slot, and so do the slots beyond the heroes.
 void ShowRankedHeroes(const std::vector<Handle<ImageSprite>>& slots, const std::vector<std::pair<HeroID, int>>& heroes);
+
+// "Wave: {0}" and the run's time ("[d]hh:mm:ss"; a negative time shows 0).
+void ShowRankedRun(const Handle<Text>& waveText, const Handle<Text>& timeText, int wave, int64_t timeTicks);
+
+// A row's tap: "BoardProfilePlayer" for the player `id` (nothing for none).
+void ShowRankedProfile(const std::string& id);
+
+// A row's admin control: for an admin of "AccountSettings" only, asks "Ban
+// this account?" and on OK bans `id` (the cloud decides; a refusal shows
+// its notice).
+void BanRankedPlayer(const std::string& id);
 
 // The first of the objects that is switched on in itself, or -1.
 int ShownIndex(const std::vector<ObjectHandle>& objects);

@@ -2,6 +2,7 @@
 #include "CloudTestWorld.h"
 
 #include "online/arena/ArenaRecords.h"
+#include "online/tournament/TournamentRecords.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/EventLog.h"
 #include "platform/HttpDate.h"
@@ -192,6 +193,17 @@ TEST_F(ArenaSettlementJobTest, WhileTheJobRunsAPlayerCannotSettleBesideIt) {
     EXPECT_TRUE(Peek(ArenaPaths::Job()).is_null());
 }
 
+// A whole entry of `who` as the game posts it.
+json TournamentCheckEntry(const std::string& who, json wave, const std::string& time = "00:10:00") {
+    PlayerRankStruct e;
+    e.id = who;
+    e.playerName = "P";
+    json j = json::parse(e.ToJson().dump());
+    j["wave"] = std::move(wave);
+    j["time"] = time;
+    return j;
+}
+
 class ArenaServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -206,6 +218,21 @@ protected:
         player.db.reset();
         world.Stop();
         MainThread::Drain();
+    }
+
+    // A write of the player's at `path`, and whether the server takes it.
+    struct PlayerWrite {
+        const char* name;
+        CloudPath path;
+        json value;
+        bool ok;
+    };
+    void ExpectPlayerWrites(const std::vector<PlayerWrite>& writes) {
+        for (const PlayerWrite& w : writes) {
+            SCOPED_TRACE(w.name);
+            CloudResult r = Write(*player.db, w.path, w.value);
+            EXPECT_EQ(r.ok, w.ok) << r.message;
+        }
     }
 
     RestCloudTestWorld world;
@@ -239,13 +266,7 @@ TEST_F(ArenaServerTest, ImplausibleEntriesAreRefusedWhateverTheClientChecked) {
     ASSERT_TRUE(
         Write(*op.db, room.Child("info"), json{{"map", 2}, {"timeCreatedJson", CreatedJson(kCreatedMillis)}}).ok);
     const CloudPath mine = ArenaPaths::Entry(1, 0, player.uid);
-    struct Case {
-        const char* name;
-        CloudPath path;
-        json value;
-        bool ok;
-    };
-    const Case cases[] = {
+    ExpectPlayerWrites({
         {"the map's last wave", mine, {{"wave", 30}, {"time", "00:10:00"}}, true},
         {"beyond the map's waves", mine, {{"wave", 31}, {"time", "00:10:00"}}, false},
         {"a negative time", mine, {{"wave", 3}, {"time", "-00:00:01"}}, false},
@@ -253,12 +274,7 @@ TEST_F(ArenaServerTest, ImplausibleEntriesAreRefusedWhateverTheClientChecked) {
         {"no time at all", mine, {{"wave", 3}}, true},
         {"one member of the entry", mine.Child("wave"), 99, false},
         {"in a room without a map", ArenaPaths::Entry(1, 5, player.uid), {{"wave", 1}}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CloudResult r = Write(*player.db, c.path, c.value);
-        EXPECT_EQ(r.ok, c.ok) << r.message;
-    }
+    });
     // An update naming the entry is judged the same.
     EXPECT_FALSE(UpdateChildren(*player.db, ArenaPaths::Root(),
                                 json{{"rankDatas/Rank1/rooms/Room0/playerDatas/" + player.uid, {{"wave", 40}}}})
@@ -267,6 +283,39 @@ TEST_F(ArenaServerTest, ImplausibleEntriesAreRefusedWhateverTheClientChecked) {
     // Operators are not held to it; removals pass.
     EXPECT_TRUE(Write(*op.db, mine, json{{"wave", 99}}).ok);
     EXPECT_TRUE(Remove(*player.db, mine).ok);
+}
+
+TEST_F(ArenaServerTest, ATournamentEntryBeyondThePeriodsStageIsRefusedWhateverTheClientChecked) {
+    const DateTime start = *DateTime::FromDate(2026, 12, 28, 0, 0, 0);
+    const TournamentSetup period{start, start.AddTicks(5 * DateTime::TicksPerDay), 2, {}};
+    ASSERT_TRUE(Write(*op.db, TournamentPaths::Setup(TournamentType::normal),
+                      json::parse(period.ToJson(TournamentType::normal).dump()))
+                    .ok);
+    const CloudPath mine = TournamentPaths::Entry(TournamentType::normal, player.uid);
+    ExpectPlayerWrites({
+        {"the stage's last wave", mine, TournamentCheckEntry(player.uid, 30), true},
+        {"beyond the stage's waves", mine, TournamentCheckEntry(player.uid, 31), false},
+        {"wave 9999", mine, TournamentCheckEntry(player.uid, 9999), false},
+        {"a negative time", mine, TournamentCheckEntry(player.uid, 3, "-00:00:01"), false},
+        {"one member of the entry", mine.Child("wave"), 99, false},
+        {"a kind without a period", TournamentPaths::Entry(TournamentType::legend, player.uid),
+         TournamentCheckEntry(player.uid, 1), false},
+    });
+    EXPECT_EQ(Read(*op.db, mine).value["wave"], 30);
+
+    // An update naming the entry is judged the same.
+    EXPECT_FALSE(UpdateChildren(*player.db, TournamentPaths::Kind(TournamentType::normal),
+                                json{{"playerDatas/" + player.uid, TournamentCheckEntry(player.uid, 40)}})
+                     .ok);
+    EXPECT_EQ(Read(*op.db, mine).value["wave"], 30);
+
+    // The period's stage decides: on a stage of 20 waves, 25 is too many.
+    ASSERT_TRUE(Write(*op.db, TournamentPaths::Setup(TournamentType::normal).Child("stage"), 1).ok);
+    EXPECT_FALSE(Write(*player.db, mine, TournamentCheckEntry(player.uid, 25)).ok);
+    EXPECT_TRUE(Write(*player.db, mine, TournamentCheckEntry(player.uid, 20)).ok);
+
+    // Operators are not held to it.
+    EXPECT_TRUE(Write(*op.db, mine, TournamentCheckEntry(player.uid, 99)).ok);
 }
 
 TEST(ArenaServerJobTest, TheServersJobPublishesItselfAndSettlesOnItsTimer) {

@@ -1,6 +1,7 @@
 #include "CloudServer.h"
 
 #include "online/arena/ArenaRecords.h"
+#include "online/tournament/TournamentRecords.h"
 #include "platform/HttpDate.h"
 #include "platform/JsonReader.h"
 #include "platform/cloud/CloudRules.h"
@@ -235,6 +236,7 @@ bool CloudServer::Start(std::string& error) {
     operators.insert(ArenaSettlementJob::kUid);
     m_store->SetOperators(std::move(operators));
     m_entryCheck = std::make_unique<ArenaEntryCheck>(m_options.arenaWaveCounts);
+    m_tournamentEntryCheck = std::make_unique<TournamentEntryCheck>(m_options.arenaWaveCounts);
     m_arenaJob = std::make_unique<ArenaSettlementJob>(*m_store, NowMs, m_options.verbose);
     if (!(m_options.arenaJobSeconds > 0 ? m_arenaJob->Publish(m_options.arenaJobSeconds) : m_arenaJob->Withdraw())) {
         error = "cannot write the arena's job record";
@@ -295,27 +297,37 @@ bool CloudServer::Start(std::string& error) {
     return true;
 }
 
-std::string CloudServer::ArenaRefusal(const CloudRequest& request) {
-    if (!m_entryCheck || m_store->IsOperator(request.auth.uid))
+std::string CloudServer::EntryRefusal(const CloudRequest& request) {
+    if (!m_entryCheck || !m_tournamentEntryCheck || m_store->IsOperator(request.auth.uid))
         return {};
-    ArenaEntryCheck::RoomMapFn roomMap = [this](int rank, int room) -> std::optional<int> {
+    // Whole numbers the store holds at `path`; none when absent or unusable.
+    auto storedWhole = [this](const CloudPath& path) -> std::optional<int> {
         CloudRequest read;
-        read.path = ArenaPaths::RoomInfo(rank, room).Child("map");
+        read.path = path;
         read.deadline = CloudRequest::Deadline::clock::now() + std::chrono::seconds(5);
         CloudReply reply = m_store->Run(read);
-        int64_t map = 0;
-        if (!reply.ok || !json_value::Whole(reply.value, map, 0, INT32_MAX))
+        int64_t number = 0;
+        if (!reply.ok || !json_value::Whole(reply.value, number, 0, INT32_MAX))
             return std::nullopt;
-        return int(map);
+        return int(number);
+    };
+    ArenaEntryCheck::RoomMapFn roomMap = [&](int rank, int room) {
+        return storedWhole(ArenaPaths::RoomInfo(rank, room).Child("map"));
+    };
+    TournamentEntryCheck::PeriodStageFn periodStage = [&](TournamentType type) {
+        return storedWhole(TournamentPaths::Setup(type).Child("stage"));
+    };
+    auto refusal = [&](const CloudPath& path, const nlohmann::json& value) {
+        std::string why = m_entryCheck->Refusal(path, value, roomMap);
+        return why.empty() ? m_tournamentEntryCheck->Refusal(path, value, periodStage) : why;
     };
     if (request.op == CloudOp::Update && request.value.is_object()) {
         for (auto it = request.value.begin(); it != request.value.end(); ++it)
-            if (std::string why = m_entryCheck->Refusal(request.path.Below(it.key()), it.value(), roomMap);
-                !why.empty())
+            if (std::string why = refusal(request.path.Below(it.key()), it.value()); !why.empty())
                 return why;
         return {};
     }
-    return m_entryCheck->Refusal(request.path, request.value, roomMap);
+    return refusal(request.path, request.value);
 }
 
 void CloudServer::RunArenaJob() {
@@ -568,7 +580,7 @@ void CloudServer::HandleNode(const httplib::Request& req, httplib::Response& res
         request.value = req.method == "DELETE" ? json() : body;
     }
 
-    if (std::string why = ArenaRefusal(request); !why.empty()) {
+    if (std::string why = EntryRefusal(request); !why.empty()) {
         AnswerError(res, 400, "Invalid data; " + why);
         return;
     }

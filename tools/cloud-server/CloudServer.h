@@ -24,6 +24,7 @@
 #include "ArenaSettlementJob.h"
 #include "CloudAccounts.h"
 #include "CloudPushId.h"
+#include "TournamentEntryCheck.h"
 
 #include "platform/cloud/LocalCloudStore.h"
 
@@ -67,8 +68,9 @@ struct CloudServerOptions {
     // Seconds between runs of the arena's settlement job (ArenaSettlementJob.h);
     // 0: no job, the clients settle.
     int arenaJobSeconds = 0;
-    // Waves by tournament stage number, for the check of arena entries
-    // (ArenaEntryCheck.h); empty: entries are not checked.
+    // Waves by tournament stage number, for the check of arena and
+    // tournament entries (ArenaEntryCheck.h, TournamentEntryCheck.h); empty:
+    // entries are not checked.
     std::map<int, int> arenaWaveCounts;
 };
 
@@ -99,14 +101,15 @@ private:
     void HandleNode(const httplib::Request& req, httplib::Response& res);
     void HandleSignIn(const httplib::Request& req, httplib::Response& res);
 
-    // Why a player's write of arena entries is refused; empty when it may go.
-    std::string ArenaRefusal(const CloudRequest& request);
+    // Why a player's write of arena or tournament entries is refused; empty when it may go.
+    std::string EntryRefusal(const CloudRequest& request);
     // Runs the settlement job every arenaJobSeconds until the server stops.
     void RunArenaJob();
 
     CloudServerOptions m_options;
     std::unique_ptr<ArenaSettlementJob> m_arenaJob;
     std::unique_ptr<ArenaEntryCheck> m_entryCheck;
+    std::unique_ptr<TournamentEntryCheck> m_tournamentEntryCheck;
     std::thread m_jobThread;
     std::mutex m_jobMutex;
     std::condition_variable m_jobWake;

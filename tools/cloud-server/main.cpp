@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
 
     if (!ArenaWaveCounts(options.arenaWaveCounts)) {
         std::fprintf(stderr, "lanewarden-cloud-server: the content pack's tournament stages do not load; "
-                             "arena entries could not be checked\n");
+                             "arena and tournament entries could not be checked\n");
         return 1;
     }
 
