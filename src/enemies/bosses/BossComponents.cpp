@@ -1,0 +1,34 @@
+#include "enemies/bosses/BossComponents.h"
+
+#include "enemies/bosses/CharacterElement.h"
+#include "enemies/bosses/Eyestone.h"
+#include "enemies/bosses/EyestoneAxit.h"
+#include "enemies/bosses/EyestoneBubble.h"
+#include "enemies/bosses/EyestoneFinders.h"
+#include "enemies/bosses/EyestoneHand.h"
+#include "enemies/bosses/EyestoneHead.h"
+#include "enemies/bosses/EyestoneLaser.h"
+#include "enemies/bosses/EyestoneLaserAttack.h"
+#include "enemies/bosses/EyestoneLaserWeapon.h"
+#include "enemies/bosses/MachineOctopusBubbleRadar.h"
+#include "platform/Templates.h"
+
+namespace lw {
+
+void RegisterBossComponents() {
+    ComponentRegistry::Register<CharacterElement>("CharacterElement");
+    ComponentRegistry::Register<MachineOctopusBubbleRadar>("MachineOctopusBubbleRadar");
+    ComponentRegistry::Register<Eyestone>("Eyestone");
+    ComponentRegistry::Register<EyestoneAxit>("EyestoneAxit");
+    ComponentRegistry::Register<EyestoneBubble>("EyestoneBubble");
+    ComponentRegistry::Register<EyestoneHand>("EyestoneHand");
+    ComponentRegistry::Register<EyestoneHead>("EyestoneHead");
+    ComponentRegistry::Register<EyestoneLaser>("EyestoneLaser");
+    ComponentRegistry::Register<EyestoneAxit_FindTarget>("EyestoneAxit_FindTarget");
+    ComponentRegistry::Register<EyestoneHand_FindTarget>("EyestoneHand_FindTarget");
+    ComponentRegistry::Register<EyestoneLaser_FindTarget>("EyestoneLaser_FindTarget");
+    ComponentRegistry::Register<EyestoneLaserAttack>("EyestoneLaserAttack");
+    ComponentRegistry::Register<EyestoneLaserWeapon>("EyestoneLaserWeapon");
+}
+
+} // namespace lw
