@@ -42,15 +42,19 @@ def backdrop_sprite(map_source):
 
 
 def stage_files():
-    """(stage number, map template, geometry) of every stage of the pack."""
+    """(stage number, map template, geometry) of every stage of the pack, and
+    of the stage files in content/stages that the pack does not list yet (a
+    stage joins the list once every stage before it exists)."""
     index = json.load(open(os.path.join(ROOT, "content", "ResourcesData.json")))
+    rels = [rel for member in ("mapDatabases", "mapTournamentDatabases") for rel in index.get(member, [])]
+    folder = os.path.join(ROOT, "content", "stages")
+    rels += sorted("stages/" + f for f in os.listdir(folder) if f.endswith(".json") and "stages/" + f not in rels)
     out = []
-    for member in ("mapDatabases", "mapTournamentDatabases"):
-        for rel in index.get(member, []):
-            data = json.load(open(os.path.join(ROOT, "content", rel)))
-            for stage in data if isinstance(data, list) else [data]:
-                if stage.get("mapSource") and "geometry" in stage:
-                    out.append((int(stage.get("stage", 1)), stage["mapSource"], stage["geometry"]))
+    for rel in rels:
+        data = json.load(open(os.path.join(ROOT, "content", rel)))
+        for stage in data if isinstance(data, list) else [data]:
+            if stage.get("mapSource") and "geometry" in stage:
+                out.append((int(stage.get("stage", 1)), stage["mapSource"], stage["geometry"]))
     return out
 
 

@@ -50,6 +50,8 @@ protected:
         StartBattle();
         m_boss = Templates::Instantiate("Boss_Eyestone", Vector3{0, 5, 5});
         EXPECT_NE(m_boss, nullptr);
+        if (m_boss)
+            m_boss->GetComponent<Eyestone>()->waveAction = 1;
         driver.Step(2);
     }
 
