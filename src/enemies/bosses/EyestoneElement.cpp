@@ -58,7 +58,7 @@ void EyestoneElement::OnKnockDown() {
     StartCoroutine(IEDie());
 }
 
-Routine EyestoneElement::IEPlay(Handle<BaseAnimate> animate, std::string state, int track) {
+Routine EyestoneElement::IEPlay(Handle<BaseAnimate> animate, std::string_view state, int track) {
     BaseAnimate* a = animate.Get();
     TrackEntry* entry = a && !state.empty() ? a->ForceAnimation(state, track, 1) : nullptr;
     const float duration = entry ? entry->animationDuration() : 0;

@@ -66,8 +66,9 @@ protected:
     virtual void OnKnockDown();
     virtual Routine IEDie();
     // Forces `state` on `track` at speed 1 and waits its length (no wait
-    // for an unknown or empty state).
-    static Routine IEPlay(Handle<BaseAnimate> animate, std::string state, int track);
+    // for an unknown or empty state). `state` names a field of the part,
+    // which lives as long as the boss's routines do.
+    static Routine IEPlay(Handle<BaseAnimate> animate, std::string_view state, int track);
     bool IsAlive() const;
 
 private:
