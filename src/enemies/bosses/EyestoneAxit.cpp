@@ -5,9 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/anim/TrackEntry.h"
 #include "towers/projectiles/AxitBall.h"
-#include "towers/projectiles/ProjectileSources.h"
-
-#include <algorithm>
 
 namespace lw {
 
@@ -28,20 +25,13 @@ void EyestoneAxit::OnEvent(TrackEntry& entry, const SkeletonEvent&) {
     EyestoneAxit_FindTarget* finder = findTarget.Get();
     if (stateAttack.empty() || entry.animationName() != stateAttack || !finder)
         return;
-    finder->FindTargets(m_targets);
-    const GameObject* muzzle = posAttack.Get();
-    const Vector3 at = muzzle ? muzzle->transform().position() : transform().position();
-    const size_t count = std::min(m_targets.size(), size_t(std::max(max, 0)));
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* shot = ProjectileSources::Spawn(axitBallSource, at);
-        AxitBall* ball = shot ? shot->GetComponent<AxitBall>() : nullptr;
-        if (!ball)
-            continue;
-        ball->layerOpponent = finder->LayerOpponent();
-        ball->damager = Damager(damage);
-        ball->timeAxit = timeAxit;
-        ball->Fire(m_targets[i]->transform().position());
-    }
+    const uint32_t layer = finder->LayerOpponent();
+    FireVolley<AxitBall>(*finder, m_targets, axitBallSource, posAttack, max, [this, layer](AxitBall& ball, Vector3 at) {
+        ball.layerOpponent = layer;
+        ball.damager = Damager(damage);
+        ball.timeAxit = timeAxit;
+        ball.Fire(at);
+    });
 }
 
 Routine EyestoneAxit::IEDie() {

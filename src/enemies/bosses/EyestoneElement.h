@@ -17,6 +17,7 @@
 // - Action() is the part's attack routine; the body runs it to its end.
 // Frame loop only.
 
+#include "battle/core/Base_FindTarget.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/IVisible.h"
 #include "platform/Component.h"
@@ -24,6 +25,9 @@
 #include "platform/Routine.h"
 #include "platform/Templates.h"
 #include "shell/BaseAnimate.h"
+#include "towers/projectiles/ProjectileSources.h"
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -70,6 +74,26 @@ protected:
     // which lives as long as the boss's routines do.
     static Routine IEPlay(Handle<BaseAnimate> animate, std::string_view state, int track);
     bool IsAlive() const;
+    // A volley on each event of an attack clip: for each of the first
+    // min(max, count) targets of `finder` (into `targets`), a pooled copy of
+    // the template `source` at `muzzle` (the part itself without one) whose
+    // Shot component is handed to fire(shot, target position); copies
+    // without that component go back to the pool.
+    template <class Shot, class Fire>
+    void FireVolley(Base_FindTarget& finder, std::vector<GameObject*>& targets, std::string_view source,
+                    const ObjectHandle& muzzle, int max, Fire fire) {
+        finder.FindTargets(targets);
+        const GameObject* m = muzzle.Get();
+        const Vector3 at = m ? m->transform().position() : transform().position();
+        const size_t count = std::min(targets.size(), size_t(std::max(max, 0)));
+        for (size_t i = 0; i < count; ++i) {
+            GameObject* made = ProjectileSources::Spawn(source, at);
+            if (Shot* shot = made ? made->GetComponent<Shot>() : nullptr)
+                fire(*shot, targets[i]->transform().position());
+            else if (made)
+                made->SetActive(false);
+        }
+    }
 
 private:
     bool m_subscribed = false;

@@ -5,9 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/anim/TrackEntry.h"
 #include "towers/projectiles/LaserShoot.h"
-#include "towers/projectiles/ProjectileSources.h"
-
-#include <algorithm>
 
 namespace lw {
 
@@ -26,19 +23,13 @@ void EyestoneLaser::OnEvent(TrackEntry& entry, const SkeletonEvent&) {
     EyestoneLaser_FindTarget* finder = findTarget.Get();
     if (stateAttack.empty() || entry.animationName() != stateAttack || !finder)
         return;
-    finder->FindTargets(m_targets);
-    const GameObject* muzzle = posAttack.Get();
-    const Vector3 at = muzzle ? muzzle->transform().position() : transform().position();
-    const size_t count = std::min(m_targets.size(), size_t(std::max(max, 0)));
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* shot = ProjectileSources::Spawn(laserSource, at);
-        LaserShoot* bolt = shot ? shot->GetComponent<LaserShoot>() : nullptr;
-        if (!bolt)
-            continue;
-        bolt->damager = Damager(damage);
-        bolt->layerOpponent = finder->LayerOpponent();
-        bolt->Fire(m_targets[i]->transform().position());
-    }
+    const uint32_t layer = finder->LayerOpponent();
+    FireVolley<LaserShoot>(*finder, m_targets, laserSource, posAttack, max,
+                           [this, layer](LaserShoot& bolt, Vector3 at) {
+                               bolt.damager = Damager(damage);
+                               bolt.layerOpponent = layer;
+                               bolt.Fire(at);
+                           });
     BattleServices().PlaySound("eyestone_laser");
 }
 

@@ -218,6 +218,42 @@ TEST_F(EyestoneTest, TheBodySinksToTheCentreAfterTheAcidLaunchersDeath) {
     EXPECT_GT(Events("boss_action").size(), before) << "still fighting";
 }
 
+// The acid launcher and the laser battery fire one shot per target up to
+// their `max` (3) on their clip's event, from the game's pools.
+TEST_F(EyestoneTest, TheVolleysFireAtMostMaxShotsOneATarget) {
+    struct Case {
+        const char* part;
+        const char* shot;
+        int units;
+        size_t shots;
+    };
+    Wake();
+    Kill("HandLeft");
+    Kill("HandRight");
+    Kill("Bubble");
+    boss()->GetComponent<Eyestone>()->StopAllCoroutines(); // only the test's attacks
+    std::vector<GameObject*> units;
+    for (Case c : {Case{"Axit", "AxitBall_acid", 2, 2}, Case{"Axit", "AxitBall_acid", 5, 3},
+                   Case{"Laser", "LaserShoot_boss", 2, 2}, Case{"Laser", "LaserShoot_boss", 5, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.part << " at " << c.units);
+        while (int(units.size()) < c.units)
+            units.push_back(Unit({-6 + 2.5f * float(units.size()), -4, -4}, 1e9f));
+        for (size_t i = 0; i < units.size(); ++i)
+            units[i]->SetActive(int(i) < c.units);
+        driver.AdvanceSeconds(6); // earlier shots land and go back
+        auto* part = Part(c.part)->GetComponent<EyestoneElement>();
+        ASSERT_TRUE(part->CanAction());
+        GameObject* source = ProjectileSources::Get(c.shot);
+        ASSERT_NE(source, nullptr);
+        const size_t before = PoolingManager::Instance()->CountActive(source);
+        part->StartCoroutine(part->Action());
+        driver.AdvanceSeconds(0.7); // past the clip's event
+        EXPECT_EQ(before, 0u);
+        EXPECT_EQ(PoolingManager::Instance()->CountActive(source), c.shots);
+        driver.AdvanceSeconds(1);
+    }
+}
+
 // Only ready parts act: while the hands live, neither the acid launcher,
 // the laser battery nor the head is ever chosen.
 TEST_F(EyestoneTest, OnlyVisiblePartsAreChosenToAct) {
