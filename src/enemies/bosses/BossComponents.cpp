@@ -10,7 +10,14 @@
 #include "enemies/bosses/EyestoneLaser.h"
 #include "enemies/bosses/EyestoneLaserAttack.h"
 #include "enemies/bosses/EyestoneLaserWeapon.h"
+#include "enemies/bosses/MachineOctopus.h"
 #include "enemies/bosses/MachineOctopusBubbleRadar.h"
+#include "enemies/bosses/MachineOctopusElement_Blow.h"
+#include "enemies/bosses/MachineOctopusElement_Bubble.h"
+#include "enemies/bosses/MachineOctopusElement_Rocket.h"
+#include "enemies/bosses/MachineOctopusElement_Smash.h"
+#include "enemies/bosses/MachineOctopusElement_Spawn.h"
+#include "enemies/bosses/MachineOctopusFinders.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -29,6 +36,14 @@ void RegisterBossComponents() {
     ComponentRegistry::Register<EyestoneLaser_FindTarget>("EyestoneLaser_FindTarget");
     ComponentRegistry::Register<EyestoneLaserAttack>("EyestoneLaserAttack");
     ComponentRegistry::Register<EyestoneLaserWeapon>("EyestoneLaserWeapon");
+    ComponentRegistry::Register<MachineOctopus>("MachineOctopus");
+    ComponentRegistry::Register<MachineOctopusElement_Blow>("MachineOctopusElement_Blow");
+    ComponentRegistry::Register<MachineOctopusElement_Bubble>("MachineOctopusElement_Bubble");
+    ComponentRegistry::Register<MachineOctopusElement_Rocket>("MachineOctopusElement_Rocket");
+    ComponentRegistry::Register<MachineOctopusElement_Smash>("MachineOctopusElement_Smash");
+    ComponentRegistry::Register<MachineOctopusElement_Spawn>("MachineOctopusElement_Spawn");
+    ComponentRegistry::Register<MachineOctopusElement_Rocket_FindTarget>("MachineOctopusElement_Rocket_FindTarget");
+    ComponentRegistry::Register<MachineOctopusElement_Smash_FindTarget>("MachineOctopusElement_Smash_FindTarget");
 }
 
 } // namespace lw
