@@ -28,7 +28,7 @@ protected:
         std::filesystem::create_directory_symlink(real / "skeletons", root / "skeletons");
         for (const char* name : {"Boss_Eyestone", "Bubble_eyestone", "BubbleBurst_eyestone", "AxitBall_acid",
                                  "Axit_acid", "LaserShoot_boss", "LaserExplosion_boss", "BurnNode_boss",
-                                 "RocketPointer_boss", "RocketHint_boss", "Explosion_turretHeavy"})
+                                 "RocketPointer_boss", "RocketHint_boss", "Explosion_turretHeavy", "SecretBox_boss"})
             std::filesystem::create_symlink(real / "templates" / (std::string(name) + ".json"),
                                             root / "templates" / (std::string(name) + ".json"));
         Templates::ClearCache();

@@ -4,6 +4,7 @@
 #include "BossTestSupport.h"
 
 #include "battle/UnitObject.h"
+#include "battle/core/Base_Affect.h"
 #include "battle/state/GamePlay_Data.h"
 #include "enemies/EnemyLayers.h"
 #include "enemies/bosses/MachineOctopus.h"
@@ -90,6 +91,15 @@ protected:
                                         {4, -2, 0});
         smash["components"].push_back({{"type", "MachineOctopusElement_Smash_FindTarget"},
                                        {"layerOpponent", EnemyLayers::Mask(EnemyLayers::kAlly)}});
+        nlohmann::json blow = Tentacle("Blow",
+                                       {{"type", "MachineOctopusElement_Blow"},
+                                        {"stateAttack", "attack"},
+                                        {"layerTarget", EnemyLayers::Mask(EnemyLayers::kAlly)}},
+                                       {7, 1, 0});
+        nlohmann::json spawn = Tentacle(
+            "Spawn",
+            {{"type", "MachineOctopusElement_Spawn"}, {"stateAttack", "attack"}, {"boxSource", "SecretBox_boss"}},
+            {7, -3, 0});
         nlohmann::json tree = {
             {"name", "Octopus"},
             {"components",
@@ -103,7 +113,7 @@ protected:
                {"stateIdle", "idle"},
                {"stateDie", "die"},
                {"waveAction", waveAction},
-               {"tentacles", {"Bubble", "Rocket", "Smash"}},
+               {"tentacles", {"Bubble", "Rocket", "Smash", "Blow", "Spawn"}},
                {"animate", "Look"}}}},
             {"children",
              {{{"name", "Look"},
@@ -115,7 +125,9 @@ protected:
                  {{"type", "BaseAnimate"}}}}},
               bubble,
               rocket,
-              smash}}};
+              smash,
+              blow,
+              spawn}}};
         m_boss = Templates::FromJson(tree, "octopus");
         EXPECT_NE(m_boss, nullptr) << (errors.empty() ? "" : errors.back());
         driver.Step(2);
@@ -163,6 +175,27 @@ TEST_F(MachineOctopusTest, AKillJustBeforeTheDeadlineWins) {
             EXPECT_NEAR(called - notice, 123, 0.05);
         }
     }
+}
+
+// The blow speeds up every unit of its layer on the map for 5 s (each of
+// the clip's four events adds one of overlapping 5 s spells); the box finds
+// no sea road on this map and nothing is thrown.
+TEST_F(MachineOctopusTest, TheBlowSpeedsUnitsUpAndABoxNeedsASeaRoad) {
+    Wake();
+    GameObject* unit = IntoPlay(UnitObject("Unit", EnemyLayers::kAlly, {-8, -3, -3}, HpStats(1e9f), {0.4f, 0.4f}));
+    auto* affect = unit->GetComponent<Base_Affect>();
+    Part("Blow")->GetComponent<MachineOctopusElement>()->Attack();
+    driver.AdvanceSeconds(1);
+    EXPECT_EQ(affect->countSpeedUp, 4);
+    driver.AdvanceSeconds(4.5);
+    EXPECT_TRUE(affect->IsSpeedUp()) << "the last spell began at 0.7 s";
+    driver.AdvanceSeconds(0.5);
+    EXPECT_FALSE(affect->IsSpeedUp());
+
+    Part("Spawn")->GetComponent<MachineOctopusElement>()->Attack();
+    driver.AdvanceSeconds(1);
+    GameObject* box = ProjectileSources::Get("SecretBox_boss");
+    EXPECT_TRUE(!box || PoolingManager::Instance()->CountMade(box) == 0);
 }
 
 TEST(MachineOctopusBubbleTest, ThreeMuzzlesFanTheBubblesTowardTheLeft) {
