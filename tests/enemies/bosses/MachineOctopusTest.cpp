@@ -12,6 +12,7 @@
 #include "enemies/bosses/MachineOctopusElement_Rocket.h"
 #include "enemies/bosses/MachineOctopusElement_Smash.h"
 #include "shell/PoolingManager.h"
+#include "support/AllocationCounter.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 #include <cmath>
@@ -196,6 +197,25 @@ TEST_F(MachineOctopusTest, TheBlowSpeedsUnitsUpAndABoxNeedsASeaRoad) {
     driver.AdvanceSeconds(1);
     GameObject* box = ProjectileSources::Get("SecretBox_boss");
     EXPECT_TRUE(!box || PoolingManager::Instance()->CountMade(box) == 0);
+}
+
+// Two minutes of the octopus's fight warm every pool its tentacles draw
+// from; a minute after that allocates nothing.
+TEST_F(MachineOctopusTest, AWarmOctopusFightAllocatesNothing) {
+    for (float x : {-6.f, -2.f, 2.f})
+        Unit({x, -2, -2});
+    spawner()->CallNextWave();
+    ASSERT_TRUE(driver.RunUntil([this] { return !Phases().empty(); }, 60 * 10));
+    Health(Part("Bubble"))->KnockedDown(); // the smash tentacle rises too
+    driver.AdvanceSeconds(240);
+    EXPECT_GE(Events("boss_action").size(), 8u);
+    EventLog::SetCapture(false);
+    AllocationCounter::Begin();
+    for (int f = 0; f < 3600; ++f)
+        driver.Step();
+    const long allocations = AllocationCounter::End();
+    EventLog::SetCapture(true);
+    EXPECT_EQ(allocations, 0) << (allocations ? AllocationCounter::FirstCallPath() : std::string());
 }
 
 TEST(MachineOctopusBubbleTest, ThreeMuzzlesFanTheBubblesTowardTheLeft) {
