@@ -25,36 +25,42 @@ nlohmann::json Clips(std::vector<nlohmann::json> clips) {
     return {{"type", "SkeletonAnimation"}, {"skeleton", {{"clips", clips}}}};
 }
 
-nlohmann::json Tentacle(const char* name, nlohmann::json kind, Vector3 at) {
+// A tentacle of the kind's component at `at`, with the finder of that
+// type (hunting the player's units) when one is named.
+nlohmann::json Tentacle(const char* name, nlohmann::json kind, Vector3 at, const char* finder = nullptr) {
     kind["stateHideIdle"] = "hide";
     kind["stateAppear"] = "rise";
     kind["stateIdle"] = "idle";
     kind["stateDie"] = "die";
-    return {{"name", name},
-            {"layer", EnemyLayers::kEnemy},
-            {"position", {at.x, at.y, at.y}},
-            {"components",
-             {{{"type", "Base_Data"}, {"data", {{"kind", "EnemyData"}, {"maxHp", 1000}, {"timeAttack", 1}}}},
-              {{"type", "BoxCollider2D"}, {"size", {1, 1}}},
-              {{"type", "Base_Healthy"}},
-              kind}},
-            {"children",
-             {{{"name", "Look"},
-               {"components",
-                {Clips({{{"name", "hide"}, {"duration", 1}, {"loop", true}},
-                        {{"name", "rise"}, {"duration", 0.5}},
-                        {{"name", "idle"}, {"duration", 1}, {"loop", true}},
-                        {{"name", "die"}, {"duration", 0.5}},
-                        {{"name", "attack"},
-                         {"duration", 1},
-                         {"events",
-                          {{{"name", "a0"}, {"time", 0.2}},
-                           {{"name", "a1"}, {"time", 0.4}},
-                           {{"name", "a2"}, {"time", 0.6}},
-                           {{"name", "a3"}, {"time", 0.7}}}}}}),
-                 {{"type", "BaseAnimate"}}}}},
-              {{"name", "M0"}, {"position", {0, 0.5, 0}}},
-              {{"name", "M1"}, {"position", {0, 1, 0}}}}}};
+    nlohmann::json tentacle = {
+        {"name", name},
+        {"layer", EnemyLayers::kEnemy},
+        {"position", {at.x, at.y, at.y}},
+        {"components",
+         {{{"type", "Base_Data"}, {"data", {{"kind", "EnemyData"}, {"maxHp", 1000}, {"timeAttack", 1}}}},
+          {{"type", "BoxCollider2D"}, {"size", {1, 1}}},
+          {{"type", "Base_Healthy"}},
+          kind}},
+        {"children",
+         {{{"name", "Look"},
+           {"components",
+            {Clips({{{"name", "hide"}, {"duration", 1}, {"loop", true}},
+                    {{"name", "rise"}, {"duration", 0.5}},
+                    {{"name", "idle"}, {"duration", 1}, {"loop", true}},
+                    {{"name", "die"}, {"duration", 0.5}},
+                    {{"name", "attack"},
+                     {"duration", 1},
+                     {"events",
+                      {{{"name", "a0"}, {"time", 0.2}},
+                       {{"name", "a1"}, {"time", 0.4}},
+                       {{"name", "a2"}, {"time", 0.6}},
+                       {{"name", "a3"}, {"time", 0.7}}}}}}),
+             {{"type", "BaseAnimate"}}}}},
+          {{"name", "M0"}, {"position", {0, 0.5, 0}}},
+          {{"name", "M1"}, {"position", {0, 1, 0}}}}}};
+    if (finder)
+        tentacle["components"].push_back({{"type", finder}, {"layerOpponent", EnemyLayers::Mask(EnemyLayers::kAlly)}});
+    return tentacle;
 }
 
 class MachineOctopusTest : public BossBattleTest {
@@ -81,17 +87,13 @@ protected:
                                           {"posAttacks", {"Rocket/M0", "Rocket/M1", "Rocket/M0", "Rocket/M1"}},
                                           {"rocketSource", "RocketPointer_boss"},
                                           {"damage", 10}},
-                                         {6, -1, 0});
-        rocket["components"].push_back({{"type", "MachineOctopusElement_Rocket_FindTarget"},
-                                        {"layerOpponent", EnemyLayers::Mask(EnemyLayers::kAlly)}});
+                                         {6, -1, 0}, "MachineOctopusElement_Rocket_FindTarget");
         nlohmann::json smash = Tentacle("Smash",
                                         {{"type", "MachineOctopusElement_Smash"},
                                          {"stateAttack", "attack"},
                                          {"dependency", "Bubble"},
                                          {"damage", 10}},
-                                        {4, -2, 0});
-        smash["components"].push_back({{"type", "MachineOctopusElement_Smash_FindTarget"},
-                                       {"layerOpponent", EnemyLayers::Mask(EnemyLayers::kAlly)}});
+                                        {4, -2, 0}, "MachineOctopusElement_Smash_FindTarget");
         nlohmann::json blow = Tentacle("Blow",
                                        {{"type", "MachineOctopusElement_Blow"},
                                         {"stateAttack", "attack"},
