@@ -21,7 +21,14 @@
 namespace lw::test {
 namespace {
 
-nlohmann::json Clips(std::vector<nlohmann::json> clips) {
+// The skeleton of a body or tentacle: hidden, rising, idle and dying clips
+// (the death `die` s long) and the given others.
+nlohmann::json Clips(float die, std::vector<nlohmann::json> others = {}) {
+    std::vector<nlohmann::json> clips = {{{"name", "hide"}, {"duration", 1}, {"loop", true}},
+                                         {{"name", "rise"}, {"duration", 0.5}},
+                                         {{"name", "idle"}, {"duration", 1}, {"loop", true}},
+                                         {{"name", "die"}, {"duration", die}}};
+    clips.insert(clips.end(), others.begin(), others.end());
     return {{"type", "SkeletonAnimation"}, {"skeleton", {{"clips", clips}}}};
 }
 
@@ -44,17 +51,13 @@ nlohmann::json Tentacle(const char* name, nlohmann::json kind, Vector3 at, const
         {"children",
          {{{"name", "Look"},
            {"components",
-            {Clips({{{"name", "hide"}, {"duration", 1}, {"loop", true}},
-                    {{"name", "rise"}, {"duration", 0.5}},
-                    {{"name", "idle"}, {"duration", 1}, {"loop", true}},
-                    {{"name", "die"}, {"duration", 0.5}},
-                    {{"name", "attack"},
-                     {"duration", 1},
-                     {"events",
-                      {{{"name", "a0"}, {"time", 0.2}},
-                       {{"name", "a1"}, {"time", 0.4}},
-                       {{"name", "a2"}, {"time", 0.6}},
-                       {{"name", "a3"}, {"time", 0.7}}}}}}),
+            {Clips(0.5, {{{"name", "attack"},
+                          {"duration", 1},
+                          {"events",
+                           {{{"name", "a0"}, {"time", 0.2}},
+                            {{"name", "a1"}, {"time", 0.4}},
+                            {{"name", "a2"}, {"time", 0.6}},
+                            {{"name", "a3"}, {"time", 0.7}}}}}}),
              {{"type", "BaseAnimate"}}}}},
           {{"name", "M0"}, {"position", {0, 0.5, 0}}},
           {{"name", "M1"}, {"position", {0, 1, 0}}}}}};
@@ -119,13 +122,7 @@ protected:
                {"tentacles", {"Bubble", "Rocket", "Smash", "Blow", "Spawn"}},
                {"animate", "Look"}}}},
             {"children",
-             {{{"name", "Look"},
-               {"components",
-                {Clips({{{"name", "hide"}, {"duration", 1}, {"loop", true}},
-                        {{"name", "rise"}, {"duration", 0.5}},
-                        {{"name", "idle"}, {"duration", 1}, {"loop", true}},
-                        {{"name", "die"}, {"duration", 1}}}),
-                 {{"type", "BaseAnimate"}}}}},
+             {{{"name", "Look"}, {"components", {Clips(1), {{"type", "BaseAnimate"}}}}},
               bubble,
               rocket,
               smash,
