@@ -7,8 +7,10 @@
 #include "../tests/towers/TowerCrowd.h"
 
 #include "allies/AllyComponents.h"
+#include "enemies/bosses/Eyestone.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Templates.h"
 #include "shell/PoolingManager.h"
 #include "towers/projectiles/ProjectileSources.h"
 
@@ -23,7 +25,8 @@ namespace {
 constexpr float kTowerBattleBenchStep = 1 / 60.f;
 
 void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds,
-                      const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}, bool pets = false) {
+                      const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}, bool pets = false,
+                      bool eyestone = false) {
     Log::SetPrintEnabled(false);
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
@@ -36,6 +39,17 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     if (pets && petcrowd::Add(scene.enemies).empty()) {
         state.SkipWithError("a pet template did not load");
         return;
+    }
+    // The stage boss above the crowd, woken at once (its appearance first).
+    if (eyestone) {
+        GameObject* boss = Templates::Instantiate("Boss_Eyestone", Vector3{-4, 1.2f, 1.2f});
+        Eyestone* body = boss ? boss->GetComponent<Eyestone>() : nullptr;
+        if (!body) {
+            state.SkipWithError("the Eyestone's template did not load");
+            return;
+        }
+        engine->Tick(kTowerBattleBenchStep);
+        body->OnWaveChanged(body->waveAction, body->waveAction);
     }
     // Warm: the arrow pools and the buffers have grown to what the fight needs.
     for (int i = 0; i < 60 * 60; ++i)
@@ -56,6 +70,7 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["rings"] = active("ShakerCircle_pet");
     state.counters["rocks"] = active("Rock_golem");
     state.counters["alienBullets"] = active("Bullet_alien");
+    state.counters["bubbles"] = active("Bubble_eyestone");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -73,6 +88,15 @@ void BM_MixedTowerBattleFrame(benchmark::State& state) {
                      towercrowd::kMixedLevels, true);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same crowd and kinds with the Eyestone fighting above it.
+void BM_EyestoneTowerBattleFrame(benchmark::State& state) {
+    TowerBattleFrame(state,
+                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
+                      TowerID::alien, TowerID::ice},
+                     towercrowd::kMixedLevels, true, true);
+}
+BENCHMARK(BM_EyestoneTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 } // namespace lw

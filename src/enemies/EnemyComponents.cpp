@@ -18,6 +18,7 @@
 #include "enemies/Enemy_SpiderWeb.h"
 #include "enemies/Enemy_TakeAway.h"
 #include "enemies/Enemy_Waiting.h"
+#include "enemies/bosses/BossComponents.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -42,6 +43,7 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Enemy_Chicken>("Enemy_Chicken");
     ComponentRegistry::Register<Enemy_SpiderWeb>("Enemy_SpiderWeb");
     ComponentRegistry::Register<EnemyDecoy>("EnemyDecoy");
+    RegisterBossComponents();
 }
 
 } // namespace lw

@@ -37,14 +37,19 @@ PoolingManager* PoolingManager::Instance() {
 void PoolingManager::Awake() {
     SceneInstance<PoolingManager>::Set(this);
     for (const ObjectHandle& h : sources) {
-        GameObject* source = h.Get();
-        if (!source) {
+        if (!h.Get()) {
             LW_LOG_WARN("a pool source of " + gameObject()->Path() + " is empty and is skipped");
             continue;
         }
-        if (!m_dicSource.emplace(source->name, h).second)
-            LW_LOG_ERROR("two pool sources are named " + source->name + "; the first is kept");
+        Register(h.Get());
     }
+}
+
+void PoolingManager::Register(GameObject* source) {
+    if (!LW_CHECK(source != nullptr))
+        return;
+    if (!m_dicSource.emplace(source->name, ObjectHandle(source)).second)
+        LW_LOG_ERROR("two pool sources are named " + source->name + "; the first is kept");
 }
 
 void PoolingManager::OnDestroy() {

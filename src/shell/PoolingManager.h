@@ -67,6 +67,10 @@ public:
     static GameObject* SourceOf(std::string_view holder, std::string_view templateName);
     static GameObject* SourceOf(GameObject* holder, std::string_view templateName);
 
+    // Registers one more source by its object name, as `sources` are at
+    // Awake (a name already taken is logged and keeps its first source):
+    // for sources that a part of the scene above the pool's own brings.
+    void Register(GameObject* source);
     // Takes or makes a copy of `source` from its waiting list.
     GameObject* GetObject(GameObject* source);
     // The registered template of that name, or null.

@@ -20,6 +20,7 @@
 #include "towers/TowerBuilderItem.h"
 #include "towers/TowerBuilderTable.h"
 #include "towers/TowerDeactive.h"
+#include "towers/TowerDeactiveBubble.h"
 #include "towers/TowerEffectTimer.h"
 #include "towers/TowerElectric_Ability.h"
 #include "towers/TowerElectric_Attack.h"
@@ -77,6 +78,7 @@ void RegisterTowerComponents() {
     ComponentRegistry::Register<TowerPointRangeScaler>("TowerPointRangeScaler");
     ComponentRegistry::Register<TowerPoint_HellFire>("TowerPoint_HellFire");
     ComponentRegistry::Register<TowerDeactive>("TowerDeactive");
+    ComponentRegistry::Register<TowerDeactiveBubble>("TowerDeactiveBubble");
     ComponentRegistry::Register<TowerEffectTimer>("TowerEffectTimer");
     ComponentRegistry::Register<TowerPointManager>("TowerPointManager");
     ComponentRegistry::Register<TowerPointMaxLevelDisplay>("TowerPointMaxLevelDisplay");

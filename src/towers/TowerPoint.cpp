@@ -3,6 +3,7 @@
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/IBattleServices.h"
 #include "data/GameSetup.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -258,6 +259,19 @@ void TowerPoint::Clear() {
     TowerPointManager::GetPooled("BuildComplete", gameObject(), Vector3{0, kBuildEffectRise, 0});
 }
 
+void TowerPoint::TearDown(std::string_view by) {
+    Clear();
+    if (TowerUpgraderTable::IsSelecting(this))
+        TowerUpgraderTable::SetTowerPoint(nullptr);
+    if (EventLog::Enabled())
+        EventLog::Record("point_cleared", {{"point", gameObject()->name}, {"by", std::string(by)}});
+}
+
+void TowerPoint::Shut(bool value) {
+    lockPoint = value;
+    SetState(value ? TowerState::deactivate : TowerState::free);
+}
+
 Tower* TowerPoint::towerTry() const {
     return m_towerTry.Get();
 }
@@ -312,6 +326,8 @@ void TowerPoint::Deactivate(float time, std::string effectName) {
     GameObject* effect = TowerPointManager::GetPooled(effectName, Vector3{p.x, p.y, p.z - 0.1f});
     if (effect)
         effect->SetParent(gameObject());
+    if (EventLog::Enabled())
+        EventLog::Record("point_deactivated", {{"point", gameObject()->name}, {"time", time}, {"effect", effectName}});
     StartCoroutine(IEDeactivate(time, ObjectHandle(effect)));
 }
 

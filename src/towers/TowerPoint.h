@@ -28,7 +28,13 @@
 //   the first to end clears `deactivate`.
 // - Clear despawns every tower, stops a running build, frees the point,
 //   reports range 0, resets `ability` and ends hell fire. The preview and
-//   an open ring are the caller's.
+//   an open ring are the caller's. TearDown(by) is Clear that also closes the
+//   upgrade ring open on the point and records "point_cleared" {point,
+//   by} (a boss's roots or recovery).
+// - Every deactivation that takes is recorded as "point_deactivated"
+//   {point, time, effect}.
+// - Shut(true) sets lockPoint and shows the deactivated picture (a hole);
+//   Shut(false) clears lockPoint and shows the free picture.
 // - Tap (the collider's click): nothing while locked or deactivated; on a
 //   disabled point the "disabled" notice; else closes both rings and,
 //   unless a build runs, opens the upgrade ring (towers) or the build ring.
@@ -100,6 +106,9 @@ public:
     TowerState state() const { return m_state; }
     void Deactivate(float time, std::string effectName) override;
     std::optional<Vector3> TopTowerPosition() const override;
+    bool IsDeactivated() const override { return deactivate; }
+    void TearDown(std::string_view by) override;
+    void Shut(bool value) override;
     void HellFire(float timeAction);
     bool IsHellFire() const;
     void HintHellFire(bool value);

@@ -23,6 +23,10 @@ void TowerPointManager::Awake() {
     SceneInstance<TowerPointManager>::Set(this);
     GameObject* holder = CreateObject(kSourcesName, gameObject(), false);
     m_sourcesHolder = ObjectHandle(holder);
+    if (PoolingManager* pool = PoolingManager::Instance())
+        for (const ObjectHandle& h : sharedSources)
+            if (GameObject* source = h.Get())
+                pool->Register(source);
 
     std::vector<TowerPoint*> found;
     if (Map* map = Map::Instance())

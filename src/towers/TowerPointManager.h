@@ -44,6 +44,9 @@ public:
 
     // The towers' pooled effects and pop-ups, registered by object name.
     std::vector<ObjectHandle> sources;
+    // Effects the battle core asks the scene pool for by name (the rope's
+    // vines), registered with it when the manager wakes.
+    std::vector<ObjectHandle> sharedSources;
 
     static TowerPointManager* Instance();
 
@@ -70,7 +73,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void Reflect(Fields<TowerPointManager>& f) { f.Field("sources", &TowerPointManager::sources); }
+    static void Reflect(Fields<TowerPointManager>& f) {
+        f.Field("sources", &TowerPointManager::sources).Field("sharedSources", &TowerPointManager::sharedSources);
+    }
 
 private:
     void Register(TowerPoint* point);

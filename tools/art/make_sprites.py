@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 
 import aliens  # noqa: E402
 import backdrops  # noqa: E402
+import bosses  # noqa: E402
 import heroes  # noqa: E402
 import ice  # noqa: E402
 import icons  # noqa: E402
@@ -41,15 +42,19 @@ def backdrop_sprite(map_source):
 
 
 def stage_files():
-    """(stage number, map template, geometry) of every stage of the pack."""
+    """(stage number, map template, geometry) of every stage of the pack, and
+    of the stage files in content/stages that the pack does not list yet (a
+    stage joins the list once every stage before it exists)."""
     index = json.load(open(os.path.join(ROOT, "content", "ResourcesData.json")))
+    rels = [rel for member in ("mapDatabases", "mapTournamentDatabases") for rel in index.get(member, [])]
+    folder = os.path.join(ROOT, "content", "stages")
+    rels += sorted("stages/" + f for f in os.listdir(folder) if f.endswith(".json") and "stages/" + f not in rels)
     out = []
-    for member in ("mapDatabases", "mapTournamentDatabases"):
-        for rel in index.get(member, []):
-            data = json.load(open(os.path.join(ROOT, "content", rel)))
-            for stage in data if isinstance(data, list) else [data]:
-                if stage.get("mapSource") and "geometry" in stage:
-                    out.append((int(stage.get("stage", 1)), stage["mapSource"], stage["geometry"]))
+    for rel in rels:
+        data = json.load(open(os.path.join(ROOT, "content", rel)))
+        for stage in data if isinstance(data, list) else [data]:
+            if stage.get("mapSource") and "geometry" in stage:
+                out.append((int(stage.get("stage", 1)), stage["mapSource"], stage["geometry"]))
     return out
 
 
@@ -77,7 +82,7 @@ def pictures():
                    **ice.make_towers()},
         "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
-                  **ice.make_units()},
+                  **ice.make_units(), **bosses.make_units()},
         "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},

@@ -22,6 +22,7 @@
 #include "towers/projectiles/CannonBouncing.h"
 #include "towers/projectiles/DamagerBall.h"
 #include "towers/projectiles/GhostPinett.h"
+#include "towers/projectiles/HoleTowerPoint.h"
 #include "towers/projectiles/IceCannonBall.h"
 #include "towers/projectiles/IceDamager.h"
 #include "towers/projectiles/Icicle.h"
@@ -39,6 +40,7 @@
 #include "towers/projectiles/RocketPointer.h"
 #include "towers/projectiles/RocketTwisted.h"
 #include "towers/projectiles/Rocket_Bloon_Skill.h"
+#include "towers/projectiles/RootsPinett.h"
 #include "towers/projectiles/SecretBox.h"
 #include "towers/projectiles/ShotEffect.h"
 #include "towers/projectiles/SkullPinett.h"
@@ -48,6 +50,7 @@
 #include "towers/projectiles/SpiderSilkRope.h"
 #include "towers/projectiles/SpiderSilkSkill.h"
 #include "towers/projectiles/Tornado.h"
+#include "towers/projectiles/Vines.h"
 #include "towers/projectiles/WhalesBall.h"
 #include "towers/projectiles/WizardBall.h"
 #include "towers/projectiles/WizardBeam.h"
@@ -110,6 +113,9 @@ void RegisterProjectileComponents() {
     ComponentRegistry::Register<SpiderSilkRope>("SpiderSilkRope");
     ComponentRegistry::Register<SpiderSilkSkill>("SpiderSilkSkill");
     ComponentRegistry::Register<Icicle>("Icicle");
+    ComponentRegistry::Register<RootsPinett>("RootsPinett");
+    ComponentRegistry::Register<HoleTowerPoint>("HoleTowerPoint");
+    ComponentRegistry::Register<Vines>("Vines");
 }
 
 } // namespace lw

@@ -43,6 +43,9 @@ public:
     std::vector<std::pair<float, std::string>> deactivations;
     std::optional<Vector3> TopTowerPosition() const override { return top; }
     void Deactivate(float time, std::string effect) override { deactivations.push_back({time, effect}); }
+    bool IsDeactivated() const override { return !deactivations.empty(); }
+    void TearDown(std::string_view) override { top.reset(); }
+    void Shut(bool) override {}
 };
 
 class FieldsTest : public ShippedShotTest {

@@ -1,0 +1,79 @@
+#include "enemies/bosses/EyestoneElement.h"
+
+#include "battle/core/Base_Healthy.h"
+#include "battle/state/IBattleServices.h"
+#include "enemies/bosses/BossBattle.h"
+#include "platform/GameObject.h"
+#include "platform/anim/TrackEntry.h"
+#include "shell/BaseAnimate.h"
+
+namespace lw {
+
+void EyestoneElement::Awake() {
+    if (!healthy)
+        healthy = Handle<Base_Healthy>(gameObject()->GetComponent<Base_Healthy>());
+}
+
+void EyestoneElement::Start() {
+    if (m_subscribed)
+        return;
+    m_subscribed = true;
+    Handle<EyestoneElement> self(this);
+    if (Base_Healthy* h = healthy.Get())
+        h->onKnockedDown.Add(this, [self] {
+            if (EyestoneElement* e = self.Get())
+                e->OnKnockDown();
+        });
+    if (BaseAnimate* a = animate.Get())
+        a->AddEvent([self](TrackEntry& entry, const SkeletonEvent& event) {
+            if (EyestoneElement* e = self.Get())
+                e->OnEvent(entry, event);
+        });
+}
+
+bool EyestoneElement::IsVisible() const {
+    for (const Handle<Base_Healthy>& d : dependency)
+        if (const Base_Healthy* h = d.Get(); h && h->IsLife())
+            return false;
+    BaseAnimate* a = animate.Get();
+    return !a || !a->IsAnimation(2);
+}
+
+bool EyestoneElement::IsAlive() const {
+    const Base_Healthy* h = healthy.Get();
+    return h && h->IsLife();
+}
+
+bool EyestoneElement::CanAction() const {
+    if (!IsVisible() || !IsAlive())
+        return false;
+    BaseAnimate* a = animate.Get();
+    return !a || !a->IsAnimation(1);
+}
+
+void EyestoneElement::OnEvent(TrackEntry&, const SkeletonEvent&) {}
+
+void EyestoneElement::OnKnockDown() {
+    RecordBossPartDied(kBossName, gameObject()->name);
+    StartCoroutine(IEDie());
+}
+
+Routine EyestoneElement::IEPlay(Handle<BaseAnimate> animate, std::string_view state, int track) {
+    BaseAnimate* a = animate.Get();
+    TrackEntry* entry = a && !state.empty() ? a->ForceAnimation(state, track, 1) : nullptr;
+    const float duration = entry ? entry->animationDuration() : 0;
+    if (duration > 0)
+        co_await WaitForSeconds{duration};
+}
+
+Routine EyestoneElement::IEDie() {
+    co_await IEPlay(animate, stateDie, 2);
+    if (std::string_view open = StateOpenNextWeapon(); !open.empty())
+        if (BaseAnimate* a = animate.Get())
+            a->ForceAnimation(open, 2, 1);
+    BattleServices().PlaySound("eyestone_hit");
+    if (BaseAnimate* a = animate.Get(); a && !Skin().empty())
+        a->SetSkin(Skin());
+}
+
+} // namespace lw

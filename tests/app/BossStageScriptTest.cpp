@@ -1,0 +1,103 @@
+// Whole battles of stage 10, the Eyestone's stage, run by the binary from
+// the scripts of tools/scripts/make_stage10_runs.py: no towers lose, archers
+// that reach the boss win once its death sequence is over, and archers out
+// of its reach lose to the kill-the-boss deadline.
+#include "app/ScriptRun.h"
+#include "platform/Assets.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace lw::test {
+namespace {
+
+// Stage 10 plays once the pack lists it, which the stages before it must
+// do first (the pack's stages run 1 to N).
+bool StageTenInThePack() {
+    std::ifstream in(Assets::Root() + "/content/ResourcesData.json");
+    const nlohmann::json index = nlohmann::json::parse(in, nullptr, false);
+    if (!index.is_object() || !index.contains("mapDatabases"))
+        return false;
+    for (const nlohmann::json& rel : index["mapDatabases"])
+        if (rel == "stages/map10.json")
+            return true;
+    return false;
+}
+
+class BossStageScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!StageTenInThePack())
+            GTEST_SKIP() << "stage 10 is not listed in the pack yet (it joins after stages 6 to 9)";
+    }
+    std::vector<nlohmann::json> Run(const std::string& script) {
+        int status = -1;
+        std::vector<nlohmann::json> events = RunScript("boss-stage", "--battle 10 --seed 3", script, &status);
+        EXPECT_EQ(status, 0);
+        return events;
+    }
+    static std::vector<std::string> Phases(const std::vector<nlohmann::json>& events) {
+        std::vector<std::string> out;
+        for (const nlohmann::json& e : OfType(events, "boss_phase"))
+            out.push_back(e["phase"]);
+        return out;
+    }
+};
+
+TEST_F(BossStageScript, WithoutTowersStageTenIsLost) {
+    const std::vector<nlohmann::json> events = Run("stage10_no_towers.script");
+    const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0]["victory"].get<bool>());
+    EXPECT_EQ(ends[0]["lives"], 0);
+    EXPECT_TRUE(OfType(events, "tower_built").empty());
+}
+
+// The boss rises at wave 6, loses its parts (the hands before the acid
+// launcher, the acid launcher and the laser battery before the head), and
+// the battle is won only after the head's death sequence.
+TEST_F(BossStageScript, ArchersThatReachTheEyestoneKillItAndWin) {
+    const std::vector<nlohmann::json> events = Run("stage10_eyestone.script");
+    const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0]["victory"].get<bool>());
+    const std::vector<std::string> phases = Phases(events);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front(), "woke");
+    EXPECT_EQ(phases.back(), "dead");
+    EXPECT_EQ(OfType(events, "boss_phase")[0]["wave"], 6);
+    std::vector<std::string> died;
+    for (const nlohmann::json& e : OfType(events, "boss_part_died"))
+        died.push_back(e["part"]);
+    ASSERT_EQ(died.size(), 6u);
+    EXPECT_EQ(died.back(), "Head");
+    auto at = [&](const char* part) { return std::find(died.begin(), died.end(), part) - died.begin(); };
+    EXPECT_LT(at("HandLeft"), at("Axit"));
+    EXPECT_LT(at("HandRight"), at("Axit"));
+    EXPECT_LT(at("Laser"), at("Head"));
+    EXPECT_FALSE(OfType(events, "boss_action").empty());
+    ExpectEnemyCountHolds(events);
+}
+
+// Archers out of the boss's reach beat every wave; the boss alone gets the
+// notice, and the defeat is called 123 s after it (the battle's end board
+// follows 5 s after the call).
+TEST_F(BossStageScript, TheEyestoneLeftAliveLosesTheBattleAtTheDeadline) {
+    const std::vector<nlohmann::json> events = Run("stage10_deadline.script");
+    const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0]["victory"].get<bool>());
+    EXPECT_GT(ends[0]["lives"].get<int>(), 0) << "lost to the deadline, not to the exit";
+    const std::vector<nlohmann::json> phases = OfType(events, "boss_phase");
+    ASSERT_EQ(Phases(events), (std::vector<std::string>{"woke", "deadline"}));
+    EXPECT_EQ(phases[1]["wave"], ends[0]["maxWave"]);
+    EXPECT_NEAR(ends[0]["t"].get<double>() - phases[1]["t"].get<double>(), 123 + 5, 0.1);
+}
+
+} // namespace
+} // namespace lw::test

@@ -1,0 +1,66 @@
+#pragma once
+// A battle with a stage boss on its map: the battle flow fixture's test
+// enemies (sitters stand until a test knocks them down), the enemies' and
+// bosses' components, and the boss templates and skeletons of the game.
+
+#include "battle/BattleFlowTestSupport.h"
+
+#include "battle/core/Base_Healthy.h"
+#include "enemies/EnemyComponents.h"
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/EventLog.h"
+#include "platform/Templates.h"
+#include "towers/projectiles/ProjectileComponents.h"
+
+#include <filesystem>
+#include <string>
+
+namespace lw::test {
+
+class BossBattleTest : public BattleFlowTest {
+protected:
+    BossBattleTest() {
+        RegisterEnemyComponents();
+        RegisterProjectileComponents();
+        const std::filesystem::path root = Assets::Root();
+        const std::filesystem::path real = Assets::BuiltInRoot();
+        std::filesystem::create_directory_symlink(real / "skeletons", root / "skeletons");
+        for (const char* name : {"Boss_Eyestone", "Bubble_eyestone", "BubbleBurst_eyestone", "AxitBall_acid",
+                                 "Axit_acid", "LaserShoot_boss", "LaserExplosion_boss", "BurnNode_boss",
+                                 "RocketPointer_boss", "RocketHint_boss", "Explosion_turretHeavy", "SecretBox_boss"})
+            std::filesystem::create_symlink(real / "templates" / (std::string(name) + ".json"),
+                                            root / "templates" / (std::string(name) + ".json"));
+        Templates::ClearCache();
+    }
+
+    // Calls every wave as soon as it is prepared while `frames` run.
+    void CallWaves(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (spawner() && !spawner()->canCallEnemies())
+                spawner()->CallNextWave();
+            driver.Step();
+        }
+    }
+
+    // The phases of "boss_phase" recorded so far, in order.
+    std::vector<std::string> Phases() const {
+        std::vector<std::string> out;
+        for (const nlohmann::json& e : Events("boss_phase"))
+            out.push_back(e["phase"].get<std::string>());
+        return out;
+    }
+
+    static Base_Healthy* Health(GameObject* o) { return o ? o->GetComponent<Base_Healthy>() : nullptr; }
+
+    // Knocks down up to `count` live test enemies on the map (all by default).
+    static void KnockDownEnemies(int count = 1 << 30) {
+        std::vector<TestEnemyDeath*> found;
+        Engine::Current()->FindObjectsOfType(found);
+        for (TestEnemyDeath* e : found)
+            if (Base_Healthy* h = Health(e->gameObject()); h && h->IsLife() && count-- > 0)
+                h->KnockedDown();
+    }
+};
+
+} // namespace lw::test
