@@ -291,8 +291,9 @@ void CheckWalkable(Checker& c, const MapDatabase& m, const std::string& at) {
 }
 
 // What the player must be able to see and use of a map: every road inside
-// the camera's bounds, every tower point inside them, off every road (its
-// tower would stand on the lanes) and clear of the other points' tap circles.
+// the camera's bounds, every coastline crossed by a road, every tower point
+// inside the bounds, off every road (its tower would stand on the lanes) and
+// clear of the other points' tap circles.
 void CheckGeometry(Checker& c, const MapDatabase& m, const std::string& at) {
     const MapGeometry& g = m.geometry;
     CheckWalkable(c, m, at);
@@ -303,6 +304,14 @@ void CheckGeometry(Checker& c, const MapDatabase& m, const std::string& at) {
                 c.Fault(&m, at, "geometry." + At("roads", r) + "." + At("points", i),
                         "road '" + road.name + "' reaches " + MapGeometry::PointText(road.points[i]) +
                             ", outside the camera's bounds");
+    }
+    // A shore line that no road crosses can change no enemy: a misplaced line.
+    for (size_t k = 0; k < g.coastlines.size(); ++k) {
+        bool crossed = false;
+        for (const RoadDefinition& road : g.roads)
+            crossed = crossed || MapGeometry::Crosses(road, g.coastlines[k]);
+        if (!crossed)
+            c.Fault(&m, at, "geometry." + At("coastlines", k), "coastline " + std::to_string(k) + " crosses no road");
     }
     const float apart = 2 * MapGeometry::kTowerPointTapRadius;
     for (size_t t = 0; t < g.towerPoints.size(); ++t) {

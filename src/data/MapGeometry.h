@@ -10,6 +10,10 @@
 // centre line. A road needs at least 3 waypoints: with fewer its lanes are
 // empty. Roads of one way type and movement type are numbered in the order
 // they are listed, which is the road index of the wave tables.
+//
+// Coastlines are the shore lines where roads from the sea reach the land:
+// open polylines that the battle turns into one line collider per segment,
+// which the enemies that change form on the shore test their steps against.
 
 #include "data/ContentReader.h"
 #include "data/MovementType.h"
@@ -80,10 +84,13 @@ public:
     Vector2 boundsCenter;
     Vector2 boundsExtents{kFieldHalfWidth, kFieldHalfHeight};
     WalkableArea walkable;
+    // Open polylines of at least 2 points, no segment of zero length.
+    std::vector<std::vector<Vector2>> coastlines;
 
     // Reads the layout, checking every point against the battle field, the
     // waypoint count of every road, the uniqueness of names and the shape of
-    // the walkable area's polygons (at least 3 points, not all on a line).
+    // the walkable area's polygons (at least 3 points, not all on a line)
+    // and of the coastlines (at least 2 points, no two in a row alike).
     static MapGeometry Read(ContentReader& r);
 
     // The roads of one family, in order.
@@ -102,6 +109,8 @@ public:
     // The point of the road's centre line nearest to `p`; `p` itself when the
     // road has no waypoint.
     static Vector2 NearestOnRoad(const RoadDefinition& road, Vector2 p);
+    // Whether the centre line of `road` crosses the polyline `line`.
+    static bool Crosses(const RoadDefinition& road, const std::vector<Vector2>& line);
 };
 
 } // namespace lw
