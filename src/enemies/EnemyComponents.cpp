@@ -1,7 +1,12 @@
 #include "enemies/EnemyComponents.h"
 
 #include "enemies/BuffVermando.h"
+#include "enemies/Diver_Transform.h"
+#include "enemies/Dragonfly_Motor.h"
+#include "enemies/Dragonfly_Transform.h"
 #include "enemies/EnemyDecoy.h"
+#include "enemies/EnemySwimming_Destroy.h"
+#include "enemies/EnemySwimming_Transform.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_BloodBar.h"
 #include "enemies/Enemy_Chicken.h"
@@ -42,6 +47,12 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Enemy_Chicken>("Enemy_Chicken");
     ComponentRegistry::Register<Enemy_SpiderWeb>("Enemy_SpiderWeb");
     ComponentRegistry::Register<EnemyDecoy>("EnemyDecoy");
+    // The enemies that change at the coastline.
+    ComponentRegistry::Register<Diver_Transform>("Diver_Transform");
+    ComponentRegistry::Register<EnemySwimming_Transform>("EnemySwimming_Transform");
+    ComponentRegistry::Register<EnemySwimming_Destroy>("EnemySwimming_Destroy");
+    ComponentRegistry::Register<Dragonfly_Transform>("Dragonfly_Transform");
+    ComponentRegistry::Register<Dragonfly_Motor>("Dragonfly_Motor");
 }
 
 } // namespace lw
