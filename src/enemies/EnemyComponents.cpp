@@ -1,6 +1,10 @@
 #include "enemies/EnemyComponents.h"
 
 #include "enemies/BuffVermando.h"
+#include "enemies/Captain2_Attack.h"
+#include "enemies/Captain2_Destroy.h"
+#include "enemies/Captain2_Motor.h"
+#include "enemies/Captain2_SummonAction.h"
 #include "enemies/Diver_Transform.h"
 #include "enemies/Dragonfly_Motor.h"
 #include "enemies/Dragonfly_Transform.h"
@@ -53,6 +57,11 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<EnemySwimming_Destroy>("EnemySwimming_Destroy");
     ComponentRegistry::Register<Dragonfly_Transform>("Dragonfly_Transform");
     ComponentRegistry::Register<Dragonfly_Motor>("Dragonfly_Motor");
+    // The summoning captain.
+    ComponentRegistry::Register<Captain2_Attack>("Captain2_Attack");
+    ComponentRegistry::Register<Captain2_Motor>("Captain2_Motor");
+    ComponentRegistry::Register<Captain2_SummonAction>("Captain2_SummonAction");
+    ComponentRegistry::Register<Captain2_Destroy>("Captain2_Destroy");
 }
 
 } // namespace lw

@@ -26,11 +26,10 @@ public:
     // The blow itself (the animation event's handler).
     void Hit();
 
-    static void Reflect(Fields<Enemy_MeleeAttack>& f) {
+    static void Reflect(Fields<Enemy_MeleeAttack>& f) { ReflectMelee(f); }
+    template <class T> static void ReflectMelee(Fields<T>& f) {
         ReflectBase(f);
-        f.Field("stateAttacks", &Enemy_MeleeAttack::stateAttacks)
-            .Field("eventAttack", &Enemy_MeleeAttack::eventAttack)
-            .Field("sounds", &Enemy_MeleeAttack::sounds);
+        f.Field("stateAttacks", &T::stateAttacks).Field("eventAttack", &T::eventAttack).Field("sounds", &T::sounds);
     }
 
 protected:
