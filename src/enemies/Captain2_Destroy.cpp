@@ -2,8 +2,8 @@
 
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/IArrival.h"
+#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/hud/HeroTable.h"
-#include "battle/state/GamePlay_Data.h"
 #include "enemies/EnemyDeath.h"
 #include "enemies/EnemyPoolSources.h"
 #include "enemies/EnemyShore.h"
@@ -31,13 +31,24 @@ void Captain2_Destroy::Awake() {
 }
 
 void Captain2_Destroy::OnKnockedDown() {
-    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0);
     // Kept as a list of one, so a death builds nothing after the first.
     if (m_stateDies.size() != 1 || m_stateDies[0] != stateDie)
         m_stateDies.assign(1, stateDie);
     m_wait = EnemyDeath::PlayDeath(animate.Get(), m_stateDies, 2) + kWaitAfterDeath;
     EnemyDeath::PlayOneOf(sounds);
     m_phase = Phase::dying;
+}
+
+bool Captain2_Destroy::Execute() {
+    Base_Healthy* healthy = base_Healthy.Get();
+    if (!healthy || !healthy->IsLife())
+        return false;
+    healthy->SetCurrentHp(0);
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
+    m_phase = Phase::none;
+    BringAlly();
+    return true;
 }
 
 void Captain2_Destroy::Update() {

@@ -3,9 +3,11 @@
 // leaves the story ally where it fell.
 //
 // Contract
-// - On knock-down (subscribed once, when the object first wakes): the count
-//   - 1, no gold; all tracks cleared, stateDie once on track 2, one of
-//   `sounds` at random.
+// - On knock-down (subscribed once, when the object first wakes): no gold,
+//   the kill recorded with gold 0 (EnemyKilled); all tracks cleared,
+//   stateDie once on track 2, one of `sounds` at random.
+// - Execute (a hero's execution strike): the removal of IEnemyExecution, at
+//   once, and the ally comes at once in its place: the story goes on.
 // - The death animation's length plus kWaitAfterDeath later (timed in
 //   Update, acted on at the end of that frame): the tracks cleared, the
 //   captain despawned, a pooled copy of the template `dylanSource` placed
@@ -15,6 +17,7 @@
 // - A captain that leaks leaves by its exit like any enemy: no ally comes.
 // - A respawn (Init) before the ally comes cancels it.
 
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -28,7 +31,7 @@ namespace lw {
 class BaseAnimate;
 class Base_Healthy;
 
-class Captain2_Destroy : public Component, public IObjectInit {
+class Captain2_Destroy : public Component, public IObjectInit, public IEnemyExecution {
 public:
     static constexpr float kWaitAfterDeath = 2.5f;
 
@@ -39,6 +42,7 @@ public:
     Handle<BaseAnimate> animate;
 
     void OnKnockedDown();
+    bool Execute() override;
     void Init() override { m_phase = Phase::none; }
     // The ally of the last fall, while it is in play (tests).
     GameObject* ally() const { return m_ally.Get(); }

@@ -13,7 +13,8 @@ void Diver_Transform::OnShore() {
     if (!EnemyShore::Successor(gameObject(), data, "coastline"))
         return;
     EnemyShore::ShowEffect(effect, transform().position());
-    EnemyShore::Retire(gameObject());
+    const EnemyID kinds[] = {data->enemyID};
+    EnemyShore::Retire(gameObject(), "coastline", kinds);
 }
 
 } // namespace lw

@@ -62,8 +62,10 @@ void Dragonfly_Transform::LateUpdate() {
         return;
     m_replace = false;
     m_transforming = false;
-    if (canAction() && Release(dataTransform, "coastline"))
-        EnemyShore::Retire(gameObject());
+    if (!canAction() || !Release(dataTransform, "coastline"))
+        return;
+    const EnemyID kinds[] = {dataTransform->enemyID};
+    EnemyShore::Retire(gameObject(), "coastline", kinds);
 }
 
 void Dragonfly_Transform::DropChild() {

@@ -3,7 +3,6 @@
 #include "battle/core/ObjectInit.h"
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/map/MapLayers.h"
-#include "battle/state/GamePlay_Data.h"
 #include "data/EnemyDatabase.h"
 #include "enemies/EnemyPoolSources.h"
 #include "enemies/Enemy_Motor.h"
@@ -33,8 +32,8 @@ GameObject* EnemyShore::Successor(GameObject* from, const EnemyDatabase* data, s
                                  from->transform().position(), by);
 }
 
-void EnemyShore::Retire(GameObject* object) {
-    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+void EnemyShore::Retire(GameObject* object, std::string_view by, std::span<const EnemyID> successors) {
+    GamePlay_SpawnEnemies::EnemyReplaced(object, by, successors);
     Despawn(object);
 }
 

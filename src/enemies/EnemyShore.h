@@ -11,14 +11,19 @@
 //   more enemy in the count, "enemy_spawned" with `by`, fresh stats and full
 //   hp) at `from`'s position, on its road and lane at the distance it has
 //   walked. Null (nothing counted) without a spawner, a definition or a road.
-// - Retire(object): one enemy less in the count and the object's despawn
-//   protocol; no gold, no death. Called after the successors are out, so the
-//   count never touches 0 in between.
+// - Retire(object, by, successors): the object leaves the field as replaced
+//   by the kinds `successors` (the wave spawner's EnemyReplaced: one enemy
+//   less in the count, "enemy_replaced") and is despawned; no gold, no death.
+//   Called after the successors are out, so the count never touches 0 in
+//   between.
 // - ShowEffect(name, at): the pooled effect template `name` at `at` with its
 //   depth 0.1 nearer; an empty name shows nothing.
 // Frame loop only; nothing here allocates once the pools have room.
 
+#include "data/EnemyID.h"
 #include "platform/Math.h"
+
+#include <span>
 
 #include <string>
 #include <string_view>
@@ -32,7 +37,7 @@ class EnemyShore {
 public:
     static bool Crosses(Vector3 from, Vector3 to);
     static GameObject* Successor(GameObject* from, const EnemyDatabase* data, std::string_view by);
-    static void Retire(GameObject* object);
+    static void Retire(GameObject* object, std::string_view by, std::span<const EnemyID> successors);
     // The despawn protocol of the object (switched off when it has none).
     static void Despawn(GameObject* object);
     static void ShowEffect(const std::string& name, Vector3 at);

@@ -2,6 +2,7 @@
 
 #include "battle/core/Base_Data.h"
 #include "battle/core/Base_Healthy.h"
+#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/state/GamePlay_Data.h"
 #include "data/EnemyData.h"
 #include "enemies/EnemyDeath.h"
@@ -36,11 +37,23 @@ int EnemySwimming_Destroy::Price() const {
 }
 
 void EnemySwimming_Destroy::OnKnockedDown() {
-    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
-    GamePlay_Data::ChangeMoney(Price());
+    const int gold = Price();
+    GamePlay_Data::ChangeMoney(gold);
     EnemyDeath::PlayOneOf(sounds);
     EnemyShore::ShowEffect(effect, transform().position());
     m_despawn = true;
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), gold);
+}
+
+bool EnemySwimming_Destroy::Execute() {
+    Base_Healthy* healthy = base_Healthy.Get();
+    if (!healthy || !healthy->IsLife())
+        return false;
+    healthy->SetCurrentHp(0);
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
+    m_despawn = false;
+    EnemyShore::Despawn(gameObject());
+    return true;
 }
 
 void EnemySwimming_Destroy::OnKnockDownByTaker(Component* taker) {

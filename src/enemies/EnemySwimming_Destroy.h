@@ -3,13 +3,17 @@
 // animation.
 //
 // Contract
-// - On knock-down (subscribed once, when the object first wakes): the count
-//   - 1, Money + currentData.price, one of `sounds` at random, the pooled
-//   `effect` at the swimmer, and the despawn at the end of the frame.
+// - On knock-down (subscribed once, when the object first wakes): Money +
+//   currentData.price, one of `sounds` at random, the pooled `effect` at the
+//   swimmer, the kill recorded (EnemyKilled with the price) and the despawn
+//   at the end of the frame.
+// - Execute (a hero's execution strike): the generic removal of
+//   IEnemyExecution, at once and without reward.
 // - On the killing hit: the hero bonus of Enemy_Destroy (the whole part of
 //   the killer's share times the price).
 // - A respawn (Init) before the despawn cancels it.
 
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -23,7 +27,7 @@ namespace lw {
 class Base_Data;
 class Base_Healthy;
 
-class EnemySwimming_Destroy : public Component, public IObjectInit {
+class EnemySwimming_Destroy : public Component, public IObjectInit, public IEnemyExecution {
 public:
     std::string effect;
     std::vector<std::string> sounds;
@@ -32,6 +36,7 @@ public:
 
     void OnKnockedDown();
     void OnKnockDownByTaker(Component* taker);
+    bool Execute() override;
     void Init() override { m_despawn = false; }
 
     void Awake() override;

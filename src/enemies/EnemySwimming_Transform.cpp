@@ -13,18 +13,20 @@ void EnemySwimming_Transform::OnShore() {
         return;
     const Base_Healthy* own = base_Healthy.Get();
     const float fraction = own ? HpFraction(own->currentHp(), own->maxHp()) : 1.0f;
-    bool released = false;
+    m_released.clear();
     for (const EnemyDatabase* data : dataTransforms) {
         GameObject* next = EnemyShore::Successor(gameObject(), data, "coastline");
-        released = released || next;
-        if (next && dataTransforms.size() == 1)
+        if (!next)
+            continue;
+        m_released.push_back(data->enemyID);
+        if (dataTransforms.size() == 1)
             if (Base_Healthy* h = next->GetComponent<Base_Healthy>())
                 h->SetCurrentHp(fraction * h->maxHp());
     }
-    if (!released)
+    if (m_released.empty())
         return;
     EnemyShore::ShowEffect(effect, transform().position());
-    EnemyShore::Retire(gameObject());
+    EnemyShore::Retire(gameObject(), "coastline", m_released);
     if (Random::Game().Range(0, 100) <= 26)
         BattleServices().PlaySound(Random::Game().Range(0, 2) == 0 ? "water_1" : "water_2");
 }

@@ -31,6 +31,10 @@ public:
 
 protected:
     void OnShore() override;
+
+private:
+    // The kinds that climbed out, kept for the next swimmer of this object.
+    std::vector<EnemyID> m_released;
 };
 
 } // namespace lw

@@ -144,12 +144,16 @@ TEST_F(CaptainTest, AStunnedCaptainStaysStillAndItsCycleGoesOn) {
 // its death clip and 2.5 s; a captain that leaks takes lives and brings none.
 TEST_F(CaptainTest, ItsFallBringsTheAllyAndPaysNoGoldButALeakBringsNone) {
     BeginCaptain();
-    GameObject* captain = Spawn(kCaptain, 0, 2);
+    GameObject* captain = spawner()->ReleaseEnemy(kCaptain, RoadOf(), 0, 2,
+                                                  Extensions::GetPositionAtDistance(RoadOf()[0], 2), "wave");
+    ASSERT_NE(captain, nullptr);
     const int gold = GamePlay_Data::Money(), count = GamePlay_Data::CountEnemies();
     const Vector3 at = captain->transform().position();
     Health(captain)->TakeDamage(nullptr, Damager(1e6f));
     EXPECT_EQ(GamePlay_Data::Money(), gold);
     EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+    ASSERT_EQ(Events("enemy_killed").size(), 1u);
+    EXPECT_EQ(Events("enemy_killed")[0]["gold"], 0);
     auto* death = captain->GetComponent<Captain2_Destroy>();
     driver.AdvanceSeconds(0.8 + 2.3);
     EXPECT_TRUE(captain->activeInHierarchy());

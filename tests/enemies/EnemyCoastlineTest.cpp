@@ -65,6 +65,12 @@ protected:
         driver.Step(2);
     }
 
+    // An enemy brought onto lane `lane` of the road at `distance` by the wave spawner's release.
+    GameObject* Release(EnemyID id, int lane, float distance) {
+        return spawner()->ReleaseEnemy(id, RoadOf(), lane, distance,
+                                       Extensions::GetPositionAtDistance(RoadOf()[size_t(lane)], distance), "wave");
+    }
+
     // Walks the enemies until `e` has left play (5 s at most).
     bool UntilReplaced(GameObject* e) {
         return driver.RunUntil([e] { return !e->activeInHierarchy(); }, 60 * 5);
@@ -101,7 +107,7 @@ TEST_F(CoastlineTest, ASwimmerBecomesEveryEnemyOfItsList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameObject* e = Spawn(kSwimmer, 1, 2);
+        GameObject* e = Release(kSwimmer, 1, 2);
         e->GetComponent<EnemySwimming_Transform>()->dataTransforms = c.list;
         Health(e)->SetCurrentHp(0.4f * Health(e)->maxHp());
         const int count = GamePlay_Data::CountEnemies();
@@ -119,6 +125,10 @@ TEST_F(CoastlineTest, ASwimmerBecomesEveryEnemyOfItsList) {
         const auto events = Events("enemy_spawned");
         ASSERT_EQ(events.size(), spawned + c.list.size());
         EXPECT_EQ(events.back()["by"], "coastline");
+        const nlohmann::json replaced = Events("enemy_replaced").back();
+        EXPECT_EQ(replaced["enemy"], "enemy26");
+        EXPECT_EQ(replaced["by"], "coastline");
+        EXPECT_EQ(replaced["successors"].size(), c.list.size());
         for (GameObject* o : Others(nullptr, kFoot))
             o->GetComponent<ObjectInit>()->DestroyObject();
         for (GameObject* o : Others(nullptr, kRunner))
@@ -133,7 +143,7 @@ TEST_F(CoastlineTest, AnEmptySuccessorListChangesNothing) {
     BeginShore();
     for (EnemyID id : {kSwimmer, kDiver}) {
         SCOPED_TRACE(int(id));
-        GameObject* e = Spawn(id, 0, 2);
+        GameObject* e = Release(id, 0, 2);
         const int count = GamePlay_Data::CountEnemies();
         driver.AdvanceSeconds(3);
         EXPECT_TRUE(e->activeInHierarchy());
@@ -153,7 +163,7 @@ TEST(SwimmerShare, AnEnemyWithoutMaxHpPassesItsWholeShare) {
 // taking its place in the count; no gold is paid.
 TEST_F(CoastlineTest, ADiverSurfacesAsOneEnemyAtFullHp) {
     BeginShore();
-    GameObject* e = Spawn(kDiver, 2, 2);
+    GameObject* e = Release(kDiver, 2, 2);
     e->GetComponent<Diver_Transform>()->dataTransforms = {spawner()->enemyDatabases[kRunner]};
     Health(e)->SetCurrentHp(0.1f * Health(e)->maxHp());
     const int count = GamePlay_Data::CountEnemies(), gold = GamePlay_Data::Money();
@@ -165,6 +175,9 @@ TEST_F(CoastlineTest, ADiverSurfacesAsOneEnemyAtFullHp) {
     EXPECT_NEAR(Distance(runners[0]), kShoreX + 10, 0.2f);
     EXPECT_EQ(GamePlay_Data::CountEnemies(), count);
     EXPECT_EQ(GamePlay_Data::Money(), gold);
+    ASSERT_EQ(Events("enemy_replaced").size(), 1u);
+    EXPECT_EQ(Events("enemy_replaced")[0]["successors"], nlohmann::json::array({"enemy1"}));
+    EXPECT_TRUE(Events("enemy_killed").empty());
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -173,7 +186,7 @@ TEST_F(CoastlineTest, ASwimmerKilledByAHeroPaysItsShareAndGoesAtOnce) {
     BeginShore();
     GameObject* hero = Ally({0, 3, 3});
     hero->AddComponent<FakeHeroGold>()->share = 0.2f;
-    GameObject* e = Spawn(kSwimmer, 0, 1);
+    GameObject* e = Release(kSwimmer, 0, 1);
     const int count = GamePlay_Data::CountEnemies(), gold = GamePlay_Data::Money();
     Health(e)->TakeDamage(hero->GetComponent<Base_Healthy>(), Damager(1e6f));
     driver.Step(1);
@@ -182,6 +195,8 @@ TEST_F(CoastlineTest, ASwimmerKilledByAHeroPaysItsShareAndGoesAtOnce) {
     EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
     ASSERT_FALSE(boards.sounds.empty());
     EXPECT_EQ(boards.sounds.back(), "splash");
+    ASSERT_EQ(Events("enemy_killed").size(), 1u);
+    EXPECT_EQ(Events("enemy_killed")[0]["gold"], 50);
 }
 
 // The dragonfly stands through its transformation and becomes its successor
@@ -190,7 +205,7 @@ TEST_F(CoastlineTest, ADragonflyTransformsWithItsHpUnlessKilledInItsClip) {
     BeginShore();
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed in its clip" : "alive");
-        GameObject* e = Spawn(kDragonfly, 0, 2);
+        GameObject* e = Release(kDragonfly, 0, 2);
         auto* kit = e->GetComponent<Dragonfly_Transform>();
         kit->dataTransform = spawner()->enemyDatabases[kRunner];
         Health(e)->SetCurrentHp(300);
@@ -206,6 +221,7 @@ TEST_F(CoastlineTest, ADragonflyTransformsWithItsHpUnlessKilledInItsClip) {
         if (killed) {
             EXPECT_TRUE(runners.empty());
             EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+            EXPECT_EQ(Events("enemy_killed").size(), 1u);
         } else {
             ASSERT_EQ(runners.size(), 1u);
             EXPECT_FALSE(e->activeInHierarchy());
@@ -222,7 +238,7 @@ TEST_F(CoastlineTest, ADragonflyTransformsWithItsHpUnlessKilledInItsClip) {
 // time, clamped to the child's own maximum, counted as one more enemy.
 TEST_F(CoastlineTest, ADragonflyDropsAChildOnEveryEvent) {
     BeginShore();
-    GameObject* e = Spawn(kDragonfly, 1, 0);
+    GameObject* e = Release(kDragonfly, 1, 0);
     auto* kit = e->GetComponent<Dragonfly_Transform>();
     kit->dataChilds = {spawner()->enemyDatabases[kFoot]};
     const int count = GamePlay_Data::CountEnemies();
