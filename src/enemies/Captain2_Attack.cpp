@@ -1,11 +1,9 @@
 #include "enemies/Captain2_Attack.h"
 
 #include "battle/core/Dylan_ActiveSkill_FindTarget.h"
-#include "battle/state/IBattleServices.h"
 #include "enemies/Captain2_SummonAction.h"
 #include "enemies/EnemyAreaBlow.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw {
@@ -38,9 +36,8 @@ int Captain2_Attack::Sweep() {
     if (!finder)
         return 0;
     const int hit = EnemyAreaBlow::Strike(*finder, this, damager(), m_targets);
-    for (size_t i = 0; i < m_targets.size() && !sounds.empty(); ++i)
-        if (const std::string& sound = sounds[size_t(Random::Cosmetic().Range(0, int(sounds.size())))]; !sound.empty())
-            BattleServices().PlaySound(sound);
+    for (size_t i = 0; i < m_targets.size(); ++i)
+        PlayBlowSound();
     return hit;
 }
 

@@ -27,6 +27,11 @@
 #include "enemies/Enemy_SpiderWeb.h"
 #include "enemies/Enemy_TakeAway.h"
 #include "enemies/Enemy_Waiting.h"
+#include "enemies/Grad_Attack.h"
+#include "enemies/Grad_FindTarget.h"
+#include "enemies/Orman_Attack.h"
+#include "enemies/Orman_DeactiveCannonBall.h"
+#include "enemies/Orman_FindTarget.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -62,6 +67,12 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Captain2_Motor>("Captain2_Motor");
     ComponentRegistry::Register<Captain2_SummonAction>("Captain2_SummonAction");
     ComponentRegistry::Register<Captain2_Destroy>("Captain2_Destroy");
+    // The area strikers.
+    ComponentRegistry::Register<Grad_Attack>("Grad_Attack");
+    ComponentRegistry::Register<Grad_FindTarget>("Grad_FindTarget");
+    ComponentRegistry::Register<Orman_Attack>("Orman_Attack");
+    ComponentRegistry::Register<Orman_FindTarget>("Orman_FindTarget");
+    ComponentRegistry::Register<Orman_DeactiveCannonBall>("Orman_DeactiveCannonBall");
 }
 
 } // namespace lw
