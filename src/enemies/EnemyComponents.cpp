@@ -32,6 +32,8 @@
 #include "enemies/Orman_Attack.h"
 #include "enemies/Orman_DeactiveCannonBall.h"
 #include "enemies/Orman_FindTarget.h"
+#include "enemies/Vermando2_Attack.h"
+#include "enemies/Vermando2_Motor.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -73,6 +75,9 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Orman_Attack>("Orman_Attack");
     ComponentRegistry::Register<Orman_FindTarget>("Orman_FindTarget");
     ComponentRegistry::Register<Orman_DeactiveCannonBall>("Orman_DeactiveCannonBall");
+    // The hiding caster.
+    ComponentRegistry::Register<Vermando2_Attack>("Vermando2_Attack");
+    ComponentRegistry::Register<Vermando2_Motor>("Vermando2_Motor");
 }
 
 } // namespace lw
