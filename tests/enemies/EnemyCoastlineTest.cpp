@@ -6,7 +6,9 @@
 #include "enemies/Diver_Transform.h"
 #include "enemies/Dragonfly_Transform.h"
 #include "enemies/EnemySwimming_Transform.h"
+#include "platform/EventLog.h"
 #include "shell/BaseAnimate.h"
+#include "support/AllocationCounter.h"
 
 namespace lw::test {
 namespace {
@@ -264,6 +266,55 @@ TEST_F(CoastlineTest, ADragonflyDropsAChildOnEveryEvent) {
         EXPECT_EQ(GamePlay_Data::CountEnemies(), count + dropped);
         EXPECT_EQ(Events("enemy_spawned").back()["by"], "summon");
     }
+}
+
+// Rounds of divers, swimmers and a dragonfly crossing the shore, their
+// successors and children killed and faded back into the pool: once warm, a
+// round allocates nothing.
+TEST_F(CoastlineTest, WarmRoundsOfShoreChangesAllocateNothing) {
+    BeginShore();
+    const EnemyDatabase* walker = spawner()->enemyDatabases[kFoot];
+    const EnemyDatabase* runner = spawner()->enemyDatabases[kRunner];
+    EventLog::SetCapture(false);
+    std::vector<Base_Healthy*> all;
+    all.reserve(512);
+    // The lists as a template would hold them, set on each pooled object once.
+    auto fill = [](std::vector<const EnemyDatabase*>& list, std::initializer_list<const EnemyDatabase*> kinds) {
+        if (list.empty())
+            list = kinds;
+    };
+    auto round = [&] {
+        for (int lane = 0; lane < 3; ++lane) {
+            fill(Release(kDiver, lane, 3)->GetComponent<Diver_Transform>()->dataTransforms, {walker, runner});
+            fill(Release(kSwimmer, lane, 2)->GetComponent<EnemySwimming_Transform>()->dataTransforms,
+                 {walker, walker, runner});
+        }
+        GameObject* fly = Release(kDragonfly, 1, 1);
+        auto* kit = fly->GetComponent<Dragonfly_Transform>();
+        kit->dataTransform = runner;
+        fill(kit->dataChilds, {walker});
+        kit->animate.Get()->ForceAnimation("drop", 2, 1);
+        driver.AdvanceSeconds(3.5);
+        all.clear();
+        Engine::Current()->FindObjectsOfType(all);
+        for (Base_Healthy* h : all)
+            if (h->gameObject()->activeInHierarchy() && h->IsLife() && h->gameObject()->GetComponent<Enemy_Data>())
+                h->TakeDamage(nullptr, Damager(1e6f));
+        driver.AdvanceSeconds(3.5);
+    };
+    for (int warm = 0; warm < 3; ++warm)
+        round();
+    const int count = GamePlay_Data::CountEnemies();
+    const size_t objects = Engine::Current()->ObjectCount();
+
+    AllocationCounter::Begin();
+    round();
+    const long allocations = AllocationCounter::End();
+    EXPECT_EQ(allocations, 0) << AllocationCounter::FirstCallPath();
+    EXPECT_EQ(Engine::Current()->ObjectCount(), objects) << "the pools had room";
+    EventLog::SetCapture(true);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count) << "every enemy of the round left the count once";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

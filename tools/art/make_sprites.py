@@ -42,11 +42,14 @@ def backdrop_sprite(map_source):
 
 
 def stage_files():
-    """(stage number, map template, geometry) of every stage of the pack."""
+    """(stage number, map template, geometry) of every stage of the pack, and
+    of the stage files waiting in content/stages for their place in the list."""
     index = json.load(open(os.path.join(ROOT, "content", "ResourcesData.json")))
+    listed = [rel for member in ("mapDatabases", "mapTournamentDatabases") for rel in index.get(member, [])]
+    waiting = sorted("stages/" + f for f in os.listdir(os.path.join(ROOT, "content", "stages")) if f.endswith(".json"))
     out = []
-    for member in ("mapDatabases", "mapTournamentDatabases"):
-        for rel in index.get(member, []):
+    for rels in (listed, [rel for rel in waiting if rel not in listed]):
+        for rel in rels:
             data = json.load(open(os.path.join(ROOT, "content", rel)))
             for stage in data if isinstance(data, list) else [data]:
                 if stage.get("mapSource") and "geometry" in stage:
