@@ -23,11 +23,7 @@ void Captain2_Destroy::Awake() {
     if (!h || m_subscribed)
         return;
     m_subscribed = true;
-    Handle<Captain2_Destroy> self(this);
-    h->onKnockedDown.Add([self] {
-        if (Captain2_Destroy* d = self.Get())
-            d->OnKnockedDown();
-    });
+    h->onKnockedDown.Add<&Captain2_Destroy::OnKnockedDown>(this);
 }
 
 void Captain2_Destroy::OnKnockedDown() {
@@ -41,11 +37,8 @@ void Captain2_Destroy::OnKnockedDown() {
 }
 
 bool Captain2_Destroy::Execute() {
-    Base_Healthy* healthy = base_Healthy.Get();
-    if (!healthy || !healthy->IsLife())
+    if (!EnemyDeath::TakeOff(gameObject(), base_Healthy.Get()))
         return false;
-    healthy->SetCurrentHp(0);
-    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
     m_phase = Phase::none;
     BringAlly();
     return true;

@@ -20,15 +20,8 @@ void EnemySwimming_Destroy::Awake() {
     if (!h || m_subscribed)
         return;
     m_subscribed = true;
-    Handle<EnemySwimming_Destroy> self(this);
-    h->onKnockedDown.Add([self] {
-        if (EnemySwimming_Destroy* d = self.Get())
-            d->OnKnockedDown();
-    });
-    h->onKnockedDownByTaker.Add([self](Component* taker) {
-        if (EnemySwimming_Destroy* d = self.Get())
-            d->OnKnockDownByTaker(taker);
-    });
+    h->onKnockedDown.Add<&EnemySwimming_Destroy::OnKnockedDown>(this);
+    h->onKnockedDownByTaker.Add<&EnemySwimming_Destroy::OnKnockDownByTaker>(this);
 }
 
 int EnemySwimming_Destroy::Price() const {
@@ -46,11 +39,8 @@ void EnemySwimming_Destroy::OnKnockedDown() {
 }
 
 bool EnemySwimming_Destroy::Execute() {
-    Base_Healthy* healthy = base_Healthy.Get();
-    if (!healthy || !healthy->IsLife())
+    if (!EnemyDeath::TakeOff(gameObject(), base_Healthy.Get()))
         return false;
-    healthy->SetCurrentHp(0);
-    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
     m_despawn = false;
     EnemyShore::Despawn(gameObject());
     return true;

@@ -5,6 +5,7 @@
 
 #include "battle/core/Base_Affect.h"
 #include "battle/core/IArrival.h"
+#include "battle/core/IEnemyExecution.h"
 #include "enemies/Captain2_Destroy.h"
 #include "enemies/Captain2_SummonAction.h"
 #include "platform/Time.h"
@@ -144,8 +145,8 @@ TEST_F(CaptainTest, AStunnedCaptainStaysStillAndItsCycleGoesOn) {
 // its death clip and 2.5 s; a captain that leaks takes lives and brings none.
 TEST_F(CaptainTest, ItsFallBringsTheAllyAndPaysNoGoldButALeakBringsNone) {
     BeginCaptain();
-    GameObject* captain = spawner()->ReleaseEnemy(kCaptain, RoadOf(), 0, 2,
-                                                  Extensions::GetPositionAtDistance(RoadOf()[0], 2), "wave");
+    GameObject* captain =
+        spawner()->ReleaseEnemy(kCaptain, RoadOf(), 0, 2, Extensions::GetPositionAtDistance(RoadOf()[0], 2), "wave");
     ASSERT_NE(captain, nullptr);
     const int gold = GamePlay_Data::Money(), count = GamePlay_Data::CountEnemies();
     const Vector3 at = captain->transform().position();
@@ -176,6 +177,29 @@ TEST_F(CaptainTest, ItsFallBringsTheAllyAndPaysNoGoldButALeakBringsNone) {
     for (const FakeArrival* a : allies)
         arrivals += a->arrived;
     EXPECT_EQ(arrivals, 1) << "no ally for a leak";
+}
+
+// An execution takes the captain off at once, without gold, and the story
+// goes on: the ally comes in its place; a second one finds it gone.
+TEST_F(CaptainTest, AnExecutedCaptainLeavesTheAllyAtOnce) {
+    BeginCaptain();
+    GameObject* captain =
+        spawner()->ReleaseEnemy(kCaptain, RoadOf(), 0, 2, Extensions::GetPositionAtDistance(RoadOf()[0], 2), "wave");
+    ASSERT_NE(captain, nullptr);
+    const int gold = GamePlay_Data::Money(), count = GamePlay_Data::CountEnemies();
+    auto* execution = captain->GetComponent<IEnemyExecution>();
+    ASSERT_NE(execution, nullptr);
+    EXPECT_TRUE(execution->Execute());
+    EXPECT_FALSE(captain->activeInHierarchy());
+    EXPECT_EQ(GamePlay_Data::Money(), gold);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+    ASSERT_EQ(Events("enemy_killed").size(), 1u);
+    EXPECT_EQ(Events("enemy_killed")[0]["by"], "execution");
+    GameObject* ally = captain->GetComponent<Captain2_Destroy>()->ally();
+    ASSERT_NE(ally, nullptr);
+    EXPECT_EQ(ally->GetComponent<FakeArrival>()->arrived, 1);
+    EXPECT_FALSE(execution->Execute());
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // -10 to 10) crossed by a shore line at x = -5.
 #include "EnemyTestSupport.h"
 
+#include "battle/core/IEnemyExecution.h"
 #include "enemies/Diver_Transform.h"
 #include "enemies/Dragonfly_Transform.h"
 #include "enemies/EnemySwimming_Transform.h"
@@ -199,6 +200,15 @@ TEST_F(CoastlineTest, ASwimmerKilledByAHeroPaysItsShareAndGoesAtOnce) {
     EXPECT_EQ(boards.sounds.back(), "splash");
     ASSERT_EQ(Events("enemy_killed").size(), 1u);
     EXPECT_EQ(Events("enemy_killed")[0]["gold"], 50);
+
+    // An execution takes one off at once, without gold.
+    GameObject* other = Release(kSwimmer, 1, 1);
+    const int goldBefore = GamePlay_Data::Money();
+    EXPECT_TRUE(other->GetComponent<IEnemyExecution>()->Execute());
+    EXPECT_FALSE(other->activeInHierarchy());
+    EXPECT_EQ(GamePlay_Data::Money(), goldBefore);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+    EXPECT_EQ(Events("enemy_killed").back()["by"], "execution");
 }
 
 // The dragonfly stands through its transformation and becomes its successor
