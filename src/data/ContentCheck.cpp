@@ -384,6 +384,24 @@ void CheckGroupLanes(Checker& c, const DataSpawnEnemy& table, const std::string&
     }
 }
 
+// The enemies a stage places: each one defined, standing on the walkable
+// area when the map has one.
+void CheckPlacedEnemies(Checker& c, const ResourcesData& res, const MapDatabase& m, const std::string& at) {
+    const NavMap area = m.geometry.walkable.Map();
+    for (size_t i = 0; i < m.geometry.placedEnemies.size(); ++i) {
+        const PlacedEnemyDefinition& placed = m.geometry.placedEnemies[i];
+        const std::string field = "geometry." + At("placedEnemies", i);
+        bool defined = false;
+        for (const auto& e : res.enemyDatabases)
+            defined = defined || e->enemyID == placed.enemy;
+        if (!defined)
+            c.Fault(&m, at, field + ".enemy", "enemy '" + EnumKeyText(placed.enemy) + "' has no definition");
+        if (!m.geometry.walkable.empty() && !area.IsWalkable(placed.position))
+            c.Fault(&m, at, field + ".position",
+                    "the placed enemy at " + MapGeometry::PointText(placed.position) + " lies off the walkable area");
+    }
+}
+
 void CheckWaveTables(Checker& c, const ResourcesData& res, const std::vector<DataSpawnEnemy>& tables,
                      const std::vector<MapDatabase>& maps, const char* listName, const char* mapListName) {
     if (tables.size() < maps.size())
@@ -603,6 +621,10 @@ void CheckAll(Checker& c, const ResourcesData& res) {
     CheckItemsAndEquipment(c, res);
     CheckMapList(c, res.mapDatabases, "mapDatabases");
     CheckMapList(c, res.mapTournamentDatabases, "mapTournamentDatabases");
+    for (size_t i = 0; i < res.mapDatabases.size(); ++i)
+        CheckPlacedEnemies(c, res, res.mapDatabases[i], At("mapDatabases", i));
+    for (size_t i = 0; i < res.mapTournamentDatabases.size(); ++i)
+        CheckPlacedEnemies(c, res, res.mapTournamentDatabases[i], At("mapTournamentDatabases", i));
     CheckWaveTables(c, res, res.dataSpawnEnemiesNormal, res.mapDatabases, "dataSpawnEnemiesNormal", "mapDatabases");
     CheckWaveTables(c, res, res.dataSpawnEnemiesTournament, res.mapTournamentDatabases, "dataSpawnEnemiesTournament",
                     "mapTournamentDatabases");

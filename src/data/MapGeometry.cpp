@@ -268,6 +268,21 @@ MapGeometry MapGeometry::Read(ContentReader& r) {
         g.walkable = ReadWalkable(w);
     }
     ReadCoastlines(r, g.coastlines);
+    if (const Json* list = r.Array("placedEnemies")) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            ContentReader e = r.Element((*list)[i], "placedEnemies", i);
+            if (!e.IsObject())
+                continue;
+            PlacedEnemyDefinition placed;
+            e.Require("enemy");
+            e.ReadEnum("enemy", placed.enemy);
+            e.Require("position");
+            e.Read("position", placed.position);
+            CheckInField(e, "position", placed.position);
+            e.ReportUnknownMembers();
+            g.placedEnemies.push_back(placed);
+        }
+    }
 
     if (const Json* bounds = r.Object("cameraBounds")) {
         ContentReader b = r.Nested(*bounds, "cameraBounds");

@@ -16,6 +16,7 @@
 // which the enemies that change form on the shore test their steps against.
 
 #include "data/ContentReader.h"
+#include "data/EnemyID.h"
 #include "data/MovementType.h"
 #include "data/WayType.h"
 #include "platform/Math.h"
@@ -53,6 +54,14 @@ struct WalkableArea {
     NavMap Map() const;
 };
 
+// An enemy that walks no road, put on the field by its stage when the battle
+// starts (the hiding caster at its root): not counted among the enemies the
+// battle waits for, so that it never holds back a victory.
+struct PlacedEnemyDefinition {
+    EnemyID enemy = EnemyID::none;
+    Vector2 position;
+};
+
 struct TowerPointDefinition {
     TowerPointDefinition() = default;
     TowerPointDefinition(std::string name, Vector2 position) : name(std::move(name)), position(position) {}
@@ -86,6 +95,7 @@ public:
     WalkableArea walkable;
     // Open polylines of at least 2 points, no segment of zero length.
     std::vector<std::vector<Vector2>> coastlines;
+    std::vector<PlacedEnemyDefinition> placedEnemies;
 
     // Reads the layout, checking every point against the battle field, the
     // waypoint count of every road, the uniqueness of names and the shape of

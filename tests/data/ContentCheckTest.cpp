@@ -151,6 +151,19 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
              t.Content("maps/map1.json")["geometry"]["coastlines"] = test::J("[[[0, -2], [0, 2]], [[0, 5], [2, 6]]]");
          },
          "content/maps/map1.json", "geometry.coastlines[1]", "coastline 1 crosses no road"},
+        {"a placed enemy with no definition",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["placedEnemies"] =
+                 test::J(R"([{"enemy": "enemy9", "position": [0, 5]}])");
+         },
+         "content/maps/map1.json", "geometry.placedEnemies[0].enemy", "enemy 'enemy9' has no definition"},
+        {"a placed enemy off the walkable area",
+         [](ContentCheckTest& t) {
+             Json& g = t.Content("maps/map1.json")["geometry"];
+             g["walkable"] = test::J(R"({"holes": [[[-2, 4], [2, 4], [2, 6], [-2, 6]]]})");
+             g["placedEnemies"] = test::J(R"([{"enemy": "enemy0", "position": [0, 5]}])");
+         },
+         "content/maps/map1.json", "geometry.placedEnemies[0].position", "at (0, 5) lies off the walkable area"},
         {"a wave naming a road past the last",
          [](ContentCheckTest& t) { t.Content("waves1.json")["waves"][1]["groups"][0]["pathIndexNormal"] = 1; },
          "content/waves1.json", "waves[1].groups[0].pathIndexNormal", "names road 1 of the normal road roads"},

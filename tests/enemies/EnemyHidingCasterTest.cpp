@@ -126,5 +126,28 @@ TEST_F(HidingCasterTest, HiddenWhileAwayThrowsWhenRisenAndGoesHomeWithoutATarget
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Placed by its stage, the caster stands at its root outside the count:
+// the battle does not wait for it, and its kill neither lowers the count nor
+// enters the log.
+TEST_F(HidingCasterTest, ItsStagePlacesItOutsideTheCount) {
+    InstallEnemies({{kFoot, "Enemy_walker"}, {kCaster, "test/Caster", 1000, 0, 100, 30, 1, kRange}});
+    ResourcesData::Instance()->mapDatabases[0].geometry.placedEnemies = {{kCaster, {2, 3}}};
+    StartBattle();
+    driver.Step(2);
+    std::vector<Vermando2_Motor*> casters;
+    Engine::Current()->FindObjectsOfType(casters);
+    ASSERT_EQ(casters.size(), 1u);
+    GameObject* e = casters[0]->gameObject();
+    EXPECT_NEAR(Vector3::Distance(e->transform().position(), {2, 3, 3}), 0, 0.01f);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), 0);
+    const int gold = GamePlay_Data::Money();
+    Health(e)->TakeDamage(nullptr, Damager(1e6f));
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), 0);
+    EXPECT_EQ(GamePlay_Data::Money(), gold + 30) << "its price is paid like any kill";
+    EXPECT_TRUE(Events("enemy_killed").empty());
+    EXPECT_TRUE(Events("enemy_spawned").empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace
 } // namespace lw::test
