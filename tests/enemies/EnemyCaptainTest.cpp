@@ -6,9 +6,12 @@
 #include "battle/core/Base_Affect.h"
 #include "battle/core/IArrival.h"
 #include "battle/core/IEnemyExecution.h"
+#include "enemies/Captain2_Attack.h"
 #include "enemies/Captain2_Destroy.h"
 #include "enemies/Captain2_SummonAction.h"
+#include "platform/EventLog.h"
 #include "platform/Time.h"
+#include "support/AllocationCounter.h"
 
 namespace lw::test {
 namespace {
@@ -200,6 +203,46 @@ TEST_F(CaptainTest, AnExecutedCaptainLeavesTheAllyAtOnce) {
     EXPECT_EQ(ally->GetComponent<FakeArrival>()->arrived, 1);
     EXPECT_FALSE(execution->Execute());
     EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+}
+
+// Rounds of a captain calling its soldiers, sweeping, falling and leaving
+// its ally: once warm, a round allocates nothing.
+TEST_F(CaptainTest, WarmRoundsOfSummonsAndFallsAllocateNothing) {
+    BeginCaptain();
+    EventLog::SetCapture(false);
+    std::vector<Base_Healthy*> all;
+    all.reserve(256);
+    GameObject* guard = Ally({0, 3, 3});
+    auto round = [&] {
+        GameObject* captain = spawner()->ReleaseEnemy(kCaptain, RoadOf(), 0, 2,
+                                                      Extensions::GetPositionAtDistance(RoadOf()[0], 2), "wave");
+        driver.AdvanceSeconds(7);
+        guard->transform().SetPosition(captain->transform().position() + Vector3{0.3f, 0, 0});
+        captain->GetComponent<Captain2_Attack>()->Sweep();
+        all.clear();
+        Engine::Current()->FindObjectsOfType(all);
+        for (Base_Healthy* h : all)
+            if (h->gameObject() != guard && h->gameObject()->activeInHierarchy() && h->IsLife())
+                h->TakeDamage(nullptr, Damager(1e6f));
+        driver.AdvanceSeconds(4);
+        if (GameObject* ally = captain->GetComponent<Captain2_Destroy>()->ally())
+            ally->SetActive(false);
+    };
+    for (int warm = 0; warm < 3; ++warm)
+        round();
+    const int count = GamePlay_Data::CountEnemies();
+    const float guardHp = Health(guard)->currentHp();
+
+    boards.recordSounds = false;
+    AllocationCounter::Begin();
+    round();
+    const long allocations = AllocationCounter::End();
+    boards.recordSounds = true;
+    EXPECT_EQ(allocations, 0) << AllocationCounter::FirstCallPath();
+    EventLog::SetCapture(true);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count);
+    EXPECT_LT(Health(guard)->currentHp(), guardHp) << "the sweep landed";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace
