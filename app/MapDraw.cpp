@@ -208,6 +208,9 @@ public:
         for (const auto& obstacle : m_scene.obstacles)
             Polyline(obstacle, 2, {0.75f, 0.35f, 0.75f, 1}, true);
         DrawRoads(g);
+        // Over the roads: where a road from the sea meets the shore shows.
+        for (const auto& coastline : g.coastlines)
+            Polyline(coastline, 4, kCoastlineColor, false);
         for (const TowerPointDefinition& point : g.towerPoints)
             DrawTowerPoint(point);
         for (const Vector2& p : g.heroPoints)
@@ -221,6 +224,7 @@ public:
 
 private:
     static constexpr int kOrder = 30000;
+    static constexpr Color kCoastlineColor{0.2f, 0.85f, 1, 1};
 
     Vector2 ToScreen(Vector2 p) const { return m_center + p * m_scale; }
 
@@ -350,7 +354,8 @@ private:
         const std::string text = std::string(m_scene.tournament ? "tournament " : "") + "stage " +
                                  std::to_string(m_scene.map->stage) +
                                  "   yellow frame: opening view; red: HUD;  reach shown: " + NumberText(m_scene.reach) +
-                                 (m_scene.walkable.empty() ? "; no walkable area" : "");
+                                 (m_scene.walkable.empty() ? "; no walkable area" : "") +
+                                 (m_scene.map->geometry.coastlines.empty() ? "" : "; cyan: coastline");
         TextDraw d;
         d.text = text;
         d.rect = {4, 2, float(Screen::width()) - 8, 18};

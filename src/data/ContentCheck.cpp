@@ -291,8 +291,9 @@ void CheckWalkable(Checker& c, const MapDatabase& m, const std::string& at) {
 }
 
 // What the player must be able to see and use of a map: every road inside
-// the camera's bounds, every tower point inside them, off every road (its
-// tower would stand on the lanes) and clear of the other points' tap circles.
+// the camera's bounds, every coastline crossed by a road, every tower point
+// inside the bounds, off every road (its tower would stand on the lanes) and
+// clear of the other points' tap circles.
 void CheckGeometry(Checker& c, const MapDatabase& m, const std::string& at) {
     const MapGeometry& g = m.geometry;
     CheckWalkable(c, m, at);
@@ -303,6 +304,14 @@ void CheckGeometry(Checker& c, const MapDatabase& m, const std::string& at) {
                 c.Fault(&m, at, "geometry." + At("roads", r) + "." + At("points", i),
                         "road '" + road.name + "' reaches " + MapGeometry::PointText(road.points[i]) +
                             ", outside the camera's bounds");
+    }
+    // A shore line that no road crosses can change no enemy: a misplaced line.
+    for (size_t k = 0; k < g.coastlines.size(); ++k) {
+        bool crossed = false;
+        for (const RoadDefinition& road : g.roads)
+            crossed = crossed || MapGeometry::Crosses(road, g.coastlines[k]);
+        if (!crossed)
+            c.Fault(&m, at, "geometry." + At("coastlines", k), "coastline " + std::to_string(k) + " crosses no road");
     }
     const float apart = 2 * MapGeometry::kTowerPointTapRadius;
     for (size_t t = 0; t < g.towerPoints.size(); ++t) {
@@ -372,6 +381,24 @@ void CheckGroupLanes(Checker& c, const DataSpawnEnemy& table, const std::string&
                     "may take the " + family + " road " + std::to_string(r) + " ('" + roads[r]->name + "') of stage " +
                         std::to_string(stage) + ", which has no lanes (fewer than " +
                         std::to_string(MapGeometry::kMinWaypoints) + " waypoints)");
+    }
+}
+
+// The enemies a stage places: each one defined, standing on the walkable
+// area when the map has one.
+void CheckPlacedEnemies(Checker& c, const ResourcesData& res, const MapDatabase& m, const std::string& at) {
+    const NavMap area = m.geometry.walkable.Map();
+    for (size_t i = 0; i < m.geometry.placedEnemies.size(); ++i) {
+        const PlacedEnemyDefinition& placed = m.geometry.placedEnemies[i];
+        const std::string field = "geometry." + At("placedEnemies", i);
+        bool defined = false;
+        for (const auto& e : res.enemyDatabases)
+            defined = defined || e->enemyID == placed.enemy;
+        if (!defined)
+            c.Fault(&m, at, field + ".enemy", "enemy '" + EnumKeyText(placed.enemy) + "' has no definition");
+        if (!m.geometry.walkable.empty() && !area.IsWalkable(placed.position))
+            c.Fault(&m, at, field + ".position",
+                    "the placed enemy at " + MapGeometry::PointText(placed.position) + " lies off the walkable area");
     }
 }
 
@@ -620,6 +647,10 @@ void CheckAll(Checker& c, const ResourcesData& res) {
     CheckItemsAndEquipment(c, res);
     CheckMapList(c, res.mapDatabases, "mapDatabases");
     CheckMapList(c, res.mapTournamentDatabases, "mapTournamentDatabases");
+    for (size_t i = 0; i < res.mapDatabases.size(); ++i)
+        CheckPlacedEnemies(c, res, res.mapDatabases[i], At("mapDatabases", i));
+    for (size_t i = 0; i < res.mapTournamentDatabases.size(); ++i)
+        CheckPlacedEnemies(c, res, res.mapTournamentDatabases[i], At("mapTournamentDatabases", i));
     CheckWaveTables(c, res, res.dataSpawnEnemiesNormal, res.mapDatabases, "dataSpawnEnemiesNormal", "mapDatabases");
     CheckWaveTables(c, res, res.dataSpawnEnemiesTournament, res.mapTournamentDatabases, "dataSpawnEnemiesTournament",
                     "mapTournamentDatabases");

@@ -72,6 +72,40 @@ void ReadPolygons(ContentReader& r, std::string_view name, std::vector<std::vect
     }
 }
 
+// Reads [[[x, y], ...], ...] (a list of open lines) into `out`.
+void ReadCoastlines(ContentReader& r, std::vector<std::vector<Vector2>>& out) {
+    const Json* list = r.Array("coastlines");
+    if (!list)
+        return;
+    out.clear();
+    for (size_t i = 0; i < list->size(); ++i) {
+        const std::string at = "coastlines[" + std::to_string(i) + "]";
+        const Json& e = (*list)[i];
+        if (!e.is_array()) {
+            r.Fault(at, "must be a list of points [[x, y], ...]");
+            continue;
+        }
+        std::vector<Vector2> line;
+        ReadPointList(r, e, at, line);
+        if (line.size() < 2) {
+            r.Fault(at, "a coastline needs at least 2 points, not " + std::to_string(line.size()));
+            continue;
+        }
+        for (size_t k = 1; k < line.size(); ++k)
+            if (Vector2::Distance(line[k - 1], line[k]) < 1e-3f)
+                r.Fault(at + "[" + std::to_string(k) + "]",
+                        "repeats the point before it; a coastline's segments need a length");
+        out.push_back(std::move(line));
+    }
+}
+
+// Whether the segments ab and cd cross or touch.
+bool SegmentsCross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    auto side = [](Vector2 o, Vector2 p, Vector2 q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 <= 0 && d2 >= 0) || (d1 >= 0 && d2 <= 0)) && ((d3 <= 0 && d4 >= 0) || (d3 >= 0 && d4 <= 0));
+}
+
 WalkableArea ReadWalkable(ContentReader& r) {
     WalkableArea area;
     if (!r.IsObject())
@@ -130,6 +164,14 @@ Vector2 MapGeometry::NearestOnRoad(const RoadDefinition& road, Vector2 p) {
         }
     }
     return best;
+}
+
+bool MapGeometry::Crosses(const RoadDefinition& road, const std::vector<Vector2>& line) {
+    for (size_t i = 0; i + 1 < road.points.size(); ++i)
+        for (size_t k = 0; k + 1 < line.size(); ++k)
+            if (SegmentsCross(road.points[i], road.points[i + 1], line[k], line[k + 1]))
+                return true;
+    return false;
 }
 
 NavMap WalkableArea::Map() const {
@@ -224,6 +266,22 @@ MapGeometry MapGeometry::Read(ContentReader& r) {
     if (const Json* walkable = r.Object("walkable")) {
         ContentReader w = r.Nested(*walkable, "walkable");
         g.walkable = ReadWalkable(w);
+    }
+    ReadCoastlines(r, g.coastlines);
+    if (const Json* list = r.Array("placedEnemies")) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            ContentReader e = r.Element((*list)[i], "placedEnemies", i);
+            if (!e.IsObject())
+                continue;
+            PlacedEnemyDefinition placed;
+            e.Require("enemy");
+            e.ReadEnum("enemy", placed.enemy);
+            e.Require("position");
+            e.Read("position", placed.position);
+            CheckInField(e, "position", placed.position);
+            e.ReportUnknownMembers();
+            g.placedEnemies.push_back(placed);
+        }
     }
 
     if (const Json* bounds = r.Object("cameraBounds")) {

@@ -10,8 +10,13 @@
 // centre line. A road needs at least 3 waypoints: with fewer its lanes are
 // empty. Roads of one way type and movement type are numbered in the order
 // they are listed, which is the road index of the wave tables.
+//
+// Coastlines are the shore lines where roads from the sea reach the land:
+// open polylines that the battle turns into one line collider per segment,
+// which the enemies that change form on the shore test their steps against.
 
 #include "data/ContentReader.h"
+#include "data/EnemyID.h"
 #include "data/MovementType.h"
 #include "data/WayType.h"
 #include "platform/Math.h"
@@ -49,6 +54,14 @@ struct WalkableArea {
     NavMap Map() const;
 };
 
+// An enemy that walks no road, put on the field by its stage when the battle
+// starts (the hiding caster at its root): not counted among the enemies the
+// battle waits for, so that it never holds back a victory.
+struct PlacedEnemyDefinition {
+    EnemyID enemy = EnemyID::none;
+    Vector2 position;
+};
+
 struct TowerPointDefinition {
     TowerPointDefinition() = default;
     TowerPointDefinition(std::string name, Vector2 position) : name(std::move(name)), position(position) {}
@@ -80,10 +93,14 @@ public:
     Vector2 boundsCenter;
     Vector2 boundsExtents{kFieldHalfWidth, kFieldHalfHeight};
     WalkableArea walkable;
+    // Open polylines of at least 2 points, no segment of zero length.
+    std::vector<std::vector<Vector2>> coastlines;
+    std::vector<PlacedEnemyDefinition> placedEnemies;
 
     // Reads the layout, checking every point against the battle field, the
     // waypoint count of every road, the uniqueness of names and the shape of
-    // the walkable area's polygons (at least 3 points, not all on a line).
+    // the walkable area's polygons (at least 3 points, not all on a line)
+    // and of the coastlines (at least 2 points, no two in a row alike).
     static MapGeometry Read(ContentReader& r);
 
     // The roads of one family, in order.
@@ -102,6 +119,8 @@ public:
     // The point of the road's centre line nearest to `p`; `p` itself when the
     // road has no waypoint.
     static Vector2 NearestOnRoad(const RoadDefinition& road, Vector2 p);
+    // Whether the centre line of `road` crosses the polyline `line`.
+    static bool Crosses(const RoadDefinition& road, const std::vector<Vector2>& line);
 };
 
 } // namespace lw

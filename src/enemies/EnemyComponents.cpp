@@ -1,7 +1,16 @@
 #include "enemies/EnemyComponents.h"
 
 #include "enemies/BuffVermando.h"
+#include "enemies/Captain2_Attack.h"
+#include "enemies/Captain2_Destroy.h"
+#include "enemies/Captain2_Motor.h"
+#include "enemies/Captain2_SummonAction.h"
+#include "enemies/Diver_Transform.h"
+#include "enemies/Dragonfly_Motor.h"
+#include "enemies/Dragonfly_Transform.h"
 #include "enemies/EnemyDecoy.h"
+#include "enemies/EnemySwimming_Destroy.h"
+#include "enemies/EnemySwimming_Transform.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_BloodBar.h"
 #include "enemies/Enemy_Chicken.h"
@@ -19,6 +28,13 @@
 #include "enemies/Enemy_TakeAway.h"
 #include "enemies/Enemy_Waiting.h"
 #include "enemies/bosses/BossComponents.h"
+#include "enemies/Grad_Attack.h"
+#include "enemies/Grad_FindTarget.h"
+#include "enemies/Orman_Attack.h"
+#include "enemies/Orman_DeactiveCannonBall.h"
+#include "enemies/Orman_FindTarget.h"
+#include "enemies/Vermando2_Attack.h"
+#include "enemies/Vermando2_Motor.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -44,6 +60,26 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Enemy_SpiderWeb>("Enemy_SpiderWeb");
     ComponentRegistry::Register<EnemyDecoy>("EnemyDecoy");
     RegisterBossComponents();
+    // The enemies that change at the coastline.
+    ComponentRegistry::Register<Diver_Transform>("Diver_Transform");
+    ComponentRegistry::Register<EnemySwimming_Transform>("EnemySwimming_Transform");
+    ComponentRegistry::Register<EnemySwimming_Destroy>("EnemySwimming_Destroy");
+    ComponentRegistry::Register<Dragonfly_Transform>("Dragonfly_Transform");
+    ComponentRegistry::Register<Dragonfly_Motor>("Dragonfly_Motor");
+    // The summoning captain.
+    ComponentRegistry::Register<Captain2_Attack>("Captain2_Attack");
+    ComponentRegistry::Register<Captain2_Motor>("Captain2_Motor");
+    ComponentRegistry::Register<Captain2_SummonAction>("Captain2_SummonAction");
+    ComponentRegistry::Register<Captain2_Destroy>("Captain2_Destroy");
+    // The area strikers.
+    ComponentRegistry::Register<Grad_Attack>("Grad_Attack");
+    ComponentRegistry::Register<Grad_FindTarget>("Grad_FindTarget");
+    ComponentRegistry::Register<Orman_Attack>("Orman_Attack");
+    ComponentRegistry::Register<Orman_FindTarget>("Orman_FindTarget");
+    ComponentRegistry::Register<Orman_DeactiveCannonBall>("Orman_DeactiveCannonBall");
+    // The hiding caster.
+    ComponentRegistry::Register<Vermando2_Attack>("Vermando2_Attack");
+    ComponentRegistry::Register<Vermando2_Motor>("Vermando2_Motor");
 }
 
 } // namespace lw

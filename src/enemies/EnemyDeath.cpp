@@ -1,5 +1,7 @@
 #include "enemies/EnemyDeath.h"
 
+#include "battle/core/Base_Healthy.h"
+#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/state/IBattleServices.h"
 #include "platform/Random.h"
 #include "shell/BaseAnimate.h"
@@ -24,6 +26,14 @@ float EnemyDeath::PlayDeath(BaseAnimate* animate, const std::vector<std::string>
         return 0;
     const TrackEntry* entry = animate->SetAnimation(*state, track, false);
     return entry ? entry->animationDuration() : 0;
+}
+
+bool EnemyDeath::TakeOff(GameObject* enemy, Base_Healthy* healthy) {
+    if (!healthy || !healthy->IsLife())
+        return false;
+    healthy->SetCurrentHp(0);
+    GamePlay_SpawnEnemies::EnemyKilled(enemy, 0, "execution");
+    return true;
 }
 
 void EnemyDeath::PlayOneOf(const std::vector<std::string>& sounds) {

@@ -8,6 +8,8 @@
 namespace lw {
 
 class BaseAnimate;
+class Base_Healthy;
+class GameObject;
 
 class EnemyDeath {
 public:
@@ -15,6 +17,11 @@ public:
     // its length in seconds (0 without a skeleton or an animation).
     static float PlayDeath(BaseAnimate* animate, const std::vector<std::string>& states, int track);
     static void PlayOneOf(const std::vector<std::string>& sounds);
+    // The first half of an execution (IEnemyExecution) for a death component
+    // of its own: a living `enemy` is set to 0 hp without a knock-down and
+    // leaves the count as killed by "execution" with gold 0. False, nothing
+    // changed, for one already down. The caller despawns it.
+    static bool TakeOff(GameObject* enemy, Base_Healthy* healthy);
 };
 
 } // namespace lw

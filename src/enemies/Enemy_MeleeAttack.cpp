@@ -15,10 +15,14 @@ void Enemy_MeleeAttack::Start() {
         Handle<Enemy_MeleeAttack> self(this);
         a->AddEvent([self](TrackEntry& entry, const SkeletonEvent& e) {
             Enemy_MeleeAttack* m = self.Get();
-            if (m && m->m_playing && entry.trackIndex() == 1 && e.name == m->eventAttack)
+            if (m && m->Lands(entry, e))
                 m->Hit();
         });
     }
+}
+
+bool Enemy_MeleeAttack::Lands(const TrackEntry& entry, const SkeletonEvent& e) const {
+    return m_playing && entry.trackIndex() == 1 && e.name == eventAttack;
 }
 
 void Enemy_MeleeAttack::Attack(GameObject*) {
@@ -56,11 +60,15 @@ void Enemy_MeleeAttack::Hit() {
     if (GameObject* t = target())
         if (IDamageable* d = t->GetComponent<IDamageable>())
             d->TakeDamage(this, damager());
-    if (!sounds.empty()) {
-        const std::string& sound = sounds[size_t(Random::Cosmetic().Range(0, int(sounds.size())))];
-        if (!sound.empty())
-            BattleServices().PlaySound(sound);
-    }
+    PlayBlowSound();
+}
+
+void Enemy_MeleeAttack::PlayBlowSound() const {
+    if (sounds.empty())
+        return;
+    const std::string& sound = sounds[size_t(Random::Cosmetic().Range(0, int(sounds.size())))];
+    if (!sound.empty())
+        BattleServices().PlaySound(sound);
 }
 
 } // namespace lw

@@ -8,6 +8,7 @@
 // blow lands at once.
 
 #include "enemies/Enemy_Attack.h"
+#include "platform/anim/TrackEntry.h"
 
 #include <string>
 #include <vector>
@@ -23,17 +24,23 @@ public:
     void Start() override;
     void Update() override;
 
-    // The blow itself (the animation event's handler).
-    void Hit();
+    // The blow itself (the animation event's handler); kits that strike
+    // otherwise (an area) override it.
+    virtual void Hit();
 
-    static void Reflect(Fields<Enemy_MeleeAttack>& f) {
+    static void Reflect(Fields<Enemy_MeleeAttack>& f) { ReflectMelee(f); }
+    template <class T> static void ReflectMelee(Fields<T>& f) {
         ReflectBase(f);
-        f.Field("stateAttacks", &Enemy_MeleeAttack::stateAttacks)
-            .Field("eventAttack", &Enemy_MeleeAttack::eventAttack)
-            .Field("sounds", &Enemy_MeleeAttack::sounds);
+        f.Field("stateAttacks", &T::stateAttacks).Field("eventAttack", &T::eventAttack).Field("sounds", &T::sounds);
     }
 
 protected:
+    // Whether the animation event lands a blow: by default `eventAttack` on
+    // track 1 while this attack's clip plays.
+    virtual bool Lands(const TrackEntry& entry, const SkeletonEvent& e) const;
+    bool playing() const { return m_playing; }
+    // One of `sounds` at random (an empty list or name plays nothing).
+    void PlayBlowSound() const;
     void Attack(GameObject* target) override;
     void CancelAttack() override { m_playing = false; }
 

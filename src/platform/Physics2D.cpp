@@ -374,8 +374,11 @@ void Physics2D::LinecastAll(Vector2 a, Vector2 b, uint32_t mask, std::vector<Lin
         if (t >= 0)
             out.push_back({c, Vector2::Lerp(a, b, t), t});
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const LineHit& x, const LineHit& y) { return x.fraction < y.fraction; });
+    // An insertion sort, stable and in place: std::stable_sort takes a
+    // buffer from the heap, and a cast in a steady frame allocates nothing.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j].fraction < out[j - 1].fraction; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void Physics2D::SetLayerCollision(int a, int b, bool collide) {

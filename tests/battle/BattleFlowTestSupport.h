@@ -99,6 +99,9 @@ class FakeBattleServices : public IBattleServices {
 public:
     std::vector<std::string> boardsOpened;
     std::vector<std::string> sounds;
+    // Off for an allocation window: a key longer than a short string's room
+    // would be a heap copy of the fake's own.
+    bool recordSounds = true;
     int victoryStars = -1;
     size_t victoryGifts = 0;
     size_t victoryOneTime = 0;
@@ -159,7 +162,8 @@ public:
     }
     float PlayMusicStatic(std::string_view) override { return 60; }
     AudioSource* PlaySound(std::string_view key) override {
-        sounds.emplace_back(key);
+        if (recordSounds)
+            sounds.emplace_back(key);
         return nullptr;
     }
     void PauseAudio() override { ++pauses; }

@@ -133,6 +133,37 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
                  test::J(R"({"outline": [[-12, -9], [8, -9], [8, 9], [-12, 9]]})");
          },
          "content/maps/map1.json", "geometry.heroStartPoint", "the hero start at (9, 0) lies off"},
+        {"a coastline of one point",
+         [](ContentCheckTest& t) { t.Content("maps/map1.json")["geometry"]["coastlines"] = test::J("[[[0, -2]]]"); },
+         "content/maps/map1.json", "geometry.coastlines[0]", "at least 2 points, not 1"},
+        {"a coastline repeating a point",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["coastlines"] = test::J("[[[0, -2], [0, 2], [0, 2]]]");
+         },
+         "content/maps/map1.json", "geometry.coastlines[0][2]", "repeats the point before it"},
+        {"a coastline off the battle field",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["coastlines"] = test::J("[[[0, -2], [0, 9.5]]]");
+         },
+         "content/maps/map1.json", "geometry.coastlines[0][1]", "outside the battle field"},
+        {"a coastline no road crosses",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["coastlines"] = test::J("[[[0, -2], [0, 2]], [[0, 5], [2, 6]]]");
+         },
+         "content/maps/map1.json", "geometry.coastlines[1]", "coastline 1 crosses no road"},
+        {"a placed enemy with no definition",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["placedEnemies"] =
+                 test::J(R"([{"enemy": "enemy9", "position": [0, 5]}])");
+         },
+         "content/maps/map1.json", "geometry.placedEnemies[0].enemy", "enemy 'enemy9' has no definition"},
+        {"a placed enemy off the walkable area",
+         [](ContentCheckTest& t) {
+             Json& g = t.Content("maps/map1.json")["geometry"];
+             g["walkable"] = test::J(R"({"holes": [[[-2, 4], [2, 4], [2, 6], [-2, 6]]]})");
+             g["placedEnemies"] = test::J(R"([{"enemy": "enemy0", "position": [0, 5]}])");
+         },
+         "content/maps/map1.json", "geometry.placedEnemies[0].position", "at (0, 5) lies off the walkable area"},
         {"a wave naming a road past the last",
          [](ContentCheckTest& t) { t.Content("waves1.json")["waves"][1]["groups"][0]["pathIndexNormal"] = 1; },
          "content/waves1.json", "waves[1].groups[0].pathIndexNormal", "names road 1 of the normal road roads"},

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Physics2D.h"
 #include "platform/testing/TestDriver.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,25 @@ TEST_F(PhysicsTest, LinecastFindsFirstHit) {
     EXPECT_EQ(hit.collider->gameObject()->name, "b");
     EXPECT_NEAR(hit.point.x, 1.5f, 1e-4);
     EXPECT_EQ(Physics2D::Linecast({0, 3}, {10, 3}).collider, nullptr);
+}
+
+// Hits come nearest first, colliders at one distance in the order they were
+// enabled; once the caller's list has room, a cast through several colliders
+// allocates nothing.
+TEST_F(PhysicsTest, LinecastAllSortsItsHitsWithoutAllocating) {
+    Make<CircleCollider2D>("far", {6, 0})->radius = 0.5f;
+    Make<CircleCollider2D>("near", {2, 0})->radius = 0.5f;
+    Make<CircleCollider2D>("middle", {4, 0})->radius = 0.5f;
+    Make<CircleCollider2D>("middle2", {4, 0})->radius = 0.5f;
+    std::vector<Physics2D::LineHit> hits;
+    Physics2D::LinecastAll({0, 0}, {10, 0}, Physics2D::kAllLayers, hits);
+    test::AllocationCounter::Begin();
+    Physics2D::LinecastAll({0, 0}, {10, 0}, Physics2D::kAllLayers, hits);
+    EXPECT_EQ(test::AllocationCounter::End(), 0);
+    std::vector<std::string> names;
+    for (const Physics2D::LineHit& h : hits)
+        names.push_back(h.collider->gameObject()->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"near", "middle", "middle2", "far"}));
 }
 
 TEST_F(PhysicsTest, ManyCollidersStayCorrectThroughTheGrid) {

@@ -157,9 +157,36 @@ def find_water(field, rnd):
     return None
 
 
+def shore_water(geometry):
+    """The sea beyond a stage's first coastline, on the side where its first
+    road starts (the roads come from the sea), or None."""
+    lines = geometry.get("coastlines") or []
+    roads = [r for r in geometry.get("roads", []) if r.get("points")]
+    if not lines or not roads:
+        return None
+    line = [tuple(p) for p in lines[0]]
+    mean_x = sum(p[0] for p in line) / len(line)
+    return {"kind": "shore", "line": line, "x": mean_x, "west": roads[0]["points"][0][0] < mean_x}
+
+
+def draw_shore(d, water, world):
+    line = water["line"]
+    if line[0][1] < line[-1][1]:
+        line = list(reversed(line))
+    edge = -HALF_W if water["west"] else HALF_W
+    ends = [(line[0][0], HALF_H)] + line + [(line[-1][0], -HALF_H)]
+    beach = [(x + (0.45 if water["west"] else -0.45), y) for x, y in ends]
+    far = [(edge, -HALF_H), (edge, HALF_H)]
+    d.poly([to_svg(p) for p in beach + far], world["shore"], line=0, flat=True)
+    d.poly([to_svg(p) for p in ends + far], world["water"], line=0.06, flat=True)
+    d.polyline([to_svg(p) for p in ends], lighten(world["water"], 0.45), 0.08)
+
+
 def in_water(water, p, margin=0.0):
     if not water:
         return False
+    if water["kind"] == "shore":
+        return p[0] < water["x"] + margin if water["west"] else p[0] > water["x"] - margin
     if water["kind"] == "lake":
         c, r = water["centre"], water["radius"]
         return math.hypot(p[0] - c[0], (p[1] - c[1]) * 1.25) < r + margin
@@ -295,8 +322,12 @@ def backdrop(stage, geometry):
         x, y = rnd.uniform(-HALF_W, HALF_W), rnd.uniform(-HALF_H, HALF_H)
         c = darken(world["ground"], 0.18) if i % 2 else lighten(world["ground"], 0.18)
         d.polyline([(x - 0.08, y), (x, y - 0.16), (x + 0.08, y)], c, 0.05, opacity=0.8)
-    water = find_water(field, rnd)
-    draw_water(d, water, world, rnd)
+    water = shore_water(geometry)
+    if water:
+        draw_shore(d, water, world)
+    else:
+        water = find_water(field, rnd)
+        draw_water(d, water, world, rnd)
     for road in field.roads:
         draw_road(d, road, world)
     for poly in field.obstacles:

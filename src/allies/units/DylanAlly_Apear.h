@@ -12,6 +12,7 @@
 //     the hint shows) and the arrival ends when the walk does.
 // The routine belongs to this component and ends with its object.
 
+#include "battle/core/IArrival.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -25,7 +26,7 @@ namespace lw {
 class BaseAnimate;
 class ObjectInit;
 
-class DylanAlly_Apear : public Component {
+class DylanAlly_Apear : public Component, public IArrival {
 public:
     static constexpr const char* kBoard = "BoardIntroduceDylan";
     static constexpr int kGreetings = 9;
@@ -36,6 +37,7 @@ public:
     Handle<ObjectInit> init;
 
     void Init();
+    void Arrive() override { Init(); }
     // True from Init until the guided walk has ended.
     bool arriving() const { return m_arriving; }
 

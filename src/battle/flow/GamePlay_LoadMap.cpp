@@ -2,6 +2,7 @@
 
 #include "battle/map/Map.h"
 #include "battle/map/MapBackdrop.h"
+#include "battle/map/MapLayers.h"
 #include "battle/map/Path.h"
 #include "battle/state/IBattleServices.h"
 #include "data/GameSetup.h"
@@ -90,6 +91,20 @@ void BuildWalkable(GameObject* mapObject, const WalkableArea& walkable) {
     areaObject->SetActive(true);
 }
 
+// Each segment of a coastline as a line collider on the "Coastline" layer.
+void BuildCoastlines(GameObject* mapObject, const std::vector<std::vector<Vector2>>& coastlines) {
+    if (coastlines.empty())
+        return;
+    GameObject* shore = CreateObject("Coastline", mapObject);
+    for (size_t k = 0; k < coastlines.size(); ++k)
+        for (size_t i = 0; i + 1 < coastlines[k].size(); ++i) {
+            GameObject* o = CreateObject("Coastline" + std::to_string(k) + "_" + std::to_string(i), shore);
+            o->SetLayer(MapLayers::kCoastline);
+            PolygonCollider2D* line = o->AddComponent<PolygonCollider2D>();
+            line->points = {coastlines[k][i], coastlines[k][i + 1]};
+        }
+}
+
 } // namespace
 
 void GamePlay_LoadMap::Awake() {
@@ -137,6 +152,7 @@ GameObject* GamePlay_LoadMap::BuildMap(const MapDatabase& map) {
     backdrop->extents = map.geometry.boundsExtents;
     BuildPaths(mapObject, map.geometry);
     BuildWalkable(mapObject, map.geometry.walkable);
+    BuildCoastlines(mapObject, map.geometry.coastlines);
     GameObject* heroPoints = CreateObject("HeroPoints", mapObject);
     for (size_t i = 0; i < map.geometry.heroPoints.size(); ++i)
         CreateObject("HeroPoint" + std::to_string(i), heroPoints)

@@ -6,6 +6,7 @@
 #include "battle/flow/DirectShowEnemies.h"
 #include "battle/flow/EnemyMotorStandIn.h"
 #include "battle/flow/GamePlay_Controller.h"
+#include "battle/flow/GamePlay_LoadMap.h"
 #include "battle/hud/GamePlay_UIs.h"
 #include "battle/map/IEnemyMotor.h"
 #include "battle/map/Map.h"
@@ -16,6 +17,7 @@
 #include "data/EnumNames.h"
 #include "data/EventDispatcher.h"
 #include "data/GameSetup.h"
+#include "data/MapDatabase.h"
 #include "data/ResourcesData.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
@@ -72,6 +74,9 @@ void GamePlay_SpawnEnemies::Start() {
                 OnEnemyEndRoad(h->Get());
         },
         this);
+    if (const MapDatabase* map = GamePlay_LoadMap::FindMapDatabase())
+        for (const PlacedEnemyDefinition& placed : map->geometry.placedEnemies)
+            PlaceEnemy(placed.enemy, {placed.position.x, placed.position.y, placed.position.y});
     StartCoroutine(IESpawn());
 }
 
@@ -344,6 +349,32 @@ void GamePlay_SpawnEnemies::SpawnPack(const EnemyPack& pack) {
     Release(d, road, pack.pathIndex, lane, 0, start, "wave");
 }
 
+GamePlay_SpawnEnemies::Spawned* GamePlay_SpawnEnemies::RecordFor(GameObject* enemy) {
+    if (Spawned* record = RecordOf(enemy))
+        return record;
+    m_spawned.push_back({ObjectHandle(enemy)});
+    if (enemy->slotIndex() >= m_recordOfSlot.size())
+        m_recordOfSlot.resize(enemy->slotIndex() + 1, 0);
+    m_recordOfSlot[enemy->slotIndex()] = uint32_t(m_spawned.size());
+    return &m_spawned.back();
+}
+
+GameObject* GamePlay_SpawnEnemies::PlaceEnemy(EnemyID enemyID, Vector3 position) {
+    GameObject* enemy = GetEnemy(enemyID);
+    if (!enemy)
+        return nullptr;
+    enemy->transform().SetPosition(position);
+    Spawned* record = RecordFor(enemy);
+    record->enemyID = enemyID;
+    record->road = -1;
+    record->lane = 0;
+    record->left = false;
+    record->placed = true;
+    if (ObjectInit* init = enemy->GetComponent<ObjectInit>())
+        init->Init();
+    return enemy;
+}
+
 GameObject* GamePlay_SpawnEnemies::ReleaseEnemy(EnemyID enemyID, const Road& road, int lane, float startDistance,
                                                 Vector3 position, std::string_view by) {
     auto it = enemyDatabases.find(enemyID);
@@ -377,18 +408,12 @@ GameObject* GamePlay_SpawnEnemies::Release(const EnemyDatabase* d, const Road& r
     const int lane = std::clamp(laneIndex, 0, int(road.size()) - 1);
     enemy->transform().SetPosition(position);
 
-    Spawned* record = RecordOf(enemy);
-    if (!record) {
-        m_spawned.push_back({ObjectHandle(enemy), d->enemyID, roadIndex, lane});
-        record = &m_spawned.back();
-        if (enemy->slotIndex() >= m_recordOfSlot.size())
-            m_recordOfSlot.resize(enemy->slotIndex() + 1, 0);
-        m_recordOfSlot[enemy->slotIndex()] = uint32_t(m_spawned.size());
-    }
+    Spawned* record = RecordFor(enemy);
     record->enemyID = d->enemyID;
     record->road = roadIndex;
     record->lane = lane;
     record->left = false;
+    record->placed = false;
     if (EventLog::Enabled())
         EventLog::Record(
             "enemy_spawned",
@@ -422,7 +447,7 @@ GamePlay_SpawnEnemies::Spawned* GamePlay_SpawnEnemies::Leaving(GameObject* enemy
 void GamePlay_SpawnEnemies::EnemyKilled(GameObject* enemy, int gold, std::string_view by) {
     bool alreadyLeft = false;
     Spawned* s = Leaving(enemy, &alreadyLeft);
-    if (alreadyLeft)
+    if (alreadyLeft || (s && s->placed))
         return;
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
     if (!s || !EventLog::Enabled())
@@ -436,7 +461,7 @@ void GamePlay_SpawnEnemies::EnemyKilled(GameObject* enemy, int gold, std::string
 void GamePlay_SpawnEnemies::EnemyReplaced(GameObject* enemy, std::string_view by, std::span<const EnemyID> successors) {
     bool alreadyLeft = false;
     Spawned* s = Leaving(enemy, &alreadyLeft);
-    if (alreadyLeft)
+    if (alreadyLeft || (s && s->placed))
         return;
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
     if (!s || !EventLog::Enabled())

@@ -98,6 +98,12 @@ public:
     GameObject* ReleaseEnemy(EnemyID enemyID, const Road& road, int lane, float startDistance, Vector3 position,
                              std::string_view by);
     void Init();
+    // Puts an enemy that walks no road (the hiding caster) where its stage
+    // places it: from the pool, placed at `position`, spawned. It is not
+    // counted and its kill, its leaving, is neither counted nor logged, so it
+    // never holds back a victory nor touches the count rule. Null (logged)
+    // for an unknown kind.
+    GameObject* PlaceEnemy(EnemyID enemyID, Vector3 position);
 
     // The enemy leaves the field knocked down (or removed, `by` saying how):
     // CountEnemies - 1 and "enemy_killed" with `gold`, the kill reward it
@@ -134,6 +140,8 @@ private:
         int lane = 0;
         // This life has left the field (killed, replaced or out).
         bool left = false;
+        // Placed by its stage (PlaceEnemy), outside the count.
+        bool placed = false;
     };
 
     Routine IESpawn();
@@ -143,6 +151,8 @@ private:
     GameObject* Release(const EnemyDatabase* database, const Road& road, int roadIndex, int lane, float startDistance,
                         Vector3 position, std::string_view by);
     Spawned* RecordOf(GameObject* object);
+    // The object's record, made on its first use.
+    Spawned* RecordFor(GameObject* enemy);
     // The record of the enemy's life about to leave the field, marked as
     // left; null when it was not released here or has already left.
     static Spawned* Leaving(GameObject* enemy, bool* alreadyLeft);
