@@ -7,21 +7,18 @@
 // animation has played out. Without a skeleton or an attack animation the
 // blow lands at once.
 
-#include "enemies/Enemy_Attack.h"
+#include "enemies/Enemy_ClipAttack.h"
 
 #include <string>
 #include <vector>
 
 namespace lw {
 
-class Enemy_MeleeAttack : public Enemy_Attack {
+class Enemy_MeleeAttack : public Enemy_ClipAttack {
 public:
     std::vector<std::string> stateAttacks;
     std::string eventAttack = "attack";
     std::vector<std::string> sounds;
-
-    void Start() override;
-    void Update() override;
 
     // The blow itself (the animation event's handler).
     void Hit();
@@ -35,11 +32,7 @@ public:
 
 protected:
     void Attack(GameObject* target) override;
-    void CancelAttack() override { m_playing = false; }
-
-private:
-    bool m_playing = false;
-    float m_left = 0;
+    void OnAttackEvent(std::string_view clip, const SkeletonEvent& e) override;
 };
 
 } // namespace lw
