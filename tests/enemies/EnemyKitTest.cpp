@@ -5,14 +5,19 @@
 #include "EnemyTestSupport.h"
 
 #include "battle/core/Base_Affect.h"
+#include "battle/core/Body.h"
+#include "battle/core/ICharacterInfomation.h"
 #include "battle/core/IEnemyExecution.h"
+#include "battle/core/TargetManager.h"
 #include "data/EnumNames.h"
 #include "enemies/AngryMonkey_Attack.h"
 #include "enemies/Bamber_Explosive.h"
 #include "enemies/Cream_Destroy.h"
 #include "enemies/EnemyCloseFindTarget.h"
 #include "enemies/Enemy_FireArrow.h"
+#include "enemies/Enemy_Tag.h"
 #include "platform/Random.h"
+#include "platform/ui/Text.h"
 #include "shell/BaseAnimate.h"
 #include "towers/projectiles/Arrow.h"
 #include "towers/projectiles/Cannon.h"
@@ -443,6 +448,44 @@ TEST_F(EnemyKitTest, KitsYieldToTheExecutionWithoutTheirDeath) {
         EXPECT_EQ(Events("enemy_killed").back()["by"], "execution");
         EXPECT_FLOAT_EQ(Health(ally)->currentHp(), 1e6f);
         ally->SetActive(false);
+    }
+}
+
+// A tap on an enemy on the field opens its panel with its definition's
+// name and its current numbers, and chooses it as the target.
+TEST_F(EnemyKitTest, ATapOnAnEnemyShowsItsPanelAndChoosesIt) {
+    BeginKits();
+    GameObject* e = Release(kArcher);
+    ASSERT_NE(e, nullptr);
+    driver.Step(2);
+    const CharacterInfo info = e->GetComponent<ICharacterInfomation>()->GetInfo();
+    EXPECT_EQ(info.icon, "icon");
+    EXPECT_FLOAT_EQ(info.maxHp, Health(e)->maxHp());
+    EXPECT_FLOAT_EQ(info.range, 3);
+    EXPECT_FLOAT_EQ(info.speedAttack, 1);
+    GameObject* panel = driver.Find("GamePlay/HUD/Widgets/CharacterInformation");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    driver.TapScreen(ScreenOf(e->GetComponent<Body>()->centerPosition()));
+    driver.Step(1);
+    EXPECT_TRUE(panel->activeSelf());
+    GameObject* name = driver.Find("GamePlay/HUD/Widgets/CharacterInformation/Name");
+    ASSERT_TRUE(name && name->GetComponent<Text>());
+    EXPECT_EQ(name->GetComponent<Text>()->text, info.name);
+    EXPECT_EQ(TargetManager::target(), e);
+}
+
+// A tagged enemy publishes itself at its spawn, the last one spawned
+// winning, for the map tutorials to find.
+TEST_F(EnemyKitTest, ATaggedEnemyPublishesItselfAtItsSpawn) {
+    BeginKits();
+    for (EnemyID kind : {kArcher, kChest}) {
+        GameObject* e = Release(kind);
+        ASSERT_NE(e, nullptr);
+        e->AddComponent<Enemy_Tag>();
+        e->GetComponent<ObjectInit>()->Init();
+        EXPECT_EQ(Enemy_Tag::enemyID, kind);
+        EXPECT_EQ(Enemy_Tag::enemy.Get(), e);
     }
 }
 
