@@ -3,8 +3,9 @@
 #include "battle/core/Dylan_ActiveSkill_FindTarget.h"
 #include "enemies/Captain2_SummonAction.h"
 #include "enemies/EnemyAreaBlow.h"
+#include "enemies/EnemyDeath.h"
 #include "platform/GameObject.h"
-#include "shell/BaseAnimate.h"
+#include "platform/anim/SkeletonData.h"
 
 namespace lw {
 
@@ -14,16 +15,11 @@ void Captain2_Attack::Awake() {
     skillFindTarget = Handle<Dylan_ActiveSkill_FindTarget>(gameObject()->GetComponent<Dylan_ActiveSkill_FindTarget>());
 }
 
-void Captain2_Attack::Start() {
-    Enemy_MeleeAttack::Start();
-    if (BaseAnimate* a = animate.Get()) {
-        Handle<Captain2_Attack> self(this);
-        a->AddEvent([self](TrackEntry& entry, const SkeletonEvent& e) {
-            Captain2_Attack* c = self.Get();
-            if (c && entry.trackIndex() == 1 && e.name == c->eventSkill)
-                c->Sweep();
-        });
-    }
+void Captain2_Attack::OnAttackEvent(std::string_view clip, const SkeletonEvent& e) {
+    if (e.name == eventSkill)
+        Sweep();
+    else
+        Enemy_MeleeAttack::OnAttackEvent(clip, e);
 }
 
 bool Captain2_Attack::canAttack() const {
@@ -37,7 +33,7 @@ int Captain2_Attack::Sweep() {
         return 0;
     const int hit = EnemyAreaBlow::Strike(*finder, this, damager(), m_targets);
     for (size_t i = 0; i < m_targets.size(); ++i)
-        PlayBlowSound();
+        EnemyDeath::PlayOneOf(sounds);
     return hit;
 }
 

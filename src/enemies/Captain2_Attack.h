@@ -1,8 +1,8 @@
 #pragma once
 // The captain's blows: the plain melee blow of Enemy_MeleeAttack on
 // eventAttack, and on eventSkill a sweep that hits every opponent its
-// skill finder holds (one of `sounds` for each unit found). It does not start a blow
-// while its summoning clip plays.
+// skill finder holds (one of `sounds` for each unit found). It does not
+// start a blow while its summoning clip plays.
 
 #include "enemies/Enemy_MeleeAttack.h"
 
@@ -24,12 +24,14 @@ public:
     int Sweep();
 
     void Awake() override;
-    void Start() override;
 
     static void Reflect(Fields<Captain2_Attack>& f) {
         ReflectMelee(f);
         f.Field("eventSkill", &Captain2_Attack::eventSkill);
     }
+
+protected:
+    void OnAttackEvent(std::string_view clip, const SkeletonEvent& e) override;
 
 private:
     std::vector<GameObject*> m_targets;

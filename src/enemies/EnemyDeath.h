@@ -1,6 +1,7 @@
 #pragma once
-// What the death components share: one of the death animations and one of
-// the sounds, chosen at random, with empty lists and empty names skipped.
+// What the death components (and the attack kits) share: one of the death
+// animations and one of the sounds, chosen at random from the cosmetic
+// source, with empty lists and empty names skipped.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     // leaves the count as killed by "execution" with gold 0. False, nothing
     // changed, for one already down. The caller despawns it.
     static bool TakeOff(GameObject* enemy, Base_Healthy* healthy);
+    // One of `names` at random; null for an empty list or an empty name.
+    static const std::string* OneOf(const std::vector<std::string>& names);
 };
 
 } // namespace lw

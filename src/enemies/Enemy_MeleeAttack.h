@@ -7,22 +7,18 @@
 // animation has played out. Without a skeleton or an attack animation the
 // blow lands at once.
 
-#include "enemies/Enemy_Attack.h"
-#include "platform/anim/TrackEntry.h"
+#include "enemies/Enemy_ClipAttack.h"
 
 #include <string>
 #include <vector>
 
 namespace lw {
 
-class Enemy_MeleeAttack : public Enemy_Attack {
+class Enemy_MeleeAttack : public Enemy_ClipAttack {
 public:
     std::vector<std::string> stateAttacks;
     std::string eventAttack = "attack";
     std::vector<std::string> sounds;
-
-    void Start() override;
-    void Update() override;
 
     // The blow itself (the animation event's handler); kits that strike
     // otherwise (an area) override it.
@@ -35,18 +31,8 @@ public:
     }
 
 protected:
-    // Whether the animation event lands a blow: by default `eventAttack` on
-    // track 1 while this attack's clip plays.
-    virtual bool Lands(const TrackEntry& entry, const SkeletonEvent& e) const;
-    bool playing() const { return m_playing; }
-    // One of `sounds` at random (an empty list or name plays nothing).
-    void PlayBlowSound() const;
     void Attack(GameObject* target) override;
-    void CancelAttack() override { m_playing = false; }
-
-private:
-    bool m_playing = false;
-    float m_left = 0;
+    void OnAttackEvent(std::string_view clip, const SkeletonEvent& e) override;
 };
 
 } // namespace lw

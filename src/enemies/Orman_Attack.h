@@ -19,6 +19,7 @@ public:
 
     void Hit() override;
     void Awake() override;
+    void Start() override;
 
     static void Reflect(Fields<Orman_Attack>& f) {
         ReflectMelee(f);
@@ -26,9 +27,12 @@ public:
     }
 
 protected:
-    bool Lands(const TrackEntry& entry, const SkeletonEvent& e) const override;
+    // The blows come from the skeleton's own events (see Start).
+    void OnAttackEvent(std::string_view, const SkeletonEvent&) override {}
 
 private:
+    bool Lands(std::string_view clip, const SkeletonEvent& e) const;
+
     std::vector<GameObject*> m_targets;
 };
 

@@ -26,6 +26,7 @@ import heroes  # noqa: E402
 import ice  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
+import specials  # noqa: E402
 import sea  # noqa: E402
 import summons  # noqa: E402
 import units  # noqa: E402
@@ -81,7 +82,7 @@ def pictures():
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
         "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers(),
                    **ice.make_towers()},
-        "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
+        "units": {**units.make_enemies(), **specials.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
                   **ice.make_units(), **bosses.make_units(), **sea.make_enemies()},
         "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects()},
