@@ -45,8 +45,13 @@ def stage_files():
     """(stage number, map template, geometry) of every stage of the pack."""
     index = json.load(open(os.path.join(ROOT, "content", "ResourcesData.json")))
     out = []
-    for member in ("mapDatabases", "mapTournamentDatabases"):
-        for rel in index.get(member, []):
+    # A stage file not yet listed (its stage waits for the stages before it)
+    # is drawn too, so that its map is ready when it takes its place.
+    listed = set(index.get("mapDatabases", []))
+    waiting = sorted("stages/" + f for f in os.listdir(os.path.join(ROOT, "content", "stages"))
+                     if f.endswith(".json") and "stages/" + f not in listed)
+    for member in ("mapDatabases", "mapTournamentDatabases", None):
+        for rel in index.get(member, []) if member else waiting:
             data = json.load(open(os.path.join(ROOT, "content", rel)))
             for stage in data if isinstance(data, list) else [data]:
                 if stage.get("mapSource") and "geometry" in stage:
