@@ -1,7 +1,10 @@
 #include "enemies/EnemyDeath.h"
 
+#include "battle/core/ObjectInit.h"
 #include "battle/state/IBattleServices.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw {
@@ -27,6 +30,24 @@ float EnemyDeath::PlayDeath(BaseAnimate* animate, const std::vector<std::string>
 void EnemyDeath::PlayOneOf(const std::vector<std::string>& sounds) {
     if (const std::string* sound = OneOf(sounds))
         BattleServices().PlaySound(*sound);
+}
+
+void EnemyDeath::Despawn(GameObject* enemy) {
+    if (ObjectInit* init = enemy->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        enemy->SetActive(false);
+}
+
+bool EnemyDeath::FadeStep(BaseAnimate* animate, float& alpha) {
+    alpha -= kFadePerSecond * Time::deltaTime();
+    if (animate)
+        animate->SetAlpha(alpha > 0 ? alpha : 0);
+    if (alpha > 0)
+        return false;
+    if (animate)
+        animate->ClearTracks();
+    return true;
 }
 
 } // namespace lw

@@ -9,6 +9,7 @@
 namespace lw {
 
 class BaseAnimate;
+class GameObject;
 
 class EnemyDeath {
 public:
@@ -16,6 +17,14 @@ public:
     // its length in seconds (0 without a skeleton or an animation).
     static float PlayDeath(BaseAnimate* animate, const std::vector<std::string>& states, int track);
     static void PlayOneOf(const std::vector<std::string>& sounds);
+    // Takes the enemy off the field: its despawn protocol (ObjectInit), or
+    // switched off without one.
+    static void Despawn(GameObject* enemy);
+    // One frame of the fade that ends a death: `alpha` lowered by
+    // kFadePerSecond times the frame's time and shown (never below 0); at 0
+    // the tracks are cleared and the result is true.
+    static bool FadeStep(BaseAnimate* animate, float& alpha);
+    static constexpr float kFadePerSecond = 4;
     // One of `names` at random; null for an empty list or an empty name.
     static const std::string* OneOf(const std::vector<std::string>& names);
 };

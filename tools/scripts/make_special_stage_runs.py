@@ -10,12 +10,10 @@ stage1_no_towers.script loses them.
     tools/scripts/make_special_stage_runs.py            # writes the scripts beside this file
     tools/scripts/make_special_stage_runs.py --check    # exits 1 when a written script differs
 """
-import os
 import sys
 
-from make_stage_runs import HOLD, SPREAD, render, script_name
-
-HERE = os.path.dirname(os.path.abspath(__file__))
+import make_stage_runs
+from make_stage_runs import SPREAD
 
 RUNS = [
     ("normal", 8, "normal", dict(SPREAD, until=37800)),
@@ -23,22 +21,5 @@ RUNS = [
 ]
 
 
-def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for mode, stage, level, run in RUNS:
-        path = os.path.join(HERE, script_name(mode, stage, level))
-        text = render(mode, stage, level, run).replace("make_stage_runs.py", "make_special_stage_runs.py")
-        if check:
-            if (open(path).read() if os.path.exists(path) else None) != text:
-                stale.append(path)
-        else:
-            with open(path, "w") as f:
-                f.write(text)
-    for path in stale:
-        print("%s is not what make_special_stage_runs.py writes; run it again" % path, file=sys.stderr)
-    return 1 if stale else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(make_stage_runs.main(RUNS, "make_special_stage_runs.py"))
