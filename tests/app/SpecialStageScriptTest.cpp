@@ -86,20 +86,21 @@ std::string SpecialStagesAssets() {
     return root.string();
 }
 
-const std::string& Pack() {
+const std::string& SpecialStagePack() {
     static const std::string pack = SpecialStagesAssets();
     return pack;
 }
 
-std::string Args(int stage) {
-    return (Pack().empty() ? std::string() : "--assets " + Pack() + " ") + "--battle " + std::to_string(stage) +
-           " --level normal --seed 3";
+std::string SpecialStageArgs(int stage) {
+    return (SpecialStagePack().empty() ? std::string() : "--assets " + SpecialStagePack() + " ") + "--battle " +
+           std::to_string(stage) + " --level normal --seed 3";
 }
 
 // The pack the runs play passes the content check, its new stages included.
 TEST(SpecialStages, ThePackPassesTheContentCheck) {
-    const std::string cmd =
-        std::string(LANEWARDEN_BIN) + (Pack().empty() ? "" : " --assets " + Pack()) + " content-check >/dev/null 2>&1";
+    const std::string cmd = std::string(LANEWARDEN_BIN) +
+                            (SpecialStagePack().empty() ? "" : " --assets " + SpecialStagePack()) +
+                            " content-check >/dev/null 2>&1";
     EXPECT_EQ(ExitCode(std::system(cmd.c_str())), 0) << cmd;
 }
 
@@ -109,7 +110,7 @@ TEST_P(SpecialStageScript, IsWonByItsRunAndLostWithoutTowers) {
     const int stage = GetParam();
     const std::string name = "stage" + std::to_string(stage) + "_normal.script";
     int status = -1;
-    std::vector<nlohmann::json> events = RunScript("special-stage", Args(stage), name, &status);
+    std::vector<nlohmann::json> events = RunScript("special-stage", SpecialStageArgs(stage), name, &status);
     EXPECT_EQ(status, 0);
     ExpectWonToTheLastWave(events);
     std::vector<nlohmann::json> starts = OfType(events, "battle_start");
@@ -131,7 +132,7 @@ TEST_P(SpecialStageScript, IsWonByItsRunAndLostWithoutTowers) {
     }
 
     status = -1;
-    events = RunScript("special-stage-none", Args(stage), "stage1_no_towers.script", &status);
+    events = RunScript("special-stage-none", SpecialStageArgs(stage), "stage1_no_towers.script", &status);
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";
