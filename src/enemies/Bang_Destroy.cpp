@@ -8,6 +8,7 @@
 #include "battle/state/IBattleServices.h"
 #include "data/EnemyData.h"
 #include "enemies/EnemyAreaHit.h"
+#include "enemies/EnemyDeath.h"
 #include "enemies/Enemy_Destroy.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -83,10 +84,7 @@ void Bang_Destroy::LateUpdate() {
     m_exploding = false;
     if (BaseAnimate* a = animate.Get())
         a->ClearTracks();
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
+    EnemyDeath::Despawn(gameObject());
 }
 
 } // namespace lw

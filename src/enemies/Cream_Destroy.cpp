@@ -128,14 +128,8 @@ void Cream_Destroy::Update() {
         m_phase = Phase::fading;
         break;
     case Phase::fading:
-        m_alpha -= kFadePerSecond * Time::deltaTime();
-        if (BaseAnimate* a = animate.Get())
-            a->SetAlpha(m_alpha > 0 ? m_alpha : 0);
-        if (m_alpha <= 0) {
-            if (BaseAnimate* a = animate.Get())
-                a->ClearTracks();
+        if (EnemyDeath::FadeStep(animate.Get(), m_alpha))
             m_phase = Phase::despawn;
-        }
         break;
     default:
         break;
@@ -148,10 +142,7 @@ void Cream_Destroy::LateUpdate() {
     m_phase = Phase::none;
     if (BaseAnimate* a = animate.Get())
         a->SetAlpha(1);
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
+    EnemyDeath::Despawn(gameObject());
 }
 
 } // namespace lw

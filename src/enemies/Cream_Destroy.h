@@ -41,8 +41,6 @@ class Enemy_Motor;
 
 class Cream_Destroy : public Component, public IObjectInit, public IEnemyExecution {
 public:
-    static constexpr float kFadePerSecond = 4;
-
     struct RevivalStruct {
         int seed = 0;
         const EnemyDatabase* database = nullptr;

@@ -2,8 +2,11 @@
 
 #include "battle/core/Base_Healthy.h"
 #include "battle/flow/GamePlay_SpawnEnemies.h"
+#include "battle/core/ObjectInit.h"
 #include "battle/state/IBattleServices.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw {
@@ -37,6 +40,24 @@ bool EnemyDeath::TakeOff(GameObject* enemy, Base_Healthy* healthy) {
 void EnemyDeath::PlayOneOf(const std::vector<std::string>& sounds) {
     if (const std::string* sound = OneOf(sounds))
         BattleServices().PlaySound(*sound);
+}
+
+void EnemyDeath::Despawn(GameObject* enemy) {
+    if (ObjectInit* init = enemy->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        enemy->SetActive(false);
+}
+
+bool EnemyDeath::FadeStep(BaseAnimate* animate, float& alpha) {
+    alpha -= kFadePerSecond * Time::deltaTime();
+    if (animate)
+        animate->SetAlpha(alpha > 0 ? alpha : 0);
+    if (alpha > 0)
+        return false;
+    if (animate)
+        animate->ClearTracks();
+    return true;
 }
 
 } // namespace lw

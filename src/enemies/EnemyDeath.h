@@ -23,6 +23,14 @@ public:
     // leaves the count as killed by "execution" with gold 0. False, nothing
     // changed, for one already down. The caller despawns it.
     static bool TakeOff(GameObject* enemy, Base_Healthy* healthy);
+    // Takes the enemy off the field: its despawn protocol (ObjectInit), or
+    // switched off without one.
+    static void Despawn(GameObject* enemy);
+    // One frame of the fade that ends a death: `alpha` lowered by
+    // kFadePerSecond times the frame's time and shown (never below 0); at 0
+    // the tracks are cleared and the result is true.
+    static bool FadeStep(BaseAnimate* animate, float& alpha);
+    static constexpr float kFadePerSecond = 4;
     // One of `names` at random; null for an empty list or an empty name.
     static const std::string* OneOf(const std::vector<std::string>& names);
 };

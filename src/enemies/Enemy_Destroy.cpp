@@ -95,10 +95,7 @@ bool Enemy_Destroy::RemoveByExecution(GameObject* enemy) {
         return false;
     healthy->SetCurrentHp(0);
     GamePlay_SpawnEnemies::EnemyKilled(enemy, 0, "execution");
-    if (ObjectInit* init = enemy->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        enemy->SetActive(false);
+    EnemyDeath::Despawn(enemy);
     return true;
 }
 
@@ -110,14 +107,8 @@ void Enemy_Destroy::Update() {
             m_phase = Phase::fading;
         break;
     case Phase::fading:
-        m_alpha -= kFadePerSecond * Time::deltaTime();
-        if (BaseAnimate* a = animate.Get())
-            a->SetAlpha(m_alpha > 0 ? m_alpha : 0);
-        if (m_alpha <= 0) {
-            if (BaseAnimate* a = animate.Get())
-                a->ClearTracks();
+        if (EnemyDeath::FadeStep(animate.Get(), m_alpha))
             m_phase = Phase::despawn;
-        }
         break;
     default:
         break;
@@ -130,10 +121,7 @@ void Enemy_Destroy::LateUpdate() {
     m_phase = Phase::none;
     if (BaseAnimate* a = animate.Get())
         a->SetAlpha(1);
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
+    EnemyDeath::Despawn(gameObject());
 }
 
 } // namespace lw

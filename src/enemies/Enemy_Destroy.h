@@ -41,7 +41,6 @@ class Base_Healthy;
 class Enemy_Destroy : public Component, public IObjectInit, public IEnemyExecution {
 public:
     static constexpr float kWaitAfterDeath = 1.5f;
-    static constexpr float kFadePerSecond = 4;
 
     std::vector<std::string> sounds;
     std::vector<std::string> stateDies;

@@ -83,10 +83,7 @@ void Enemy_Revival::Revive() {
         LW_LOG_ERROR("a reviving enemy has no successor to put on its road: " + self->Path());
         GamePlay_SpawnEnemies::EnemyReplaced(self, "revival", {});
     }
-    if (ObjectInit* init = self->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        self->SetActive(false);
+    EnemyDeath::Despawn(self);
 }
 
 } // namespace lw

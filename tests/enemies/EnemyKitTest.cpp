@@ -4,21 +4,25 @@
 // the chests' armour.
 #include "EnemyTestSupport.h"
 
+#include "battle/BattleCrowd.h"
 #include "battle/core/Base_Affect.h"
 #include "battle/core/Body.h"
 #include "battle/core/ICharacterInfomation.h"
 #include "battle/core/IEnemyExecution.h"
 #include "battle/core/TargetManager.h"
 #include "data/EnumNames.h"
+#include "data/ResourcesData.h"
 #include "enemies/AngryMonkey_Attack.h"
 #include "enemies/Bamber_Explosive.h"
 #include "enemies/Cream_Destroy.h"
 #include "enemies/EnemyCloseFindTarget.h"
 #include "enemies/Enemy_FireArrow.h"
 #include "enemies/Enemy_Tag.h"
+#include "platform/EventLog.h"
 #include "platform/Random.h"
 #include "platform/ui/Text.h"
 #include "shell/BaseAnimate.h"
+#include "support/AllocationCounter.h"
 #include "towers/projectiles/Arrow.h"
 #include "towers/projectiles/Cannon.h"
 #include "towers/projectiles/IceDamager.h"
@@ -487,6 +491,86 @@ TEST_F(EnemyKitTest, ATaggedEnemyPublishesItselfAtItsSpawn) {
         EXPECT_EQ(Enemy_Tag::enemyID, kind);
         EXPECT_EQ(Enemy_Tag::enemy.Get(), e);
     }
+}
+
+// A wave of the special kinds coming from the warm pool, fighting a wall of
+// allies and killed by towers, allocates nothing: arrows, balls, shells and
+// spikes, blasts, and the splitters' successors included.
+TEST_F(EnemyKitTest, AWarmWaveOfSpecialKindsAllocatesNothing) {
+    constexpr int kPrice = 10;
+    const EnemyID kinds[] = {kArcher, kMonkey, kBaver, kCrett, kCryolite, kBamber, kBang, kCream, kChest, kChestZippy};
+    std::vector<EnemyKind> defs = {{kRunner, "Enemy_runner", 20, 1.5f, 10, kPrice, 1, 0.8f, 0.5f}};
+    const char* sources[] = {"Enemy_archer", "Enemy_angryMonkey", "Enemy_baver", "Enemy_crett", "Enemy_cryolite",
+                             "Enemy_bamber", "Enemy_bang",        "Enemy_cream", "Enemy_chest", "Enemy_chestZippy"};
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        defs.push_back({kinds[i], sources[i], 80, 1, 10, kPrice, 1, 2.5f, 0.5f});
+    InstallEnemies(defs);
+    DataSpawnEnemy* table = ResourcesData::GetDataSpawnEnemyNormal(1);
+    ASSERT_NE(table, nullptr);
+    table->waves.resize(1);
+    table->waves[0].groups.clear();
+    for (int i = 0; i < 120; ++i) {
+        DataSpawnEnemy::Wave::Group group;
+        group.enemyID = kinds[size_t(i) % std::size(kinds)];
+        group.count = 3;
+        group.timeSpawn = 1.5f;
+        group.pathIndexNormal = 0;
+        table->waves[0].groups.push_back(group);
+    }
+    StartBattle();
+    driver.Step(2);
+    ComponentRegistry::Register<crowd::CrowdPop>("CrowdPop");
+    crowd::PoolPops({"Hit", "Burn", "Immunity", "GoldPop"}, 0.3f, "EffectPool", "EffectTemplates");
+    // A wall of allies across the road, and towers along it.
+    for (float y : {0.f, 0.5f, -0.5f})
+        Ally({-4, y, y}, 1e9f);
+    for (int i = 0; i < 8; ++i) {
+        const float x = -9 + 1.0f * float(i);
+        const float y = i % 2 ? 1.5f : -1.5f;
+        GameObject* t = Ally({x, y, y}, 1e9f);
+        t->GetComponent<Base_Data>()->data = crowd::Stats(1e9f, 0, 15, 2.5f, 0.3f);
+        t->GetComponent<Base_Data>()->currentData = t->GetComponent<Base_Data>()->data->Clone();
+        auto* tower = t->AddComponent<crowd::CrowdAttack>();
+        tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
+        tower->Init();
+    }
+    ASSERT_TRUE(driver.RunUntil([this] { return !Events("wave_announced").empty(); }, 60 * 60));
+    EventLog::SetCapture(false);
+    spawner()->CallNextWave();
+    // The warm-up lets every pool meet the largest fight of the wave.
+    driver.AdvanceSeconds(100, 100 * 60);
+    const int moneyBefore = GamePlay_Data::Money();
+
+    // Twenty seconds counted frame by frame; what flies is looked at between
+    // the counted frames.
+    // The test's own record of the sounds played has room for them all.
+    boards.sounds.clear();
+    boards.sounds.reserve(1 << 16);
+    long allocations = 0;
+    std::string first;
+    size_t arrows = 0, balls = 0, spikes = 0, shells = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        AllocationCounter::Begin();
+        driver.Step(1);
+        const long n = AllocationCounter::End();
+        if (n > 0 && first.empty())
+            first = AllocationCounter::FirstCallPath();
+        allocations += n;
+        arrows = std::max(arrows, Active<Arrow>().size());
+        balls = std::max(balls, Active<ThrownBall>().size());
+        spikes = std::max(spikes, Active<IceDamager>().size());
+        shells = std::max(shells, Active<Cannon>().size());
+    }
+    EXPECT_EQ(allocations, 0) << first;
+    EXPECT_GT(arrows, 0u);
+    EXPECT_GT(balls, 0u);
+    EXPECT_GT(spikes, 0u);
+    EXPECT_GT(shells, 0u);
+
+    EventLog::SetCapture(true);
+    EXPECT_GT((GamePlay_Data::Money() - moneyBefore) / kPrice, 10) << "the towers killed enemies";
+    for (const std::string& e : errors)
+        ADD_FAILURE() << e;
 }
 
 } // namespace

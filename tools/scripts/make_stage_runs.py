@@ -179,12 +179,12 @@ def script_name(mode, stage, level):
     return "tournament%d.script" % stage if mode == "tournament" else "stage%d_%s.script" % (stage, level)
 
 
-def render(mode, stage, level, run):
+def render(mode, stage, level, run, writer="make_stage_runs.py"):
     events, hold, barracks, archers = run_events(stage_geometry(mode, stage), run)
     out = io.StringIO()
     where = "tournament stage %d" % stage if mode == "tournament" else "stage %d, %s" % (stage, level)
     sent = ", where Andor is sent every round" if run["hero"] else ""
-    print("# %s (written by make_stage_runs.py): barracks on %s," % (where, barracks), file=out)
+    print("# %s (written by %s): barracks on %s," % (where, writer, barracks), file=out)
     print("# archers on %s;" % archers, file=out)
     print("# %d built at the start, the rest and the upgrades every 10 s while the gold lasts;" % run["first"], file=out)
     print("# the hold at %s%s." % ([round(hold[0], 2), round(hold[1], 2)], sent), file=out)
@@ -192,12 +192,12 @@ def render(mode, stage, level, run):
     return out.getvalue()
 
 
-def main():
+def main(runs=RUNS, writer="make_stage_runs.py"):
     check = "--check" in sys.argv[1:]
     stale = []
-    for mode, stage, level, run in RUNS:
+    for mode, stage, level, run in runs:
         path = os.path.join(HERE, script_name(mode, stage, level))
-        text = render(mode, stage, level, run)
+        text = render(mode, stage, level, run, writer)
         if check:
             old = open(path).read() if os.path.exists(path) else None
             if old != text:
@@ -206,7 +206,7 @@ def main():
             with open(path, "w") as f:
                 f.write(text)
     for path in stale:
-        print("%s is not what make_stage_runs.py writes; run it again" % path, file=sys.stderr)
+        print("%s is not what %s writes; run it again" % (path, writer), file=sys.stderr)
     return 1 if stale else 0
 
 

@@ -1,0 +1,25 @@
+#!/usr/bin/env python3
+"""Writes the scripted runs that win stages 8 and 9, the stages of the
+special enemies (archers and the attack kits on stage 8; bombers,
+kamikazes, splitters and armoured chests on stage 9), for `lanewarden
+--headless --battle N --level normal --seed 3 --script stage<N>_normal.script`.
+They are planned as make_stage_runs.py plans the shipped stages (the same
+lineup of archers, barracks and Andor, points chosen by where they stand);
+stage1_no_towers.script loses them.
+
+    tools/scripts/make_special_stage_runs.py            # writes the scripts beside this file
+    tools/scripts/make_special_stage_runs.py --check    # exits 1 when a written script differs
+"""
+import sys
+
+import make_stage_runs
+from make_stage_runs import SPREAD
+
+RUNS = [
+    ("normal", 8, "normal", dict(SPREAD, until=37800)),
+    ("normal", 9, "normal", dict(SPREAD, until=39600)),
+]
+
+
+if __name__ == "__main__":
+    sys.exit(make_stage_runs.main(RUNS, "make_special_stage_runs.py"))
