@@ -2,6 +2,7 @@
 
 #include "enemies/BuffVermando.h"
 #include "enemies/EnemyDecoy.h"
+#include "enemies/Enemy_ActionMotor.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_BloodBar.h"
 #include "enemies/Enemy_Chicken.h"
@@ -18,6 +19,16 @@
 #include "enemies/Enemy_SpiderWeb.h"
 #include "enemies/Enemy_TakeAway.h"
 #include "enemies/Enemy_Waiting.h"
+#include "enemies/Octopus_HealthBuffs.h"
+#include "enemies/Poseidon_LockTowerAction.h"
+#include "enemies/Verman_Attack.h"
+#include "enemies/Verman_BuffHellFire.h"
+#include "enemies/Verman_Die.h"
+#include "enemies/Verman_Life.h"
+#include "enemies/Vermando_Attack.h"
+#include "enemies/Vermando_Buff.h"
+#include "enemies/Warlock_Attack.h"
+#include "enemies/Warlock_HealthBuffs.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -42,6 +53,21 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Enemy_Chicken>("Enemy_Chicken");
     ComponentRegistry::Register<Enemy_SpiderWeb>("Enemy_SpiderWeb");
     ComponentRegistry::Register<EnemyDecoy>("EnemyDecoy");
+    // Healers and buffers.
+    ComponentRegistry::Register<Octopus_HealthBuffs>("Octopus_HealthBuffs");
+    ComponentRegistry::Register<Octopus_Motor>("Octopus_Motor");
+    ComponentRegistry::Register<Warlock_HealthBuffs>("Warlock_HealthBuffs");
+    ComponentRegistry::Register<Warlock_Motor>("Warlock_Motor");
+    ComponentRegistry::Register<Warlock_Attack>("Warlock_Attack");
+    ComponentRegistry::Register<Verman_BuffHellFire>("Verman_BuffHellFire");
+    ComponentRegistry::Register<Verman_Motor>("Verman_Motor");
+    ComponentRegistry::Register<Verman_Attack>("Verman_Attack");
+    ComponentRegistry::Register<Verman_Die>("Verman_Die");
+    ComponentRegistry::Register<Verman_Life>("Verman_Life");
+    ComponentRegistry::Register<Vermando_Buff>("Vermando_Buff");
+    ComponentRegistry::Register<Vermando_Motor>("Vermando_Motor");
+    ComponentRegistry::Register<Vermando_Attack>("Vermando_Attack");
+    ComponentRegistry::Register<Poseidon_LockTowerAction>("Poseidon_LockTowerAction");
 }
 
 } // namespace lw

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/anim/SkeletonData.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw {
@@ -15,25 +16,36 @@ void Enemy_MeleeAttack::Start() {
         Handle<Enemy_MeleeAttack> self(this);
         a->AddEvent([self](TrackEntry& entry, const SkeletonEvent& e) {
             Enemy_MeleeAttack* m = self.Get();
-            if (m && m->m_playing && entry.trackIndex() == 1 && e.name == m->eventAttack)
+            if (m && m->m_playing && entry.trackIndex() == 1 && m->IsBlowEvent(e))
                 m->Hit();
         });
     }
 }
 
-void Enemy_MeleeAttack::Attack(GameObject*) {
+bool Enemy_MeleeAttack::IsBlowEvent(const SkeletonEvent& e) const {
+    return e.name == eventAttack;
+}
+
+const std::string* Enemy_MeleeAttack::ChooseState(GameObject*) {
+    if (stateAttacks.empty())
+        return nullptr;
+    return &stateAttacks[size_t(Random::Cosmetic().Range(0, int(stateAttacks.size())))];
+}
+
+void Enemy_MeleeAttack::Attack(GameObject* target) {
     if (!canAttack()) {
         EndAttack();
         return;
     }
     BaseAnimate* a = animate.Get();
     TrackEntry* entry = nullptr;
-    if (a && !stateAttacks.empty()) {
-        const std::string& state = stateAttacks[size_t(Random::Cosmetic().Range(0, int(stateAttacks.size())))];
-        entry = a->ForceAnimation(state, 1, AttackSpeed());
-    }
+    m_state = ChooseState(target);
+    if (a && m_state)
+        entry = a->ForceAnimation(*m_state, 1, AttackSpeed());
     if (!entry || entry->animationDuration() <= 0) {
+        m_playing = true;
         Hit();
+        m_playing = false;
         EndAttack();
         return;
     }

@@ -6,6 +6,9 @@
 // random) plays, with or without a victim. The attack ends when the
 // animation has played out. Without a skeleton or an attack animation the
 // blow lands at once.
+// Kits built on it choose their own animation (ChooseState), the events
+// that land a blow (IsBlowEvent) and the blow itself (Hit); playingState()
+// is the animation of the attack under way (null between attacks).
 
 #include "enemies/Enemy_Attack.h"
 
@@ -13,6 +16,8 @@
 #include <vector>
 
 namespace lw {
+
+struct SkeletonEvent;
 
 class Enemy_MeleeAttack : public Enemy_Attack {
 public:
@@ -24,21 +29,26 @@ public:
     void Update() override;
 
     // The blow itself (the animation event's handler).
-    void Hit();
+    virtual void Hit();
 
-    static void Reflect(Fields<Enemy_MeleeAttack>& f) {
+    template <class T> static void ReflectMelee(Fields<T>& f) {
         ReflectBase(f);
-        f.Field("stateAttacks", &Enemy_MeleeAttack::stateAttacks)
-            .Field("eventAttack", &Enemy_MeleeAttack::eventAttack)
-            .Field("sounds", &Enemy_MeleeAttack::sounds);
+        f.Field("stateAttacks", &T::stateAttacks).Field("eventAttack", &T::eventAttack).Field("sounds", &T::sounds);
     }
+    static void Reflect(Fields<Enemy_MeleeAttack>& f) { ReflectMelee(f); }
 
 protected:
     void Attack(GameObject* target) override;
     void CancelAttack() override { m_playing = false; }
+    // The animation of the next blow (one of stateAttacks at random); null
+    // for none.
+    virtual const std::string* ChooseState(GameObject* target);
+    virtual bool IsBlowEvent(const SkeletonEvent& e) const;
+    const std::string* playingState() const { return m_playing ? m_state : nullptr; }
 
 private:
     bool m_playing = false;
+    const std::string* m_state = nullptr;
     float m_left = 0;
 };
 

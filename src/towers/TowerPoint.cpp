@@ -3,6 +3,7 @@
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/IBattleServices.h"
 #include "data/GameSetup.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -313,6 +314,8 @@ void TowerPoint::Deactivate(float time, std::string effectName) {
     if (effect)
         effect->SetParent(gameObject());
     StartCoroutine(IEDeactivate(time, ObjectHandle(effect)));
+    if (EventLog::Enabled())
+        EventLog::Record("point_deactivated", {{"point", gameObject()->name}, {"time", time}, {"effect", effectName}});
 }
 
 Routine TowerPoint::IEDeactivate(float time, ObjectHandle effect) {

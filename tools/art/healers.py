@@ -1,0 +1,117 @@
+"""The enemies that heal and buff their neighbours (octopus, warlock,
+Verman, Vermando) and the sea lord that shuts tower points down with black
+clouds, their list icons, and the ghost that a claimed body sends to the
+item bar. Like every enemy they carry the glowing red eyes."""
+
+from svg import Doc, INK, lighten, darken
+from icons import GOLD, STEEL, WOOD
+from units import eyes
+
+
+def octopus():
+    d = Doc(100, 90)
+    skin = "#b0508a"
+    for i, x in enumerate((14, 30, 46, 62, 78)):
+        bend = 8 if i % 2 else -8
+        d.path("M%d 54 C%d 70 %d 76 %d 88" % (x + 4, x + bend, x - bend, x + 2), "none", line=9)
+        d.path("M%d 54 C%d 70 %d 76 %d 88" % (x + 4, x + bend, x - bend, x + 2), "none", line=6, stroke=skin)
+    d.path("M12 56 C8 20 30 4 50 4 C70 4 92 20 88 56 Z", skin)
+    for x, y in ((30, 20), (66, 18), (50, 12)):
+        d.circle(x, y, 4, lighten(skin, 0.25), line=1)
+    eyes(d, 40, 60, 38, 3.2)
+    d.path("M20 60 C30 66 70 66 80 60", "none", line=2.5)
+    d.circle(86, 30, 8, "#7ee08a", line=1.5, opacity=0.85)  # a green heal bubble
+    d.path("M86 25 L86 35 M81 30 L91 30", "none", line=2.5, stroke="#ffffff")
+    return d
+
+
+def warlock():
+    d = Doc(80, 110)
+    robe = "#3d2a6b"
+    d.path("M16 108 L26 46 C30 38 50 38 54 46 L64 108 Z", robe)
+    d.path("M28 70 L52 70", "none", line=2, stroke=lighten(robe, 0.3))
+    d.circle(40, 34, 12, "#8f9a72")
+    d.path("M22 36 L40 0 L58 36 Z", darken(robe, 0.1))  # a pointed hood
+    eyes(d, 35, 45, 34, 2.4)
+    d.line(66, 106, 66, 22, WOOD, 4)  # a staff with a green stone
+    d.circle(66, 18, 7, "#5fe07a", line=2)
+    d.circle(66, 18, 11, "#5fe07a", line=0, opacity=0.3)
+    return d
+
+
+def verman():
+    d = Doc(110, 130)
+    skin = "#a8452c"
+    d.rect(32, 96, 16, 32, darken(skin, 0.2), r=5)
+    d.rect(62, 96, 16, 32, darken(skin, 0.2), r=5)
+    d.path("M18 60 C16 34 36 28 55 28 C74 28 94 34 92 60 L86 100 L24 100 Z", skin)
+    d.path("M34 64 C44 72 66 72 76 64", "none", line=2.5)
+    d.circle(55, 26, 16, lighten(skin, 0.08))
+    d.poly([(42, 14), (34, -2), (48, 10)], "#2a2a2a", line=2)  # horns
+    d.poly([(68, 14), (76, -2), (62, 10)], "#2a2a2a", line=2)
+    eyes(d, 48, 62, 26, 2.8)
+    # A flame held up in the left hand: the hell fire it gives away.
+    d.path("M10 58 C2 44 12 34 14 24 C20 34 26 42 18 58 Z", "#ff8a2a")
+    d.path("M12 56 C8 48 13 42 14 36 C17 42 20 48 16 56 Z", "#ffe066", line=1)
+    d.circle(100, 70, 9, "#5a5a5a")  # the shell it throws
+    return d
+
+
+def vermando():
+    d = Doc(100, 120)
+    armour = "#2f6b4a"
+    d.rect(30, 90, 14, 28, darken(armour, 0.2), r=4)
+    d.rect(56, 90, 14, 28, darken(armour, 0.2), r=4)
+    d.path("M18 56 C18 34 34 28 50 28 C66 28 82 34 82 56 L76 94 L24 94 Z", armour)
+    d.path("M32 50 L68 50 M34 70 L66 70", "none", line=2.5, stroke=lighten(armour, 0.3))
+    d.circle(50, 22, 14, "#7b8f5a")
+    d.poly([(36, 14), (40, 0), (46, 10), (50, -2), (54, 10), (60, 0), (64, 14)], GOLD, line=2)  # a crown
+    eyes(d, 44, 56, 22, 2.6)
+    d.circle(90, 50, 9, "#8cff6a", line=1.5)  # the magic ball
+    d.circle(90, 50, 13, "#8cff6a", line=0, opacity=0.3)
+    d.line(84, 62, 76, 70, INK, 3)
+    return d
+
+
+def poseidon():
+    d = Doc(110, 140)
+    skin = "#4a8fb0"
+    d.path("M24 138 C30 110 28 90 34 70 L76 70 C82 90 80 110 86 138 Z", "#2b5d80")  # a sea-green robe
+    d.path("M30 100 C40 94 50 106 60 98 C70 92 78 102 84 98", "none", line=2.5, stroke="#9fd7ee")
+    d.path("M26 70 C26 48 40 40 55 40 C70 40 84 48 84 70 Z", skin)
+    d.circle(55, 30, 15, lighten(skin, 0.1))
+    d.path("M38 36 C36 60 74 60 72 36 C66 48 44 48 38 36 Z", "#e8f2f6", line=1.5)  # a white beard
+    d.poly([(42, 18), (46, 6), (50, 16), (55, 4), (60, 16), (64, 6), (68, 18)], GOLD, line=2)
+    eyes(d, 49, 61, 28, 2.6)
+    # The trident, with a small black cloud above it.
+    d.line(98, 136, 98, 24, STEEL, 4)
+    d.path("M88 34 L88 20 M98 30 L98 12 M108 34 L108 20 M88 34 L108 34", "none", line=3.5, stroke=STEEL)
+    d.ellipse(96, 8, 12, 6, "#303040", line=1.5)
+    return d
+
+
+def ghost():
+    d = Doc(64, 64)
+    d.path("M14 58 L14 28 C14 12 50 12 50 28 L50 58 L44 52 L38 58 L32 52 L26 58 L20 52 Z", "#ffffff", line=2)
+    d.circle(26, 30, 3.5, INK, line=0, flat=True)
+    d.circle(38, 30, 3.5, INK, line=0, flat=True)
+    d.path("M24 42 C28 46 36 46 40 42", "none", line=2)
+    return d
+
+
+KINDS = {"octopus": octopus, "warlock": warlock, "verman": verman, "vermando": vermando, "poseidon": poseidon}
+
+
+def make_enemies():
+    out = {}
+    for k, fn in KINDS.items():
+        out["enemy_" + k] = fn()
+        icon = Doc(64, 64)
+        icon.rect(2, 2, 60, 60, "#4a2f3a", r=12)
+        icon.fit(fn(), 32, 32, 52)
+        out["enemy_%s_icon" % k] = icon
+    return out
+
+
+def make_effects():
+    return {"effect_ghost": ghost()}
