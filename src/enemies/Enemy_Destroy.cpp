@@ -5,11 +5,13 @@
 #include "battle/core/IHeroGoldBonus.h"
 #include "battle/core/ITaker.h"
 #include "battle/core/ObjectInit.h"
+#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/IBattleServices.h"
 #include "data/EnemyData.h"
 #include "data/GameSetup.h"
 #include "enemies/EnemyDeath.h"
+#include "enemies/Enemy_Data.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "shell/BaseAnimate.h"
@@ -59,8 +61,8 @@ int Enemy_Destroy::HeroBonus(Component* taker, int price) {
 
 void Enemy_Destroy::OnKnockedDown() {
     const EnemyData* d = base_Data.Get() ? base_Data.Get()->current<EnemyData>() : nullptr;
-    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
-    GamePlay_Data::ChangeMoney(d ? d->price : 0);
+    const int gold = d ? d->price : 0;
+    GamePlay_Data::ChangeMoney(gold);
     if (GameSetup::gameMode == GameMode::normal && GameSetup::stageSelect <= 5)
         PoolingManager::GetObjectPooled("GoldPop", transform().position());
     const float length = EnemyDeath::PlayDeath(animate.Get(), stateDies, 2);
@@ -68,6 +70,24 @@ void Enemy_Destroy::OnKnockedDown() {
     m_phase = Phase::dying;
     m_wait = length + kWaitAfterDeath;
     m_alpha = 1;
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), gold);
+}
+
+bool Enemy_Destroy::Execute() {
+    const Enemy_Data* data = gameObject()->GetComponent<Enemy_Data>();
+    if (data && data->database && data->database->boss)
+        return false;
+    Base_Healthy* healthy = base_Healthy.Get();
+    if (!healthy || !healthy->IsLife())
+        return false;
+    healthy->SetCurrentHp(0);
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
+    m_phase = Phase::none;
+    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        gameObject()->SetActive(false);
+    return true;
 }
 
 void Enemy_Destroy::OnKnockDownByTaker(Component* taker) {

@@ -4,9 +4,12 @@
 //
 // Contract
 // - On knock-down (subscribed once, when the object first wakes, so that a
-//   kill in the enemy's first frame counts), in this order: CountEnemies - 1; Money + currentData.price; in normal mode
-//   on stages 1 to 5 the pooled "GoldPop" at the enemy; all tracks cleared and one of stateDies (at random) played once
-//   on track 2; one of `sounds` (at random) played. Empty lists and empty names are skipped.
+//   kill in the enemy's first frame counts), in this order: Money +
+//   currentData.price; in normal mode on stages 1 to 5 the pooled "GoldPop" at
+//   the enemy; all tracks cleared and one of stateDies (at random) played once
+//   on track 2; one of `sounds` (at random) played; the enemy leaves the count
+//   (GamePlay_SpawnEnemies::EnemyKilled with the price as its gold). Empty
+//   lists and empty names are skipped.
 // - Then, timed in Update: the death animation's length plus 1.5 s, a fade
 //   of the skeleton's alpha from 1 to 0 by 4 per second, the tracks cleared,
 //   and after that frame the alpha back to 1 and the despawn.
@@ -15,7 +18,12 @@
 //   whole part of its IHeroGoldBonus share times the price. Other killers
 //   add nothing.
 // - A respawn of the object before the despawn (Init) cancels the sequence.
+// - Execute (the execution strike, IEnemyExecution): refused for a boss's
+//   definition and for an enemy already down; otherwise hp 0 without a
+//   knock-down, EnemyKilled with gold 0 and by "execution", and the despawn
+//   at once, without the death clip.
 
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -30,7 +38,7 @@ class BaseAnimate;
 class Base_Data;
 class Base_Healthy;
 
-class Enemy_Destroy : public Component, public IObjectInit {
+class Enemy_Destroy : public Component, public IObjectInit, public IEnemyExecution {
 public:
     static constexpr float kWaitAfterDeath = 1.5f;
     static constexpr float kFadePerSecond = 4;
@@ -44,6 +52,7 @@ public:
     void OnKnockedDown();
     void OnKnockDownByTaker(Component* taker);
     void Init() override { m_phase = Phase::none; }
+    bool Execute() override;
 
     // The hero's share of a kill's gold (0 for any other killer).
     static int HeroBonus(Component* taker, int price);

@@ -3,7 +3,6 @@
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/flow/GamePlay_SpawnEnemies.h"
-#include "battle/map/IEnemyMotor.h"
 #include "battle/state/GamePlay_Data.h"
 #include "data/EnemyData.h"
 #include "enemies/EnemyDeath.h"
@@ -69,26 +68,25 @@ void Enemy_Revival::Revive() {
     const int lane = motor ? motor->lane : 0;
     const float distance = motor ? motor->currentDistance() : 0;
     const Vector3 position = self->transform().position();
+
+    // The successor comes first, so that the count never reads 0 between
+    // this enemy's leaving and its successor's coming.
+    GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
+    GameObject* next = spawner && dataRevival && road
+                           ? spawner->ReleaseEnemy(dataRevival->enemyID, *road, lane, distance, position, "revival")
+                           : nullptr;
+    m_successor = ObjectHandle(next);
+    if (next) {
+        const EnemyID kinds[] = {dataRevival->enemyID};
+        GamePlay_SpawnEnemies::EnemyReplaced(self, "revival", kinds);
+    } else {
+        LW_LOG_ERROR("a reviving enemy has no successor to put on its road: " + self->Path());
+        GamePlay_SpawnEnemies::EnemyReplaced(self, "revival", {});
+    }
     if (ObjectInit* init = self->GetComponent<ObjectInit>())
         init->DestroyObject();
     else
         self->SetActive(false);
-
-    GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
-    GameObject* next = spawner && dataRevival && road ? spawner->GetEnemy(dataRevival->enemyID) : nullptr;
-    IEnemyMotor* nextMotor = next ? next->GetComponent<IEnemyMotor>() : nullptr;
-    if (!nextMotor) {
-        LW_LOG_ERROR("a reviving enemy has no successor to put on its road: " + self->Path());
-        if (next)
-            next->SetActive(false);
-        GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
-        return;
-    }
-    if (ObjectInit* init = next->GetComponent<ObjectInit>())
-        init->Init();
-    next->transform().SetPosition(position);
-    nextMotor->SetPath(*road, lane, distance);
-    m_successor = ObjectHandle(next);
 }
 
 } // namespace lw

@@ -7,12 +7,13 @@
 //   this enemy's place in it; all tracks cleared, one of stateDies played
 //   once on track 1 and one of `sounds` (empty lists and names skipped).
 // - After the death animation's length, the tracks cleared and the frame
-//   over (timed in Update): this enemy is despawned, a pooled enemy of
-//   `dataRevival` is taken from the wave spawner, spawned (fresh stats, full
-//   hp), placed where this one stood and put on the same road and lane at
-//   the distance this one had walked.
+//   over (timed in Update): an enemy of `dataRevival` is released by the
+//   wave spawner (by "revival": fresh stats, full hp) where this one stood,
+//   on the same road and lane at the distance this one had walked; this one
+//   is recorded as replaced by it and despawned.
 // - Without a successor (no definition, no spawner, no object, no road) this
-//   enemy leaves the count instead, so the battle can still end.
+//   enemy is recorded as replaced by nothing and leaves the count, so the
+//   battle can still end.
 
 #include "battle/core/IObjectInit.h"
 #include "enemies/Enemy_Data.h"

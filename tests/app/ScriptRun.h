@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace lw::test {
@@ -96,8 +98,64 @@ inline std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& eve
     return out;
 }
 
+// The faults of a run's log against the enemy count rule, none when it holds:
+// kind by kind, every "enemy_spawned" is matched by one "enemy_killed",
+// "enemy_exit" or "enemy_replaced"; and for every way of replacing (its
+// `by`), the successors the "enemy_replaced" entries name are the enemies
+// spawned with that `by`, kind by kind. Only a won run's log must hold it
+// (a lost one ends with enemies on the field).
+inline std::vector<std::string> EnemyCountFaults(const std::vector<nlohmann::json>& events) {
+    std::map<std::string, int> onField;                         // by kind
+    std::map<std::pair<std::string, std::string>, int> spawned; // by (by, kind)
+    std::map<std::pair<std::string, std::string>, int> named;   // by (by, kind)
+    auto text = [](const nlohmann::json& e, const char* key) {
+        const auto it = e.find(key);
+        return it != e.end() && it->is_string() ? it->get<std::string>() : std::string("(none)");
+    };
+    for (const nlohmann::json& e : events) {
+        const std::string type = text(e, "type");
+        const std::string kind = text(e, "enemy");
+        if (type == "enemy_spawned") {
+            ++onField[kind];
+            ++spawned[{text(e, "by"), kind}];
+        } else if (type == "enemy_killed" || type == "enemy_exit") {
+            --onField[kind];
+        } else if (type == "enemy_replaced") {
+            --onField[kind];
+            const auto successors = e.find("successors");
+            if (successors != e.end() && successors->is_array())
+                for (const nlohmann::json& s : *successors)
+                    ++named[{text(e, "by"), s.is_string() ? s.get<std::string>() : "(none)"}];
+        }
+    }
+    std::vector<std::string> faults;
+    for (const auto& [kind, n] : onField)
+        if (n != 0)
+            faults.push_back(kind + ": " + std::to_string(n) + (n > 0 ? " never left" : " left without coming"));
+    // Every kind released or named by a way of replacing, both sides compared.
+    std::map<std::pair<std::string, std::string>, int> compared = named;
+    for (const auto& came : spawned)
+        for (const auto& name : named)
+            if (name.first.first == came.first.first)
+                compared.try_emplace(came.first, 0);
+    for (const auto& [key, n] : compared) {
+        const auto it = spawned.find(key);
+        const int came = it == spawned.end() ? 0 : it->second;
+        if (came != n)
+            faults.push_back(key.first + " named " + std::to_string(n) + " " + key.second + " but released " +
+                             std::to_string(came));
+    }
+    return faults;
+}
+
+inline void ExpectEnemyCountHolds(const std::vector<nlohmann::json>& events) {
+    for (const std::string& fault : EnemyCountFaults(events))
+        ADD_FAILURE() << "enemy count: " << fault;
+}
+
 // A stage-1 run of one kind alone: won to the last wave, at least two towers
-// built and some upgraded, every build and upgrade of `kind`, enemies killed.
+// built and some upgraded, every build and upgrade of `kind`, enemies killed,
+// the enemy count rule held.
 inline void ExpectWonByOneKind(const std::vector<nlohmann::json>& events, const char* kind) {
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u);
@@ -109,15 +167,18 @@ inline void ExpectWonByOneKind(const std::vector<nlohmann::json>& events, const 
         for (const auto& e : OfType(events, type))
             EXPECT_EQ(e["kind"], kind) << type;
     EXPECT_FALSE(OfType(events, "enemy_killed").empty());
+    ExpectEnemyCountHolds(events);
 }
 
-// The run ended once, won, with lives left, at its last wave.
+// The run ended once, won, with lives left, at its last wave, and the enemy
+// count rule held.
 inline void ExpectWonToTheLastWave(const std::vector<nlohmann::json>& events) {
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_TRUE(ends[0]["victory"].get<bool>());
     EXPECT_GT(ends[0]["lives"].get<int>(), 0);
     EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
+    ExpectEnemyCountHolds(events);
 }
 
 // Towers were built and upgraded, all of `kind`.

@@ -66,6 +66,7 @@ TEST_P(StageBalanceScript, IsWonByItsLineupAndLostWithoutTowers) {
         EXPECT_TRUE(ends[0]["victory"].get<bool>());
         EXPECT_GT(ends[0]["lives"].get<int>(), 0);
         EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
+        ExpectEnemyCountHolds(events);
         std::vector<nlohmann::json> starts = OfType(events, "battle_start");
         ASSERT_EQ(starts.size(), 1u);
         EXPECT_EQ(starts[0]["level"], run.level);

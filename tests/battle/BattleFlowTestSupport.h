@@ -71,11 +71,13 @@ namespace lw::test {
 class TestEnemyDeath final : public Component, public IObjectInit {
 public:
     bool dieOnSpawn = false;
+    // The kill reward it reports (it pays nothing).
+    int gold = 0;
 
     void Awake() override {
         if (Base_Healthy* h = gameObject()->GetComponent<Base_Healthy>())
             h->onKnockedDown.Add([this] {
-                GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+                GamePlay_SpawnEnemies::EnemyKilled(gameObject(), gold);
                 gameObject()->GetComponent<ObjectInit>()->DestroyObject();
             });
     }
@@ -88,7 +90,9 @@ public:
         if (Base_Healthy* h = gameObject()->GetComponent<Base_Healthy>())
             h->KnockedDown();
     }
-    static void Reflect(Fields<TestEnemyDeath>& f) { f.Field("dieOnSpawn", &TestEnemyDeath::dieOnSpawn); }
+    static void Reflect(Fields<TestEnemyDeath>& f) {
+        f.Field("dieOnSpawn", &TestEnemyDeath::dieOnSpawn).Field("gold", &TestEnemyDeath::gold);
+    }
 };
 
 class FakeBattleServices : public IBattleServices {
@@ -349,7 +353,7 @@ private:
         const char* unit = R"({"name": "%s", "components": [
             {"type": "ObjectInit"}, {"type": "Base_Data", "data": {"kind": "EnemyData", "maxHp": 10, "timeAttack": 1}},
             {"type": "Body"}, {"type": "Base_Healthy"}, {"type": "Base_Affect"},
-            {"type": "TestEnemyDeath", "dieOnSpawn": %s}]})";
+            {"type": "TestEnemyDeath", "dieOnSpawn": %s, "gold": 5}]})";
         char buf[1024];
         std::snprintf(buf, sizeof buf, unit, "Popper", "true");
         m_assets.Write("test/Popper", buf);

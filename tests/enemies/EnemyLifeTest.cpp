@@ -3,6 +3,7 @@
 #include "EnemyTestSupport.h"
 
 #include "battle/core/Base_Affect.h"
+#include "battle/core/IEnemyExecution.h"
 #include "battle/flow/EnemyMotorStandIn.h"
 #include "enemies/Enemy_Revival.h"
 
@@ -193,7 +194,9 @@ TEST_F(EnemyLifeTest, ALeakCostsItsLivesAndNoGoldAndIsPosted) {
 // through the swap and the kill gold is paid.
 TEST_F(EnemyLifeTest, ARevivingEnemyComesBackAsItsSuccessorOnTheSameLane) {
     Begin({{kFoot, "Enemy_walker"}, {kReviver, "test/Reviver", 1000, 0, 100, 30}, {kRunner, "Enemy_runner", 500, 1}});
-    GameObject* e = Spawn(kReviver, 2, 12);
+    GameObject* e =
+        spawner()->ReleaseEnemy(kReviver, RoadOf(), 2, 12, Extensions::GetPositionAtDistance(RoadOf()[2], 12), "wave");
+    ASSERT_NE(e, nullptr);
     driver.Step(2);
     const Vector3 at = e->transform().position();
     const int count = GamePlay_Data::CountEnemies();
@@ -212,8 +215,57 @@ TEST_F(EnemyLifeTest, ARevivingEnemyComesBackAsItsSuccessorOnTheSameLane) {
     EXPECT_NEAR(motor->currentDistance(), 12, 0.05f);
     EXPECT_NEAR(Vector3::Distance(next->transform().position(), at), 0, 0.05f);
     EXPECT_FLOAT_EQ(Health(next)->currentHp(), 500 * kHp) << "fresh and full";
+    ASSERT_EQ(Events("enemy_spawned").size(), 2u);
+    EXPECT_EQ(Events("enemy_spawned")[1]["by"], "revival");
+    EXPECT_EQ(Events("enemy_spawned")[1]["lane"], 2);
+    EXPECT_TRUE(Events("enemy_killed").empty()) << "replaced, not killed";
+    ASSERT_EQ(Events("enemy_replaced").size(), 1u);
+    EXPECT_EQ(Events("enemy_replaced")[0]["by"], "revival");
+    EXPECT_EQ(Events("enemy_replaced")[0]["successors"], nlohmann::json({"enemy1"}));
     driver.AdvanceSeconds(1);
     EXPECT_NEAR(motor->currentDistance(), 13, 0.1f) << "walks on from there";
+}
+
+// The execution strike takes an enemy off at once, with no reward and one
+// count drop, logged as a kill by "execution"; a boss, or an enemy already
+// down, refuses it.
+TEST_F(EnemyLifeTest, AnExecutionRemovesAnEnemyAtOnceButNotABoss) {
+    EnemyKind boss{kBig, "Enemy_brute", 1000, 0};
+    boss.boss = true;
+    Begin({{kFoot, "Enemy_walker", 1000, 0, 100, 30}, boss});
+    const lw::Road& road = RoadOf();
+    GameObject* e = spawner()->ReleaseEnemy(kFoot, road, 1, 5, road[1][0], "wave");
+    GameObject* b = spawner()->ReleaseEnemy(kBig, road, 0, 5, road[0][0], "wave");
+    ASSERT_TRUE(e && b);
+    driver.Step(2);
+    const int count = GamePlay_Data::CountEnemies();
+    const int gold = GamePlay_Data::Money();
+
+    IEnemyExecution* execution = e->GetComponent<IEnemyExecution>();
+    ASSERT_NE(execution, nullptr);
+    EXPECT_TRUE(execution->Execute());
+    EXPECT_FALSE(e->activeInHierarchy());
+    EXPECT_FLOAT_EQ(Health(e)->currentHp(), 0);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+    EXPECT_EQ(GamePlay_Data::Money(), gold);
+    ASSERT_EQ(Events("enemy_killed").size(), 1u);
+    EXPECT_EQ(Events("enemy_killed")[0]["by"], "execution");
+    EXPECT_EQ(Events("enemy_killed")[0]["gold"], 0);
+    EXPECT_FALSE(execution->Execute()) << "already gone";
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+
+    EXPECT_FALSE(b->GetComponent<IEnemyExecution>()->Execute());
+    EXPECT_TRUE(b->activeInHierarchy());
+    EXPECT_TRUE(Health(b)->IsLife());
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+
+    // A plain kill pays its price and says so.
+    Health(b)->KnockedDown();
+    EXPECT_EQ(GamePlay_Data::Money(), gold + 25);
+    ASSERT_EQ(Events("enemy_killed").size(), 2u);
+    EXPECT_EQ(Events("enemy_killed")[1]["gold"], 25);
+    EXPECT_FALSE(Events("enemy_killed")[1].contains("by"));
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 2);
 }
 
 } // namespace

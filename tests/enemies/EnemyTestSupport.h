@@ -52,6 +52,7 @@ struct EnemyKind {
     float range = 0.8f;
     float timeAttack = 1;
     MovementType movement = MovementType::road;
+    bool boss = false;
 };
 
 inline constexpr EnemyID kFoot = EnemyID::enemy0;    // Enemy_walker
@@ -96,6 +97,7 @@ protected:
             d->movementType = s.movement;
             d->roadType = s.movement;
             d->countLife = s.countLife;
+            d->boss = s.boss;
             d->smallIcon = "icon";
             auto data = std::make_unique<EnemyData>();
             data->maxHp = s.maxHp;

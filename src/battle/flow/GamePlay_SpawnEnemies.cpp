@@ -1,7 +1,6 @@
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 
 #include "battle/camera/Camera_ViewStart.h"
-#include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/flow/DirectManager.h"
 #include "battle/flow/DirectShowEnemies.h"
@@ -380,7 +379,7 @@ GameObject* GamePlay_SpawnEnemies::Release(const EnemyDatabase* d, const Road& r
 
     Spawned* record = RecordOf(enemy);
     if (!record) {
-        m_spawned.push_back({ObjectHandle(enemy), d->enemyID, roadIndex, lane, false});
+        m_spawned.push_back({ObjectHandle(enemy), d->enemyID, roadIndex, lane});
         record = &m_spawned.back();
         if (enemy->slotIndex() >= m_recordOfSlot.size())
             m_recordOfSlot.resize(enemy->slotIndex() + 1, 0);
@@ -389,19 +388,7 @@ GameObject* GamePlay_SpawnEnemies::Release(const EnemyDatabase* d, const Road& r
     record->enemyID = d->enemyID;
     record->road = roadIndex;
     record->lane = lane;
-    if (!record->hooked) {
-        record->hooked = true;
-        if (Base_Healthy* healthy = enemy->GetComponent<Base_Healthy>()) {
-            ObjectHandle h(enemy);
-            healthy->onKnockedDown.Add(this, [this, h] {
-                if (!EventLog::Enabled())
-                    return;
-                if (Spawned* s = RecordOf(h.Get()))
-                    EventLog::Record("enemy_killed",
-                                     {{"enemy", EnemyName(s->enemyID)}, {"road", s->road}, {"lane", s->lane}});
-            });
-        }
-    }
+    record->left = false;
     if (EventLog::Enabled())
         EventLog::Record(
             "enemy_spawned",
@@ -422,10 +409,54 @@ GameObject* GamePlay_SpawnEnemies::Release(const EnemyDatabase* d, const Road& r
     return enemy;
 }
 
+GamePlay_SpawnEnemies::Spawned* GamePlay_SpawnEnemies::Leaving(GameObject* enemy, bool* alreadyLeft) {
+    GamePlay_SpawnEnemies* self = Instance();
+    Spawned* s = self ? self->RecordOf(enemy) : nullptr;
+    *alreadyLeft = s && s->left;
+    if (!s || s->left)
+        return nullptr;
+    s->left = true;
+    return s;
+}
+
+void GamePlay_SpawnEnemies::EnemyKilled(GameObject* enemy, int gold, std::string_view by) {
+    bool alreadyLeft = false;
+    Spawned* s = Leaving(enemy, &alreadyLeft);
+    if (alreadyLeft)
+        return;
+    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+    if (!s || !EventLog::Enabled())
+        return;
+    nlohmann::json entry = {{"enemy", EnemyName(s->enemyID)}, {"road", s->road}, {"lane", s->lane}, {"gold", gold}};
+    if (!by.empty())
+        entry["by"] = std::string(by);
+    EventLog::Record("enemy_killed", std::move(entry));
+}
+
+void GamePlay_SpawnEnemies::EnemyReplaced(GameObject* enemy, std::string_view by, std::span<const EnemyID> successors) {
+    bool alreadyLeft = false;
+    Spawned* s = Leaving(enemy, &alreadyLeft);
+    if (alreadyLeft)
+        return;
+    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+    if (!s || !EventLog::Enabled())
+        return;
+    nlohmann::json kinds = nlohmann::json::array();
+    for (EnemyID id : successors)
+        kinds.push_back(EnemyName(id));
+    EventLog::Record("enemy_replaced", {{"enemy", EnemyName(s->enemyID)},
+                                        {"road", s->road},
+                                        {"lane", s->lane},
+                                        {"by", std::string(by)},
+                                        {"successors", std::move(kinds)}});
+}
+
 void GamePlay_SpawnEnemies::OnEnemyEndRoad(GameObject* object) {
+    Spawned* s = object ? RecordOf(object) : nullptr;
+    if (s)
+        s->left = true;
     if (!EventLog::Enabled())
         return;
-    Spawned* s = object ? RecordOf(object) : nullptr;
     if (s)
         EventLog::Record("enemy_exit", {{"enemy", EnemyName(s->enemyID)},
                                         {"road", s->road},

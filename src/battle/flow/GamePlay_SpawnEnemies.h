@@ -26,8 +26,15 @@
 //   enemies, a summon) brings onto a road.
 // - Event log: "wave_announced", "wave_called" (by "player", "timeout",
 //   "self" or "script", with the bonus paid), "enemy_spawned" (enemy id,
-//   road, lane, and by: "wave" or what released it), "enemy_killed" and
-//   "enemy_exit" (enemy id, road, lane).
+//   road, lane, and by: "wave" or what released it), "enemy_killed" (enemy
+//   id, road, lane, the gold it paid, and by when a removal says who),
+//   "enemy_exit" (enemy id, road, lane, lives left) and "enemy_replaced"
+//   (enemy id, road, lane, by, and the kinds it turned into).
+// - The count rule: every enemy released leaves the field exactly once, by
+//   EnemyKilled, EnemyReplaced or its exit at the road's end, so that in a
+//   won battle the "enemy_spawned" entries equal the "enemy_killed",
+//   "enemy_exit" and "enemy_replaced" entries together. A second leaving of
+//   the same life changes nothing.
 // Frame loop only.
 
 #include "battle/flow/DirectManager.h"
@@ -43,6 +50,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +99,20 @@ public:
                              std::string_view by);
     void Init();
 
+    // The enemy leaves the field knocked down (or removed, `by` saying how):
+    // CountEnemies - 1 and "enemy_killed" with `gold`, the kill reward it
+    // paid (0 when it paid none). Called by the component that handles the
+    // enemy's death, after the reward is paid. An enemy this battle did not
+    // release is still uncounted, but not logged.
+    static void EnemyKilled(GameObject* enemy, int gold, std::string_view by = {});
+    // The enemy leaves the field by turning into others (a split, a
+    // transformation, a revival): CountEnemies - 1 and "enemy_replaced" with
+    // `by` and the kinds of `successors`, which the caller releases through
+    // ReleaseEnemy with the same `by` (before this call, so that the count
+    // never touches 0 in between; an empty list is allowed). The enemy then
+    // logs no "enemy_killed".
+    static void EnemyReplaced(GameObject* enemy, std::string_view by, std::span<const EnemyID> successors);
+
     // The packs of one group on a road of `laneCount` lanes (appended).
     static void AddGroupPacks(std::vector<EnemyPack>& out, const EnemyDatabase* database, int pathIndex, int laneCount,
                               int count, float timeSpawn, float timeSpawnGroup);
@@ -110,7 +132,8 @@ private:
         EnemyID enemyID = EnemyID::none;
         int road = 0;
         int lane = 0;
-        bool hooked = false;
+        // This life has left the field (killed, replaced or out).
+        bool left = false;
     };
 
     Routine IESpawn();
@@ -120,6 +143,9 @@ private:
     GameObject* Release(const EnemyDatabase* database, const Road& road, int roadIndex, int lane, float startDistance,
                         Vector3 position, std::string_view by);
     Spawned* RecordOf(GameObject* object);
+    // The record of the enemy's life about to leave the field, marked as
+    // left; null when it was not released here or has already left.
+    static Spawned* Leaving(GameObject* enemy, bool* alreadyLeft);
     void OnEnemyEndRoad(GameObject* object);
     GameObject* SourceOf(const EnemyDatabase* database);
 

@@ -267,6 +267,8 @@ TEST_F(WaveFlowTest, ReleasedEnemiesAreCountedPlacedAndLoggedLikeAWavesEnemies) 
         const nlohmann::json killed = Events("enemy_killed").back();
         EXPECT_EQ(killed["road"], c.road);
         EXPECT_EQ(killed["lane"], c.laneTaken);
+        EXPECT_EQ(killed["gold"], 5);
+        EXPECT_FALSE(killed.contains("by"));
     }
     EXPECT_EQ(Events("enemy_killed").size(), std::size(cases));
 
@@ -284,6 +286,86 @@ TEST_F(WaveFlowTest, ReleasedEnemiesAreCountedPlacedAndLoggedLikeAWavesEnemies) 
     EXPECT_EQ(spawner()->ReleaseEnemy(EnemyID::enemy9, (*roads)[1], 0, 0, {}, "box"), nullptr);
     EXPECT_EQ(GamePlay_Data::CountEnemies(), count);
     EXPECT_EQ(errors.size(), 1u);
+}
+
+// Every released enemy leaves the count once, whichever way it goes: a kill
+// with its gold, a removal saying who, a replacement naming its successors
+// (or none); a second leaving of the same life changes nothing.
+TEST_F(WaveFlowTest, EachReleasedEnemyLeavesTheCountOnce) {
+    Install({{{kSitter, 1}}}, {Road(0, 3)});
+    StartBattle();
+    driver.Step(3);
+    const lw::Road& road = (*Map::GetWays(WayType::normal, MovementType::road))[0];
+    struct Case {
+        const char* what;
+        void (*leave)(GameObject*);
+        const char* type;
+        const char* by;
+        std::vector<std::string> successors;
+    };
+    const Case cases[] = {
+        {"killed twice",
+         [](GameObject* e) { GamePlay_SpawnEnemies::EnemyKilled(e, 12), GamePlay_SpawnEnemies::EnemyKilled(e, 12); },
+         "enemy_killed",
+         "",
+         {}},
+        {"executed",
+         [](GameObject* e) { GamePlay_SpawnEnemies::EnemyKilled(e, 0, "execution"); },
+         "enemy_killed",
+         "execution",
+         {}},
+        {"split into two, then killed",
+         [](GameObject* e) {
+             const EnemyID kinds[] = {kSitter, kWalker};
+             GamePlay_SpawnEnemies::EnemyReplaced(e, "split", kinds);
+             GamePlay_SpawnEnemies::EnemyKilled(e, 12);
+         },
+         "enemy_replaced",
+         "split",
+         {"enemy2", "enemy0"}},
+        {"replaced by nothing",
+         [](GameObject* e) { GamePlay_SpawnEnemies::EnemyReplaced(e, "split", {}); },
+         "enemy_replaced",
+         "split",
+         {}},
+    };
+    std::set<GameObject*> released;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* enemy = spawner()->ReleaseEnemy(kSitter, road, 2, 0, {}, "summon");
+        ASSERT_NE(enemy, nullptr);
+        released.insert(enemy);
+        const int count = GamePlay_Data::CountEnemies();
+        const size_t killed = Events("enemy_killed").size();
+        const size_t replaced = Events("enemy_replaced").size();
+        c.leave(enemy);
+        EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+        const bool isKill = std::string(c.type) == "enemy_killed";
+        ASSERT_EQ(Events("enemy_killed").size(), killed + (isKill ? 1 : 0));
+        ASSERT_EQ(Events("enemy_replaced").size(), replaced + (isKill ? 0 : 1));
+        const nlohmann::json e = Events(c.type).back();
+        EXPECT_EQ(e["enemy"], "enemy2");
+        EXPECT_EQ(e["road"], 0);
+        EXPECT_EQ(e["lane"], 2);
+        if (isKill) {
+            EXPECT_EQ(e["gold"], *c.by ? 0 : 12);
+            EXPECT_EQ(e.value("by", ""), c.by);
+        } else {
+            EXPECT_EQ(e["by"], c.by);
+            EXPECT_EQ(e["successors"], nlohmann::json(c.successors));
+        }
+        enemy->GetComponent<ObjectInit>()->DestroyObject();
+    }
+
+    // A pooled object back on the road is a new life: it leaves once more.
+    GameObject* again = spawner()->ReleaseEnemy(kSitter, road, 0, 0, {}, "summon");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(released.count(again));
+    const int count = GamePlay_Data::CountEnemies();
+    again->GetComponent<Base_Healthy>()->KnockedDown();
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+    EXPECT_EQ(Events("enemy_killed").back()["gold"], 5);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The wave's own enemies say so.
