@@ -4,6 +4,7 @@
 #include "battle/core/Base_Data.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
+#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/flow/GamePlay_Tutorials_Map6.h"
 #include "battle/items/ItemTable.h"
 #include "battle/state/GamePlay_Data.h"
@@ -50,8 +51,9 @@ bool Verman_Die::canClaim() const {
 
 void Verman_Die::OnKnockedDown() {
     const EnemyData* d = base_Data.Get() ? base_Data.Get()->current<EnemyData>() : nullptr;
-    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
-    GamePlay_Data::ChangeMoney(d ? d->price : 0);
+    const int gold = d ? d->price : 0;
+    GamePlay_Data::ChangeMoney(gold);
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), gold);
     m_dead = true;
     float length = 0;
     if (BaseAnimate* a = animate.Get()) {
@@ -86,6 +88,19 @@ Routine Verman_Die::IEClaim() {
     co_await WaitForSecondsRealtime{kClaimTime};
     callClaim = {};
     Claim();
+}
+
+bool Verman_Die::Execute() {
+    Base_Healthy* healthy = base_Healthy.Get();
+    if (!healthy || !healthy->IsLife())
+        return false;
+    healthy->SetCurrentHp(0);
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
+    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        gameObject()->SetActive(false);
+    return true;
 }
 
 void Verman_Die::OnPointerClick(PointerEventData&) {

@@ -2,8 +2,9 @@
 // The Verman's death and its body, in place of the ordinary enemy death.
 //
 // Contract
-// - On knock-down (subscribed once, when the object first wakes): one less
-//   enemy to wait for, the price of its current data paid, all tracks
+// - On knock-down (subscribed once, when the object first wakes): the price
+//   of its current data paid, the enemy recorded as killed with that gold
+//   (one less to wait for), all tracks
 //   cleared, stateDie played once on track 1 with stateIdleDie looping on
 //   track 1 after it, and the claim timer started: 7 s of real time (it
 //   runs while the game is paused or slowed), then Claim.
@@ -19,8 +20,11 @@
 //   bar (its PointerMove); "claim" plays. When it arrives the bar gets one
 //   bonus use of hell fire (ItemTable::AddBonus), the ghost goes off. With
 //   no ghost to fly, or no bar to fly to, the bonus is given at once.
+// - An execution (Execute) takes a living Verman off at once: no reward,
+//   no body, logged as killed by "execution" with gold 0.
 // - Init (spawn) forgets a death under way.
 
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/IObjectInit.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -36,7 +40,7 @@ class BaseAnimate;
 class Base_Data;
 class Base_Healthy;
 
-class Verman_Die final : public Component, public IObjectInit, public IPointerClickHandler {
+class Verman_Die final : public Component, public IObjectInit, public IPointerClickHandler, public IEnemyExecution {
 public:
     static constexpr float kClaimTime = 7;
     static constexpr float kHintHeight = 0.7f;
@@ -53,6 +57,7 @@ public:
     void Claim();
     void OnKnockedDown();
     void OnPointerClick(PointerEventData& e) override;
+    bool Execute() override;
     void Init() override;
 
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "EnemyTestSupport.h"
 
 #include "battle/core/Base_Healthy.h"
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/ITowerPointLock.h"
 #include "battle/items/ItemTable.h"
 #include "battle/items/ItemTableItem.h"
@@ -223,6 +224,7 @@ TEST_F(EnemyHealersTest, AVermanBodyIsClaimedByATapOrAfterSevenRealSeconds) {
         driver.Step(2);
         const size_t bonuses = Events("item_bonus").size();
         const size_t kills = Events("enemy_killed").size();
+        const int price = Stats(verman)->price;
         Health(verman)->KnockedDown();
         if (c.paused)
             TimeGame::SetTimeScale(0);
@@ -248,8 +250,27 @@ TEST_F(EnemyHealersTest, AVermanBodyIsClaimedByATapOrAfterSevenRealSeconds) {
         ASSERT_EQ(Events("item_bonus").size(), bonuses + 1);
         EXPECT_EQ(Events("item_bonus").back()["item"], "hellfire");
         EXPECT_EQ(Events("item_bonus").back()["count"], 1);
-        EXPECT_EQ(Events("enemy_killed").size(), kills + 1);
+        ASSERT_EQ(Events("enemy_killed").size(), kills + 1);
+        EXPECT_EQ(Events("enemy_killed").back()["gold"], price) << "paid at the fall, not at the claim";
     }
+}
+
+// An execution takes a living Verman off at once and leaves no body.
+TEST_F(EnemyHealersTest, AnExecutedVermanLeavesNoBody) {
+    BeginStill({{kVerman, "Enemy_verman"}});
+    GameObject* verman = spawner()->ReleaseEnemy(kVerman, RoadOf(), 1, 2, {0, 0, 0}, "wave");
+    ASSERT_NE(verman, nullptr);
+    driver.Step(2);
+    const int money = GamePlay_Data::Money();
+    const int count = GamePlay_Data::CountEnemies();
+    ASSERT_TRUE(verman->GetComponent<IEnemyExecution>()->Execute());
+    driver.Step(1);
+    EXPECT_FALSE(verman->activeInHierarchy());
+    EXPECT_EQ(GamePlay_Data::Money(), money);
+    EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+    ASSERT_FALSE(Events("enemy_killed").empty());
+    EXPECT_EQ(Events("enemy_killed").back()["by"], "execution");
+    EXPECT_EQ(Events("enemy_killed").back()["gold"], 0);
 }
 
 // Every 12 s the Vermando buffs every unit within 7 for 10 s.
