@@ -19,6 +19,11 @@
 #include "enemies/Enemy_SpiderWeb.h"
 #include "enemies/Enemy_TakeAway.h"
 #include "enemies/Enemy_Waiting.h"
+#include "enemies/Ispolini_Attack.h"
+#include "enemies/Ispolini_Smash.h"
+#include "enemies/KingCrab_Attack.h"
+#include "enemies/KingCrab_Healthy.h"
+#include "enemies/KingCrab_SummonAction.h"
 #include "enemies/Octopus_HealthBuffs.h"
 #include "enemies/Poseidon_LockTowerAction.h"
 #include "enemies/Verman_Attack.h"
@@ -68,6 +73,16 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Vermando_Motor>("Vermando_Motor");
     ComponentRegistry::Register<Vermando_Attack>("Vermando_Attack");
     ComponentRegistry::Register<Poseidon_LockTowerAction>("Poseidon_LockTowerAction");
+    // Giants and the king crab.
+    ComponentRegistry::Register<Ispolini_Smash>("Ispolini_Smash");
+    ComponentRegistry::Register<Ispolini_Attack>("Ispolini_Attack");
+    ComponentRegistry::Register<Ispolini_Attack2>("Ispolini_Attack2");
+    ComponentRegistry::Register<Ispolini_Motor>("Ispolini_Motor");
+    ComponentRegistry::Register<KingCrab_Attack>("KingCrab_Attack");
+    ComponentRegistry::Register<KingCrab_SpecialAttack_FindTarget>("KingCrab_SpecialAttack_FindTarget");
+    ComponentRegistry::Register<KingCrab_Healthy>("KingCrab_Healthy");
+    ComponentRegistry::Register<KingCrab_Motor>("KingCrab_Motor");
+    ComponentRegistry::Register<KingCrab_SummonAction>("KingCrab_SummonAction");
 }
 
 } // namespace lw

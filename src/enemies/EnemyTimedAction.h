@@ -46,7 +46,8 @@ public:
     const std::vector<MovementType>* typeTargets() const override;
     float rangeExtent() const override { return 0; }
 
-    bool action() const;
+    // A kit whose action outlasts its animation overrides it.
+    virtual bool action() const;
     bool canAction() const;
 
     void Init() override;

@@ -1,8 +1,9 @@
 #pragma once
 // The walk of an enemy with a timed action (EnemyTimedAction on the same
 // object, found when it wakes): the generic enemy's speed factor, times 0
-// while the action's animation plays. Octopus_Motor, Warlock_Motor,
-// Verman_Motor and Vermando_Motor are its names in the templates.
+// while the action runs (its action()). Octopus_Motor, Warlock_Motor,
+// Verman_Motor, Vermando_Motor, Ispolini_Motor and KingCrab_Motor are its
+// names in the templates.
 
 #include "enemies/Enemy_Motor.h"
 
@@ -24,6 +25,8 @@ class Octopus_Motor final : public Enemy_ActionMotor {};
 class Warlock_Motor final : public Enemy_ActionMotor {};
 class Verman_Motor final : public Enemy_ActionMotor {};
 class Vermando_Motor final : public Enemy_ActionMotor {};
+class Ispolini_Motor final : public Enemy_ActionMotor {};
+class KingCrab_Motor final : public Enemy_ActionMotor {};
 
 // True while the enemy's timed action (when it has one) plays.
 bool EnemyActing(const EnemyTimedAction* action);

@@ -1,7 +1,8 @@
-"""The enemies that heal and buff their neighbours (octopus, warlock,
-Verman, Vermando) and the sea lord that shuts tower points down with black
-clouds, their list icons, and the ghost that a claimed body sends to the
-item bar. Like every enemy they carry the glowing red eyes."""
+"""The enemies with kits of their own: the giant and the king crab, the
+healers and buffers (octopus, warlock, Verman, Vermando) and the sea lord
+that shuts tower points down with black clouds; their list icons, and the
+ghost that a claimed body sends to the item bar. Like every enemy they carry
+the glowing red eyes."""
 
 from svg import Doc, INK, lighten, darken
 from icons import GOLD, STEEL, WOOD
@@ -90,6 +91,45 @@ def poseidon():
     return d
 
 
+def giant():
+    d = Doc(160, 200)
+    skin = "#8a7a5c"
+    d.rect(44, 150, 28, 48, darken(skin, 0.2), r=8)
+    d.rect(90, 150, 28, 48, darken(skin, 0.2), r=8)
+    d.path("M24 80 C20 46 50 36 80 36 C110 36 140 46 136 80 L128 152 L32 152 Z", "#6a5238")  # a hide tunic
+    d.path("M40 110 L120 110", "none", line=4, stroke="#4a3a28")
+    d.circle(16, 120, 18, skin)  # great fists
+    d.circle(144, 120, 18, skin)
+    d.circle(80, 34, 24, lighten(skin, 0.06))
+    d.path("M60 24 C64 14 96 14 100 24", "none", line=4, stroke=darken(skin, 0.3))  # a heavy brow
+    eyes(d, 70, 90, 32, 3.4)
+    d.path("M68 48 L92 48", "none", line=3)
+    for x in (60, 80, 100):  # dust where it stamps
+        d.ellipse(x, 196, 12, 4, "#c8b89a", line=0, opacity=0.6)
+    return d
+
+
+def kingcrab():
+    d = Doc(180, 130)
+    shell = "#c2412c"
+    for s in (1, -1):
+        d.group("translate(90 0) scale(%d 1)" % s)
+        for i, y in enumerate((86, 98, 110)):
+            d.path("M40 %d L66 %d L76 %d" % (y, y + 8 + i * 2, y + 22), "none", line=6)
+            d.path("M40 %d L66 %d L76 %d" % (y, y + 8 + i * 2, y + 22), "none", line=3.5, stroke=darken(shell, 0.2))
+        d.path("M40 70 C58 56 70 40 72 24", "none", line=8)
+        d.path("M40 70 C58 56 70 40 72 24", "none", line=5, stroke=shell)
+        d.path("M62 26 C60 4 88 0 88 20 C84 14 76 14 74 22 C80 24 84 30 82 36 C72 38 64 34 62 26 Z", shell)  # claw
+        d.end()
+    d.path("M30 90 C26 56 60 44 90 44 C120 44 154 56 150 90 C146 112 122 120 90 120 C58 120 34 112 30 90 Z", shell)
+    d.path("M50 76 C70 66 110 66 130 76", "none", line=2.5, stroke=lighten(shell, 0.25))
+    d.poly([(70, 48), (76, 30), (82, 46), (90, 26), (98, 46), (104, 30), (110, 48)], GOLD, line=2)  # a crown
+    d.line(78, 56, 74, 40, INK, 3)
+    d.line(102, 56, 106, 40, INK, 3)
+    eyes(d, 74, 106, 40, 3.2)
+    return d
+
+
 def ghost():
     d = Doc(64, 64)
     d.path("M14 58 L14 28 C14 12 50 12 50 28 L50 58 L44 52 L38 58 L32 52 L26 58 L20 52 Z", "#ffffff", line=2)
@@ -99,7 +139,7 @@ def ghost():
     return d
 
 
-KINDS = {"octopus": octopus, "warlock": warlock, "verman": verman, "vermando": vermando, "poseidon": poseidon}
+KINDS = {"giant": giant, "kingcrab": kingcrab, "octopus": octopus, "warlock": warlock, "verman": verman, "vermando": vermando, "poseidon": poseidon}
 
 
 def make_enemies():

@@ -52,7 +52,7 @@ def melee(**extra):
 
 
 # Each kind: its template name, picture, size (w, h), the components put in
-# place of the walker's motor, attack and death (None keeps the walker's),
+# place of the walker's motor, attack, death and health (absent keeps the walker's),
 # the components added, the clips and the children added.
 KINDS = [
     {
@@ -103,6 +103,34 @@ KINDS = [
                  "blackCloudSource": "BlackCloud_enemy"}],
         "clips": base_clips() + [clip("cloud", 1.0, [("cloud", 0.5)], tint="#a0b0ff", offset=[0, 0.08])],
     },
+    {
+        "name": "Enemy_giant", "sprite": "enemy_giant", "size": [1.6, 2.0],
+        "motor": {"type": "Ispolini_Motor"},
+        "attack": dict(melee(sounds=[]), type="Ispolini_Attack"),
+        "add": [{"type": "Ispolini_Smash", "layerOpponent": ALLIES, "stateSmash": "smash"}],
+        "clips": base_clips() + [clip("smash", 1.0, [("smash", 0.6)], tint="#ffe0c0", offset=[0, -0.1], pulse=0.1)],
+    },
+    {
+        "name": "Enemy_kingcrab", "sprite": "enemy_kingcrab", "size": [1.8, 1.3],
+        "healthy": {"type": "KingCrab_Healthy"},
+        "motor": {"type": "KingCrab_Motor"},
+        "attack": {"type": "KingCrab_Attack", "layerOpponent": ALLIES, "meleeAttack": True,
+                   "stateAttacks": ["attack"], "stateAttackJump": "jump", "rangerStun": "Ring"},
+        "add": [{"type": "KingCrab_SpecialAttack_FindTarget", "posAttack": "Visual/Center"},
+                {"type": "KingCrab_SummonAction", "stateSpawn": "summon", "dataSummon": "enemy0"}],
+        "clips": base_clips() + [
+            clip("jump", 1.0, [("land", 0.7)], tint="#ffd0a0", offset=[0, 0.4]),
+            clip("summon", 1.0, [("summon", 0.5)], tint="#c0d0ff", pulse=0.12),
+        ],
+        "children": [
+            {"name": "Ring", "active": False, "position": [0, 0.65, -0.02],
+             "components": [{"type": "ParticleSystem", "sprite": "select_target_ring", "startColor": [1, 0.6, 0.2, 0.8],
+                             "endColor": [1, 0.6, 0.2, 0], "startSize": 1.4, "endSize": 2.0, "startLifetime": 0.5,
+                             "startSpeed": 0, "spread": 0, "burstCount": 1, "emissionRate": 0, "duration": 0.1,
+                             "looping": False, "maxParticles": 1, "worldSpace": False, "sortingOrder": -1},
+                            {"type": "ParticleDisableCallback"}]},
+        ],
+    },
 ]
 
 
@@ -136,6 +164,8 @@ def build(kind, walker):
             c = kind["attack"]
         elif c["type"] == "Enemy_Destroy" and "death" in kind:
             c = kind["death"]
+        elif c["type"] == "Base_Healthy" and "healthy" in kind:
+            c = kind["healthy"]
         out.append(c)
     at = next(i for i, c in enumerate(out) if c["type"] == "Enemy_EndRoad")
     t["components"] = out[:at] + kind.get("add", []) + out[at:]
