@@ -24,7 +24,12 @@
 #include "enemies/KingCrab_Attack.h"
 #include "enemies/KingCrab_Healthy.h"
 #include "enemies/KingCrab_SummonAction.h"
+#include "enemies/Mire.h"
+#include "enemies/Moss_Apear.h"
+#include "enemies/Moss_Destroy.h"
 #include "enemies/Octopus_HealthBuffs.h"
+#include "enemies/Orcs_Destroy.h"
+#include "enemies/Orcs_Healthy.h"
 #include "enemies/Poseidon_LockTowerAction.h"
 #include "enemies/Verman_Attack.h"
 #include "enemies/Verman_BuffHellFire.h"
@@ -34,6 +39,11 @@
 #include "enemies/Vermando_Buff.h"
 #include "enemies/Warlock_Attack.h"
 #include "enemies/Warlock_HealthBuffs.h"
+#include "enemies/Whales.h"
+#include "enemies/Wormery_Data.h"
+#include "enemies/Yumee_Attack.h"
+#include "enemies/Yumee_Transform.h"
+#include "enemies/Ziz_Apear.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -83,6 +93,17 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<KingCrab_Healthy>("KingCrab_Healthy");
     ComponentRegistry::Register<KingCrab_Motor>("KingCrab_Motor");
     ComponentRegistry::Register<KingCrab_SummonAction>("KingCrab_SummonAction");
+    // Splitting and transforming enemies, and the whales.
+    ComponentRegistry::Register<Moss_Destroy>("Moss_Destroy");
+    ComponentRegistry::Register<Moss_Apear>("Moss_Apear");
+    ComponentRegistry::Register<Mire>("Mire");
+    ComponentRegistry::Register<Orcs_Destroy>("Orcs_Destroy");
+    ComponentRegistry::Register<Orcs_Healthy>("Orcs_Healthy");
+    ComponentRegistry::Register<Yumee_Transform>("Yumee_Transform");
+    ComponentRegistry::Register<Yumee_Attack>("Yumee_Attack");
+    ComponentRegistry::Register<Wormery_Data>("Wormery_Data");
+    ComponentRegistry::Register<Ziz_Apear>("Ziz_Apear");
+    ComponentRegistry::Register<Whales>("Whales");
 }
 
 } // namespace lw

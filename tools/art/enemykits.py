@@ -130,6 +130,90 @@ def kingcrab():
     return d
 
 
+def moss():
+    d = Doc(90, 80)
+    green = "#5f8a3a"
+    d.path("M6 72 C2 46 20 22 44 20 C68 18 88 44 84 72 Z", green)
+    for x, y, r in ((26, 34, 9), (50, 28, 11), (68, 44, 8), (36, 52, 7)):
+        d.circle(x, y, r, lighten(green, 0.18), line=1.5)
+    eyes(d, 38, 54, 48, 2.6)
+    d.ellipse(45, 76, 40, 5, "#4a5a2a", line=0, opacity=0.6)  # the mire under it
+    return d
+
+
+def orc():
+    d = Doc(110, 120)
+    skin = "#6e8f3e"
+    d.rect(30, 90, 18, 28, darken(skin, 0.2), r=5)
+    d.rect(62, 90, 18, 28, darken(skin, 0.2), r=5)
+    d.path("M14 58 C12 34 34 28 55 28 C76 28 98 34 96 58 L88 96 L22 96 Z", skin)
+    for x in (34, 55, 76):  # three heads' worth of warts: it carries its brood
+        d.circle(x, 66, 6, lighten(skin, 0.2), line=1.5)
+    d.circle(55, 24, 16, lighten(skin, 0.08))
+    d.poly([(46, 34), (48, 42), (51, 34)], "#f4efe0", line=1)  # tusks
+    d.poly([(59, 34), (62, 42), (64, 34)], "#f4efe0", line=1)
+    eyes(d, 48, 62, 22, 2.6)
+    d.path("M8 90 L4 50 L18 48 Z", STEEL)  # a hide shield
+    return d
+
+
+def yumee():
+    d = Doc(80, 80)
+    fur = "#e6a0d8"
+    d.ellipse(40, 48, 30, 26, fur)
+    d.poly([(18, 30), (14, 6), (30, 24)], fur, line=2)  # long ears
+    d.poly([(62, 30), (66, 6), (50, 24)], fur, line=2)
+    eyes(d, 32, 48, 44, 3)
+    d.path("M34 58 C38 62 42 62 46 58", "none", line=2)
+    return d
+
+
+def yumeebeast():
+    d = Doc(130, 130)
+    fur = "#a0408e"
+    d.path("M10 120 C4 70 30 36 65 36 C100 36 126 70 120 120 Z", fur)
+    d.poly([(30, 50), (18, 8), (48, 40)], fur, line=2)
+    d.poly([(100, 50), (112, 8), (82, 40)], fur, line=2)
+    for x in (36, 56, 76, 96):  # fangs
+        d.poly([(x, 92), (x + 5, 106), (x + 10, 92)], "#ffffff", line=1.5)
+    d.path("M30 92 L106 92", "none", line=3)
+    eyes(d, 50, 80, 66, 4)
+    return d
+
+
+def wormery():
+    d = Doc(120, 70)
+    body = "#b07a52"
+    for i, x in enumerate((20, 44, 68, 92)):
+        d.circle(x, 40 - (i % 2) * 6, 16, lighten(body, 0.06 * i), line=2)
+    d.ellipse(60, 66, 56, 5, "#6a4a2a", line=0, opacity=0.6)  # the earth it breaks
+    eyes(d, 86, 98, 30, 2.6)
+    d.path("M100 44 L112 40 L100 38", "none", line=2)
+    return d
+
+
+def ziz():
+    d = Doc(120, 100)
+    wing = "#4f6fb0"
+    for s in (1, -1):
+        d.group("translate(60 0) scale(%d 1)" % s)
+        d.path("M8 40 C20 10 40 4 56 20 C46 30 44 44 48 56 C36 50 22 54 12 64 Z", wing)
+        d.end()
+    d.ellipse(60, 52, 16, 24, darken(wing, 0.2))
+    d.poly([(56, 30), (60, 18), (64, 30)], GOLD, line=1.5)  # a beak crest
+    eyes(d, 54, 66, 44, 2.6)
+    d.path("M50 76 L46 94 M70 76 L74 94", "none", line=4, stroke="#d8a040")
+    return d
+
+
+def mire():
+    d = Doc(120, 60)
+    d.ellipse(60, 30, 56, 24, "#ffffff", line=0, opacity=0.9)
+    for x, y in ((36, 26), (62, 34), (84, 24)):
+        d.circle(x, y, 5, "#d8d8d8", line=1)
+    return d
+
+
 def ghost():
     d = Doc(64, 64)
     d.path("M14 58 L14 28 C14 12 50 12 50 28 L50 58 L44 52 L38 58 L32 52 L26 58 L20 52 Z", "#ffffff", line=2)
@@ -139,7 +223,8 @@ def ghost():
     return d
 
 
-KINDS = {"giant": giant, "kingcrab": kingcrab, "octopus": octopus, "warlock": warlock, "verman": verman, "vermando": vermando, "poseidon": poseidon}
+KINDS = {"giant": giant, "kingcrab": kingcrab, "moss": moss, "orc": orc, "yumee": yumee, "yumeebeast": yumeebeast,
+         "wormery": wormery, "ziz": ziz, "octopus": octopus, "warlock": warlock, "verman": verman, "vermando": vermando, "poseidon": poseidon}
 
 
 def make_enemies():
@@ -154,4 +239,4 @@ def make_enemies():
 
 
 def make_effects():
-    return {"effect_ghost": ghost()}
+    return {"effect_ghost": ghost(), "effect_mire": mire()}

@@ -52,7 +52,8 @@ def melee(**extra):
 
 
 # Each kind: its template name, picture, size (w, h), the components put in
-# place of the walker's motor, attack, death and health (absent keeps the walker's),
+# place of the walker's motor, attack and death and of the components named
+# in "replace" (absent keeps the walker's),
 # the components added, the clips and the children added.
 KINDS = [
     {
@@ -112,7 +113,7 @@ KINDS = [
     },
     {
         "name": "Enemy_kingcrab", "sprite": "enemy_kingcrab", "size": [1.8, 1.3],
-        "healthy": {"type": "KingCrab_Healthy"},
+        "replace": {"Base_Healthy": {"type": "KingCrab_Healthy"}},
         "motor": {"type": "KingCrab_Motor"},
         "attack": {"type": "KingCrab_Attack", "layerOpponent": ALLIES, "meleeAttack": True,
                    "stateAttacks": ["attack"], "stateAttackJump": "jump", "rangerStun": "Ring"},
@@ -130,6 +131,44 @@ KINDS = [
                              "looping": False, "maxParticles": 1, "worldSpace": False, "sortingOrder": -1},
                             {"type": "ParticleDisableCallback"}]},
         ],
+    },
+    {
+        "name": "Enemy_moss", "sprite": "enemy_moss", "size": [0.9, 0.8],
+        "death": {"type": "Moss_Destroy", "stateDie": "die", "sounds": ["enemy_die1", "enemy_die2"],
+                  "mireSource": "Mire_moss",
+                  "dataRevivals": [{"seed": 1, "database": "enemy0"}, {"seed": 3, "database": "enemy1"}]},
+        "add": [{"type": "Moss_Apear", "stateApear": "apear"}],
+        "clips": base_clips() + [clip("apear", 0.6, tint="#a0c080", offset=[0, -0.3])],
+        "dieEvents": [("split", 0.4)],
+    },
+    {
+        "name": "Enemy_orc", "sprite": "enemy_orc", "size": [1.1, 1.2],
+        "replace": {"Base_Healthy": {"type": "Orcs_Healthy"}},
+        "death": {"type": "Orcs_Destroy", "stateDie": "die", "sounds": ["enemy_die1", "enemy_die2"],
+                  "dataRevival": "enemy0"},
+        "clips": base_clips(),
+        "dieEvents": [("split", 0.5)],
+    },
+    {
+        "name": "Enemy_yumee", "sprite": "enemy_yumee", "size": [0.8, 0.8],
+        "attack": dict(melee(), type="Yumee_Attack"),
+        "add": [{"type": "Yumee_Transform", "stateTransform": "transform", "stateIdle": "idle",
+                 "dataTransform": "enemy49"}],
+        "clips": base_clips() + [clip("transform", 1.2, tint="#ffb0ff", pulse=0.2)],
+    },
+    {
+        "name": "Enemy_yumeebeast", "sprite": "enemy_yumeebeast", "size": [1.3, 1.3],
+        "clips": base_clips(),
+    },
+    {
+        "name": "Enemy_wormery", "sprite": "enemy_wormery", "size": [1.2, 0.7],
+        "replace": {"Enemy_Data": {"type": "Wormery_Data", "stateRun": "run"}},
+        "clips": base_clips(),
+    },
+    {
+        "name": "Enemy_ziz", "sprite": "enemy_ziz", "size": [1.2, 1.0],
+        "replace": {"ObjectInit": {"type": "Ziz_Apear", "stateApear": "apear"}},
+        "clips": base_clips() + [clip("apear", 1.0, tint="#d0e0ff", offset=[0, 0.5])],
     },
 ]
 
@@ -164,8 +203,8 @@ def build(kind, walker):
             c = kind["attack"]
         elif c["type"] == "Enemy_Destroy" and "death" in kind:
             c = kind["death"]
-        elif c["type"] == "Base_Healthy" and "healthy" in kind:
-            c = kind["healthy"]
+        elif c["type"] in kind.get("replace", {}):
+            c = kind["replace"][c["type"]]
         out.append(c)
     at = next(i for i, c in enumerate(out) if c["type"] == "Enemy_EndRoad")
     t["components"] = out[:at] + kind.get("add", []) + out[at:]
@@ -179,7 +218,10 @@ def build(kind, walker):
             skeleton = child["components"][0]["skeleton"]
             skeleton["sprite"] = kind["sprite"]
             skeleton["size"] = [w, h]
-            skeleton["clips"] = kind["clips"]
+            skeleton["clips"] = copy.deepcopy(kind["clips"])
+            for c in skeleton["clips"]:
+                if c["name"] == "die" and kind.get("dieEvents"):
+                    c["events"] = [{"name": n, "time": t} for n, t in kind["dieEvents"]]
             for part in child["children"]:
                 part["position"] = [0, round(h / 2 if part["name"] == "Center" else h, 3), 0]
         elif child["name"] == "BloodBar":
