@@ -279,15 +279,18 @@ TEST_F(EnemyHealersTest, TheVermandoBuffsEveryoneWithinSeven) {
     GameObject* vermando = Spawn(kVermando, 1, 2);
     GameObject* near = Spawn(kFoot, 0, 8);
     GameObject* far = Spawn(kFoot, 0, 10);
+    auto buffed = [](GameObject* e) {
+        const BuffVermando* b = e->GetComponent<BuffVermando>();
+        return b && b->IsBuff();
+    };
     driver.AdvanceSeconds(11.8);
-    EXPECT_EQ(near->GetComponent<BuffVermando>(), nullptr);
+    EXPECT_FALSE(buffed(near));
     driver.AdvanceSeconds(0.8);
-    ASSERT_NE(near->GetComponent<BuffVermando>(), nullptr);
-    EXPECT_TRUE(near->GetComponent<BuffVermando>()->IsBuff());
-    EXPECT_TRUE(far->GetComponent<BuffVermando>() == nullptr || !far->GetComponent<BuffVermando>()->IsBuff());
+    EXPECT_TRUE(buffed(near));
+    EXPECT_FALSE(buffed(far));
     EXPECT_TRUE(vermando->activeInHierarchy());
     driver.AdvanceSeconds(10);
-    EXPECT_FALSE(near->GetComponent<BuffVermando>()->IsBuff()) << "10 s later it ends";
+    EXPECT_FALSE(buffed(near)) << "10 s later it ends";
 }
 
 // Poseidon's cloud goes to the first built point within 5; an empty or
