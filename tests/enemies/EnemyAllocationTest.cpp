@@ -27,20 +27,6 @@ void PoolEffects() {
     crowd::PoolPops({"Hit", "Burn", "Immunity", "GoldPop"}, 0.3f, "EffectPool", "EffectTemplates");
 }
 
-// `t` made a stand-in tower that hits enemies within 2.5 every 0.3 s.
-crowd::CrowdAttack* MakeTower(GameObject* t, float damage) {
-    auto stats = std::make_shared<EnemyData>();
-    stats->maxHp = 100;
-    stats->damage = damage;
-    stats->range = 2.5f;
-    stats->timeAttack = 0.3f;
-    t->GetComponent<Base_Data>()->data = stats;
-    t->GetComponent<Base_Data>()->currentData = stats->Clone();
-    auto* tower = t->AddComponent<crowd::CrowdAttack>();
-    tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
-    return tower;
-}
-
 TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm) {
     Begin({{kFoot, "Enemy_walker", 1e9f, 4, 10, 25, 1, 0.8f, 0.5f}});
     PoolEffects();

@@ -26,12 +26,7 @@ class EnemyGiantsTest : public EnemyBattleTest {
 protected:
     EnemyGiantsTest() {
         RegisterProjectileComponents();
-        const std::filesystem::path root = Assets::Root();
-        const std::filesystem::path real = std::filesystem::path(Assets::BuiltInRoot()) / "templates";
-        for (const char* name : {"Enemy_giant", "Enemy_kingcrab"})
-            std::filesystem::create_symlink(real / (std::string(name) + ".json"),
-                                            root / "templates" / (std::string(name) + ".json"));
-        Templates::ClearCache();
+        LinkTemplates({"Enemy_giant", "Enemy_kingcrab"});
         m_listener = Ispolini_Smash::onSmash().Add([this] { ++stamps; });
     }
     ~EnemyGiantsTest() override { Ispolini_Smash::onSmash().Remove(m_listener); }

@@ -53,14 +53,8 @@ protected:
     EnemyHealersTest() {
         RegisterProjectileComponents();
         ComponentRegistry::Register<FakeLockPoint>("FakeLockPoint");
-        const std::filesystem::path root = Assets::Root();
-        const std::filesystem::path real = std::filesystem::path(Assets::BuiltInRoot()) / "templates";
-        for (const char* name : {"Enemy_octopus", "Enemy_warlock", "Enemy_verman", "Enemy_vermando", "Enemy_poseidon",
-                                 "Cannon_enemy", "BallVermando_enemy", "BlackCloud_enemy"})
-            if (!std::filesystem::exists(root / "templates" / (std::string(name) + ".json")))
-                std::filesystem::create_symlink(real / (std::string(name) + ".json"),
-                                                root / "templates" / (std::string(name) + ".json"));
-        Templates::ClearCache();
+        LinkTemplates({"Enemy_octopus", "Enemy_warlock", "Enemy_verman", "Enemy_vermando", "Enemy_poseidon",
+                       "Cannon_enemy", "BallVermando_enemy", "BlackCloud_enemy"});
     }
     ~EnemyHealersTest() override {
         TimeGame::SetTimeScale(1);

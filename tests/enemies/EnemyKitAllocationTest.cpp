@@ -20,15 +20,9 @@ class EnemyKitAllocationTest : public EnemyBattleTest {
 protected:
     EnemyKitAllocationTest() {
         RegisterProjectileComponents();
-        const std::filesystem::path root = Assets::Root();
-        const std::filesystem::path real = std::filesystem::path(Assets::BuiltInRoot()) / "templates";
-        for (const char* name : {"Enemy_octopus", "Enemy_warlock", "Enemy_verman", "Enemy_vermando", "Enemy_giant",
-                                 "Enemy_kingcrab", "Enemy_moss", "Enemy_orc", "Enemy_yumee", "Enemy_yumeebeast",
-                                 "Mire_moss", "Cannon_enemy", "BallVermando_enemy", "Explosion_turret"})
-            if (!std::filesystem::exists(root / "templates" / (std::string(name) + ".json")))
-                std::filesystem::create_symlink(real / (std::string(name) + ".json"),
-                                                root / "templates" / (std::string(name) + ".json"));
-        Templates::ClearCache();
+        LinkTemplates({"Enemy_octopus", "Enemy_warlock", "Enemy_verman", "Enemy_vermando", "Enemy_giant",
+                       "Enemy_kingcrab", "Enemy_moss", "Enemy_orc", "Enemy_yumee", "Enemy_yumeebeast", "Mire_moss",
+                       "Cannon_enemy", "BallVermando_enemy", "Explosion_turret"});
     }
 };
 
@@ -42,19 +36,6 @@ public:
         return nullptr;
     }
 };
-
-crowd::CrowdAttack* MakeKitTower(GameObject* t, float damage) {
-    auto stats = std::make_shared<EnemyData>();
-    stats->maxHp = 100;
-    stats->damage = damage;
-    stats->range = 2.5f;
-    stats->timeAttack = 0.3f;
-    t->GetComponent<Base_Data>()->data = stats;
-    t->GetComponent<Base_Data>()->currentData = stats->Clone();
-    auto* tower = t->AddComponent<crowd::CrowdAttack>();
-    tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
-    return tower;
-}
 
 TEST_F(EnemyKitAllocationTest, AWaveOfKitEnemiesKilledByTowersAllocatesNothingOnceWarm) {
     const std::array kinds{EnemyID::enemy40, EnemyID::enemy41, EnemyID::enemy10, EnemyID::enemy42, EnemyID::enemy44,
@@ -94,7 +75,7 @@ TEST_F(EnemyKitAllocationTest, AWaveOfKitEnemiesKilledByTowersAllocatesNothingOn
     for (int i = 0; i < 14; ++i) {
         const float x = -4 + 1.0f * float(i);
         const float y = i % 2 ? 1.5f : -1.5f;
-        crowd::CrowdAttack* tower = MakeKitTower(Ally({x, y, y}), 200);
+        crowd::CrowdAttack* tower = MakeTower(Ally({x, y, y}), 200);
         tower->Init();
         towers.push_back(tower);
     }

@@ -51,12 +51,10 @@ class EnemySplitsTest : public EnemyBattleTest {
 protected:
     EnemySplitsTest() {
         RegisterProjectileComponents();
+        LinkTemplates(
+            {"Enemy_moss", "Enemy_orc", "Enemy_yumee", "Enemy_yumeebeast", "Enemy_wormery", "Enemy_ziz", "Mire_moss"});
         const std::filesystem::path root = Assets::Root();
         const std::filesystem::path real = std::filesystem::path(Assets::BuiltInRoot()) / "templates";
-        for (const char* name :
-             {"Enemy_moss", "Enemy_orc", "Enemy_yumee", "Enemy_yumeebeast", "Enemy_wormery", "Enemy_ziz", "Mire_moss"})
-            std::filesystem::create_symlink(real / (std::string(name) + ".json"),
-                                            root / "templates" / (std::string(name) + ".json"));
         // The moss and the orc with death clips raising 0, 1 and 2 events.
         for (const char* name : {"Enemy_moss", "Enemy_orc"}) {
             std::ifstream in(real / (std::string(name) + ".json"));

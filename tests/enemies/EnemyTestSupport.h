@@ -8,6 +8,8 @@
 
 #include "battle/ControlsTestSupport.h"
 
+#include "battle/BattleCrowd.h"
+
 #include "battle/UnitObject.h"
 #include "battle/core/IEnemyWaiting.h"
 #include "battle/core/IHeroGoldBonus.h"
@@ -23,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 namespace lw::test {
 
@@ -40,6 +43,20 @@ public:
     Component* taker() const override { return shooter.Get(); }
     void taker(Component* value) override { shooter = Handle<Component>(value); }
 };
+
+// `t` made a stand-in tower that hits enemies within 2.5 every 0.3 s.
+inline crowd::CrowdAttack* MakeTower(GameObject* t, float damage) {
+    auto stats = std::make_shared<EnemyData>();
+    stats->maxHp = 100;
+    stats->damage = damage;
+    stats->range = 2.5f;
+    stats->timeAttack = 0.3f;
+    t->GetComponent<Base_Data>()->data = stats;
+    t->GetComponent<Base_Data>()->currentData = stats->Clone();
+    auto* tower = t->AddComponent<crowd::CrowdAttack>();
+    tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
+    return tower;
+}
 
 struct EnemyKind {
     EnemyID id;
@@ -111,6 +128,18 @@ protected:
         }
         const GroupSpec once{kinds.front().id, 1, /*timeSpawn*/ 0};
         InstallStage(std::move(res), {{once}}, std::move(roads), /*oneTimeGifts*/ false);
+    }
+
+    // Links the game's own templates of these names into the test's assets
+    // (those not linked yet).
+    static void LinkTemplates(std::initializer_list<const char*> names) {
+        const std::filesystem::path root = Assets::Root();
+        const std::filesystem::path real = std::filesystem::path(Assets::BuiltInRoot()) / "templates";
+        for (const char* name : names)
+            if (!std::filesystem::exists(root / "templates" / (std::string(name) + ".json")))
+                std::filesystem::create_symlink(real / (std::string(name) + ".json"),
+                                                root / "templates" / (std::string(name) + ".json"));
+        Templates::ClearCache();
     }
 
     static const lw::Road& RoadOf(MovementType type = MovementType::road, int index = 0) {
