@@ -214,6 +214,31 @@ def mire():
     return d
 
 
+def whale():
+    d = Doc(320, 160)
+    body = "#3f6f9a"
+    d.path("M20 110 C30 50 120 30 200 40 C260 48 300 80 296 110 C250 140 80 146 20 110 Z", body)
+    d.path("M40 112 C100 132 220 134 286 110", "none", line=3, stroke="#c8dcea")  # the pale belly line
+    d.path("M290 100 L318 70 L312 104 L318 136 Z", darken(body, 0.1))  # the tail
+    d.path("M120 44 C126 20 150 16 160 30", "none", line=5, stroke=darken(body, 0.15))
+    eyes(d, 70, 86, 86, 4)
+    d.path("M40 104 C60 112 80 112 100 104", "none", line=3)
+    return d
+
+
+def whale_shadow():
+    d = Doc(320, 160)
+    d.ellipse(160, 100, 130, 30, "#1f3f5a", line=0, opacity=0.45)
+    return d
+
+
+def whale_bubbles():
+    d = Doc(240, 90)
+    for x, y, r in ((30, 60, 10), (70, 40, 14), (110, 62, 9), (150, 36, 16), (196, 58, 11), (120, 20, 7)):
+        d.circle(x, y, r, "#ffffff", line=1.5, opacity=0.8)
+    return d
+
+
 def ghost():
     d = Doc(64, 64)
     d.path("M14 58 L14 28 C14 12 50 12 50 28 L50 58 L44 52 L38 58 L32 52 L26 58 L20 52 Z", "#ffffff", line=2)
@@ -239,4 +264,5 @@ def make_enemies():
 
 
 def make_effects():
-    return {"effect_ghost": ghost(), "effect_mire": mire()}
+    return {"effect_ghost": ghost(), "effect_mire": mire(), "whale": whale(), "whale_shadow": whale_shadow(),
+            "whale_bubbles": whale_bubbles()}
