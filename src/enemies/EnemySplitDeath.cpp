@@ -45,6 +45,20 @@ void EnemySplitDeath::Init() {
     m_released = false;
 }
 
+bool EnemySplitDeath::Execute() {
+    Base_Healthy* healthy = base_Healthy.Get();
+    if (!healthy || !healthy->IsLife())
+        return false;
+    healthy->SetCurrentHp(0);
+    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
+    m_phase = Phase::none;
+    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        gameObject()->SetActive(false);
+    return true;
+}
+
 void EnemySplitDeath::OnKnockedDown() {
     m_released = false;
     m_wait = 0;

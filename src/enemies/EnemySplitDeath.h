@@ -12,8 +12,11 @@
 //   shared step ("split"), then the dying enemy is recorded as replaced by
 //   them (one less enemy, "enemy_replaced"). An empty list releases nothing
 //   and the enemy still leaves the count.
+// - An execution (Execute) takes a living one off at once: no successors,
+//   logged as killed by "execution" with gold 0.
 // - Init (spawn) forgets a death under way.
 
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/IObjectInit.h"
 #include "data/EnemyID.h"
 #include "platform/Component.h"
@@ -30,7 +33,7 @@ class Base_Data;
 class Base_Healthy;
 class Enemy_Motor;
 
-class EnemySplitDeath : public Component, public IObjectInit {
+class EnemySplitDeath : public Component, public IObjectInit, public IEnemyExecution {
 public:
     std::vector<std::string> sounds;
     std::string stateDie;
@@ -41,6 +44,7 @@ public:
 
     void OnKnockedDown();
     void Init() override;
+    bool Execute() override;
     bool released() const { return m_released; }
 
     void Awake() override;

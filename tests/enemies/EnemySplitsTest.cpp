@@ -5,6 +5,7 @@
 
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/Character_Attack.h"
+#include "battle/core/IEnemyExecution.h"
 #include "battle/core/ISoldierUnit.h"
 #include "battle/state/GamePlay_Data.h"
 #include "enemies/Moss_Destroy.h"
@@ -151,6 +152,25 @@ TEST_F(EnemySplitsTest, AMossWithoutSuccessorsStillLeavesTheCount) {
     EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
     ASSERT_EQ(Events("enemy_replaced").size(), 1u);
     EXPECT_TRUE(Events("enemy_replaced")[0]["successors"].empty());
+}
+
+// An execution takes a moss or an orc off at once, without successors.
+TEST_F(EnemySplitsTest, AnExecutedSplitterLeavesNoSuccessors) {
+    for (auto [id, source] : {std::pair{kMoss, "Enemy_moss"}, std::pair{kOrc, "Enemy_orc"}}) {
+        SCOPED_TRACE(source);
+        Begin({{id, source, 1000, 0.001f}, {kFoot, "Enemy_walker"}, {kRunner, "Enemy_runner"}});
+        GameObject* e = Release(id, 1, 4);
+        EventLog::ClearCaptured();
+        const int count = GamePlay_Data::CountEnemies();
+        ASSERT_TRUE(e->GetComponent<IEnemyExecution>()->Execute());
+        driver.AdvanceSeconds(2);
+        EXPECT_FALSE(e->activeInHierarchy());
+        EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+        EXPECT_TRUE(Events("enemy_spawned").empty());
+        EXPECT_TRUE(Events("enemy_replaced").empty());
+        ASSERT_EQ(Events("enemy_killed").size(), 1u);
+        EXPECT_EQ(Events("enemy_killed")[0]["by"], "execution");
+    }
 }
 
 // The orc's three stand in a triangle on lanes 0, 1, 2 at its distance + 0,
