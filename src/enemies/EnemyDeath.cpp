@@ -1,6 +1,10 @@
 #include "enemies/EnemyDeath.h"
 
+#include "battle/core/Base_Healthy.h"
+#include "battle/core/ObjectInit.h"
+#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/state/IBattleServices.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "shell/BaseAnimate.h"
 
@@ -29,6 +33,24 @@ float EnemyDeath::PlayDeath(BaseAnimate* animate, const std::vector<std::string>
 void EnemyDeath::PlayOneOf(const std::vector<std::string>& sounds) {
     if (const std::string* sound = OneOf(sounds))
         BattleServices().PlaySound(*sound);
+}
+
+void EnemyDeath::Despawn(GameObject* enemy) {
+    if (!enemy)
+        return;
+    if (ObjectInit* init = enemy->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        enemy->SetActive(false);
+}
+
+bool EnemyDeath::Execute(GameObject* enemy, Base_Healthy* healthy) {
+    if (!enemy || !healthy || !healthy->IsLife())
+        return false;
+    healthy->SetCurrentHp(0);
+    GamePlay_SpawnEnemies::EnemyKilled(enemy, 0, "execution");
+    Despawn(enemy);
+    return true;
 }
 
 } // namespace lw

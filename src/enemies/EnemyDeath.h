@@ -8,6 +8,8 @@
 namespace lw {
 
 class BaseAnimate;
+class Base_Healthy;
+class GameObject;
 
 class EnemyDeath {
 public:
@@ -15,6 +17,13 @@ public:
     // its length in seconds (0 without a skeleton or an animation).
     static float PlayDeath(BaseAnimate* animate, const std::vector<std::string>& states, int track);
     static void PlayOneOf(const std::vector<std::string>& sounds);
+    // Takes the enemy back to its pool (ObjectInit's despawn, or switched
+    // off without one).
+    static void Despawn(GameObject* enemy);
+    // The execution strike on a living enemy: hp 0 without a knock-down,
+    // recorded as killed by "execution" with gold 0, despawned. False
+    // (nothing changed) for one already down.
+    static bool Execute(GameObject* enemy, Base_Healthy* healthy);
 };
 
 } // namespace lw

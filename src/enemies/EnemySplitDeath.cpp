@@ -4,6 +4,7 @@
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/flow/GamePlay_SpawnEnemies.h"
+#include "enemies/EnemyDeath.h"
 #include "enemies/Enemy_Motor.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -46,16 +47,9 @@ void EnemySplitDeath::Init() {
 }
 
 bool EnemySplitDeath::Execute() {
-    Base_Healthy* healthy = base_Healthy.Get();
-    if (!healthy || !healthy->IsLife())
+    if (!EnemyDeath::Execute(gameObject(), base_Healthy.Get()))
         return false;
-    healthy->SetCurrentHp(0);
-    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
     m_phase = Phase::none;
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
     return true;
 }
 
@@ -96,10 +90,7 @@ void EnemySplitDeath::LateUpdate() {
     if (m_phase != Phase::despawn)
         return;
     m_phase = Phase::none;
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
+    EnemyDeath::Despawn(gameObject());
 }
 
 } // namespace lw

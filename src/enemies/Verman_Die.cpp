@@ -11,6 +11,7 @@
 #include "battle/state/IBattleServices.h"
 #include "data/EnemyData.h"
 #include "data/GameSetup.h"
+#include "enemies/EnemyDeath.h"
 #include "platform/GameObject.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PointerMove.h"
@@ -91,16 +92,7 @@ Routine Verman_Die::IEClaim() {
 }
 
 bool Verman_Die::Execute() {
-    Base_Healthy* healthy = base_Healthy.Get();
-    if (!healthy || !healthy->IsLife())
-        return false;
-    healthy->SetCurrentHp(0);
-    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
-    return true;
+    return EnemyDeath::Execute(gameObject(), base_Healthy.Get());
 }
 
 void Verman_Die::OnPointerClick(PointerEventData&) {
@@ -125,10 +117,7 @@ void Verman_Die::Claim() {
         StopCoroutine(m_die);
     m_die = {};
     const Vector3 body = transform().position();
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
+    EnemyDeath::Despawn(gameObject());
     BattleServices().PlaySound("claim");
 
     const ItemTable* bar = ItemTable::Instance();

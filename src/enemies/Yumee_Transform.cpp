@@ -4,6 +4,7 @@
 #include "battle/core/ObjectInit.h"
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "data/EnemyDatabase.h"
+#include "enemies/EnemyDeath.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_Motor.h"
 #include "platform/GameObject.h"
@@ -69,10 +70,7 @@ void Yumee_Transform::Replace(float hp) {
         h->SetCurrentHp(hp);
     const EnemyID kinds[] = {dataTransform->enemyID};
     GamePlay_SpawnEnemies::EnemyReplaced(gameObject(), "transform", kinds);
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
+    EnemyDeath::Despawn(gameObject());
 }
 
 } // namespace lw

@@ -131,13 +131,7 @@ TEST_F(EnemyGiantsTest, OnlyArrowsHitTheKingCrabInFull) {
     };
     for (const Case& c : {Case{"arrow", arrow, 1000}, Case{"a shell", shell, 300}, Case{"no taker", nullptr, 300}}) {
         SCOPED_TRACE(c.what);
-        const float full = Health(crab)->maxHp();
-        Health(crab)->SetCurrentHp(full);
-        Damager hit;
-        hit.damage = 1000;
-        Health(crab)->TakeDamage(c.taker, hit);
-        EXPECT_NEAR(full - Health(crab)->currentHp(), c.lost, 0.5f);
-        EXPECT_FLOAT_EQ(hit.damage, 1000) << "the record is the shooter's";
+        EXPECT_NEAR(LostToHit(crab, c.taker, 1000), c.lost, 0.5f);
     }
 }
 

@@ -38,8 +38,6 @@ public:
 };
 
 TEST_F(EnemyKitAllocationTest, AWaveOfKitEnemiesKilledByTowersAllocatesNothingOnceWarm) {
-    const std::array kinds{EnemyID::enemy40, EnemyID::enemy41, EnemyID::enemy10, EnemyID::enemy42, EnemyID::enemy44,
-                           EnemyID::enemy45, EnemyID::enemy46, EnemyID::enemy47, EnemyID::enemy48};
     // Sturdy enough to act (heal, buff, stamp, change) before they fall.
     InstallEnemies({{EnemyID::enemy40, "Enemy_octopus", 300, 0.4f, 10, 10, 1, 0.8f, 0.5f},
                     {EnemyID::enemy41, "Enemy_warlock", 300, 0.4f, 10, 10, 1, 0.8f, 0.5f},
@@ -53,32 +51,16 @@ TEST_F(EnemyKitAllocationTest, AWaveOfKitEnemiesKilledByTowersAllocatesNothingOn
                     {EnemyID::enemy49, "Enemy_yumeebeast", 100, 0.4f, 10, 10, 1, 0.8f, 0.5f},
                     {kFoot, "Enemy_walker", 30, 1, 10, 10, 1, 0.8f, 0.5f},
                     {kRunner, "Enemy_runner", 20, 1.5f, 10, 10, 1, 0.8f, 0.5f}});
-    DataSpawnEnemy* table = ResourcesData::GetDataSpawnEnemyNormal(1);
-    ASSERT_NE(table, nullptr);
-    table->waves.resize(1);
-    table->waves[0].groups.clear();
-    for (int i = 0; i < 600; ++i) {
-        DataSpawnEnemy::Wave::Group group;
-        group.enemyID = kinds[size_t(i) % kinds.size()];
-        group.count = 3;
-        group.timeSpawn = 0.8f;
-        group.pathIndexNormal = 0;
-        table->waves[0].groups.push_back(group);
-    }
+    ASSERT_TRUE(OneLongWave({EnemyID::enemy40, EnemyID::enemy41, EnemyID::enemy10, EnemyID::enemy42, EnemyID::enemy44,
+                             EnemyID::enemy45, EnemyID::enemy46, EnemyID::enemy47, EnemyID::enemy48},
+                            600, 0.8f));
     StartBattle();
     driver.Step(2);
     ComponentRegistry::Register<crowd::CrowdPop>("CrowdPop");
     crowd::PoolPops({"Hit", "Burn", "Immunity", "GoldPop", "Heal", "EnemyHellFire"}, 0.3f, "EffectPool",
                     "EffectTemplates");
     // Towers along the second half of the road, so that the kits act first.
-    std::vector<crowd::CrowdAttack*> towers;
-    for (int i = 0; i < 14; ++i) {
-        const float x = -4 + 1.0f * float(i);
-        const float y = i % 2 ? 1.5f : -1.5f;
-        crowd::CrowdAttack* tower = MakeTower(Ally({x, y, y}), 200);
-        tower->Init();
-        towers.push_back(tower);
-    }
+    std::vector<crowd::CrowdAttack*> towers = TowersAlong(-4, 14, 200);
     ASSERT_TRUE(driver.RunUntil([this] { return !Events("wave_announced").empty(); }, 60 * 60));
     EventLog::SetCapture(false);
     spawner()->CallNextWave();

@@ -221,13 +221,7 @@ TEST_F(EnemySplitsTest, TheOrcsHideLetsOnlyItsTakersThroughInFull) {
          {Case{"shell", shell, 1000}, Case{"rocket", rocket, 1000}, Case{"soldier", soldier, 1000},
           Case{"arrow", arrow, 150}, Case{"another unit's attack", stranger, 150}, Case{"no taker", nullptr, 150}}) {
         SCOPED_TRACE(c.what);
-        const float full = Health(orc)->maxHp();
-        Health(orc)->SetCurrentHp(full);
-        Damager hit;
-        hit.damage = 1000;
-        Health(orc)->TakeDamage(c.taker, hit);
-        EXPECT_NEAR(full - Health(orc)->currentHp(), c.lost, 0.5f);
-        EXPECT_FLOAT_EQ(hit.damage, 1000);
+        EXPECT_NEAR(LostToHit(orc, c.taker, 1000), c.lost, 0.5f);
     }
 }
 
