@@ -43,6 +43,8 @@ public:
     Handle<KingCrab_SpecialAttack_FindTarget> specialAttack_FindTarget;
 
     void Hit() override;
+    // The jump's landing, as its animation event lands it.
+    void JumpNow() { Jump(); }
     void Awake() override;
 
     static void Reflect(Fields<KingCrab_Attack>& f) {

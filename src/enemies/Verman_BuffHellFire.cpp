@@ -7,15 +7,18 @@ namespace lw {
 
 void Verman_BuffHellFire::Awake() {
     EnemyTimedAction::Awake();
-    targets.reserve(kReservedFound);
+    targets.reserve(kMaxTargets);
 }
 
 Routine Verman_BuffHellFire::IEAction() {
     co_await WaitForSeconds{kFirstWait};
     while (canAction()) {
+        // Only the first five of the search are ever set on fire: the rest
+        // need not be kept.
         targets.clear();
         for (GameObject* unit : FindTargets())
-            targets.push_back(ObjectHandle(unit));
+            if (targets.size() < size_t(kMaxTargets))
+                targets.push_back(ObjectHandle(unit));
         if (targets.empty()) {
             co_await WaitForSeconds{kWaitEmpty};
             continue;

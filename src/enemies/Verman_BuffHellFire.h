@@ -1,8 +1,8 @@
 #pragma once
 // The Verman's hell fire on its neighbours. 7 s of game time after it
 // spawns, and then while it lives: it searches within 5 (every kind of
-// movement unless TypeTargets says otherwise) and keeps what it found in
-// `targets`; with at least one unit it plays stateBuff once on track 1 and
+// movement unless TypeTargets says otherwise) and keeps the first five it
+// found in `targets`; with at least one unit it plays stateBuff once on track 1 and
 // waits 12 s, else it searches again after 1 s. Any event of stateBuff
 // sets hell fire for 7 s on the first five units kept (search order), those
 // gone or without hell fire skipped: the units found when the animation

@@ -7,6 +7,7 @@
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/flow/GamePlay_Tutorials_Map6.h"
 #include "battle/items/ItemTable.h"
+#include "battle/map/PathMovement.h"
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/IBattleServices.h"
 #include "data/EnemyData.h"
@@ -56,6 +57,10 @@ void Verman_Die::OnKnockedDown() {
     GamePlay_Data::ChangeMoney(gold);
     GamePlay_SpawnEnemies::EnemyKilled(gameObject(), gold);
     m_dead = true;
+    // The body lies where it fell: its path follower would otherwise keep
+    // it on the lane's depth and undo its step towards the camera.
+    if (PathMovement* walk = gameObject()->GetComponent<PathMovement>())
+        walk->Stop();
     float length = 0;
     if (BaseAnimate* a = animate.Get()) {
         a->ClearTracks();

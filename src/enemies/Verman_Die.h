@@ -4,7 +4,7 @@
 // Contract
 // - On knock-down (subscribed once, when the object first wakes): the price
 //   of its current data paid, the enemy recorded as killed with that gold
-//   (one less to wait for), all tracks
+//   (one less to wait for), its walk stopped, all tracks
 //   cleared, stateDie played once on track 1 with stateIdleDie looping on
 //   track 1 after it, and the claim timer started: 7 s of real time (it
 //   runs while the game is paused or slowed), then Claim.

@@ -4,6 +4,7 @@
 #include "battle/core/Base_Affect.h"
 #include "battle/core/Base_Healthy.h"
 #include "enemies/Ispolini_Smash.h"
+#include "enemies/KingCrab_Attack.h"
 #include "enemies/KingCrab_Healthy.h"
 #include "enemies/KingCrab_SummonAction.h"
 #include "platform/EventLog.h"
@@ -153,6 +154,21 @@ TEST_F(EnemyGiantsTest, TheKingCrabJumpsInAboutThirtyPercentOfItsAttacks) {
     const float lost = 1e7f - Health(soldier)->currentHp();
     EXPECT_NEAR(lost, Stats(crab)->damage * float(blows + 2 * jumps), Stats(crab)->damage * 2);
     EXPECT_TRUE(Stunned(soldier));
+}
+
+// A jump with nobody near its landing point still rings out and shows its
+// ring again.
+TEST_F(EnemyGiantsTest, AKingCrabJumpWithNobodyAroundStillRingsOut) {
+    Begin({{kCrab, "Enemy_kingcrab", 1e6f, 0.001f}, {kFoot, "Enemy_walker"}});
+    GameObject* crab = Spawn(kCrab, 1, 5);
+    driver.Step(2);
+    GameObject* ring = crab->GetComponent<KingCrab_Attack>()->rangerStun.Get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FLOAT_EQ(ring->transform().localScale.x, KingCrab_SpecialAttack_FindTarget::kRange);
+    const int before = Sounds("explosive_type2");
+    crab->GetComponent<KingCrab_Attack>()->JumpNow();
+    EXPECT_EQ(Sounds("explosive_type2"), before + 1);
+    EXPECT_TRUE(ring->activeSelf());
 }
 
 // A summon comes through the shared step 2 ahead of the crab on lanes 0 to

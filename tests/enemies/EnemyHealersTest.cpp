@@ -6,6 +6,7 @@
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/IEnemyExecution.h"
 #include "battle/core/ITowerPointLock.h"
+#include "battle/flow/GamePlay_Tutorials_Map6.h"
 #include "battle/items/ItemTable.h"
 #include "battle/items/ItemTableItem.h"
 #include "data/ItemDatabase.h"
@@ -25,6 +26,7 @@
 #include "shell/TimeGame.h"
 #include "towers/projectiles/ProjectileComponents.h"
 
+#include <functional>
 #include <optional>
 
 namespace lw::test {
@@ -46,6 +48,17 @@ public:
         return built ? std::optional<Vector3>(transform().position()) : std::nullopt;
     }
     void Deactivate(float time, std::string) override { deactivations.push_back(time); }
+};
+
+// The sixth stage's tutorial as a stage would install it: records its hints.
+class TestMap6Tutorial final : public GamePlay_Tutorials_Map6 {
+public:
+    std::vector<Vector3> hints;
+    std::function<bool()> until;
+    void Hint(Vector3 position, std::function<bool()> condition) override {
+        hints.push_back(position);
+        until = std::move(condition);
+    }
 };
 
 class EnemyHealersTest : public EnemyBattleTest {
@@ -247,6 +260,29 @@ TEST_F(EnemyHealersTest, AVermanBodyIsClaimedByATapOrAfterSevenRealSeconds) {
         ASSERT_EQ(Events("enemy_killed").size(), kills + 1);
         EXPECT_EQ(Events("enemy_killed").back()["gold"], price) << "paid at the fall, not at the claim";
     }
+}
+
+// Where the stage has its tutorial, a fallen Verman's body is pointed at,
+// 0.7 above it, until the body is gone; then it comes 1 nearer the camera.
+TEST_F(EnemyHealersTest, TheSixthStagesTutorialPointsAtAFallenVermansBody) {
+    TestMap6Tutorial tutorial;
+    GamePlay_Tutorials_Map6::Install(&tutorial);
+    BeginStill({{kVerman, "Enemy_verman"}});
+    GameObject* verman = Spawn(kVerman, 1, 2);
+    driver.Step(2);
+    const Vector3 at = verman->transform().position();
+    Health(verman)->KnockedDown();
+    driver.AdvanceSeconds(0.5);
+    EXPECT_TRUE(tutorial.hints.empty()) << "not before the fall's clip is over";
+    driver.AdvanceSeconds(0.5);
+    ASSERT_EQ(tutorial.hints.size(), 1u);
+    EXPECT_NEAR(tutorial.hints[0].x, at.x, 1e-3f);
+    EXPECT_NEAR(tutorial.hints[0].y, at.y + 0.7f, 1e-3f);
+    EXPECT_NEAR(verman->transform().position().z, at.z - 1, 1e-3f);
+    EXPECT_FALSE(tutorial.until());
+    driver.AdvanceRealSeconds(7.2);
+    EXPECT_TRUE(tutorial.until()) << "the body is gone";
+    GamePlay_Tutorials_Map6::Install(nullptr);
 }
 
 // An execution takes a living Verman off at once and leaves no body.
