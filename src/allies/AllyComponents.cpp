@@ -8,7 +8,7 @@
 #include "allies/Ally_Healthy.h"
 #include "allies/Ally_Motor.h"
 #include "allies/Character_Apear.h"
-#include "allies/Character_Infomation.h"
+#include "battle/hud/Character_Infomation.h"
 #include "allies/Character_Life.h"
 #include "allies/MusketeersGetMovement.h"
 #include "allies/Musketeers_Attack.h"

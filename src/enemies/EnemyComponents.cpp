@@ -1,22 +1,39 @@
 #include "enemies/EnemyComponents.h"
 
+#include "enemies/AngryMonkey_Attack.h"
+#include "enemies/Bamber_Attack.h"
+#include "enemies/Bamber_Explosive.h"
+#include "enemies/Bamber_Smoke.h"
+#include "enemies/Bang_Attack.h"
+#include "enemies/Bang_Destroy.h"
+#include "enemies/Baver_Attack.h"
 #include "enemies/BuffVermando.h"
+#include "enemies/ChestAndZippy_Die.h"
+#include "enemies/Chest_Healthy.h"
+#include "enemies/Cream_Destroy.h"
+#include "enemies/Crett_Attack.h"
+#include "enemies/Cryolite_Attack.h"
+#include "enemies/EnemyCloseFindTarget.h"
 #include "enemies/EnemyDecoy.h"
 #include "enemies/Enemy_ActionMotor.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_BloodBar.h"
+#include "enemies/Enemy_BloodBarTarget.h"
 #include "enemies/Enemy_Chicken.h"
 #include "enemies/Enemy_Data.h"
 #include "enemies/Enemy_Destroy.h"
 #include "enemies/Enemy_DropEquipment.h"
 #include "enemies/Enemy_EndRoad.h"
+#include "enemies/Enemy_FireArrow.h"
 #include "enemies/Enemy_HellFire.h"
 #include "enemies/Enemy_Hypnosis.h"
+#include "enemies/Enemy_Infomation.h"
 #include "enemies/Enemy_MeleeAttack.h"
 #include "enemies/Enemy_Motor.h"
 #include "enemies/Enemy_Revival.h"
 #include "enemies/Enemy_SelectTarget.h"
 #include "enemies/Enemy_SpiderWeb.h"
+#include "enemies/Enemy_Tag.h"
 #include "enemies/Enemy_TakeAway.h"
 #include "enemies/Enemy_Waiting.h"
 #include "enemies/Ispolini_Attack.h"
@@ -68,6 +85,27 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Register<Enemy_Chicken>("Enemy_Chicken");
     ComponentRegistry::Register<Enemy_SpiderWeb>("Enemy_SpiderWeb");
     ComponentRegistry::Register<EnemyDecoy>("EnemyDecoy");
+    // The ranged attack, the tag, the panel's data and the hp bar over a decoy.
+    ComponentRegistry::Register<Enemy_FireArrow>("Enemy_FireArrow");
+    ComponentRegistry::Register<Enemy_Tag>("Enemy_Tag");
+    ComponentRegistry::Register<Enemy_Infomation>("Enemy_Infomation");
+    ComponentRegistry::Register<Enemy_BloodBarTarget>("Enemy_BloodBarTarget");
+    // The attack kits, the exploders and splitters, the chests.
+    ComponentRegistry::Register<EnemyCloseFindTarget>("EnemyCloseFindTarget");
+    ComponentRegistry::Register<AngryMonkey_Attack>("AngryMonkey_Attack");
+    ComponentRegistry::Register<Baver_Attack>("Baver_Attack");
+    ComponentRegistry::Register<Crett_Attack>("Crett_Attack");
+    ComponentRegistry::Register<Cryolite_Attack>("Cryolite_Attack");
+    ComponentRegistry::Register<Bamber_Attack>("Bamber_Attack");
+    ComponentRegistry::Register<Bamber_Explosive>("Bamber_Explosive");
+    ComponentRegistry::Register<Bamber_Smoke>("Bamber_Smoke");
+    ComponentRegistry::Register<Bang_Attack>("Bang_Attack");
+    ComponentRegistry::Register<Bang_Destroy>("Bang_Destroy");
+    ComponentRegistry::Register<Cream_Attack>("Cream_Attack");
+    ComponentRegistry::Register<Cream_Destroy>("Cream_Destroy");
+    ComponentRegistry::Register<Chest_Healthy>("Chest_Healthy");
+    ComponentRegistry::Register<ChestAndZippy_Healthy>("ChestAndZippy_Healthy");
+    ComponentRegistry::Register<ChestAndZippy_Die>("ChestAndZippy_Die");
     // Healers and buffers.
     ComponentRegistry::Register<Octopus_HealthBuffs>("Octopus_HealthBuffs");
     ComponentRegistry::Register<Octopus_Motor>("Octopus_Motor");

@@ -10,14 +10,12 @@
 
 namespace lw {
 
-namespace {
-const std::string* OneOf(const std::vector<std::string>& names) {
+const std::string* EnemyDeath::OneOf(const std::vector<std::string>& names) {
     if (names.empty())
         return nullptr;
     const std::string& name = names[size_t(Random::Cosmetic().Range(0, int(names.size())))];
     return name.empty() ? nullptr : &name;
 }
-} // namespace
 
 float EnemyDeath::PlayDeath(BaseAnimate* animate, const std::vector<std::string>& states, int track) {
     if (!animate)

@@ -8,7 +8,11 @@ namespace lw {
 
 void Enemy_BloodBar::OnHpChanged(float currentHp, float maxHp) {
     BloodBar::OnHpChanged(currentHp, maxHp);
-    if (GameObject* f = fill.Get())
+    ShowFill(fill.Get(), currentHp, maxHp);
+}
+
+void Enemy_BloodBar::ShowFill(GameObject* f, float currentHp, float maxHp) {
+    if (f)
         f->transform().localScale.x = maxHp > 0 ? std::clamp(currentHp / maxHp, 0.f, 1.f) : 0.f;
 }
 

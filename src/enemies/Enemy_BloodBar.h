@@ -14,6 +14,8 @@ public:
     ObjectHandle fill;
 
     void OnHpChanged(float currentHp, float maxHp) override;
+    // Scales `fill` in x to hp / max, clamped to 0..1 (0 for a maximum of 0 or below).
+    static void ShowFill(GameObject* fill, float currentHp, float maxHp);
 
     static void Reflect(Fields<Enemy_BloodBar>& f) {
         f.Field("bloodBar", &BloodBar::bloodBar)

@@ -23,6 +23,9 @@ void Enemy_DecoyEffect::Subscribe() {
     if (!h || m_subscribed)
         return;
     m_subscribed = true;
+    // The decoy's hp bar follows the enemy's hp while the effect is on; the
+    // room is made now, with some to spare for the enemy's later listeners.
+    h->onHpChanged.ReserveMore(kHpListenersRoom);
     Handle<Enemy_DecoyEffect> self(this);
     h->onKnockedDown.Add([self] {
         if (Enemy_DecoyEffect* e = self.Get())

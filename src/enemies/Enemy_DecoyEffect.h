@@ -13,6 +13,8 @@
 //   enemy is shown again.
 // - A knock-down ends every stack at once: the decoy is put away and the
 //   enemy shown for its death. Despawn does the same.
+// - The decoy shows the enemy's hp bar; the room for its subscription to the
+//   enemy's hp is made when the enemy wakes, so a decoy allocates nothing.
 
 #include "battle/core/IObjectDestroy.h"
 #include "enemies/EnemyStacks.h"
@@ -31,6 +33,8 @@ class Enemy_Activate;
 
 class Enemy_DecoyEffect : public Component, public IObjectDestroy {
 public:
+    static constexpr size_t kHpListenersRoom = 4;
+
     Handle<Base_Healthy> base_Healthy;
     Handle<Enemy_Activate> enemy_Activate;
     Handle<BoxCollider2D> box;

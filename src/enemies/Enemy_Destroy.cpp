@@ -73,27 +73,33 @@ void Enemy_Destroy::OnKnockedDown() {
     GamePlay_SpawnEnemies::EnemyKilled(gameObject(), gold);
 }
 
-bool Enemy_Destroy::Execute() {
-    const Enemy_Data* data = gameObject()->GetComponent<Enemy_Data>();
-    if (data && data->database && data->database->boss)
-        return false;
-    Base_Healthy* healthy = base_Healthy.Get();
-    if (!healthy || !healthy->IsLife())
-        return false;
-    healthy->SetCurrentHp(0);
-    GamePlay_SpawnEnemies::EnemyKilled(gameObject(), 0, "execution");
-    m_phase = Phase::none;
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
-    return true;
-}
-
 void Enemy_Destroy::OnKnockDownByTaker(Component* taker) {
     const EnemyData* d = base_Data.Get() ? base_Data.Get()->current<EnemyData>() : nullptr;
     if (const int bonus = d ? HeroBonus(taker, d->price) : 0; bonus > 0)
         GamePlay_Data::ChangeMoney(bonus);
+}
+
+bool Enemy_Destroy::Execute() {
+    if (!RemoveByExecution(gameObject()))
+        return false;
+    m_phase = Phase::none;
+    return true;
+}
+
+bool Enemy_Destroy::RemoveByExecution(GameObject* enemy) {
+    const Enemy_Data* data = enemy->GetComponent<Enemy_Data>();
+    if (data && data->database && data->database->boss)
+        return false;
+    Base_Healthy* healthy = enemy->GetComponent<Base_Healthy>();
+    if (!healthy || !healthy->IsLife())
+        return false;
+    healthy->SetCurrentHp(0);
+    GamePlay_SpawnEnemies::EnemyKilled(enemy, 0, "execution");
+    if (ObjectInit* init = enemy->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        enemy->SetActive(false);
+    return true;
 }
 
 void Enemy_Destroy::Update() {

@@ -54,6 +54,10 @@ public:
     void Init() override { m_phase = Phase::none; }
     bool Execute() override;
 
+    // The execution strike's removal of `enemy` (see Execute), shared by the
+    // kits' death components; false, changing nothing, for a boss or an
+    // enemy already down.
+    static bool RemoveByExecution(GameObject* enemy);
     // The hero's share of a kill's gold (0 for any other killer).
     static int HeroBonus(Component* taker, int price);
     // The unit credited with a hit: the taker itself, or the shooter a shot carries.

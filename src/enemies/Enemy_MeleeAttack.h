@@ -8,25 +8,21 @@
 // blow lands at once.
 // Kits built on it choose their own animation (ChooseState), the events
 // that land a blow (IsBlowEvent) and the blow itself (Hit); playingState()
-// is the animation of the attack under way (null between attacks).
+// is the animation of the attack under way, also while a blow without an
+// animation lands (null between attacks).
 
-#include "enemies/Enemy_Attack.h"
+#include "enemies/Enemy_ClipAttack.h"
 
 #include <string>
 #include <vector>
 
 namespace lw {
 
-struct SkeletonEvent;
-
-class Enemy_MeleeAttack : public Enemy_Attack {
+class Enemy_MeleeAttack : public Enemy_ClipAttack {
 public:
     std::vector<std::string> stateAttacks;
     std::string eventAttack = "attack";
     std::vector<std::string> sounds;
-
-    void Start() override;
-    void Update() override;
 
     // The blow itself (the animation event's handler).
     virtual void Hit();
@@ -39,17 +35,16 @@ public:
 
 protected:
     void Attack(GameObject* target) override;
-    void CancelAttack() override { m_playing = false; }
+    void OnAttackEvent(std::string_view clip, const SkeletonEvent& e) override;
     // The animation of the next blow (one of stateAttacks at random); null
     // for none.
     virtual const std::string* ChooseState(GameObject* target);
     virtual bool IsBlowEvent(const SkeletonEvent& e) const;
-    const std::string* playingState() const { return m_playing ? m_state : nullptr; }
+    const std::string* playingState() const { return playing() || m_landingAtOnce ? m_state : nullptr; }
 
 private:
-    bool m_playing = false;
     const std::string* m_state = nullptr;
-    float m_left = 0;
+    bool m_landingAtOnce = false;
 };
 
 } // namespace lw

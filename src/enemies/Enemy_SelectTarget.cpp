@@ -1,6 +1,8 @@
 #include "enemies/Enemy_SelectTarget.h"
 
+#include "battle/core/ICharacterInfomation.h"
 #include "battle/core/TargetManager.h"
+#include "battle/hud/CharacterInformation.h"
 #include "platform/GameObject.h"
 
 namespace lw {
@@ -16,7 +18,16 @@ void Enemy_SelectTarget::OnDestroyObject() {
 }
 
 void Enemy_SelectTarget::OnPointerClick(PointerEventData&) {
-    TargetManager::Select(gameObject());
+    Tapped(gameObject());
+}
+
+void Enemy_SelectTarget::Tapped(GameObject* enemy) {
+    if (!enemy)
+        return;
+    if (enemy->GetComponent<Enemy_SelectTarget>())
+        TargetManager::Select(enemy);
+    if (const ICharacterInfomation* info = enemy->GetComponent<ICharacterInfomation>())
+        CharacterInformation::ShowInfo(*info);
 }
 
 } // namespace lw

@@ -13,6 +13,7 @@
 #include "data/EnemyData.h"
 #include "data/GameSetup.h"
 #include "enemies/EnemyDeath.h"
+#include "enemies/Enemy_SelectTarget.h"
 #include "platform/GameObject.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PointerMove.h"
@@ -101,8 +102,13 @@ bool Verman_Die::Execute() {
 }
 
 void Verman_Die::OnPointerClick(PointerEventData&) {
-    if (!canClaim())
+    // A tap reaches one handler of the object: a living Verman's goes on to
+    // the panel and the target choice, as every enemy's.
+    if (!canClaim()) {
+        if (!m_dead)
+            Enemy_SelectTarget::Tapped(gameObject());
         return;
+    }
     if (callClaim)
         StopCoroutine(callClaim);
     callClaim = {};

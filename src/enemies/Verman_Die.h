@@ -13,7 +13,8 @@
 //   the body until the body is gone; the body moves 1 nearer the camera
 //   (z - 1).
 // - A tap on the body while canClaim() (stateIdleDie playing on track 1)
-//   stops the timer and claims at once.
+//   stops the timer and claims at once; a tap on a living Verman opens its
+//   panel and chooses it, as on any enemy.
 // - Claim, once per death: the body despawns; the pooled "GhostEffect"
 //   shows where the body was, carried from the map camera ("main") to the
 //   interface camera ("ui") at the item bar's depth, and flies to the item

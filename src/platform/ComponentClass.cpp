@@ -1,5 +1,6 @@
 #include "platform/ComponentClass.h"
 
+#include <algorithm>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -37,9 +38,13 @@ ComponentClass& ComponentClass::For(const std::type_info& concrete) {
 }
 
 void ComponentClass::Learn(TypeId t, std::ptrdiff_t offset) {
-    if (t >= m_offsets.size())
-        // Room for the types not asked yet too, so that later first asks rarely grow the table.
-        m_offsets.resize(size_t(t) + 32, kUnknown);
+    if (t >= m_offsets.size()) {
+        // Room for every type known so far and for many not asked yet, so
+        // that a later first ask (in a battle frame, of a type first asked
+        // there) rarely grows the table.
+        const size_t known = std::max(size_t(t) + 1, TheComponentClassTables().ids.size());
+        m_offsets.resize(known + kTypesAhead, kUnknown);
+    }
     m_offsets[t] = offset;
 }
 

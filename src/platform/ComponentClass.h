@@ -60,6 +60,7 @@ public:
     }
 
 private:
+    static constexpr size_t kTypesAhead = 128;
     static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN + 1;
 

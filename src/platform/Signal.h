@@ -53,6 +53,10 @@ public:
     template <auto Method, class C> Id Add(C* owner) {
         return Add(static_cast<Component*>(owner), [owner](Args... args) { (owner->*Method)(args...); });
     }
+    // Room for `extra` more callbacks than the signal holds now, so that a
+    // subscription made later in a battle frame (a decoy's hp bar) does not
+    // grow the list.
+    void ReserveMore(size_t extra) { m_entries.reserve(m_entries.size() + extra); }
     void Remove(Id id) {
         for (size_t i = 0; i < m_added.size(); ++i)
             if (m_added[i].id == id) {

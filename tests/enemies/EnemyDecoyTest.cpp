@@ -5,6 +5,7 @@
 #include "battle/core/Base_FindTarget.h"
 #include "enemies/EnemyDecoy.h"
 #include "enemies/Enemy_Activate.h"
+#include "enemies/Enemy_BloodBarTarget.h"
 #include "enemies/Enemy_Chicken.h"
 #include "enemies/Enemy_SpiderWeb.h"
 
@@ -62,6 +63,12 @@ TEST_F(EnemyDecoyTest, HitsOnTheDecoyReachTheHiddenEnemy) {
         decoy->TakeDamage(nullptr, Damager(100));
         EXPECT_FLOAT_EQ(Health(e)->currentHp(), hp - (web ? 100 : 200)) << (web ? "web" : "chicken");
         EXPECT_FLOAT_EQ(decoy->GetCurrentHp(), Health(e)->currentHp());
+        // The enemy's hp bar stands over its decoy.
+        auto* bar = decoy->gameObject()->GetComponentInChildren<Enemy_BloodBarTarget>(true);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
+        ASSERT_NE(bar->fill.Get(), nullptr);
+        EXPECT_NEAR(bar->fill.Get()->transform().localScale.x, Health(e)->currentHp() / Health(e)->maxHp(), 1e-4f);
 
         // The kill through the decoy pays the gold and shows the enemy for its death.
         const int gold = GamePlay_Data::Money();

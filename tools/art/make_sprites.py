@@ -26,6 +26,7 @@ import heroes  # noqa: E402
 import ice  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
+import specials  # noqa: E402
 import summons  # noqa: E402
 import units  # noqa: E402
 
@@ -45,8 +46,13 @@ def stage_files():
     """(stage number, map template, geometry) of every stage of the pack."""
     index = json.load(open(os.path.join(ROOT, "content", "ResourcesData.json")))
     out = []
-    for member in ("mapDatabases", "mapTournamentDatabases"):
-        for rel in index.get(member, []):
+    # A stage file not yet listed (its stage waits for the stages before it)
+    # is drawn too, so that its map is ready when it takes its place.
+    listed = set(index.get("mapDatabases", []))
+    waiting = sorted("stages/" + f for f in os.listdir(os.path.join(ROOT, "content", "stages"))
+                     if f.endswith(".json") and "stages/" + f not in listed)
+    for member in ("mapDatabases", "mapTournamentDatabases", None):
+        for rel in index.get(member, []) if member else waiting:
             data = json.load(open(os.path.join(ROOT, "content", rel)))
             for stage in data if isinstance(data, list) else [data]:
                 if stage.get("mapSource") and "geometry" in stage:
@@ -76,7 +82,7 @@ def pictures():
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
         "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers(),
                    **ice.make_towers()},
-        "units": {**units.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
+        "units": {**units.make_enemies(), **specials.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
                   **ice.make_units(), **enemykits.make_enemies()},
         "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects()},

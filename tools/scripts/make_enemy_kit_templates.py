@@ -78,7 +78,7 @@ KINDS = [
                    "weaponSource": "Cannon_enemy", "posAttack": "Visual/Head", "area": "Area"},
         "death": {"type": "Verman_Die", "stateDie": "die", "stateIdleDie": "dead"},
         "add": [{"type": "Verman_BuffHellFire", "layerOpponent": ENEMY, "stateBuff": "buff"},
-                {"type": "Verman_Life", "load": "LifeBar/Fill"}],
+                {"type": "Verman_Life", "load": "LifeBar/Fill"}, {"type": "Enemy_Tag"}],
         "clips": base_clips() + [
             clip("throw", 0.8, [("attack", 0.5)], tint="#ffe0b0", offset=[0.1, 0.05]),
             clip("buff", 1.0, [("buff", 0.5)], tint="#ff9050", pulse=0.12),
@@ -207,7 +207,8 @@ def build(kind, walker):
             c = kind["replace"][c["type"]]
         out.append(c)
     at = next(i for i, c in enumerate(out) if c["type"] == "Enemy_EndRoad")
-    t["components"] = out[:at] + kind.get("add", []) + out[at:]
+    # The panel's data last, after the target choice, as every enemy has it.
+    t["components"] = out[:at] + kind.get("add", []) + out[at:] + [{"type": "Enemy_Infomation"}]
     children = []
     for child in t["children"]:
         if child["name"] == "Shadow":

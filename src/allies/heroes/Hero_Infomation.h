@@ -3,7 +3,7 @@
 // hero definition's avatar (of the current skin), localised name and
 // description.
 
-#include "allies/Character_Infomation.h"
+#include "battle/hud/Character_Infomation.h"
 
 namespace lw {
 

@@ -2,7 +2,7 @@
 // The information panel of a barracks soldier: the figures of its current
 // stats with the icon `avatar`, the name "Trooper" and "Brave soldiers".
 
-#include "allies/Character_Infomation.h"
+#include "battle/hud/Character_Infomation.h"
 #include "platform/Templates.h"
 
 #include <string>

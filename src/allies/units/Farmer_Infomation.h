@@ -3,7 +3,7 @@
 // (`avatar`), name and localised text, with the farmer's own figures
 // (Character_Infomation). Without an item definition the three stay empty.
 
-#include "allies/Character_Infomation.h"
+#include "battle/hud/Character_Infomation.h"
 #include "platform/Templates.h"
 
 namespace lw {

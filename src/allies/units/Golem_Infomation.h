@@ -3,7 +3,7 @@
 // `golemName` and the localised "golem_describe" (English "Giants from the
 // Promised Land"), with the golem's own figures (Character_Infomation).
 
-#include "allies/Character_Infomation.h"
+#include "battle/hud/Character_Infomation.h"
 #include "platform/Templates.h"
 
 #include <string>

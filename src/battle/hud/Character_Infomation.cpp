@@ -1,4 +1,4 @@
-#include "allies/Character_Infomation.h"
+#include "battle/hud/Character_Infomation.h"
 
 #include "battle/core/Base_Data.h"
 #include "battle/hud/CharacterInformation.h"
