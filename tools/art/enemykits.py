@@ -6,7 +6,7 @@ the glowing red eyes."""
 
 from svg import Doc, INK, lighten, darken
 from icons import GOLD, STEEL, WOOD
-from units import eyes
+from units import eyes, enemy_figures
 
 
 def octopus():
@@ -253,14 +253,7 @@ KINDS = {"giant": giant, "kingcrab": kingcrab, "moss": moss, "orc": orc, "yumee"
 
 
 def make_enemies():
-    out = {}
-    for k, fn in KINDS.items():
-        out["enemy_" + k] = fn()
-        icon = Doc(64, 64)
-        icon.rect(2, 2, 60, 60, "#4a2f3a", r=12)
-        icon.fit(fn(), 32, 32, 52)
-        out["enemy_%s_icon" % k] = icon
-    return out
+    return enemy_figures(KINDS)
 
 
 def make_effects():
