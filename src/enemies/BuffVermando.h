@@ -1,8 +1,9 @@
 #pragma once
 // The Vermando buff: for its time an enemy hits twice as hard, has twice its
-// hit points, walks 1.5 times as fast and is 1.5 times as large. No template
-// carries it: Force adds it to an enemy on first use and it stays on that
-// pooled object.
+// hit points, walks 1.5 times as fast and is 1.5 times as large. The enemy
+// templates carry it, idle until a stack starts, so that a buff in a warm
+// wave adds nothing; Force adds it to an enemy without one on first use and
+// it stays on that pooled object.
 //
 // Contract
 // - Each Force / Action is a stack of `time` seconds. The first doubles
@@ -58,7 +59,10 @@ private:
     void Begin();
     void End();
 
-    EnemyStacks m_stacks;
+    // Every Vermando near an enemy adds its own stack, so a crowd of them
+    // stacks deeper than the other effects.
+    static constexpr size_t kRoom = 16;
+    EnemyStacks m_stacks{kRoom};
     bool m_on = false;
 };
 

@@ -24,6 +24,7 @@
 #include "enemies/EnemyDecoy.h"
 #include "enemies/EnemySwimming_Destroy.h"
 #include "enemies/EnemySwimming_Transform.h"
+#include "enemies/Enemy_ActionMotor.h"
 #include "enemies/Enemy_Activate.h"
 #include "enemies/Enemy_BloodBar.h"
 #include "enemies/Enemy_BloodBarTarget.h"
@@ -46,11 +47,36 @@
 #include "enemies/Enemy_Waiting.h"
 #include "enemies/Grad_Attack.h"
 #include "enemies/Grad_FindTarget.h"
+#include "enemies/Ispolini_Attack.h"
+#include "enemies/Ispolini_Smash.h"
+#include "enemies/KingCrab_Attack.h"
+#include "enemies/KingCrab_Healthy.h"
+#include "enemies/KingCrab_SummonAction.h"
+#include "enemies/Mire.h"
+#include "enemies/Moss_Apear.h"
+#include "enemies/Moss_Destroy.h"
+#include "enemies/Octopus_HealthBuffs.h"
+#include "enemies/Orcs_Destroy.h"
+#include "enemies/Orcs_Healthy.h"
 #include "enemies/Orman_Attack.h"
 #include "enemies/Orman_DeactiveCannonBall.h"
 #include "enemies/Orman_FindTarget.h"
+#include "enemies/Poseidon_LockTowerAction.h"
+#include "enemies/Verman_Attack.h"
+#include "enemies/Verman_BuffHellFire.h"
+#include "enemies/Verman_Die.h"
+#include "enemies/Verman_Life.h"
 #include "enemies/Vermando2_Attack.h"
 #include "enemies/Vermando2_Motor.h"
+#include "enemies/Vermando_Attack.h"
+#include "enemies/Vermando_Buff.h"
+#include "enemies/Warlock_Attack.h"
+#include "enemies/Warlock_HealthBuffs.h"
+#include "enemies/Whales.h"
+#include "enemies/Wormery_Data.h"
+#include "enemies/Yumee_Attack.h"
+#include "enemies/Yumee_Transform.h"
+#include "enemies/Ziz_Apear.h"
 #include "enemies/bosses/BossComponents.h"
 #include "platform/Templates.h"
 
@@ -118,6 +144,42 @@ void RegisterEnemyComponents() {
     // The hiding caster.
     ComponentRegistry::Register<Vermando2_Attack>("Vermando2_Attack");
     ComponentRegistry::Register<Vermando2_Motor>("Vermando2_Motor");
+    // Healers and buffers.
+    ComponentRegistry::Register<Octopus_HealthBuffs>("Octopus_HealthBuffs");
+    ComponentRegistry::Register<Octopus_Motor>("Octopus_Motor");
+    ComponentRegistry::Register<Warlock_HealthBuffs>("Warlock_HealthBuffs");
+    ComponentRegistry::Register<Warlock_Motor>("Warlock_Motor");
+    ComponentRegistry::Register<Warlock_Attack>("Warlock_Attack");
+    ComponentRegistry::Register<Verman_BuffHellFire>("Verman_BuffHellFire");
+    ComponentRegistry::Register<Verman_Motor>("Verman_Motor");
+    ComponentRegistry::Register<Verman_Attack>("Verman_Attack");
+    ComponentRegistry::Register<Verman_Die>("Verman_Die");
+    ComponentRegistry::Register<Verman_Life>("Verman_Life");
+    ComponentRegistry::Register<Vermando_Buff>("Vermando_Buff");
+    ComponentRegistry::Register<Vermando_Motor>("Vermando_Motor");
+    ComponentRegistry::Register<Vermando_Attack>("Vermando_Attack");
+    ComponentRegistry::Register<Poseidon_LockTowerAction>("Poseidon_LockTowerAction");
+    // Giants and the king crab.
+    ComponentRegistry::Register<Ispolini_Smash>("Ispolini_Smash");
+    ComponentRegistry::Register<Ispolini_Attack>("Ispolini_Attack");
+    ComponentRegistry::Register<Ispolini_Attack2>("Ispolini_Attack2");
+    ComponentRegistry::Register<Ispolini_Motor>("Ispolini_Motor");
+    ComponentRegistry::Register<KingCrab_Attack>("KingCrab_Attack");
+    ComponentRegistry::Register<KingCrab_SpecialAttack_FindTarget>("KingCrab_SpecialAttack_FindTarget");
+    ComponentRegistry::Register<KingCrab_Healthy>("KingCrab_Healthy");
+    ComponentRegistry::Register<KingCrab_Motor>("KingCrab_Motor");
+    ComponentRegistry::Register<KingCrab_SummonAction>("KingCrab_SummonAction");
+    // Splitting and transforming enemies, and the whales.
+    ComponentRegistry::Register<Moss_Destroy>("Moss_Destroy");
+    ComponentRegistry::Register<Moss_Apear>("Moss_Apear");
+    ComponentRegistry::Register<Mire>("Mire");
+    ComponentRegistry::Register<Orcs_Destroy>("Orcs_Destroy");
+    ComponentRegistry::Register<Orcs_Healthy>("Orcs_Healthy");
+    ComponentRegistry::Register<Yumee_Transform>("Yumee_Transform");
+    ComponentRegistry::Register<Yumee_Attack>("Yumee_Attack");
+    ComponentRegistry::Register<Wormery_Data>("Wormery_Data");
+    ComponentRegistry::Register<Ziz_Apear>("Ziz_Apear");
+    ComponentRegistry::Register<Whales>("Whales");
 }
 
 } // namespace lw

@@ -1,8 +1,8 @@
 #include "enemies/EnemyDeath.h"
 
 #include "battle/core/Base_Healthy.h"
-#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/core/ObjectInit.h"
+#include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -43,6 +43,8 @@ void EnemyDeath::PlayOneOf(const std::vector<std::string>& sounds) {
 }
 
 void EnemyDeath::Despawn(GameObject* enemy) {
+    if (!enemy)
+        return;
     if (ObjectInit* init = enemy->GetComponent<ObjectInit>())
         init->DestroyObject();
     else
@@ -57,6 +59,13 @@ bool EnemyDeath::FadeStep(BaseAnimate* animate, float& alpha) {
         return false;
     if (animate)
         animate->ClearTracks();
+    return true;
+}
+
+bool EnemyDeath::Execute(GameObject* enemy, Base_Healthy* healthy) {
+    if (!enemy || !TakeOff(enemy, healthy))
+        return false;
+    Despawn(enemy);
     return true;
 }
 

@@ -33,6 +33,10 @@ public:
     static constexpr float kFadePerSecond = 4;
     // One of `names` at random; null for an empty list or an empty name.
     static const std::string* OneOf(const std::vector<std::string>& names);
+    // The execution strike on a living enemy: hp 0 without a knock-down,
+    // recorded as killed by "execution" with gold 0, despawned. False
+    // (nothing changed) for one already down.
+    static bool Execute(GameObject* enemy, Base_Healthy* healthy);
 };
 
 } // namespace lw

@@ -4,13 +4,15 @@
 // stack runs. Timed by the owner's Update against the scaled game clock, so
 // applying and ending stacks allocates nothing once the list has grown.
 
+#include <cstddef>
 #include <vector>
 
 namespace lw {
 
 class EnemyStacks {
 public:
-    EnemyStacks() { m_ends.reserve(4); }
+    // Room for `room` stacks at once before the list grows.
+    explicit EnemyStacks(size_t room = 4) { m_ends.reserve(room); }
 
     int count() const { return int(m_ends.size()); }
     // A new stack ending `seconds` of game time from now.

@@ -7,19 +7,30 @@
 
 namespace lw {
 
-void Enemy_MeleeAttack::Attack(GameObject*) {
+const std::string* Enemy_MeleeAttack::ChooseState(GameObject*) {
+    return EnemyDeath::OneOf(stateAttacks);
+}
+
+bool Enemy_MeleeAttack::IsBlowEvent(const SkeletonEvent& e) const {
+    return e.name == eventAttack;
+}
+
+void Enemy_MeleeAttack::Attack(GameObject* target) {
     if (!canAttack()) {
         EndAttack();
         return;
     }
-    if (!PlayAttack(EnemyDeath::OneOf(stateAttacks))) {
+    m_state = ChooseState(target);
+    if (!PlayAttack(m_state)) {
+        m_landingAtOnce = true;
         Hit();
+        m_landingAtOnce = false;
         EndAttack();
     }
 }
 
 void Enemy_MeleeAttack::OnAttackEvent(std::string_view, const SkeletonEvent& e) {
-    if (e.name == eventAttack)
+    if (IsBlowEvent(e))
         Hit();
 }
 

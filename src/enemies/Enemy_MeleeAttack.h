@@ -6,6 +6,10 @@
 // random) plays, with or without a victim. The attack ends when the
 // animation has played out. Without a skeleton or an attack animation the
 // blow lands at once.
+// Kits built on it choose their own animation (ChooseState), the events
+// that land a blow (IsBlowEvent) and the blow itself (Hit); playingState()
+// is the animation of the attack under way, also while a blow without an
+// animation lands (null between attacks).
 
 #include "enemies/Enemy_ClipAttack.h"
 
@@ -24,15 +28,24 @@ public:
     // otherwise (an area) override it.
     virtual void Hit();
 
-    static void Reflect(Fields<Enemy_MeleeAttack>& f) { ReflectMelee(f); }
     template <class T> static void ReflectMelee(Fields<T>& f) {
         ReflectBase(f);
         f.Field("stateAttacks", &T::stateAttacks).Field("eventAttack", &T::eventAttack).Field("sounds", &T::sounds);
     }
+    static void Reflect(Fields<Enemy_MeleeAttack>& f) { ReflectMelee(f); }
 
 protected:
     void Attack(GameObject* target) override;
     void OnAttackEvent(std::string_view clip, const SkeletonEvent& e) override;
+    // The animation of the next blow (one of stateAttacks at random); null
+    // for none.
+    virtual const std::string* ChooseState(GameObject* target);
+    virtual bool IsBlowEvent(const SkeletonEvent& e) const;
+    const std::string* playingState() const { return playing() || m_landingAtOnce ? m_state : nullptr; }
+
+private:
+    const std::string* m_state = nullptr;
+    bool m_landingAtOnce = false;
 };
 
 } // namespace lw

@@ -25,7 +25,8 @@
 // - Deactivate(time, effect) on a point with towers: closes a ring open on
 //   it, shows the pooled effect and stops taps and attacks for `time`
 //   seconds of game time. Overlapping deactivations run side by side and
-//   the first to end clears `deactivate`.
+//   the first to end clears `deactivate`. Each one is logged as
+//   "point_deactivated" {point (the object's name), time, effect}.
 // - Clear despawns every tower, stops a running build, frees the point,
 //   reports range 0, resets `ability` and ends hell fire. The preview and
 //   an open ring are the caller's. TearDown(by) is Clear that also closes the

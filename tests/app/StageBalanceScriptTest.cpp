@@ -32,6 +32,7 @@ const StageRun kRuns[] = {
     {"normal", 4, "hard", "stage4_hard.script"},         {"normal", 4, "veryHard", "stage4_veryHard.script"},
     {"normal", 5, "normal", "stage5_normal.script"},     {"normal", 5, "hard", "stage5_hard.script"},
     {"normal", 5, "veryHard", "stage5_veryHard.script"}, {"tournament", 1, "normal", "tournament1.script"},
+    {"normal", 6, "normal", "stage6_normal.script"},
 };
 
 std::string Args(const StageRun& run) {

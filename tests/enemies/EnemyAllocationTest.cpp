@@ -27,20 +27,6 @@ void PoolEffects() {
     crowd::PoolPops({"Hit", "Burn", "Immunity", "GoldPop"}, 0.3f, "EffectPool", "EffectTemplates");
 }
 
-// `t` made a stand-in tower that hits enemies within 2.5 every 0.3 s.
-crowd::CrowdAttack* MakeTower(GameObject* t, float damage) {
-    auto stats = std::make_shared<EnemyData>();
-    stats->maxHp = 100;
-    stats->damage = damage;
-    stats->range = 2.5f;
-    stats->timeAttack = 0.3f;
-    t->GetComponent<Base_Data>()->data = stats;
-    t->GetComponent<Base_Data>()->currentData = stats->Clone();
-    auto* tower = t->AddComponent<crowd::CrowdAttack>();
-    tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
-    return tower;
-}
-
 TEST_F(EnemyAllocationTest, ABattleFrameWithRealEnemiesAllocatesNothingOnceWarm) {
     Begin({{kFoot, "Enemy_walker", 1e9f, 4, 10, 25, 1, 0.8f, 0.5f}});
     PoolEffects();
@@ -119,30 +105,12 @@ TEST_F(EnemyAllocationTest, EnemiesKilledByTowersAndTheirWaveComingFromAWarmPool
                     {kRunner, "Enemy_runner", 20, 1.5f, 10, kPrice, 1, 0.8f, 0.5f},
                     {kReviver, "test/Reviver", 20, 1, 10, kPrice, 1, 0.8f, 0.5f}});
     // One long wave of rows of three, the kinds in turns.
-    DataSpawnEnemy* table = ResourcesData::GetDataSpawnEnemyNormal(1);
-    ASSERT_NE(table, nullptr);
-    table->waves.resize(1);
-    table->waves[0].groups.clear();
-    for (int i = 0; i < 80; ++i) {
-        DataSpawnEnemy::Wave::Group group;
-        group.enemyID = std::array{kFoot, kRunner, kReviver}[size_t(i % 3)];
-        group.count = 3;
-        group.timeSpawn = 0.6f;
-        group.pathIndexNormal = 0;
-        table->waves[0].groups.push_back(group);
-    }
+    ASSERT_TRUE(OneLongWave({kFoot, kRunner, kReviver}, 80, 0.6f));
     StartBattle();
     driver.Step(2);
     PoolEffects();
     // Towers along the first part of the road.
-    std::vector<crowd::CrowdAttack*> towers;
-    for (int i = 0; i < 8; ++i) {
-        const float x = -9 + 1.0f * float(i);
-        const float y = i % 2 ? 1.5f : -1.5f;
-        crowd::CrowdAttack* tower = MakeTower(Ally({x, y, y}), 10);
-        tower->Init();
-        towers.push_back(tower);
-    }
+    std::vector<crowd::CrowdAttack*> towers = TowersAlong(-9, 8, 10);
     ASSERT_TRUE(driver.RunUntil([this] { return !Events("wave_announced").empty(); }, 60 * 60));
     // Normal play records no events.
     EventLog::SetCapture(false);

@@ -8,12 +8,15 @@
 
 #include "battle/ControlsTestSupport.h"
 
+#include "battle/BattleCrowd.h"
+
 #include "battle/UnitObject.h"
 #include "battle/core/IEnemyWaiting.h"
 #include "battle/core/IHeroGoldBonus.h"
 #include "battle/core/ITaker.h"
 #include "battle/map/Map.h"
 #include "battle/map/PathMovement.h"
+#include "data/ResourcesData.h"
 #include "enemies/EnemyComponents.h"
 #include "enemies/EnemyLayers.h"
 #include "enemies/Enemy_Data.h"
@@ -23,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 namespace lw::test {
 
@@ -40,6 +44,20 @@ public:
     Component* taker() const override { return shooter.Get(); }
     void taker(Component* value) override { shooter = Handle<Component>(value); }
 };
+
+// `t` made a stand-in tower that hits enemies within 2.5 every 0.3 s.
+inline crowd::CrowdAttack* MakeTower(GameObject* t, float damage) {
+    auto stats = std::make_shared<EnemyData>();
+    stats->maxHp = 100;
+    stats->damage = damage;
+    stats->range = 2.5f;
+    stats->timeAttack = 0.3f;
+    t->GetComponent<Base_Data>()->data = stats;
+    t->GetComponent<Base_Data>()->currentData = stats->Clone();
+    auto* tower = t->AddComponent<crowd::CrowdAttack>();
+    tower->layerOpponent = EnemyLayers::Mask(EnemyLayers::kEnemy);
+    return tower;
+}
 
 struct EnemyKind {
     EnemyID id;
@@ -111,6 +129,64 @@ protected:
         }
         const GroupSpec once{kinds.front().id, 1, /*timeSpawn*/ 0};
         InstallStage(std::move(res), {{once}}, std::move(roads), /*oneTimeGifts*/ false);
+    }
+
+    // Links the game's own templates of these names into the test's assets
+    // (those not linked yet).
+    static void LinkTemplates(std::initializer_list<const char*> names) {
+        const std::filesystem::path root = Assets::Root();
+        const std::filesystem::path real = std::filesystem::path(Assets::BuiltInRoot()) / "templates";
+        for (const char* name : names)
+            if (!std::filesystem::exists(root / "templates" / (std::string(name) + ".json")))
+                std::filesystem::create_symlink(real / (std::string(name) + ".json"),
+                                                root / "templates" / (std::string(name) + ".json"));
+        Templates::ClearCache();
+    }
+
+    // The installed stage's one wave made a long one: `groups` groups of
+    // rows of three, the kinds in turns, `timeSpawn` apart, on the first road.
+    static bool OneLongWave(std::initializer_list<EnemyID> kinds, int groups, float timeSpawn) {
+        DataSpawnEnemy* table = ResourcesData::GetDataSpawnEnemyNormal(1);
+        if (!table || kinds.size() == 0)
+            return false;
+        table->waves.resize(1);
+        table->waves[0].groups.clear();
+        for (int i = 0; i < groups; ++i) {
+            DataSpawnEnemy::Wave::Group group;
+            group.enemyID = *(kinds.begin() + size_t(i) % kinds.size());
+            group.count = 3;
+            group.timeSpawn = timeSpawn;
+            group.pathIndexNormal = 0;
+            table->waves[0].groups.push_back(group);
+        }
+        return true;
+    }
+
+    // `count` stand-in towers 1 apart from x = `fromX`, beside the road (y
+    // = 1.5 and -1.5 in turns), hitting for `damage`.
+    std::vector<crowd::CrowdAttack*> TowersAlong(float fromX, int count, float damage) {
+        std::vector<crowd::CrowdAttack*> towers;
+        for (int i = 0; i < count; ++i) {
+            const float x = fromX + 1.0f * float(i);
+            const float y = i % 2 ? 1.5f : -1.5f;
+            crowd::CrowdAttack* tower = MakeTower(Ally({x, y, y}), damage);
+            tower->Init();
+            towers.push_back(tower);
+        }
+        return towers;
+    }
+
+    // The hp a full enemy loses to one hit of `damage` by `taker`; the hit's
+    // record is the shooter's and must come back as it went.
+    static float LostToHit(GameObject* e, Component* taker, float damage) {
+        Base_Healthy* h = e->GetComponent<Base_Healthy>();
+        const float full = h->maxHp();
+        h->SetCurrentHp(full);
+        Damager hit;
+        hit.damage = damage;
+        h->TakeDamage(taker, hit);
+        EXPECT_FLOAT_EQ(hit.damage, damage) << "the record is the shooter's";
+        return full - h->currentHp();
     }
 
     static const lw::Road& RoadOf(MovementType type = MovementType::road, int index = 0) {

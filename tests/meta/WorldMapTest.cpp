@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kWorld1 = "MenuScreen/WorldMap/StageSelectTable/World1";
 
-std::string Marker(int stage, const char* part = nullptr) {
-    std::string path = std::string(kWorld1) + "/Stages/Stage" + std::to_string(stage);
+std::string Marker(int stage, const char* part = nullptr, const char* world = kWorld1) {
+    std::string path = std::string(world) + "/Stages/Stage" + std::to_string(stage);
     return part ? path + "/" + part : path;
 }
 
@@ -131,34 +131,37 @@ TEST_F(WorldMapTest, PanAndPinchWaitForTheIntroZoomToLandExactly) {
 // A tap opens the stage board of a reached stage; a stage not reached
 // ignores it, and one without a definition answers "Comming soon!".
 TEST_F(WorldMapTest, TappingAMarkerOpensItsStageOrSaysComingSoon) {
-    OpenMenu(9);
+    // The second world, whose later stages the pack does not define yet.
+    constexpr const char* kWorld2 = "MenuScreen/WorldMap/StageSelectTable/World2";
+    GameDatas::SetWorldMapIndex(2);
+    OpenMenu(14);
     CloseAllBoards();
     driver.AdvanceSeconds(3);
     std::vector<std::string> logs;
     test::LogRecorder recorder(logs);
     recorder.Listen(LogLevel::Info);
 
-    auto* marker = driver.FindComponent<StageTarget>(Marker(10));
+    auto* marker = driver.FindComponent<StageTarget>(Marker(15, nullptr, kWorld2));
     ASSERT_NE(marker, nullptr);
     marker->Select();
-    EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening()) << "stage 10 is above the current stage";
+    EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening()) << "stage 15 is above the current stage";
 
-    driver.FindComponent<StageTarget>(Marker(8))->Select();
+    driver.FindComponent<StageTarget>(Marker(13, nullptr, kWorld2))->Select();
     driver.Step();
     EXPECT_TRUE(Shown(kNotice));
     EXPECT_EQ(Text(std::string(kNotice) + "/Panel/Text"), "Comming soon!");
-    EXPECT_TRUE(recorder.Contains("stage 8 has no definition"));
+    EXPECT_TRUE(recorder.Contains("stage 13 has no definition"));
     EXPECT_FALSE(IsOpen("BoardSelectStage"));
     {
         auto closed = driver.Tap(std::string(kNotice) + "/Panel/Close");
         ASSERT_TRUE(closed) << closed.message;
     }
     {
-        auto tapped = driver.Tap(Marker(2));
+        auto tapped = driver.Tap(Marker(11, nullptr, kWorld2));
         ASSERT_TRUE(tapped) << tapped.message;
     }
     EXPECT_TRUE(IsOpen("BoardSelectStage"));
-    EXPECT_EQ(GameSetup::stageSelect, 2);
+    EXPECT_EQ(GameSetup::stageSelect, 11);
     EXPECT_EQ(GameSetup::gameMode, GameMode::normal);
 }
 

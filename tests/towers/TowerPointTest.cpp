@@ -396,6 +396,15 @@ TEST_F(TowerBattleTest, ADeactivatedPointNeitherAttacksNorAnswersTapsUntilTheFir
     EXPECT_EQ(none, nullptr);
     Point(kPoint2)->Deactivate(5, "TowerDeactivate_Burn");
     EXPECT_FALSE(Point(kPoint2)->deactivate) << "an empty point is not deactivated";
+
+    // Each deactivation is logged with its point, time and effect; the
+    // empty point's none.
+    const auto logged = Events("point_deactivated");
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0]["point"], p->gameObject()->name);
+    EXPECT_EQ(logged[0]["time"], 5);
+    EXPECT_EQ(logged[0]["effect"], "TowerDeactivate_Burn");
+    EXPECT_EQ(logged[1]["effect"], "TowerDeactivate_Lightning");
 }
 
 TEST_F(TowerBattleTest, TheSpaceKeyDeactivatesPointsOnlyInDeveloperBuilds) {

@@ -6,6 +6,7 @@ jelly body, a lid). One hundred pixels are one field unit."""
 
 from svg import Doc, INK, regular, lighten, darken
 from icons import GOLD, STEEL, WOOD
+from units import enemy_figures
 
 EYE = "#ff4a3a"
 
@@ -156,12 +157,4 @@ KINDS = {"archer": archer, "angryMonkey": angry_monkey, "baver": baver, "crett":
 
 
 def make_enemies():
-    out = {}
-    for k, fn in KINDS.items():
-        out["enemy_" + k] = fn()
-        # The enemy list's icon: the same figure on a plate.
-        icon = Doc(64, 64)
-        icon.rect(2, 2, 60, 60, "#4a2f3a", r=12)
-        icon.fit(fn(), 32, 32, 52)
-        out["enemy_%s_icon" % k] = icon
-    return out
+    return enemy_figures(KINDS)

@@ -371,17 +371,22 @@ def spider_web():
     return d
 
 
-def make_enemies():
+def enemy_figures(kinds):
+    """Each kind's figure ("enemy_<kind>") and the enemy list's icon
+    ("enemy_<kind>_icon"): the same figure on a plate."""
     out = {}
-    kinds = {"walker": walker, "runner": runner, "brute": brute, "bat": bat, "shieldbearer": shieldbearer,
-             "swarmling": swarmling, "warlord": warlord}
     for k, fn in kinds.items():
         out["enemy_" + k] = fn()
-        # The enemy list's icon: the same figure on a plate.
         d = Doc(64, 64)
         d.rect(2, 2, 60, 60, "#4a2f3a", r=12)
         d.fit(fn(), 32, 32, 52)
         out["enemy_%s_icon" % k] = d
+    return out
+
+
+def make_enemies():
+    out = enemy_figures({"walker": walker, "runner": runner, "brute": brute, "bat": bat,
+                         "shieldbearer": shieldbearer, "swarmling": swarmling, "warlord": warlord})
     out["enemy_chicken"] = chicken()
     out["enemy_spider_web"] = spider_web()
     return out

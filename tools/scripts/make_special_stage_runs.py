@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the scripted runs that win stages 8 and 9, the stages of the
-special enemies (archers and the attack kits on stage 8; bombers,
-kamikazes, splitters and armoured chests on stage 9), for `lanewarden
+"""Writes the scripted runs that win the stages of the special enemies
+(healers, buffers, giants and the kinds that turn into others on stage 6;
+archers and the attack kits on stage 8; bombers, kamikazes, splitters and
+armoured chests on stage 9), for `lanewarden
 --headless --battle N --level normal --seed 3 --script stage<N>_normal.script`.
 They are planned as make_stage_runs.py plans the shipped stages (the same
 lineup of archers, barracks and Andor, points chosen by where they stand);
@@ -16,6 +17,10 @@ import make_stage_runs
 from make_stage_runs import SPREAD
 
 RUNS = [
+    # The healers undo slow damage, so stage 6 builds wide and upgrades
+    # early: archers on every point, three at the start, the first six
+    # upgraded.
+    ("normal", 6, "normal", dict(SPREAD, first=3, upgrades=6, until=39600)),
     ("normal", 8, "normal", dict(SPREAD, until=37800)),
     ("normal", 9, "normal", dict(SPREAD, until=39600)),
 ]

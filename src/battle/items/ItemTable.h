@@ -10,6 +10,12 @@
 //   are logged and skipped), reusing the button objects made before.
 // - Show(v) only while the panel is active: `showing` = v and the animator
 //   plays "show" or "hide". Swap() toggles it unless lockSwap.
+// - AddBonus(id, count): `count` bonus uses on the button of that item,
+//   which keeps its uses and reload. A bar without it gains its button
+//   after the others, which keep theirs; an empty or hidden bar is set up
+//   with that item alone and shown. Logged as "item_bonus" {item, count};
+//   the button, or null (logged) when the item has no definition or the
+//   bar no button source.
 // - GetItemTableItem(id): the first button of that item, or null.
 // Frame loop only.
 
@@ -38,6 +44,7 @@ public:
     static ItemTable* Instance();
 
     void Setup(const std::vector<ItemID>& ids);
+    ItemTableItem* AddBonus(ItemID id, int count);
     void Show(bool value);
     void Swap();
     ItemTableItem* GetItemTableItem(ItemID id) const;
@@ -52,6 +59,10 @@ public:
             .Field("anim", &ItemTable::anim)
             .Field("lockSwap", &ItemTable::lockSwap);
     }
+
+private:
+    // A button of that item after the others (a free pooled one, else a new copy).
+    ItemTableItem* AddButton(ItemID id);
 };
 
 } // namespace lw

@@ -2,6 +2,7 @@
 
 #include "battle/camera/Camera_Vibrate.h"
 #include "battle/camera/Camera_View.h"
+#include "battle/camera/PositionChanger.h"
 #include "battle/controls/AllyGetMovement.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -342,6 +343,34 @@ TEST_F(BattleCameraTest, ScriptedMovesAndTheShake) {
     Camera_Vibrate::Vibrate(0);
     driver.Step();
     EXPECT_EQ(cam->transform().localPosition, (Vector3{0, 0, 0}));
+}
+
+} // namespace
+} // namespace lw::test
+
+namespace lw::test {
+namespace {
+
+// A point carried from the map camera to the interface camera lands where
+// the interface camera shows the same screen point; without the other
+// camera it comes back as it went.
+TEST(PositionChangerTest, APointKeepsItsScreenPointFromOneCameraToTheOther) {
+    TestDriver driver;
+    Camera* map = CreateObject("Map camera")->AddComponent<Camera>();
+    map->id = "main";
+    map->orthographicSize = 6;
+    map->transform().SetPosition({3, -2, -10});
+    const Vector3 p{4, 1, 1};
+    EXPECT_EQ(PositionChanger::Change(p, "main", "ui"), p) << "no interface camera yet";
+    Camera* ui = CreateObject("UI camera")->AddComponent<Camera>();
+    ui->id = "ui";
+    ui->orthographicSize = 9;
+    const Vector3 q = PositionChanger::Change(p, "main", "ui");
+    const Vector2 seen = map->WorldToScreenPoint(p);
+    const Vector2 there = ui->WorldToScreenPoint(q);
+    EXPECT_NEAR(there.x, seen.x, 0.01f);
+    EXPECT_NEAR(there.y, seen.y, 0.01f);
+    EXPECT_GT(std::abs(q.x - p.x) + std::abs(q.y - p.y), 0.1f) << "the cameras differ";
 }
 
 } // namespace

@@ -293,6 +293,54 @@ TEST_F(BattleItemsTest, TheReloadRunsOnScaledGameTime) {
     TimeGame::SetTimeScale(1);
 }
 
+// A bonus use lands on the bar's own entry of the item, is added beside the
+// others (which keep their uses and reload) when the bar lacks it, and sets
+// up the bar with that item alone only when the bar was empty.
+TEST_F(BattleItemsTest, ABonusUseKeepsTheBarAndItsEntries) {
+    struct Case {
+        const char* what;
+        std::vector<ItemID> bar;
+        std::vector<ItemID> after;
+        int hellFireUses;
+    };
+    const Case cases[] = {
+        {"hell fire on the bar", {ItemID::dynamicBox, ItemID::hellfire}, {ItemID::dynamicBox, ItemID::hellfire}, 3},
+        {"hell fire missing", {ItemID::dynamicBox}, {ItemID::dynamicBox, ItemID::hellfire}, 1},
+        {"an empty bar", {}, {ItemID::hellfire}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db(ItemID::dynamicBox).SetQuantity(3);
+        Db(ItemID::hellfire).SetQuantity(c.bar.size() == 2 ? 2 : 0);
+        ItemTable* table = ItemTable::Instance();
+        table->Setup(c.bar);
+        ItemTableItem* box = table->GetItemTableItem(ItemID::dynamicBox);
+        if (box)
+            box->OnItemAction();
+        const size_t logged = EventLog::OfType("item_bonus").size();
+
+        ItemTableItem* entry = table->AddBonus(ItemID::hellfire, 1);
+
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(bar->activeSelf());
+        std::vector<ItemID> shown;
+        for (const Handle<ItemTableItem>& h : table->itemTableItems)
+            shown.push_back(h.Get()->itemDatabase->itemID);
+        EXPECT_EQ(shown, c.after);
+        EXPECT_EQ(entry->Quantity(), c.hellFireUses);
+        EXPECT_EQ(entry->countPlus, 1);
+        if (box) {
+            EXPECT_EQ(box, table->GetItemTableItem(ItemID::dynamicBox)) << "the same button";
+            EXPECT_EQ(box->Quantity(), 2) << "its use stays spent";
+            EXPECT_TRUE(box->Loading()) << "and its reload runs on";
+        }
+        const auto events = EventLog::OfType("item_bonus");
+        ASSERT_EQ(events.size(), logged + 1);
+        EXPECT_EQ(events.back()["item"], "hellfire");
+        EXPECT_EQ(events.back()["count"], 1);
+    }
+}
+
 TEST_F(BattleItemsTest, HellFireTakesOnlyABuiltPointAndARefusalKeepsTheUse) {
     ItemTableItem* b = Button(ItemID::hellfire, 3);
     b->OnSelect(true);

@@ -1,0 +1,28 @@
+#include "enemies/Verman_Life.h"
+
+#include "battle/core/Base_Healthy.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+
+namespace lw {
+
+void Verman_Life::Awake() {
+    base_Healthy = Handle<Base_Healthy>(gameObject()->GetComponent<Base_Healthy>());
+}
+
+void Verman_Life::Update() {
+    Base_Healthy* h = base_Healthy.Get();
+    if (!h || !h->IsLife())
+        return;
+    if (m_left <= 0) {
+        h->KnockedDown();
+        return;
+    }
+    if (GameObject* bar = load.Get())
+        bar->transform().localScale.x = timeLife > 0 ? std::clamp(m_left / timeLife, 0.f, 1.f) : 0.f;
+    m_left -= Time::deltaTime();
+}
+
+} // namespace lw
