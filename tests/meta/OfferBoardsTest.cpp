@@ -15,6 +15,7 @@
 #include "meta/SaleOfferBoards.h"
 #include "platform/Assets.h"
 #include "platform/EventLog.h"
+#include "shell/EquipmentStar.h"
 #include "shell/HintBoard.h"
 #include "shell/PointerMove.h"
 #include "support/LogRecorder.h"
@@ -225,6 +226,19 @@ TEST_F(OfferBoardsTest, EquipmentOfferAddsTwelveItemsOfFourKindsToTheHero) {
         EXPECT_EQ(sale->rewards[j].count, 3);
     }
     EXPECT_EQ(kinds.size(), 4u);
+    // Each reward cell shows its rank as lit stars, as the hero's equipment does.
+    std::vector<int> stars;
+    for (int i = 0; i < sale->rewardItemParent.Get()->childCount(); ++i) {
+        GameObject* cell = sale->rewardItemParent.Get()->GetChild(i);
+        EquipmentStar* row = cell->activeSelf() ? cell->GetComponentInChildren<EquipmentStar>(true) : nullptr;
+        if (!row)
+            continue;
+        int lit = 0;
+        for (const ObjectHandle& star : row->starObjs)
+            lit += star.Get() && star.Get()->activeSelf();
+        stars.push_back(lit);
+    }
+    EXPECT_EQ(stars, (std::vector<int>{2, 3, 4, 5}));
     const HeroDatabase* hero = ResourcesData::GetHeroDatabase(sale->heroDatabase);
     ASSERT_NE(hero, nullptr);
     const size_t before = hero->GetEquipments().size();
