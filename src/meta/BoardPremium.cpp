@@ -6,6 +6,7 @@
 namespace lw {
 
 void BoardPremium::Start() {
+    BoardSale::Start();
     auto fill = [](Handle<Text>& text, const char* key, std::vector<std::string> args) {
         if (Text* t = text.Get())
             t->text = LanguageManager::GetTextFormat(key, args);

@@ -48,20 +48,20 @@
 #include "meta/HeroEquipment.h"
 #include "meta/HeroRankDisplayItem.h"
 #include "meta/MenuBoardButton.h"
-#include "meta/OfferComponents.h"
 #include "meta/MenuBoardNotice.h"
+#include "meta/OfferComponents.h"
 #include "meta/PlayerLeaderboardItem.h"
+#include "meta/PlayerRankItem.h"
 #include "meta/PremiumItem.h"
 #include "meta/PremiumProgress.h"
 #include "meta/PremiumRewardCatcher.h"
-#include "meta/PlayerRankItem.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
-#include "meta/SaleOffer.h"
 #include "meta/QuestGenerator.h"
 #include "meta/QuestItem.h"
 #include "meta/QuestResetBanner.h"
+#include "meta/SaleOffer.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
 #include "meta/TournamentBoardSource.h"
@@ -258,8 +258,9 @@ void RegisterMetaComponents() {
     UIMethods::Register<BoardPremium>("Close", &BoardPremium::Close);
     UIMethods::Register<PremiumItem>("Take", &PremiumItem::Take);
     UIMethods::Register<BoardRewardPremium>("Claim", &BoardRewardPremium::Claim);
-    for (const char* board : {"BoardPremium", "BoardRewardPremium"})
-        AddMenuPart("Canvas/Boards", std::string("shell/") + board, board, false);
+    // The premium board is a timed offer: it joins the offer boards' pop
+    // order (RegisterOfferComponents).
+    AddMenuPart("Canvas/Boards", "shell/BoardRewardPremium", "BoardRewardPremium", false);
     AddMenuPart("Canvas", "shell/PremiumRewardCatcher", "PremiumRewardCatcher", true, "Boards");
 
     // The battle pass: its board, levels, preview, level widget and level-up offer.

@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kOfferBoards[] = {
     "BoardSaleHeroRandom",     "BoardSaleDylanHero",    "BoardSaleElectricTower", "BoardSalePet",
     "BoardSaleCrystal",        "BoardSaleGem",          "BoardSaleMountainGem",   "BoardSaleMountainGemX2",
-    "BoardDefeatBossGhidorad", "BoardDefeatBossPinett", "BoardSaleEquipment",
+    "BoardDefeatBossGhidorad", "BoardDefeatBossPinett", "BoardSaleEquipment",     "BoardPremium",
 };
 
 } // namespace

@@ -2,7 +2,12 @@
 // Orthographic cameras, found by id ("main" for the map, "ui" for the HUD).
 // The camera looks down -z from its object's position; orthographicSize is
 // half the visible height in world units, the width follows the screen's
-// aspect ratio.
+// aspect ratio. Only what lies between nearClipPlane and farClipPlane in
+// front of the camera (its z minus the object's z) is drawn: the world
+// drawers skip the rest, so an object sent far behind the scene (a spent
+// shot waiting to be switched off) no longer shows. The range is wide
+// enough for every depth the scenes lay their objects at, in front of the
+// camera or behind it.
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -21,6 +26,8 @@ public:
     // Cameras with a higher depth are drawn later and hit first by pointers.
     int depth = 0;
     Color backgroundColor{0.1f, 0.12f, 0.14f, 1};
+    float nearClipPlane = -500;
+    float farClipPlane = 500;
 
     Vector2 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
@@ -41,7 +48,9 @@ public:
         f.Field("id", &Camera::id)
             .Field("orthographicSize", &Camera::orthographicSize)
             .Field("depth", &Camera::depth)
-            .Field("backgroundColor", &Camera::backgroundColor);
+            .Field("backgroundColor", &Camera::backgroundColor)
+            .Field("nearClipPlane", &Camera::nearClipPlane)
+            .Field("farClipPlane", &Camera::farClipPlane);
     }
 };
 

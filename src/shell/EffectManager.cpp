@@ -24,6 +24,20 @@ void EffectManager::Awake() {
     m_bonusEffect = Handle<BonusEffect>(gameObject()->GetComponent<BonusEffect>());
 }
 
+ObjectHandle* EffectManager::TargetOf(std::string_view flight) {
+    if (flight == "gem")
+        return &gemTrans;
+    if (flight == "crystal")
+        return &crystalTrans;
+    if (flight == "battlePassPoint")
+        return &battlePassPointTrans;
+    if (flight == "vipPoint")
+        return &vipPointTrans;
+    if (flight == "gold")
+        return &goldTrans;
+    return nullptr;
+}
+
 void EffectManager::OnDestroy() {
     SceneInstance<EffectManager>::Clear(this);
 }

@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace lw {
 
@@ -65,6 +66,9 @@ public:
     static void Hint(GameObject* from, GameObject* posHint, std::function<void()> callback = {});
 
     BonusEffect* bonusEffect() const { return m_bonusEffect.Get(); }
+    // The landing place of a flight's pops by the flight's name (see the
+    // event log's names above), or null for an unknown name.
+    ObjectHandle* TargetOf(std::string_view flight);
 
     void Awake() override;
     void OnDestroy() override;

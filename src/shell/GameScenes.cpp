@@ -46,6 +46,7 @@
 #include "shell/LoadingManager.h"
 #include "shell/MusicVolumeCatcher.h"
 #include "shell/NoticeNode.h"
+#include "shell/PopTarget.h"
 #include "shell/PopupConfirm.h"
 #include "shell/PopupManager.h"
 #include "shell/PopupNotice.h"
@@ -202,6 +203,7 @@ void RegisterGameSceneComponents() {
     ComponentRegistry::Register<EquipmentPreview>("EquipmentPreview");
     ComponentRegistry::Register<EquipmentStar>("EquipmentStar");
     ComponentRegistry::Register<EffectManager>("EffectManager");
+    ComponentRegistry::Register<PopTarget>("PopTarget");
     ComponentRegistry::Register<BonusEffect>("BonusEffect");
     ComponentRegistry::Register<EffectMove>("EffectMove");
     ComponentRegistry::Register<GiftPreview>("GiftPreview");

@@ -15,6 +15,10 @@
 #include "meta/SaleOfferBoards.h"
 #include "platform/Assets.h"
 #include "platform/EventLog.h"
+#include "shell/EquipmentStar.h"
+#include "shell/HintBoard.h"
+#include "shell/PointerMove.h"
+#include "support/LogRecorder.h"
 
 #include <set>
 
@@ -177,8 +181,34 @@ TEST_F(OfferBoardsTest, DefeatBossGrantsItsGiftsAndCountsTheTake) {
     for (const auto& e : driver.Events("gift_used"))
         used.push_back(e.value("gift", ""));
     EXPECT_EQ(used, (std::vector<std::string>{"Gem", "BattlePassPoint"}));
-    EXPECT_EQ(Flights(), std::vector<std::string>{"gem"});
+    EXPECT_EQ(Flights(), (std::vector<std::string>{"gem", "battlePassPoint"})) << "the points fly to the battle pass";
     EXPECT_FALSE(IsOpen("BoardDefeatBossGhidorad"));
+}
+
+// A closing board sends its hint marker from the menu's pool to the button
+// that reopens it, without a failed check on the way.
+TEST_F(OfferBoardsTest, AClosingBoardFliesItsHintMarkerToItsButton) {
+    Menu();
+    for (const char* board : {"BoardRemoveAds", "BoardDefeatBossGhidorad"}) {
+        SCOPED_TRACE(board);
+        std::vector<std::string> errors;
+        test::LogRecorder recorder(errors);
+        recorder.Listen(LogLevel::Error);
+        OpenBoard(board);
+        Board_UIs::Instance()->CloseBoard(board);
+        driver.Step();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        GameObject* effects = driver.Find("MenuScreen/Canvas/Effects");
+        ASSERT_NE(effects, nullptr);
+        GameObject* marker = nullptr;
+        for (int i = 0; i < effects->childCount(); ++i)
+            if (GameObject* o = effects->GetChild(i); o->activeSelf() && o->GetComponent<HintBoard>())
+                marker = o;
+        ASSERT_NE(marker, nullptr) << "no hint marker flies";
+        ASSERT_TRUE(driver.RunUntil([&] { return !marker->GetComponent<PointerMove>()->IsMoving(); }, 600));
+        driver.AdvanceSeconds(HintBoard::kOffSeconds + 0.1);
+        EXPECT_FALSE(marker->activeSelf()) << "back to its pool once it has landed";
+    }
 }
 
 // Four different kinds at ranks 2 to 5, level 30, three of each: twelve
@@ -196,6 +226,19 @@ TEST_F(OfferBoardsTest, EquipmentOfferAddsTwelveItemsOfFourKindsToTheHero) {
         EXPECT_EQ(sale->rewards[j].count, 3);
     }
     EXPECT_EQ(kinds.size(), 4u);
+    // Each reward cell shows its rank as lit stars, as the hero's equipment does.
+    std::vector<int> stars;
+    for (int i = 0; i < sale->rewardItemParent.Get()->childCount(); ++i) {
+        GameObject* cell = sale->rewardItemParent.Get()->GetChild(i);
+        EquipmentStar* row = cell->activeSelf() ? cell->GetComponentInChildren<EquipmentStar>(true) : nullptr;
+        if (!row)
+            continue;
+        int lit = 0;
+        for (const ObjectHandle& star : row->starObjs)
+            lit += star.Get() && star.Get()->activeSelf();
+        stars.push_back(lit);
+    }
+    EXPECT_EQ(stars, (std::vector<int>{2, 3, 4, 5}));
     const HeroDatabase* hero = ResourcesData::GetHeroDatabase(sale->heroDatabase);
     ASSERT_NE(hero, nullptr);
     const size_t before = hero->GetEquipments().size();

@@ -2,7 +2,9 @@
 
 #include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
+#include "meta/BoardPromotion.h"
 #include "meta/BoardRewardPremium.h"
+#include "meta/BoardSale.h"
 #include "meta/PremiumItem.h"
 #include "meta/PremiumProgress.h"
 #include "shell/Extensions.h"
@@ -126,6 +128,33 @@ TEST_F(PremiumTest, ThePeriodCountsDownAndItsEndClearsThePlanOnce) {
     driver.Step(5);
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(GameDatas::HasClaimPremium());
+}
+
+// The premium board is a timed offer: its first showing starts a run with
+// its countdown, it may pop by itself, and it has its tab in the promotion.
+TEST_F(PremiumTest, ThePremiumBoardRunsAndPopsAsATimedOffer) {
+    GameObject* board = driver.Find("MenuScreen/Canvas/Boards/BoardPremium");
+    ASSERT_NE(board, nullptr);
+    BoardSale* sale = board->GetComponent<BoardSale>();
+    ASSERT_NE(sale, nullptr) << "not a timed offer";
+    Board_UIs::Instance()->CloseBoard("BoardPremium");
+    driver.Step();
+    EXPECT_TRUE(sale->CanPop());
+    sale->Pop();
+    driver.Step();
+    EXPECT_TRUE(Board_UIs::Instance()->IsBoardOpening(std::string_view("BoardPremium")));
+    EXPECT_EQ(GameDatas::boardSalePopEnd(), "BoardPremium");
+    EXPECT_FALSE(sale->timeTarget().IsDefault()) << "its run has started";
+    EXPECT_FALSE(sale->timeText.Get()->text.empty()) << "its countdown shows";
+
+    OpenBoard("BoardPromotion");
+    BoardPromotion* promotion = driver.FindComponent<BoardPromotion>("MenuScreen/Canvas/Boards/BoardPromotion");
+    ASSERT_NE(promotion, nullptr);
+    bool listed = false;
+    for (const Handle<BoardSale>& offer : promotion->boardSales)
+        listed = listed || (offer.Get() && offer->boardName() == "BoardPremium");
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(promotion->boardSales.size(), promotion->imageUIs.size()) << "a tab per offer";
 }
 
 } // namespace

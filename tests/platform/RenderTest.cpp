@@ -418,6 +418,32 @@ TEST_F(RenderTest, SpriteRendererFollowsItsObjectThroughTheCamera) {
     EXPECT_TRUE(Graphics::frame().SpritesNamed("red").empty());
 }
 
+// Only what lies within the camera's clip planes is drawn: a spent shot
+// sent 1000 behind the scene vanishes at once, while everything the scenes
+// lay in front of the camera or a little behind it still shows.
+TEST_F(RenderTest, WorldDrawersSkipWhatLiesOutsideTheCamerasDepthRange) {
+    camera->transform().SetPosition({0, 0, -10});
+    struct Case {
+        float z;
+        bool drawn;
+    };
+    const Case cases[] = {{0, true},     {-1000, false}, {100, true}, {-509, true},
+                          {-511, false}, {489, true},    {491, false}};
+    SpriteRenderer* r = AddSprite("red", {0, 0, 0});
+    GameObject* fx = CreateObject("Sparks");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->emissionRate = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        r->transform().SetPosition({0, 0, c.z});
+        fx->transform().SetPosition({2, 0, c.z});
+        SDL_Surface* s = Shot();
+        EXPECT_EQ(Graphics::frame().SpritesNamed("red").size(), c.drawn ? 1u : 0u);
+        EXPECT_EQ(Graphics::frame().SpritesNamed("particle").empty(), !c.drawn);
+        EXPECT_EQ(Near(PixelAt(s, 160, 90), {0, 0, 0, 255}), !c.drawn) << Show(PixelAt(s, 160, 90));
+    }
+}
+
 TEST_F(RenderTest, PlaceholdersAreStableDistinctAndDrawn) {
     const std::vector<std::string> names = {"tower1",      "tower2",    "tower3",   "enemy_orc", "enemy_wolf",
                                             "hero_knight", "icon_gold", "icon_gem", "bullet",    "effect_fire"};

@@ -745,5 +745,14 @@ def vip_emblem(level):
     return d
 
 
+def hint_board():
+    """The marker a closing board sends flying to its menu button: a golden
+    glow with a four-pointed sparkle."""
+    d = icon()
+    d.circle(32, 32, 30, d.glow("#ffd34a"), line=0)
+    d.poly(star_points(32, 32, 22, 5, 4), "#ffffff", line=2)
+    return d
+
+
 def make_vip_icons():
-    return {"vip_emblem_%d" % level: vip_emblem(level) for level in range(0, 11)}
+    return {"vip_emblem_%d" % level: vip_emblem(level) for level in range(0, 11)} | {"hint_board": hint_board()}

@@ -39,6 +39,8 @@ void SkeletonAnimation::Draw() {
     if (!WorldView::For("main", view))
         return;
     const Transform& t = transform();
+    if (!view.InDepth(t.position().z))
+        return;
     LocalBox box;
     if (!ComputeLocalBox(t.flipY(), box))
         return;

@@ -123,6 +123,8 @@ void ParticleSystem::Draw() {
         return;
     Vector3 origin = worldSpace ? Vector3{} : transform().position();
     float depth = transform().position().z;
+    if (!view.InDepth(depth))
+        return;
     SpriteDraw d;
     d.sprite = sprite;
     d.pass = 0;

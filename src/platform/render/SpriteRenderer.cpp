@@ -124,6 +124,8 @@ void SpriteRenderer::Draw() {
         return;
     const Transform& t = transform();
     const Transform::World& world = t.world();
+    if (!view.InDepth(world.position.z))
+        return;
     Vector2 local = size();
     const Vector3 scale = world.lossyScale;
     // A centred sprite sits on its object's world position.

@@ -14,6 +14,7 @@ struct WorldView {
     Rect view{};             // the visible world rectangle
     float pixelsPerUnit = 0; // screen pixels per world unit
     float screenWidth = 0, screenHeight = 0;
+    float cameraZ = 0, nearClip = 0, farClip = 0; // the camera's depth range
 
     // False when no enabled camera has that id (nothing is drawn then).
     static bool For(std::string_view cameraId, WorldView& out) { return Of(Camera::Find(cameraId), out); }
@@ -28,11 +29,21 @@ struct WorldView {
         out.screenWidth = float(Screen::width());
         out.screenHeight = float(Screen::height());
         out.pixelsPerUnit = out.screenHeight / out.view.height;
+        out.cameraZ = cam->transform().position().z;
+        out.nearClip = cam->nearClipPlane;
+        out.farClip = cam->farClipPlane;
         return true;
     }
 
     Vector2 ToScreen(Vector3 world) const {
         return {(world.x - view.x) * pixelsPerUnit, (world.y - view.y) * pixelsPerUnit};
+    }
+
+    // True when a point at this world z lies within the camera's clip
+    // planes; a drawer draws nothing of what lies outside.
+    bool InDepth(float z) const {
+        float distance = cameraZ - z;
+        return distance >= nearClip && distance <= farClip;
     }
 
     // True when a box of this half-extent around the point may show on screen.
