@@ -26,6 +26,7 @@
 #include "meta/BoardLanguage.h"
 #include "meta/BoardLeaderboard.h"
 #include "meta/BoardNoticeRewardTournament.h"
+#include "meta/BoardNoticeTournament.h"
 #include "meta/BoardPremium.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
@@ -48,20 +49,20 @@
 #include "meta/HeroEquipment.h"
 #include "meta/HeroRankDisplayItem.h"
 #include "meta/MenuBoardButton.h"
-#include "meta/OfferComponents.h"
 #include "meta/MenuBoardNotice.h"
+#include "meta/OfferComponents.h"
 #include "meta/PlayerLeaderboardItem.h"
+#include "meta/PlayerRankItem.h"
 #include "meta/PremiumItem.h"
 #include "meta/PremiumProgress.h"
 #include "meta/PremiumRewardCatcher.h"
-#include "meta/PlayerRankItem.h"
 #include "meta/ProfileItems.h"
 #include "meta/ProfileTable.h"
 #include "meta/PurchaseManager.h"
-#include "meta/SaleOffer.h"
 #include "meta/QuestGenerator.h"
 #include "meta/QuestItem.h"
 #include "meta/QuestResetBanner.h"
+#include "meta/SaleOffer.h"
 #include "meta/SelectAvatarPopup.h"
 #include "meta/StageComponents.h"
 #include "meta/TournamentBoardSource.h"
@@ -349,6 +350,11 @@ void RegisterMetaComponents() {
     UIMethods::Register<PlayerRankItem>("ShowProfile", &PlayerRankItem::ShowProfile);
     UIMethods::Register<PlayerRankItem>("Ban", &PlayerRankItem::Ban);
     AddMenuPart("Canvas/Boards", "shell/BoardTournament", BoardTournament::kName, false);
+    // The notice the menu start shows once the tournaments open.
+    ComponentRegistry::Register<BoardNoticeTournament>(BoardNoticeTournament::kName);
+    UIMethods::Register<BoardNoticeTournament>("ViewGameMode", &BoardNoticeTournament::ViewGameMode);
+    UIMethods::Register<BoardNoticeTournament>("Close", &BoardNoticeTournament::Close);
+    AddMenuPart("Canvas/Boards", "shell/BoardNoticeTournament", BoardNoticeTournament::kName, false);
 }
 
 void InstallMetaServices(bool developerBuild) {
