@@ -26,6 +26,7 @@
 #include "meta/BoardLanguage.h"
 #include "meta/BoardLeaderboard.h"
 #include "meta/BoardNoticeRewardTournament.h"
+#include "meta/BoardNoticeTournament.h"
 #include "meta/BoardPremium.h"
 #include "meta/BoardProfile.h"
 #include "meta/BoardProfilePlayer.h"
@@ -350,6 +351,11 @@ void RegisterMetaComponents() {
     UIMethods::Register<PlayerRankItem>("ShowProfile", &PlayerRankItem::ShowProfile);
     UIMethods::Register<PlayerRankItem>("Ban", &PlayerRankItem::Ban);
     AddMenuPart("Canvas/Boards", "shell/BoardTournament", BoardTournament::kName, false);
+    // The notice the menu start shows once the tournaments open.
+    ComponentRegistry::Register<BoardNoticeTournament>(BoardNoticeTournament::kName);
+    UIMethods::Register<BoardNoticeTournament>("ViewGameMode", &BoardNoticeTournament::ViewGameMode);
+    UIMethods::Register<BoardNoticeTournament>("Close", &BoardNoticeTournament::Close);
+    AddMenuPart("Canvas/Boards", "shell/BoardNoticeTournament", BoardNoticeTournament::kName, false);
 }
 
 void InstallMetaServices(bool developerBuild) {

@@ -7,7 +7,10 @@ namespace lw {
 
 class ButtonTournament final : public LockedBoardButton {
 public:
-    int gate() const override { return 11; }
+    // The last stage before the tournaments open.
+    static constexpr int kGate = 11;
+
+    int gate() const override { return kGate; }
     const char* boardName() const override { return "BoardTournament"; }
     static void Reflect(Fields<ButtonTournament>& f) { ReflectBase(f); }
 };

@@ -6,10 +6,12 @@
 #include "data/GameSetup.h"
 #include "data/HeroID.h"
 #include "data/PetID.h"
+#include "data/SavePrefs.h"
 #include "platform/EventLog.h"
 #include "platform/Log.h"
 #include "shell/Board_UIs.h"
 #include "shell/ButtonBeginerActivate.h"
+#include "shell/ButtonTournament.h"
 #include "shell/IBoardIntroducePet.h"
 #include "shell/IBoardSale.h"
 #include "shell/IHeroInventory.h"
@@ -22,6 +24,8 @@ namespace lw {
 namespace {
 
 constexpr const char* kEquipmentBoard = "BoardIntroduceEquipment";
+constexpr const char* kNoticeTournamentBoard = "BoardNoticeTournament";
+constexpr const char* kNoticeTournamentShownKey = "NoticeTournamentShown";
 
 // Times compare as instants: stored ones may be local or universal.
 bool Earlier(DateTime a, DateTime b) {
@@ -76,6 +80,7 @@ void GameMenu_Popup::Start() {
     RemoveAdsPop();
     WatchVideoPop();
     RatePop();
+    NoticeTournamentPop();
     TournamentPop();
     ArenaPop();
     m_sequenceRan = true;
@@ -228,6 +233,17 @@ void GameMenu_Popup::RatePop() {
     Step("rate", "BoardRate");
     Open("BoardRate");
     GameDatas::SetTimePopRate(now.AddHours(2));
+}
+
+// Shown once, the first time the menu starts with the tournaments open. A
+// menu without the notice goes on and keeps it for a menu that has it.
+void GameMenu_Popup::NoticeTournamentPop() {
+    if (GameDatas::StageCurrent() <= ButtonTournament::kGate || SavePrefs::GetInt(kNoticeTournamentShownKey) != 0 ||
+        !BoardNamed(kNoticeTournamentBoard))
+        return;
+    SavePrefs::SetInt(kNoticeTournamentShownKey, 1);
+    Step("noticeTournament", kNoticeTournamentBoard);
+    Open(kNoticeTournamentBoard);
 }
 
 void GameMenu_Popup::TournamentPop() {

@@ -31,13 +31,16 @@
 //                       full box waits ("BoardAdsReward")
 //   RatePop             the rate request every 2 hours from stage 4 until
 //                       the player rated ("BoardRate")
+//   NoticeTournamentPop  once, the first start with the tournaments open
+//                       (the tournament button's stage), stored under
+//                       "NoticeTournamentShown" ("BoardNoticeTournament")
 //   TournamentPop, ArenaPop  back to "BoardTournament" / "BoardArena" after
 //                       a match of that mode
 // The current time is the device clock unless said otherwise. Boards are
 // pushed on the stack, so the last one opened is on top. A board the scene
 // does not hold shows the registry's "comingSoon" notice, except in the
-// steps that ask their board first (sale, daily gift, beginner offer):
-// without the board they go on.
+// steps that ask their board first (sale, daily gift, beginner offer,
+// tournament notice): without the board they go on.
 // Frame loop only.
 
 #include "platform/Component.h"
@@ -76,6 +79,7 @@ public:
     void RemoveAdsPop();
     void WatchVideoPop();
     void RatePop();
+    void NoticeTournamentPop();
     void TournamentPop();
     void ArenaPop();
 

@@ -8,6 +8,7 @@
 #include "data/HeroDatabase.h"
 #include "data/ResourcesData.h"
 #include "data/RewardTournament.h"
+#include "data/SavePrefs.h"
 #include "data/TextIcon.h"
 #include "meta/BoardNoticeRewardTournament.h"
 #include "meta/BoardRewardTournament.h"
@@ -18,11 +19,15 @@
 #include "online/GameTournamentSetup.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
+#include "platform/Templates.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/AudioManager.h"
 #include "shell/Board_UIs.h"
+#include "shell/EffectManager.h"
 #include "shell/GameLayout.h"
+#include "shell/HintBoard.h"
 #include "shell/LanguageManager.h"
+#include "shell/PointerMove.h"
 
 #include <algorithm>
 
@@ -720,6 +725,86 @@ TEST_F(BoardTournamentCloudTest, ADuePeriodIsRotatedAndTheTopClaimedOnce) {
     ASSERT_TRUE(Wait([&] { return Shown(kNotice); }));
     EXPECT_EQ(Text(std::string(kNotice) + "/Panel/Text"), LanguageManager::GetText("notice_rewardClaimed"));
     EXPECT_EQ(GameDatas::Gem(), gems);
+}
+
+// The notice that the tournaments are open, on the real menu: the menu
+// start opens it once, at the first start from the tournaments' stage on.
+class BoardNoticeTournamentTest : public BoardTournamentTest {
+protected:
+    static constexpr const char* kNoticeBoard = "BoardNoticeTournament";
+    static constexpr const char* kShownKey = "NoticeTournamentShown";
+
+    void StartMenu(int stage) {
+        GameSetup::gameMode = GameMode::normal;
+        PrepareReturningPlayer(stage);
+        driver.LoadScene("GameMenu");
+        driver.Step(2);
+        WaitOverlayOpen();
+    }
+    bool NoticeOpen() const { return Board_UIs::Instance()->IsBoardOpening(std::string_view(kNoticeBoard)); }
+};
+
+TEST_F(BoardNoticeTournamentTest, TheMenuStartShowsTheNoticeOnceWhenTheTournamentsOpen) {
+    struct Case {
+        const char* name;
+        int stage;
+        bool alreadyShown;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"before the tournaments open", 11, false, false},
+        {"the first start with them open", 12, false, true},
+        {"a later stage, never shown yet", 20, false, true},
+        {"already shown once", 12, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavePrefs::DeleteKey(kShownKey);
+        if (c.alreadyShown)
+            SavePrefs::SetInt(kShownKey, 1);
+        StartMenu(c.stage);
+        EXPECT_EQ(NoticeOpen(), c.shows);
+        EXPECT_EQ(SavePrefs::GetInt(kShownKey) != 0, c.shows || c.alreadyShown);
+    }
+
+    SavePrefs::DeleteKey(kShownKey);
+    StartMenu(12);
+    ASSERT_TRUE(NoticeOpen());
+    StartMenu(12);
+    EXPECT_FALSE(NoticeOpen()) << "the next start does not show it again";
+}
+
+// Its button leads to the tournament board, and closing it sends the hint
+// marker to the menu's tournament button.
+TEST_F(BoardNoticeTournamentTest, ViewingTheModeOpensTheTournamentBoardAndTheHintFliesToItsButton) {
+    SavePrefs::DeleteKey(kShownKey);
+    StartMenu(12);
+    ASSERT_TRUE(NoticeOpen());
+    // The boards other steps opened over it.
+    for (const std::string& opened : Board_UIs::Instance()->OpenBoardNames())
+        if (opened != kNoticeBoard)
+            Board_UIs::Instance()->CloseBoard(opened);
+    GameObject* hint = Templates::FromJson(nlohmann::json::parse(R"({"name": "Hint", "active": false, "components": [
+            {"type": "PointerMove", "speed": 4}, {"type": "HintBoard"}]})"),
+                                           "test hint");
+    GameObject* effects = driver.Find("MenuScreen/Canvas/Effects");
+    ASSERT_NE(effects, nullptr);
+    EffectManager::Instance()->hintBoardSource = ObjectHandle(hint);
+    EffectManager::Instance()->hintBoardParent = ObjectHandle(effects);
+    const int markersBefore = effects->childCount();
+
+    if (!TournamentPress(driver, "MenuScreen/Canvas/Boards/BoardNoticeTournament/Panel/ViewGameMode"))
+        return;
+    Settle();
+    EXPECT_FALSE(NoticeOpen());
+    EXPECT_TRUE(BoardOpen());
+    ASSERT_EQ(effects->childCount(), markersBefore + 1);
+    GameObject* marker = effects->GetChild(effects->childCount() - 1);
+    ASSERT_TRUE(driver.RunUntil([&] { return !marker->GetComponent<PointerMove>()->IsMoving(); }, 600));
+    // The marker stops within 0.1 of its target, back at scale 1.
+    const Vector3 button = driver.Find("MenuScreen/Canvas/Tournament")->transform().position();
+    EXPECT_LE(Vector2::Distance(marker->transform().position().XY(), button.XY()), 0.1f);
+    EXPECT_EQ(marker->transform().localScale.x, 1);
 }
 
 } // namespace

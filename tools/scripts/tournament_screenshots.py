@@ -11,7 +11,8 @@ player's top of the last normal period), and a second run opens the
 tournament board (`--scene GameMenu --board BoardTournament`), waits for its
 requests, acts and saves the last frame. Screens: the normal tab while
 running (the own row kept in sight at the bottom), the legend tab with its
-two imposed heroes, the reward table, and the reward notice after a claim.
+two imposed heroes, the reward table, the reward notice after a claim, and
+the notice that the tournaments are open (`--board BoardNoticeTournament`).
 Exits 1 when a run fails or saves no picture."""
 
 import argparse
@@ -60,10 +61,16 @@ def scenes():
         "tournament_legend": ready + [{"tap": panel + "TabLegend"},
                                       {"waitFor": panel + "Legend/Heroes/Hero1", "timeout": 6000}, {"wait": 60}],
         "tournament_rewards": ready + [{"tap": panel + "Normal/Rewards"}, {"wait": 30}],
+        "tournament_notice": [{"waitFor": "MenuScreen/Canvas/Boards/BoardNoticeTournament/Panel/ViewGameMode",
+                               "timeout": 6000}, {"wait": 30}],
         "tournament_claim": ready + [{"tap": panel + "Normal/Claim"},
                                      {"waitFor": "Popups/Canvas/PopupManager/BoardNoticeRewardTournament/Panel/Close",
                                       "timeout": 6000}, {"wait": 30}],
     }
+
+
+# The board each screen opens, when not the tournament board.
+BOARDS = {"tournament_notice": "BoardNoticeTournament"}
 
 
 def main():
@@ -77,7 +84,7 @@ def main():
     work = tempfile.mkdtemp(prefix="tournament-screens-")
     now = datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None)
     for name, script in scenes().items():
-        failed |= not shoot(binary, args.out, work, name, "BoardTournament", "tournament_screenshots",
+        failed |= not shoot(binary, args.out, work, name, BOARDS.get(name, "BoardTournament"), "tournament_screenshots",
                             lambda pid: seed_rows("Tournament", records(now, pid)),
                             lambda pid, script=script: script)
     shutil.rmtree(work, ignore_errors=True)
