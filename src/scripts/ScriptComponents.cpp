@@ -1,0 +1,20 @@
+#include "scripts/ScriptComponents.h"
+
+#include "platform/Templates.h"
+#include "platform/ui/UIMethods.h"
+#include "scripts/CharacterTalk.h"
+#include "scripts/GamePlay_Tutorials_CharacterHandle.h"
+#include "scripts/Hand.h"
+#include "scripts/TextRuner.h"
+
+namespace lw {
+
+void RegisterScriptComponents() {
+    ComponentRegistry::Register<TextRuner>("TextRuner");
+    ComponentRegistry::Register<CharacterTalk>("CharacterTalk");
+    ComponentRegistry::Register<GamePlay_Tutorials_CharacterHandle>("GamePlay_Tutorials_CharacterHandle");
+    ComponentRegistry::Register<Hand>("Hand");
+    UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
+}
+
+} // namespace lw
