@@ -4,6 +4,7 @@
 #include "platform/ui/UIMethods.h"
 #include "scripts/CharacterTalk.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
+#include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Hand.h"
 #include "scripts/TextRuner.h"
 
@@ -14,6 +15,7 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<CharacterTalk>("CharacterTalk");
     ComponentRegistry::Register<GamePlay_Tutorials_CharacterHandle>("GamePlay_Tutorials_CharacterHandle");
     ComponentRegistry::Register<Hand>("Hand");
+    ComponentRegistry::Register<GamePlay_Tutorials_TowerHandle>("GamePlay_Tutorials_TowerHandle");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 
