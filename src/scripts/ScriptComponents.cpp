@@ -4,6 +4,7 @@
 #include "platform/ui/UIMethods.h"
 #include "scripts/CharacterTalk.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
+#include "scripts/GamePlay_Tutorials_NextWave.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Hand.h"
 #include "scripts/TextRuner.h"
@@ -16,6 +17,7 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<GamePlay_Tutorials_CharacterHandle>("GamePlay_Tutorials_CharacterHandle");
     ComponentRegistry::Register<Hand>("Hand");
     ComponentRegistry::Register<GamePlay_Tutorials_TowerHandle>("GamePlay_Tutorials_TowerHandle");
+    ComponentRegistry::Register<GamePlay_Tutorials_NextWave>("GamePlay_Tutorials_NextWave");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 
