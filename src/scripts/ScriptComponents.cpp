@@ -4,6 +4,7 @@
 #include "platform/ui/UIMethods.h"
 #include "scripts/CharacterTalk.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
+#include "scripts/GamePlay_Tutorials_HeroGuide.h"
 #include "scripts/GamePlay_Tutorials_NextWave.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Hand.h"
@@ -18,6 +19,7 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<Hand>("Hand");
     ComponentRegistry::Register<GamePlay_Tutorials_TowerHandle>("GamePlay_Tutorials_TowerHandle");
     ComponentRegistry::Register<GamePlay_Tutorials_NextWave>("GamePlay_Tutorials_NextWave");
+    ComponentRegistry::Register<GamePlay_Tutorials_HeroGuide>("GamePlay_Tutorials_HeroGuide");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 
