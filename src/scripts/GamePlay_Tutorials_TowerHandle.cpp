@@ -10,6 +10,7 @@
 #include "shell/camera/Camera_Movement.h"
 #include "shell/camera/Camera_Zoom.h"
 #include "towers/Tower.h"
+#include "towers/TowerBuilderItem.h"
 #include "towers/TowerBuilderTable.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
@@ -55,12 +56,22 @@ void TowerHandleUnlockUpgrader() {
     TowerUpgraderTable::SetTowerPoint(nullptr);
 }
 
+void TowerHandleUnlockBuilder() {
+    if (TowerBuilderTable* t = TowerBuilderTable::Instance()) {
+        t->builderItemLocked = {};
+        t->lockPoint = false;
+        t->lockItem = false;
+    }
+    TowerBuilderTable::SetTowerPoint(nullptr);
+}
+
 // What a step that lost its target leaves: nothing held.
 void TowerHandleRelease(Hand* hand, const char* why) {
-    LW_LOG_WARN(std::string("tutorial upgrade skipped: ") + why);
+    LW_LOG_WARN(std::string("tutorial tower step skipped: ") + why);
     if (hand)
         hand->TurnOff();
     TowerHandleUnlockUpgrader();
+    TowerHandleUnlockBuilder();
     if (TowerPointManager* m = TowerPointManager::Instance())
         m->OpenAll();
 }
@@ -85,6 +96,12 @@ void GamePlay_Tutorials_TowerHandle::Start() {
     };
 }
 
+Routine GamePlay_Tutorials_TowerHandle::Build(TowerID towerID, TowerPoint* towerPoint) {
+    if (!TowerHandleUsed(towerID))
+        return {};
+    return IEBuild(hand, towerID, Handle<TowerPoint>(towerPoint));
+}
+
 Routine GamePlay_Tutorials_TowerHandle::BuildImediate(TowerID towerID, TowerPoint* towerPoint, int level) {
     if (!TowerHandleUsed(towerID))
         return {};
@@ -93,6 +110,86 @@ Routine GamePlay_Tutorials_TowerHandle::BuildImediate(TowerID towerID, TowerPoin
 
 Routine GamePlay_Tutorials_TowerHandle::Upgrade(int towerIndex, int branch, TowerPoint* towerPoint) {
     return IEUpgrade(hand, towerIndex, branch, Handle<TowerPoint>(towerPoint));
+}
+
+Routine GamePlay_Tutorials_TowerHandle::IEBuild(Handle<Hand> hand, TowerID towerID, Handle<TowerPoint> point) {
+    TowerPoint* p = point.Get();
+    const TowerDatabase* database = ResourcesData::GetTowerDatabase(towerID);
+    TowerPointManager* manager = TowerPointManager::Instance();
+    if (!LW_CHECK(p && database && manager && hand.Get()) || p->countTowers() >= 2)
+        co_return;
+    manager->LockAll();
+    Camera_View::ViewIn(p->transform().position(), 1, kZoom);
+    co_await WaitWhile(&TowerHandleCameraMoving);
+
+    p = point.Get();
+    if (!p || !hand.Get()) {
+        TowerHandleRelease(hand.Get(), "no tower point");
+        co_return;
+    }
+    GamePlay_Data::ChangeMoney(database->price());
+    manager->Open(p);
+    hand.Get()->Hint("main", p->transform().position(), p->gameObject()->Path());
+    const auto builderOpen = [&point] {
+        const TowerBuilderTable* t = TowerBuilderTable::Instance();
+        return !point.Get() || (t && t->opening() && t->towerPoint() == point.Get());
+    };
+    if (p->countTowers() == 0) {
+        co_await WaitUntil(builderOpen);
+    } else {
+        co_await WaitUntil([&point] {
+            const TowerUpgraderTable* t = TowerUpgraderTable::Instance();
+            return !point.Get() || (t && t->opening() && t->towerPoint() == point.Get());
+        });
+        if (Hand* h = hand.Get())
+            h->TurnOff();
+        TowerHandleLockUpgrader(nullptr);
+        co_await WaitForSeconds{1};
+        const TowerUpgraderTable* ring = TowerUpgraderTable::Instance();
+        GameObject* add = ring ? ring->ButtonAdd() : nullptr;
+        if (!add || !point.Get() || !hand.Get()) {
+            TowerHandleRelease(hand.Get(), "no add-tower button");
+            co_return;
+        }
+        TowerHandleLockUpgrader(add);
+        hand.Get()->Hint("ui", add->transform().position(), add->Path());
+        co_await WaitUntil(builderOpen);
+        TowerHandleUnlockUpgrader();
+    }
+    if (Hand* h = hand.Get())
+        h->TurnOff();
+
+    TowerBuilderTable* builder = TowerBuilderTable::Instance();
+    TowerBuilderItem* item = builder ? builder->GetTowerBuilderItem(towerID) : nullptr;
+    if (!point.Get() || !item || !hand.Get()) {
+        TowerHandleRelease(hand.Get(), "no build button");
+        co_return;
+    }
+    if (TowerUpgraderTable* ring = TowerUpgraderTable::Instance())
+        ring->lockPoint = true;
+    builder->builderItemLocked = {};
+    builder->lockPoint = true;
+    builder->lockItem = true;
+    Handle<TowerBuilderItem> button(item);
+    co_await WaitForSeconds{1};
+
+    builder = TowerBuilderTable::Instance();
+    if (!builder || !button.Get() || !point.Get() || !hand.Get()) {
+        TowerHandleRelease(hand.Get(), "the build button went");
+        co_return;
+    }
+    builder->builderItemLocked = button;
+    hand.Get()->Hint("ui", button.Get()->transform().position(), button.Get()->gameObject()->Path());
+    const int before = point.Get()->countTowers();
+    co_await WaitUntil([&point, before] { return !point.Get() || point.Get()->countTowers() > before; });
+    TowerHandleUnlockBuilder();
+    if (Hand* h = hand.Get())
+        h->TurnOff();
+    co_await WaitForSeconds{1.5f};
+    if (TowerUpgraderTable* ring = TowerUpgraderTable::Instance())
+        ring->lockPoint = false;
+    if (TowerPointManager* m = TowerPointManager::Instance())
+        m->OpenAll();
 }
 
 Routine GamePlay_Tutorials_TowerHandle::IEBuildImediate(TowerID towerID, Handle<TowerPoint> point, int level) {

@@ -4,6 +4,18 @@
 // (and its branch button) with the hand while every other point is locked.
 //
 // Contract
+// - Build(towerID, point): when towerID is among the battle's towers and the
+//   point holds fewer than two towers, locks every point but this one,
+//   zooms onto it, adds the kind's build price to the gold (the ring takes
+//   it back) and taps on the point until the build ring opens; on a point
+//   with one tower it first taps on the upgrade ring's add-tower button
+//   (after 1 s of game time), the only button that answers. Then it locks
+//   the build ring to the kind's button, taps on it (after 1 s) until the
+//   point holds one more tower, closes the ring and, 1.5 s later, opens
+//   every point. At the end both rings are unlocked and closed. A kind the
+//   battle does not use gives an empty routine; a full point ends at once;
+//   a point or button gone meanwhile ends the step with everything open
+//   (logged).
 // - BuildImediate(towerID, point, level): when towerID is among the
 //   battle's towers (GameSetup::towersUsed) and the point holds fewer than
 //   two towers, builds the kind on the point without cost, waits for the
@@ -46,6 +58,7 @@ public:
 
     Handle<Hand> hand;
 
+    Routine Build(TowerID towerID, TowerPoint* towerPoint);
     Routine BuildImediate(TowerID towerID, TowerPoint* towerPoint, int level);
     Routine Upgrade(int towerIndex, int branch, TowerPoint* towerPoint);
 
@@ -56,6 +69,7 @@ public:
     }
 
 private:
+    static Routine IEBuild(Handle<Hand> hand, TowerID towerID, Handle<TowerPoint> point);
     static Routine IEBuildImediate(TowerID towerID, Handle<TowerPoint> point, int level);
     static Routine IEUpgrade(Handle<Hand> hand, int towerIndex, int branch, Handle<TowerPoint> point);
 };

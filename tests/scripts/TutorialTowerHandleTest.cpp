@@ -2,10 +2,13 @@
 
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "shell/camera/Camera_Movement.h"
+#include "towers/TowerBuilderItem.h"
+#include "towers/TowerBuilderTable.h"
 #include "towers/TowerUpgraderItem.h"
 #include "towers/TowerUpgraderTable.h"
 
 #include <string>
+#include <vector>
 
 namespace lw::test {
 namespace {
@@ -41,8 +44,71 @@ protected:
         }
     }
 
+    // The player taps what the hand points at until the hand moves on
+    // (or the step ends); the paths pointed at, in order.
+    std::vector<std::string> FollowAll(const bool& ended) {
+        std::vector<std::string> pointed;
+        for (int frame = 0; frame < 60 * 20 && !ended; ++frame) {
+            const std::string path = Pointed();
+            if (!path.empty()) {
+                if (pointed.empty() || pointed.back() != path)
+                    pointed.push_back(path);
+                DriveResult r = driver.Tap(path);
+                if (!r)
+                    ADD_FAILURE() << path << ": " << r.message;
+            }
+            driver.Step();
+        }
+        return pointed;
+    }
+
     GamePlay_Tutorials_TowerHandle* towers = nullptr;
 };
+
+// The guided build, on an empty point and stacked on a tower through the
+// add-tower button: the gold covers the price before the first hint, the
+// other points stay locked during the step and everything opens after.
+TEST_F(TutorialTowerHandleTest, GuidedBuildPaysAheadLocksTheOthersAndOpensAllAfter) {
+    struct Case {
+        const char* point;
+        int towersBefore;
+        bool viaAddButton;
+    };
+    const Case cases[] = {{kPoint1, 0, false}, {kPoint2, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        TowerPoint* p = Point(c.point);
+        while (p->countTowers() < c.towersBefore)
+            ASSERT_NE(Standing(c.point, TowerID::archer, {1, 0, 0}), nullptr);
+        GamePlay_Data::SetMoney(0);
+        bool ended = false;
+        Run(towers->Build(TowerID::archer, p), ended);
+        ASSERT_TRUE(driver.RunUntil([&] { return hand->gameObject()->activeSelf(); }, 300));
+        EXPECT_EQ(GamePlay_Data::Money(), 70);
+        EXPECT_TRUE(Point(kPoint3)->lockPoint);
+        EXPECT_FALSE(p->lockPoint);
+
+        const std::vector<std::string> pointed = FollowAll(ended);
+        ASSERT_TRUE(driver.RunUntil([&] { return ended; }, 600));
+        ASSERT_EQ(pointed.size(), c.viaAddButton ? 3u : 2u);
+        EXPECT_EQ(pointed.front(), p->gameObject()->Path());
+        if (c.viaAddButton) {
+            EXPECT_EQ(pointed[1], TowerUpgraderTable::Instance()->ButtonAdd()->Path());
+        }
+        EXPECT_EQ(pointed.back(),
+                  TowerBuilderTable::Instance()->GetTowerBuilderItem(TowerID::archer)->gameObject()->Path());
+
+        EXPECT_EQ(p->countTowers(), c.towersBefore + 1);
+        EXPECT_EQ(GamePlay_Data::Money(), 0);
+        EXPECT_FALSE(hand->gameObject()->activeSelf());
+        for (const char* name : {kPoint1, kPoint2, kPoint3})
+            EXPECT_FALSE(Point(name)->lockPoint) << name;
+        EXPECT_FALSE(TowerBuilderTable::Instance()->opening());
+        EXPECT_FALSE(TowerBuilderTable::Instance()->lockPoint);
+        EXPECT_FALSE(TowerUpgraderTable::Instance()->lockPoint);
+        EXPECT_FALSE(TowerUpgraderTable::Instance()->opening());
+    }
+}
 
 TEST_F(TutorialTowerHandleTest, BuildImediateGivesAFreeTowerAtTheLevelAsked) {
     struct Case {
