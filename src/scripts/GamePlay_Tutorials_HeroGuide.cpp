@@ -3,10 +3,10 @@
 #include "allies/Ally_Motor.h"
 #include "allies/heroes/Hero_ActiveSkill.h"
 #include "battle/camera/Camera_View.h"
-#include "battle/state/GamePlay_State.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "scripts/PositionChanger.h"
+#include "scripts/TutorialBattle.h"
 #include "shell/LanguageManager.h"
 
 #include <memory>
@@ -14,16 +14,6 @@
 namespace lw {
 
 namespace {
-void HeroGuideFreeze(bool frozen) {
-    if (GamePlay_State* s = GamePlay_State::Instance())
-        s->SetIsTutorial(frozen);
-}
-
-bool HeroGuideCameraMoving() {
-    const Camera_View* v = Camera_View::Instance();
-    return v && v->activate();
-}
-
 void HeroGuideViewOut() {
     if (Camera_View::Instance())
         Camera_View::ViewOut(Vector3{0, 0, 0}, 1);
@@ -62,9 +52,9 @@ Routine GamePlay_Tutorials_HeroGuide::UseSkillHero(GameObject* hero, GameObject*
 Routine GamePlay_Tutorials_HeroGuide::IEMoveHero(Handle<Hand> hand, Handle<GamePlay_Tutorials_CharacterHandle> talk,
                                                  ObjectHandle hero, Vector3 goal, bool pause) {
     if (pause)
-        HeroGuideFreeze(true);
+        FreezeBattle(true);
     HeroGuideViewOut();
-    co_await WaitWhile(&HeroGuideCameraMoving);
+    co_await WaitWhile(&CameraViewMoving);
     if (GamePlay_Tutorials_CharacterHandle* t = talk.Get())
         co_await t->Talk(GamePlay_Tutorials_CharacterHandle::Character::hero,
                          LanguageManager::GetText("talk_move_hero"));
@@ -76,7 +66,7 @@ Routine GamePlay_Tutorials_HeroGuide::IEMoveHero(Handle<Hand> hand, Handle<GameP
         if (Hand* x = hand.Get())
             x->TurnOff();
         if (pause)
-            HeroGuideFreeze(false);
+            FreezeBattle(false);
         co_return;
     }
     hand.Get()->Hint("main", h->transform().position(), goal, h->Path());
@@ -86,7 +76,7 @@ Routine GamePlay_Tutorials_HeroGuide::IEMoveHero(Handle<Hand> hand, Handle<GameP
     if (Hand* x = hand.Get())
         x->TurnOff();
     if (pause)
-        HeroGuideFreeze(false);
+        FreezeBattle(false);
     co_await WaitUntil([&hero] {
         GameObject* u = hero.Get();
         Ally_Motor* m = u && u->activeInHierarchy() ? u->GetComponent<Ally_Motor>() : nullptr;
@@ -97,7 +87,7 @@ Routine GamePlay_Tutorials_HeroGuide::IEMoveHero(Handle<Hand> hand, Handle<GameP
 Routine GamePlay_Tutorials_HeroGuide::IEUseSkillHero(Handle<Hand> hand, ObjectHandle hero, ObjectHandle skillButton,
                                                      Vector3 goal) {
     HeroGuideViewOut();
-    co_await WaitWhile(&HeroGuideCameraMoving);
+    co_await WaitWhile(&CameraViewMoving);
     GameObject* h = hero.Get();
     Hero_ActiveSkill* skill = h ? h->GetComponentInChildren<Hero_ActiveSkill>() : nullptr;
     GameObject* button = skillButton.Get();
@@ -105,7 +95,7 @@ Routine GamePlay_Tutorials_HeroGuide::IEUseSkillHero(Handle<Hand> hand, ObjectHa
         LW_LOG_WARN("tutorial hero skill skipped: no hero skill or button");
         co_return;
     }
-    HeroGuideFreeze(true);
+    FreezeBattle(true);
     skill->fixPositionData = {true, goal};
     hand.Get()->Hint("ui", button->transform().position(), PositionChanger::Change(goal, "main", "ui"), button->Path());
     auto started = std::make_shared<HeroGuideRecord>();
@@ -113,7 +103,7 @@ Routine GamePlay_Tutorials_HeroGuide::IEUseSkillHero(Handle<Hand> hand, ObjectHa
     co_await WaitUntil([&started, &hero] { return started->done || HeroGuideGone(hero); });
     if (Hand* x = hand.Get())
         x->TurnOff();
-    HeroGuideFreeze(false);
+    FreezeBattle(false);
 }
 
 } // namespace lw

@@ -3,18 +3,13 @@
 #include "battle/camera/Camera_View.h"
 #include "battle/flow/Direct.h"
 #include "battle/flow/DirectManager.h"
-#include "battle/state/GamePlay_State.h"
 #include "platform/GameObject.h"
+#include "scripts/TutorialBattle.h"
 #include "shell/PhaseInput.h"
 
 namespace lw {
 
 namespace {
-void NextWaveFreeze(bool frozen) {
-    if (GamePlay_State* s = GamePlay_State::Instance())
-        s->SetIsTutorial(frozen);
-}
-
 Direct* NextWaveIndicator() {
     const DirectManager* m = DirectManager::Instance();
     if (!m)
@@ -36,13 +31,10 @@ Routine GamePlay_Tutorials_NextWave::IENextWave(Handle<Hand> hand, bool force) {
     if (!indicator)
         co_return;
     ObjectHandle target(indicator->gameObject());
-    NextWaveFreeze(true);
+    FreezeBattle(true);
     co_await WaitEndOfFrame{};
     Camera_View::ViewOut(Vector3{0, 0, 0}, 1);
-    co_await WaitWhile([] {
-        const Camera_View* v = Camera_View::Instance();
-        return v && v->activate();
-    });
+    co_await WaitWhile(&CameraViewMoving);
     GameObject* at = target.Get();
     if (Hand* h = hand.Get(); h && at)
         h->Hint("ui", at->transform().position(), at->Path());
@@ -50,7 +42,7 @@ Routine GamePlay_Tutorials_NextWave::IENextWave(Handle<Hand> hand, bool force) {
         [force, &hand] { return !hand.Get() || !DirectManager::IsAction() || (!force && PhaseInput::IsTouchDown()); });
     if (Hand* h = hand.Get())
         h->TurnOff();
-    NextWaveFreeze(false);
+    FreezeBattle(false);
 }
 
 } // namespace lw

@@ -7,6 +7,7 @@
 #include "data/TowerDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "scripts/TutorialBattle.h"
 #include "shell/camera/Camera_Movement.h"
 #include "shell/camera/Camera_Zoom.h"
 #include "towers/Tower.h"
@@ -76,10 +77,6 @@ void TowerHandleRelease(Hand* hand, const char* why) {
         m->OpenAll();
 }
 
-bool TowerHandleCameraMoving() {
-    const Camera_View* v = Camera_View::Instance();
-    return v && v->activate();
-}
 } // namespace
 
 void GamePlay_Tutorials_TowerHandle::Start() {
@@ -120,7 +117,7 @@ Routine GamePlay_Tutorials_TowerHandle::IEBuild(Handle<Hand> hand, TowerID tower
         co_return;
     manager->LockAll();
     Camera_View::ViewIn(p->transform().position(), 1, kZoom);
-    co_await WaitWhile(&TowerHandleCameraMoving);
+    co_await WaitWhile(&CameraViewMoving);
 
     p = point.Get();
     if (!p || !hand.Get()) {
@@ -219,7 +216,7 @@ Routine GamePlay_Tutorials_TowerHandle::IEUpgrade(Handle<Hand> hand, int towerIn
     if (!LW_CHECK(p && hand.Get()))
         co_return;
     Camera_View::ViewIn(p->transform().position(), 1, kZoom);
-    co_await WaitWhile(&TowerHandleCameraMoving);
+    co_await WaitWhile(&CameraViewMoving);
 
     p = point.Get();
     TowerPointManager* manager = TowerPointManager::Instance();
