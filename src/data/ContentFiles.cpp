@@ -369,6 +369,7 @@ const std::vector<std::string_view>& ContentFiles::CodeTextKeys() {
         "stage_mission_1",
         "stage_mission_2",
         "stage_mission_3",
+        "talk_move_hero",
         "vipPoint",
         "vip_benefit_NoBenefit",
         "vip_benefit_goldAddition",

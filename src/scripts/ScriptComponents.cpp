@@ -1,0 +1,26 @@
+#include "scripts/ScriptComponents.h"
+
+#include "platform/Templates.h"
+#include "platform/ui/UIMethods.h"
+#include "scripts/CharacterTalk.h"
+#include "scripts/GamePlay_Tutorials_CharacterHandle.h"
+#include "scripts/GamePlay_Tutorials_HeroGuide.h"
+#include "scripts/GamePlay_Tutorials_NextWave.h"
+#include "scripts/GamePlay_Tutorials_TowerHandle.h"
+#include "scripts/Hand.h"
+#include "scripts/TextRuner.h"
+
+namespace lw {
+
+void RegisterScriptComponents() {
+    ComponentRegistry::Register<TextRuner>("TextRuner");
+    ComponentRegistry::Register<CharacterTalk>("CharacterTalk");
+    ComponentRegistry::Register<GamePlay_Tutorials_CharacterHandle>("GamePlay_Tutorials_CharacterHandle");
+    ComponentRegistry::Register<Hand>("Hand");
+    ComponentRegistry::Register<GamePlay_Tutorials_TowerHandle>("GamePlay_Tutorials_TowerHandle");
+    ComponentRegistry::Register<GamePlay_Tutorials_NextWave>("GamePlay_Tutorials_NextWave");
+    ComponentRegistry::Register<GamePlay_Tutorials_HeroGuide>("GamePlay_Tutorials_HeroGuide");
+    UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
+}
+
+} // namespace lw
