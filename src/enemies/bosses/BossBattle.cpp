@@ -25,7 +25,7 @@ void BossCount::Remove() {
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
 }
 
-Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string sound) {
+Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string sound, bool onlyIfAlive) {
     co_await WaitUntil([] {
         const GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
         return spawner && spawner->callAllEnemies;
@@ -42,6 +42,11 @@ Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string 
     // scene without the panel still loses at the deadline.
     Timer::CountDown(BossDeadline::kDeadline, nullptr);
     co_await WaitForSeconds{BossDeadline::kDeadline + BossDeadline::kGrace};
+    if (onlyIfAlive) {
+        const Base_Healthy* still = counting.Get();
+        if (!still || !still->IsLife())
+            co_return;
+    }
     if (GamePlay_Controller* c = GamePlay_Controller::Instance())
         c->CallEndGame(false);
 }
