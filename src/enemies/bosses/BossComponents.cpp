@@ -23,6 +23,9 @@
 #include "enemies/bosses/MachineOctopusElement_Smash.h"
 #include "enemies/bosses/MachineOctopusElement_Spawn.h"
 #include "enemies/bosses/MachineOctopusFinders.h"
+#include "enemies/bosses/Pinett.h"
+#include "enemies/bosses/PinettSnow.h"
+#include "enemies/bosses/Pinett_BonusOnDestroy.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -55,6 +58,9 @@ void RegisterBossComponents() {
     ComponentRegistry::Register<Ghidorad2_SmashAction_FindTarget>("Ghidorad2_SmashAction_FindTarget");
     ComponentRegistry::Register<Ghidorad2_TailAction_FindTarget>("Ghidorad2_TailAction_FindTarget");
     ComponentRegistry::Register<MachineOctopus>("MachineOctopus");
+    ComponentRegistry::Register<Pinett>("Pinett");
+    ComponentRegistry::Register<PinettSnow>("PinettSnow");
+    ComponentRegistry::Register<Pinett_BonusOnDestroy>("Pinett_BonusOnDestroy");
     ComponentRegistry::Register<MachineOctopusElement_Blow>("MachineOctopusElement_Blow");
     ComponentRegistry::Register<MachineOctopusElement_Bubble>("MachineOctopusElement_Bubble");
     ComponentRegistry::Register<MachineOctopusElement_Rocket>("MachineOctopusElement_Rocket");
