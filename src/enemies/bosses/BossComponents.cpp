@@ -25,6 +25,7 @@
 #include "enemies/bosses/MachineOctopusFinders.h"
 #include "enemies/bosses/Pinett.h"
 #include "enemies/bosses/PinettSnow.h"
+#include "enemies/bosses/Pinett_Attacks.h"
 #include "enemies/bosses/Pinett_BonusOnDestroy.h"
 #include "platform/Templates.h"
 
@@ -61,6 +62,9 @@ void RegisterBossComponents() {
     ComponentRegistry::Register<Pinett>("Pinett");
     ComponentRegistry::Register<PinettSnow>("PinettSnow");
     ComponentRegistry::Register<Pinett_BonusOnDestroy>("Pinett_BonusOnDestroy");
+    ComponentRegistry::Register<Pinett_GhostAttack>("Pinett_GhostAttack");
+    ComponentRegistry::Register<Pinett_RootsAttack>("Pinett_RootsAttack");
+    ComponentRegistry::Register<Pinett_SkullAttack>("Pinett_SkullAttack");
     ComponentRegistry::Register<MachineOctopusElement_Blow>("MachineOctopusElement_Blow");
     ComponentRegistry::Register<MachineOctopusElement_Bubble>("MachineOctopusElement_Bubble");
     ComponentRegistry::Register<MachineOctopusElement_Rocket>("MachineOctopusElement_Rocket");
