@@ -1,6 +1,7 @@
 #include "enemies/bosses/BossBattle.h"
 
 #include "battle/core/Base_Healthy.h"
+#include "battle/core/ObjectInit.h"
 #include "battle/flow/GamePlay_Controller.h"
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/hud/GamePlay_UIs.h"
@@ -8,6 +9,7 @@
 #include "battle/state/IBattleServices.h"
 #include "battle/state/Timer.h"
 #include "platform/EventLog.h"
+#include "platform/GameObject.h"
 
 namespace lw {
 
@@ -49,6 +51,15 @@ Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string 
     }
     if (GamePlay_Controller* c = GamePlay_Controller::Instance())
         c->CallEndGame(false);
+}
+
+void DespawnBoss(GameObject* boss) {
+    if (!boss)
+        return;
+    if (ObjectInit* init = boss->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        boss->SetActive(false);
 }
 
 void RecordBossPhase(std::string_view boss, std::string_view phase) {

@@ -21,6 +21,8 @@
 //   counting part is still alive at that moment (a boss between two lives
 //   or already dead leaves the end to the count). The routine belongs to
 //   the component that starts it.
+// - DespawnBoss(boss): the boss object's despawn fan-out (ObjectInit), or,
+//   on an object without one, the object switched off.
 // - Event log: "boss_phase" {boss, phase, wave} with phase "woke",
 //   "deadline", "lifeLost", "recovered" or "dead" and the current wave;
 //   "boss_action" {boss, part} when a part is chosen to act;
@@ -53,6 +55,10 @@ struct BossDeadline {
 };
 
 Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string sound, bool onlyIfAlive = false);
+
+class GameObject;
+
+void DespawnBoss(GameObject* boss);
 
 void RecordBossPhase(std::string_view boss, std::string_view phase);
 void RecordBossAction(std::string_view boss, std::string_view part);

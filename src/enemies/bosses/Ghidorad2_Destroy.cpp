@@ -1,7 +1,6 @@
 #include "enemies/bosses/Ghidorad2_Destroy.h"
 
 #include "battle/core/Base_Healthy.h"
-#include "battle/core/ObjectInit.h"
 #include "battle/state/IBattleServices.h"
 #include "battle/state/Timer.h"
 #include "enemies/bosses/BossBattle.h"
@@ -99,10 +98,7 @@ Routine Ghidorad2_Destroy::IEDestroy() {
     }
     if (BaseAnimate* a = animate.Get())
         a->SetAlpha(1);
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
+    DespawnBoss(gameObject());
 }
 
 } // namespace lw
