@@ -15,6 +15,7 @@
 #include "platform/Time.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
+#include "support/AllocationCounter.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 namespace lw::test {
@@ -314,6 +315,26 @@ TEST_F(Ghidorad2Test, TheDeadlineLosesOnlyWhileTheDragonLives) {
             EXPECT_NEAR(called - notice, 123, 0.05);
         }
     }
+}
+
+// Four minutes of the dragon's last-wave fight in each life warm every pool
+// its skills draw from; a minute after that allocates nothing.
+TEST_F(Ghidorad2Test, AWarmDragonFightAllocatesNothing) {
+    for (float x : {-6.f, 1.f, 4.f})
+        Unit({x, -1, -1});
+    Spawn();
+    CallLastWave();
+    driver.AdvanceSeconds(240);
+    boss()->GetComponent<Base_Healthy>()->KnockedDown();
+    driver.AdvanceSeconds(240);
+    EXPECT_GE(Events("boss_action").size(), 60u);
+    EventLog::SetCapture(false);
+    AllocationCounter::Begin();
+    for (int f = 0; f < 3600; ++f)
+        driver.Step();
+    const long allocations = AllocationCounter::End();
+    EventLog::SetCapture(true);
+    EXPECT_EQ(allocations, 0) << (allocations ? AllocationCounter::FirstCallPath() : std::string());
 }
 
 } // namespace
