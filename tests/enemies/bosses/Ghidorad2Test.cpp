@@ -4,6 +4,8 @@
 #include "BossTestSupport.h"
 
 #include "battle/UnitObject.h"
+#include "battle/core/IBurn.h"
+#include "battle/core/IStun.h"
 #include "battle/core/ObjectInit.h"
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/Timer.h"
@@ -315,6 +317,38 @@ TEST_F(Ghidorad2Test, TheDeadlineLosesOnlyWhileTheDragonLives) {
             EXPECT_NEAR(called - notice, 123, 0.05);
         }
     }
+}
+
+// The smash hits and burns every unit within 3 and shuts tower points
+// 5 s with the burn effect; the tail only hits (and stuns) what lies
+// within 2 of its point.
+TEST_F(Ghidorad2Test, TheSmashShutsTowerPointsAndTheTailOnlyHits) {
+    Spawn();
+    ASSERT_TRUE(Landed());
+    dragon()->StopAllCoroutines(); // only the test's skills
+    GameObject* unit = Unit(kP1 + Vector3{1, 0, 0});
+    GameObject* pointObject = Unit(kP1 + Vector3{0, 1, 1});
+    FakeBossPoint* point = pointObject->AddComponent<FakeBossPoint>();
+    auto* smash = boss()->GetComponent<Ghidorad2_SmashAction>();
+    auto* tail = boss()->GetComponent<Ghidorad2_TailAction>();
+
+    ASSERT_TRUE(smash->CanAttack());
+    float hp = Health(unit)->currentHp();
+    smash->Action();
+    driver.AdvanceSeconds(0.6f);
+    EXPECT_GE(hp - Health(unit)->currentHp(), Ghidorad2_SmashAction::kDamage);
+    EXPECT_TRUE(unit->GetComponent<IBurn>()->IsBurn());
+    ASSERT_EQ(point->deactivations.size(), 1u);
+    EXPECT_EQ(point->deactivations[0], (std::pair<float, std::string>{5, "TowerDeactivate_Burn"}));
+
+    driver.AdvanceSeconds(6); // the burn is over
+    ASSERT_TRUE(tail->CanAttack());
+    hp = Health(unit)->currentHp();
+    tail->Action();
+    driver.AdvanceSeconds(0.6f);
+    EXPECT_NEAR(hp - Health(unit)->currentHp(), Ghidorad2_TailAction::kDamage, 64) << "float steps at 1e9 hp";
+    EXPECT_TRUE(unit->GetComponent<IStun>()->IsStun());
+    EXPECT_EQ(point->deactivations.size(), 1u) << "the tail shuts no point";
 }
 
 // Four minutes of the dragon's last-wave fight in each life warm every pool
