@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/EventLog.h"
 #include "platform/Templates.h"
+#include "support/AllocationCounter.h"
 #include "towers/projectiles/ProjectileComponents.h"
 
 #include <filesystem>
@@ -75,6 +76,18 @@ protected:
         for (const nlohmann::json& e : Events("boss_phase"))
             out.push_back(e["phase"].get<std::string>());
         return out;
+    }
+
+    // Steps `frames` frames with the log's capture off and expects them to
+    // allocate nothing.
+    void ExpectNoAllocationOver(int frames) {
+        EventLog::SetCapture(false);
+        AllocationCounter::Begin();
+        for (int f = 0; f < frames; ++f)
+            driver.Step();
+        const long allocations = AllocationCounter::End();
+        EventLog::SetCapture(true);
+        EXPECT_EQ(allocations, 0) << (allocations ? AllocationCounter::FirstCallPath() : std::string());
     }
 
     static Base_Healthy* Health(GameObject* o) { return o ? o->GetComponent<Base_Healthy>() : nullptr; }

@@ -17,7 +17,6 @@
 #include "platform/Time.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
-#include "support/AllocationCounter.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 namespace lw::test {
@@ -362,13 +361,7 @@ TEST_F(Ghidorad2Test, AWarmDragonFightAllocatesNothing) {
     boss()->GetComponent<Base_Healthy>()->KnockedDown();
     driver.AdvanceSeconds(240);
     EXPECT_GE(Events("boss_action").size(), 60u);
-    EventLog::SetCapture(false);
-    AllocationCounter::Begin();
-    for (int f = 0; f < 3600; ++f)
-        driver.Step();
-    const long allocations = AllocationCounter::End();
-    EventLog::SetCapture(true);
-    EXPECT_EQ(allocations, 0) << (allocations ? AllocationCounter::FirstCallPath() : std::string());
+    ExpectNoAllocationOver(3600);
 }
 
 } // namespace
