@@ -37,6 +37,7 @@
 #include "data/StoreTool.h"
 #include "enemies/EnemyComponents.h"
 #include "meta/MetaComponents.h"
+#include "scripts/ScriptComponents.h"
 #include "online/CloudDatabaseManager.h"
 #include "online/OnlineInstall.h"
 #include "shell/Board_UIs.h"
@@ -338,6 +339,7 @@ int RunApp(int argc, char** argv) {
         RegisterEnemyComponents();
         RegisterAllyComponents();
         RegisterMetaComponents();
+        RegisterScriptComponents();
         BattleScene::Register();
         InstallOnlineServices();
         InstallMetaServices(IsDeveloperBuild());

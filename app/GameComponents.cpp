@@ -5,6 +5,7 @@
 #include "enemies/EnemyComponents.h"
 #include "meta/MetaComponents.h"
 #include "platform/Templates.h"
+#include "scripts/ScriptComponents.h"
 #include "shell/GameScenes.h"
 #include "shell/ShellComponents.h"
 #include "towers/TowerComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterEnemyComponents();
     RegisterAllyComponents();
     RegisterMetaComponents();
+    RegisterScriptComponents();
 }
 
 } // namespace lw

@@ -5,7 +5,7 @@
 #include "battle/camera/Camera_View.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "scripts/PositionChanger.h"
+#include "battle/camera/PositionChanger.h"
 #include "scripts/TutorialBattle.h"
 #include "shell/LanguageManager.h"
 

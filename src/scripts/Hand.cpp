@@ -5,7 +5,7 @@
 #include "platform/Time.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/RectTransform.h"
-#include "scripts/PositionChanger.h"
+#include "battle/camera/PositionChanger.h"
 #include "shell/Extensions.h"
 #include "shell/camera/Camera_Movement.h"
 #include "shell/camera/Camera_Zoom.h"

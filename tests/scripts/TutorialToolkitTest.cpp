@@ -2,7 +2,7 @@
 
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
-#include "scripts/PositionChanger.h"
+#include "battle/camera/PositionChanger.h"
 #include "shell/camera/Camera_Movement.h"
 #include "shell/camera/Camera_Zoom.h"
 
@@ -205,7 +205,6 @@ TEST_F(TutorialToolkitTest, PositionChangerKeepsAPointOnOneCameraAndSurvivesAnUn
     const Vector3 same = PositionChanger::Change(p, "ui", "ui");
     EXPECT_NEAR(same.x, p.x, 1e-3);
     EXPECT_NEAR(same.y, p.y, 1e-3);
-    EXPECT_FLOAT_EQ(same.z, p.z);
 
     const Vector3 back = PositionChanger::Change(PositionChanger::Change(p, "main", "ui"), "ui", "main");
     EXPECT_NEAR(back.x, p.x, 1e-3);

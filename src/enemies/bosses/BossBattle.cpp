@@ -1,6 +1,7 @@
 #include "enemies/bosses/BossBattle.h"
 
 #include "battle/core/Base_Healthy.h"
+#include "battle/core/ObjectInit.h"
 #include "battle/flow/GamePlay_Controller.h"
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/hud/GamePlay_UIs.h"
@@ -8,6 +9,7 @@
 #include "battle/state/IBattleServices.h"
 #include "battle/state/Timer.h"
 #include "platform/EventLog.h"
+#include "platform/GameObject.h"
 
 namespace lw {
 
@@ -25,7 +27,7 @@ void BossCount::Remove() {
     GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
 }
 
-Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string sound) {
+Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string sound, bool onlyIfAlive) {
     co_await WaitUntil([] {
         const GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
         return spawner && spawner->callAllEnemies;
@@ -42,8 +44,22 @@ Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string 
     // scene without the panel still loses at the deadline.
     Timer::CountDown(BossDeadline::kDeadline, nullptr);
     co_await WaitForSeconds{BossDeadline::kDeadline + BossDeadline::kGrace};
+    if (onlyIfAlive) {
+        const Base_Healthy* still = counting.Get();
+        if (!still || !still->IsLife())
+            co_return;
+    }
     if (GamePlay_Controller* c = GamePlay_Controller::Instance())
         c->CallEndGame(false);
+}
+
+void DespawnBoss(GameObject* boss) {
+    if (!boss)
+        return;
+    if (ObjectInit* init = boss->GetComponent<ObjectInit>())
+        init->DestroyObject();
+    else
+        boss->SetActive(false);
 }
 
 void RecordBossPhase(std::string_view boss, std::string_view phase) {

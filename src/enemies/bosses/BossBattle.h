@@ -17,7 +17,12 @@
 //   kDeadline s; kDeadline + kGrace s of game time after the notice the
 //   battle ends as a defeat (the controller keeps a victory called before).
 //   A count that jumps past 1, or a boss dead or asleep when 1 is left,
-//   sets no deadline. The routine belongs to the component that starts it.
+//   sets no deadline. With `onlyIfAlive` the defeat comes only when the
+//   counting part is still alive at that moment (a boss between two lives
+//   or already dead leaves the end to the count). The routine belongs to
+//   the component that starts it.
+// - DespawnBoss(boss): the boss object's despawn fan-out (ObjectInit), or,
+//   on an object without one, the object switched off.
 // - Event log: "boss_phase" {boss, phase, wave} with phase "woke",
 //   "deadline", "lifeLost", "recovered" or "dead" and the current wave;
 //   "boss_action" {boss, part} when a part is chosen to act;
@@ -49,7 +54,11 @@ struct BossDeadline {
     static constexpr float kGrace = 3;
 };
 
-Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string sound);
+Routine IECheckEnd(Handle<Base_Healthy> counting, std::string boss, std::string sound, bool onlyIfAlive = false);
+
+class GameObject;
+
+void DespawnBoss(GameObject* boss);
 
 void RecordBossPhase(std::string_view boss, std::string_view phase);
 void RecordBossAction(std::string_view boss, std::string_view part);

@@ -10,6 +10,11 @@
 #include "enemies/bosses/EyestoneLaser.h"
 #include "enemies/bosses/EyestoneLaserAttack.h"
 #include "enemies/bosses/EyestoneLaserWeapon.h"
+#include "enemies/bosses/Ghidorad2.h"
+#include "enemies/bosses/Ghidorad2_Destroy.h"
+#include "enemies/bosses/Ghidorad2_Motor.h"
+#include "enemies/bosses/Ghidorad2_Recovery.h"
+#include "enemies/bosses/Ghidorad2_Skills.h"
 #include "enemies/bosses/MachineOctopus.h"
 #include "enemies/bosses/MachineOctopusBubbleRadar.h"
 #include "enemies/bosses/MachineOctopusElement_Blow.h"
@@ -18,6 +23,10 @@
 #include "enemies/bosses/MachineOctopusElement_Smash.h"
 #include "enemies/bosses/MachineOctopusElement_Spawn.h"
 #include "enemies/bosses/MachineOctopusFinders.h"
+#include "enemies/bosses/Pinett.h"
+#include "enemies/bosses/PinettSnow.h"
+#include "enemies/bosses/Pinett_Attacks.h"
+#include "enemies/bosses/Pinett_BonusOnDestroy.h"
 #include "platform/Templates.h"
 
 namespace lw {
@@ -36,7 +45,26 @@ void RegisterBossComponents() {
     ComponentRegistry::Register<EyestoneLaser_FindTarget>("EyestoneLaser_FindTarget");
     ComponentRegistry::Register<EyestoneLaserAttack>("EyestoneLaserAttack");
     ComponentRegistry::Register<EyestoneLaserWeapon>("EyestoneLaserWeapon");
+    ComponentRegistry::Register<Ghidorad2>("Ghidorad2");
+    ComponentRegistry::Register<Ghidorad2_Motor>("Ghidorad2_Motor");
+    ComponentRegistry::Register<Ghidorad2_Recovery>("Ghidorad2_Recovery");
+    ComponentRegistry::Register<Ghidorad2_Destroy>("Ghidorad2_Destroy");
+    ComponentRegistry::Register<Ghidorad2_Skin>("Ghidorad2_Skin");
+    ComponentRegistry::Register<Ghidorad2_BlowFireAction>("Ghidorad2_BlowFireAction");
+    ComponentRegistry::Register<Ghidorad2_FireGhostAction>("Ghidorad2_FireGhostAction");
+    ComponentRegistry::Register<Ghidorad2_SmashAction>("Ghidorad2_SmashAction");
+    ComponentRegistry::Register<Ghidorad2_TailAction>("Ghidorad2_TailAction");
+    ComponentRegistry::Register<Ghidorad2_BlowFireAction_FindTarget>("Ghidorad2_BlowFireAction_FindTarget");
+    ComponentRegistry::Register<Ghidorad2_FireGhostAction_FindTarget>("Ghidorad2_FireGhostAction_FindTarget");
+    ComponentRegistry::Register<Ghidorad2_SmashAction_FindTarget>("Ghidorad2_SmashAction_FindTarget");
+    ComponentRegistry::Register<Ghidorad2_TailAction_FindTarget>("Ghidorad2_TailAction_FindTarget");
     ComponentRegistry::Register<MachineOctopus>("MachineOctopus");
+    ComponentRegistry::Register<Pinett>("Pinett");
+    ComponentRegistry::Register<PinettSnow>("PinettSnow");
+    ComponentRegistry::Register<Pinett_BonusOnDestroy>("Pinett_BonusOnDestroy");
+    ComponentRegistry::Register<Pinett_GhostAttack>("Pinett_GhostAttack");
+    ComponentRegistry::Register<Pinett_RootsAttack>("Pinett_RootsAttack");
+    ComponentRegistry::Register<Pinett_SkullAttack>("Pinett_SkullAttack");
     ComponentRegistry::Register<MachineOctopusElement_Blow>("MachineOctopusElement_Blow");
     ComponentRegistry::Register<MachineOctopusElement_Bubble>("MachineOctopusElement_Bubble");
     ComponentRegistry::Register<MachineOctopusElement_Rocket>("MachineOctopusElement_Rocket");

@@ -125,10 +125,7 @@ Routine MachineOctopus::IEAction() {
 Routine MachineOctopus::IEDie() {
     if (const float length = Play(stateDie, false); length > 0)
         co_await WaitForSeconds{length};
-    if (ObjectInit* init = gameObject()->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        gameObject()->SetActive(false);
+    DespawnBoss(gameObject());
 }
 
 } // namespace lw

@@ -6,17 +6,42 @@
 #include "battle/BattleFlowTestSupport.h"
 
 #include "battle/core/Base_Healthy.h"
+#include "battle/core/ITowerPointLock.h"
 #include "enemies/EnemyComponents.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
 #include "platform/EventLog.h"
 #include "platform/Templates.h"
+#include "support/AllocationCounter.h"
 #include "towers/projectiles/ProjectileComponents.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lw::test {
+
+// A tower point as a boss sees it: towers or none, shut or not.
+class FakeBossPoint final : public Component, public ITowerPointLock {
+public:
+    bool towers = true;
+    bool shut = false;
+    int tornDown = 0;
+    std::vector<std::pair<float, std::string>> deactivations;
+    std::optional<Vector3> TopTowerPosition() const override {
+        return towers ? std::optional<Vector3>(transform().position()) : std::nullopt;
+    }
+    void Deactivate(float time, std::string effect) override { deactivations.push_back({time, effect}); }
+    bool IsDeactivated() const override { return shut; }
+    void TearDown(std::string_view) override {
+        towers = false;
+        ++tornDown;
+    }
+    void Shut(bool value) override { shut = value; }
+};
 
 class BossBattleTest : public BattleFlowTest {
 protected:
@@ -26,9 +51,11 @@ protected:
         const std::filesystem::path root = Assets::Root();
         const std::filesystem::path real = Assets::BuiltInRoot();
         std::filesystem::create_directory_symlink(real / "skeletons", root / "skeletons");
-        for (const char* name : {"Boss_Eyestone", "Bubble_eyestone", "BubbleBurst_eyestone", "AxitBall_acid",
-                                 "Axit_acid", "LaserShoot_boss", "LaserExplosion_boss", "BurnNode_boss",
-                                 "RocketPointer_boss", "RocketHint_boss", "Explosion_turretHeavy", "SecretBox_boss"})
+        for (const char* name :
+             {"Boss_Eyestone", "Bubble_eyestone", "BubbleBurst_eyestone", "AxitBall_acid", "Axit_acid",
+              "LaserShoot_boss", "LaserExplosion_boss", "BurnNode_boss", "RocketPointer_boss", "RocketHint_boss",
+              "Explosion_turretHeavy", "SecretBox_boss", "BurnBall_boss", "BurnBallBroken_boss",
+              "BallGhidorad_ghidorad", "BallGhidoradHit_ghidorad"})
             std::filesystem::create_symlink(real / "templates" / (std::string(name) + ".json"),
                                             root / "templates" / (std::string(name) + ".json"));
         Templates::ClearCache();
@@ -49,6 +76,18 @@ protected:
         for (const nlohmann::json& e : Events("boss_phase"))
             out.push_back(e["phase"].get<std::string>());
         return out;
+    }
+
+    // Steps `frames` frames with the log's capture off and expects them to
+    // allocate nothing.
+    void ExpectNoAllocationOver(int frames) {
+        EventLog::SetCapture(false);
+        AllocationCounter::Begin();
+        for (int f = 0; f < frames; ++f)
+            driver.Step();
+        const long allocations = AllocationCounter::End();
+        EventLog::SetCapture(true);
+        EXPECT_EQ(allocations, 0) << (allocations ? AllocationCounter::FirstCallPath() : std::string());
     }
 
     static Base_Healthy* Health(GameObject* o) { return o ? o->GetComponent<Base_Healthy>() : nullptr; }

@@ -25,21 +25,6 @@
 namespace lw::test {
 namespace {
 
-// A tower point as a boss sees it: towers or none, shut or not.
-class FakeBossPoint final : public Component, public ITowerPointLock {
-public:
-    bool towers = true;
-    bool shut = false;
-    std::vector<std::pair<float, std::string>> deactivations;
-    std::optional<Vector3> TopTowerPosition() const override {
-        return towers ? std::optional<Vector3>(transform().position()) : std::nullopt;
-    }
-    void Deactivate(float time, std::string effect) override { deactivations.push_back({time, effect}); }
-    bool IsDeactivated() const override { return shut; }
-    void TearDown(std::string_view) override { towers = false; }
-    void Shut(bool value) override { shut = value; }
-};
-
 class EyestoneTest : public BossBattleTest {
 protected:
     EyestoneTest() {

@@ -12,7 +12,6 @@
 #include "enemies/bosses/MachineOctopusElement_Rocket.h"
 #include "enemies/bosses/MachineOctopusElement_Smash.h"
 #include "shell/PoolingManager.h"
-#include "support/AllocationCounter.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 #include <cmath>
@@ -208,13 +207,7 @@ TEST_F(MachineOctopusTest, AWarmOctopusFightAllocatesNothing) {
     Health(Part("Bubble"))->KnockedDown(); // the smash tentacle rises too
     driver.AdvanceSeconds(240);
     EXPECT_GE(Events("boss_action").size(), 8u);
-    EventLog::SetCapture(false);
-    AllocationCounter::Begin();
-    for (int f = 0; f < 3600; ++f)
-        driver.Step();
-    const long allocations = AllocationCounter::End();
-    EventLog::SetCapture(true);
-    EXPECT_EQ(allocations, 0) << (allocations ? AllocationCounter::FirstCallPath() : std::string());
+    ExpectNoAllocationOver(3600);
 }
 
 TEST(MachineOctopusBubbleTest, ThreeMuzzlesFanTheBubblesTowardTheLeft) {
