@@ -54,6 +54,7 @@
 #include "meta/PlayerLeaderboardItem.h"
 #include "meta/PlayerRankItem.h"
 #include "meta/PremiumItem.h"
+#include "meta/PremiumMedal.h"
 #include "meta/PremiumProgress.h"
 #include "meta/PremiumRewardCatcher.h"
 #include "meta/ProfileItems.h"
@@ -254,6 +255,7 @@ void RegisterMetaComponents() {
     ComponentRegistry::Register<BoardPremium>("BoardPremium");
     ComponentRegistry::Register<PremiumItem>("PremiumItem");
     ComponentRegistry::Register<PremiumProgress>("PremiumProgress");
+    ComponentRegistry::Register<PremiumMedal>("PremiumMedal");
     ComponentRegistry::Register<BoardRewardPremium>("BoardRewardPremium");
     ComponentRegistry::Register<PremiumRewardCatcher>("PremiumRewardCatcher");
     UIMethods::Register<BoardPremium>("Close", &BoardPremium::Close);

@@ -7,6 +7,7 @@
 #include "meta/BoardSale.h"
 #include "meta/PremiumItem.h"
 #include "meta/PremiumProgress.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "shell/Extensions.h"
 
 #include <chrono>
@@ -155,6 +156,28 @@ TEST_F(PremiumTest, ThePremiumBoardRunsAndPopsAsATimedOffer) {
         listed = listed || (offer.Get() && offer->boardName() == "BoardPremium");
     EXPECT_TRUE(listed);
     EXPECT_EQ(promotion->boardSales.size(), promotion->imageUIs.size()) << "a tab per offer";
+}
+
+// The medal plays its appear animation each time the board is shown, then
+// its idle animation looping.
+TEST_F(PremiumTest, TheMedalAppearsAtEachOpeningThenIdles) {
+    auto current = [&]() -> std::string {
+        auto* graphic = driver.FindComponent<SkeletonGraphic>(BoardPath("BoardPremium") + "/Panel/Medal");
+        TrackEntry* entry = graphic ? graphic->state().GetCurrent(0) : nullptr;
+        return entry ? std::string(entry->animationName()) : "";
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        Board_UIs::Instance()->CloseBoard("BoardPremium");
+        driver.Step();
+        OpenBoard("BoardPremium");
+        ASSERT_TRUE(IsOpen("BoardPremium"));
+        EXPECT_EQ(current(), "appear");
+        driver.AdvanceSeconds(0.6);
+        EXPECT_EQ(current(), "idle");
+        driver.AdvanceSeconds(3);
+        EXPECT_EQ(current(), "idle") << "the idle loops";
+    }
 }
 
 } // namespace

@@ -754,5 +754,18 @@ def hint_board():
     return d
 
 
+def premium_medal():
+    """The premium board's medal: a gold medallion on two ribbon tails with a
+    crown struck on it."""
+    d = icon()
+    d.poly([(22, 36), (16, 62), (26, 56), (31, 62), (32, 40)], "#c0392b", line=1.5)
+    d.poly([(42, 36), (48, 62), (38, 56), (33, 62), (32, 40)], "#c0392b", line=1.5)
+    d.circle(32, 28, 22, GOLD)
+    d.circle(32, 28, 16, darken(GOLD, 0.15), line=1.5)
+    d.poly([(21, 34), (22, 20), (27, 26), (32, 17), (37, 26), (42, 20), (43, 34)], lighten(GOLD, 0.3), line=1.5)
+    return d
+
+
 def make_vip_icons():
-    return {"vip_emblem_%d" % level: vip_emblem(level) for level in range(0, 11)} | {"hint_board": hint_board()}
+    return {"vip_emblem_%d" % level: vip_emblem(level) for level in range(0, 11)} | {"hint_board": hint_board(),
+                                                                                      "premium_medal": premium_medal()}

@@ -25,11 +25,11 @@ def plan(index, start, end, reward):
 SCREENS = {
     "premium_month": ("BoardPremium", plan(2, "2026-02-05T10:00:00+02:00", "2026-03-07T10:00:00+02:00",
                                            "2026-03-04T00:00:00+02:00"),
-                      [{"waitFor": PREMIUM + "Close", "timeout": 600}, {"wait": 60},
+                      [{"waitFor": PREMIUM + "Close", "timeout": 600}, {"wait": 180},
                        {"waitFor": PREMIUM + "Close", "timeout": 600}]),
     "premium_forever": ("BoardPremium", plan(3, "2026-03-01T10:00:00+02:00", "2300-01-01T10:00:00+02:00",
                                              "2026-03-04T00:00:00+02:00"),
-                        [{"waitFor": PREMIUM + "Close", "timeout": 600}, {"wait": 60},
+                        [{"waitFor": PREMIUM + "Close", "timeout": 600}, {"wait": 180},
                          {"waitFor": PREMIUM + "Close", "timeout": 600}]),
     "premium_reward": ("BoardRewardPremium", plan(2, "2026-02-05T10:00:00+02:00", "2026-03-07T10:00:00+02:00", None),
                        [{"waitFor": REWARD + "Claim", "timeout": 600}, {"wait": 30},
