@@ -59,7 +59,9 @@ def without_points(geometry, names):
     return dict(geometry, towerPoints=[p for p in geometry["towerPoints"] if p["name"] not in names])
 
 
-WON = dict(order="A" * 14, first=3, upgrades=14, call=False, hero=True, by="reach", until=48000)
+# The won run's last round comes before the win: a round after it would tap
+# the victory board and start the stage again.
+WON = dict(order="A" * 14, first=3, upgrades=14, call=False, hero=True, by="reach", until=30000)
 DEADLINE = dict(WON, upgrades=10, until=48000)
 
 
