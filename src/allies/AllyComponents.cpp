@@ -8,7 +8,6 @@
 #include "allies/Ally_Healthy.h"
 #include "allies/Ally_Motor.h"
 #include "allies/Character_Apear.h"
-#include "battle/hud/Character_Infomation.h"
 #include "allies/Character_Life.h"
 #include "allies/MusketeersGetMovement.h"
 #include "allies/Musketeers_Attack.h"
@@ -78,6 +77,7 @@
 #include "allies/soldiers/SoldierComponents.h"
 #include "allies/units/UnitComponents.h"
 #include "battle/HeroHudComponents.h"
+#include "battle/hud/Character_Infomation.h"
 #include "platform/Templates.h"
 
 namespace lw {

@@ -3,9 +3,9 @@
 #include "allies/Ally_Motor.h"
 #include "allies/heroes/Hero_ActiveSkill.h"
 #include "battle/camera/Camera_View.h"
+#include "battle/camera/PositionChanger.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "battle/camera/PositionChanger.h"
 #include "scripts/TutorialBattle.h"
 #include "shell/LanguageManager.h"
 

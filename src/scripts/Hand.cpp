@@ -1,11 +1,11 @@
 #include "scripts/Hand.h"
 
+#include "battle/camera/PositionChanger.h"
 #include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/RectTransform.h"
-#include "battle/camera/PositionChanger.h"
 #include "shell/Extensions.h"
 #include "shell/camera/Camera_Movement.h"
 #include "shell/camera/Camera_Zoom.h"

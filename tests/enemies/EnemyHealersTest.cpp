@@ -72,9 +72,7 @@ protected:
         LinkTemplates({"Enemy_octopus", "Enemy_warlock", "Enemy_verman", "Enemy_vermando", "Enemy_poseidon",
                        "Cannon_enemy", "BallVermando_enemy", "BlackCloud_enemy"});
     }
-    ~EnemyHealersTest() override {
-        TimeGame::SetTimeScale(1);
-    }
+    ~EnemyHealersTest() override { TimeGame::SetTimeScale(1); }
 
     // The kinds at a crawl, so that neighbours stay where they were put.
     void BeginStill(std::vector<EnemyKind> kinds) {

@@ -1,8 +1,8 @@
 #include "TutorialTestSupport.h"
 
+#include "battle/camera/PositionChanger.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
-#include "battle/camera/PositionChanger.h"
 #include "shell/camera/Camera_Movement.h"
 #include "shell/camera/Camera_Zoom.h"
 

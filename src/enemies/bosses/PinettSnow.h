@@ -22,7 +22,6 @@
 
 namespace lw {
 
-
 class PointerMove;
 
 class PinettSnow final : public Component {
