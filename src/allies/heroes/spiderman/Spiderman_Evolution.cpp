@@ -2,6 +2,7 @@
 
 #include "allies/Ally_Attack.h"
 #include "allies/Ally_Motor.h"
+#include "allies/heroes/HeroFormSwap.h"
 #include "allies/heroes/Hero_Data.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/Body.h"
@@ -50,23 +51,14 @@ Routine Spiderman_Change::IEChange(float time) {
     HeroUI* slot = d ? d->heroUI() : nullptr;
     if (!slot || source().empty())
         co_return;
-    const Ally_Attack* attack = ally_Attack.Get();
-    const Vector3 here = transform().position();
-    const Vector3 stand = attack ? attack->posStand : here;
-    const ObjectHandle target(attack ? attack->target() : nullptr);
-    Vector3 smoke = here;
+    Vector3 smoke = transform().position();
     if (Body* b = gameObject()->GetComponent<Body>())
         smoke = b->centerPosition();
     smoke.z -= 0.1f;
-    slot->ReplaceHero(source(), here);
-    GameObject* next = slot->hero.Get();
-    if (!next || next == gameObject())
+    GameObject* next = SwapHeroForm(*slot, *gameObject(), source());
+    if (!next)
         co_return;
     OnHandedOver(next, time);
-    if (Ally_Attack* nextAttack = next->GetComponent<Ally_Attack>()) {
-        nextAttack->posStand = stand;
-        nextAttack->target(target.Get());
-    }
     if (GameObject* puff = PoolingManager::SourceOf("Spiderman", "SmokePoc"))
         PoolingManager::GetObjectPooled(puff, smoke);
 }

@@ -2,6 +2,7 @@
 
 #include "allies/Ally_Attack.h"
 #include "allies/Ally_Motor.h"
+#include "allies/heroes/HeroFormSwap.h"
 #include "allies/heroes/Hero_Data.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/hud/HeroUI.h"
@@ -58,17 +59,7 @@ Routine Gorilla_Devolution::IEDevolution(float time) {
     const std::string& back = m_returnTo.empty() ? wukongSource : m_returnTo;
     if (!slot || back.empty())
         co_return;
-    const Ally_Attack* attack = ally_Attack.Get();
-    Vector3 here = transform().position();
-    Vector3 stand = attack ? attack->posStand : here;
-    ObjectHandle target(attack ? attack->target() : nullptr);
-    slot->ReplaceHero(back, here);
-    if (GameObject* wukong = slot->hero.Get())
-        if (wukong != gameObject())
-            if (Ally_Attack* next = wukong->GetComponent<Ally_Attack>()) {
-                next->posStand = stand;
-                next->target(target.Get());
-            }
+    SwapHeroForm(*slot, *gameObject(), back);
 }
 
 } // namespace lw

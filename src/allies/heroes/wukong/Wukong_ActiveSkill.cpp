@@ -2,6 +2,7 @@
 
 #include "allies/Ally_Attack.h"
 #include "allies/Ally_Motor.h"
+#include "allies/heroes/HeroFormSwap.h"
 #include "allies/heroes/Hero_Data.h"
 #include "allies/heroes/wukong/Gorilla_Devolution.h"
 #include "battle/core/Base_Healthy.h"
@@ -76,23 +77,14 @@ void Wukong_ActiveSkill::Evolution() {
     HeroUI* slot = d ? d->heroUI() : nullptr;
     if (!slot || gorillaSource.empty())
         return;
-    float time = timeAction();
-    Vector3 here = transform().position();
-    const Ally_Attack* attack = ally_Attack.Get();
-    Vector3 stand = attack ? attack->posStand : here;
-    ObjectHandle target(attack ? attack->target() : nullptr);
+    const float time = timeAction();
     if (Base_Healthy* h = base_Healthy.Get())
         h->SetCurrentHp(0);
-    slot->ReplaceHero(gorillaSource, here);
-    GameObject* gorilla = slot->hero.Get();
-    if (!gorilla || gorilla == gameObject())
+    GameObject* gorilla = SwapHeroForm(*slot, *gameObject(), gorillaSource);
+    if (!gorilla)
         return;
     if (Gorilla_Devolution* back = gorilla->GetComponent<Gorilla_Devolution>())
         back->Action(time, gameObject()->name);
-    if (Ally_Attack* next = gorilla->GetComponent<Ally_Attack>()) {
-        next->posStand = stand;
-        next->target(target.Get());
-    }
 }
 
 } // namespace lw
