@@ -63,7 +63,7 @@ void Captain2_Destroy::BringAlly() {
     const Vector3 at = transform().position();
     if (BaseAnimate* a = animate.Get())
         a->ClearTracks();
-    EnemyShore::Despawn(gameObject());
+    EnemyDeath::Despawn(gameObject());
 
     GameObject* source = dylanSource.empty() ? nullptr : EnemyPoolSources::Get(dylanSource);
     GameObject* ally = source ? PoolingManager::GetObjectPooled(source, at) : nullptr;

@@ -1,9 +1,9 @@
 #include "enemies/EnemyShore.h"
 
-#include "battle/core/ObjectInit.h"
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/map/MapLayers.h"
 #include "data/EnemyDatabase.h"
+#include "enemies/EnemyDeath.h"
 #include "enemies/EnemyPoolSources.h"
 #include "enemies/Enemy_Motor.h"
 #include "platform/GameObject.h"
@@ -34,14 +34,7 @@ GameObject* EnemyShore::Successor(GameObject* from, const EnemyDatabase* data, s
 
 void EnemyShore::Retire(GameObject* object, std::string_view by, std::span<const EnemyID> successors) {
     GamePlay_SpawnEnemies::EnemyReplaced(object, by, successors);
-    Despawn(object);
-}
-
-void EnemyShore::Despawn(GameObject* object) {
-    if (ObjectInit* init = object->GetComponent<ObjectInit>())
-        init->DestroyObject();
-    else
-        object->SetActive(false);
+    EnemyDeath::Despawn(object);
 }
 
 void EnemyShore::ShowEffect(const std::string& name, Vector3 at) {

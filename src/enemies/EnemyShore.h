@@ -38,8 +38,6 @@ public:
     static bool Crosses(Vector3 from, Vector3 to);
     static GameObject* Successor(GameObject* from, const EnemyDatabase* data, std::string_view by);
     static void Retire(GameObject* object, std::string_view by, std::span<const EnemyID> successors);
-    // The despawn protocol of the object (switched off when it has none).
-    static void Despawn(GameObject* object);
     static void ShowEffect(const std::string& name, Vector3 at);
 };
 

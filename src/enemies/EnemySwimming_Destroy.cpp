@@ -42,7 +42,7 @@ bool EnemySwimming_Destroy::Execute() {
     if (!EnemyDeath::TakeOff(gameObject(), base_Healthy.Get()))
         return false;
     m_despawn = false;
-    EnemyShore::Despawn(gameObject());
+    EnemyDeath::Despawn(gameObject());
     return true;
 }
 
@@ -54,7 +54,7 @@ void EnemySwimming_Destroy::LateUpdate() {
     if (!m_despawn)
         return;
     m_despawn = false;
-    EnemyShore::Despawn(gameObject());
+    EnemyDeath::Despawn(gameObject());
 }
 
 } // namespace lw

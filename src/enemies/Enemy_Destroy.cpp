@@ -90,13 +90,7 @@ bool Enemy_Destroy::RemoveByExecution(GameObject* enemy) {
     const Enemy_Data* data = enemy->GetComponent<Enemy_Data>();
     if (data && data->database && data->database->boss)
         return false;
-    Base_Healthy* healthy = enemy->GetComponent<Base_Healthy>();
-    if (!healthy || !healthy->IsLife())
-        return false;
-    healthy->SetCurrentHp(0);
-    GamePlay_SpawnEnemies::EnemyKilled(enemy, 0, "execution");
-    EnemyDeath::Despawn(enemy);
-    return true;
+    return EnemyDeath::Execute(enemy, enemy->GetComponent<Base_Healthy>());
 }
 
 void Enemy_Destroy::Update() {
