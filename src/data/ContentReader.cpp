@@ -202,6 +202,23 @@ bool ContentReader::ReadName(std::string_view name, std::string& out) {
     return true;
 }
 
+bool ContentReader::ReadObjectName(std::string_view name, std::string& out) {
+    const Json* j = Member(name);
+    if (!j)
+        return true;
+    if (!j->is_string()) {
+        Fault(name, "must be a name");
+        return false;
+    }
+    const std::string& s = j->get_ref<const std::string&>();
+    if (!s.empty() && !IsObjectName(s)) {
+        Fault(name, "'" + s + "' is no object name (letters, digits, '_', '-', inner blanks and parentheses only)");
+        return false;
+    }
+    out = s;
+    return true;
+}
+
 bool ContentReader::ReadNames(std::string_view name, std::vector<std::string>& out) {
     return ReadEach(name, "must be a list of names", out, [&](const Json& e, const std::string& at, std::string& v) {
         if (!e.is_string() || !IsPlainName(e.get_ref<const std::string&>())) {
@@ -260,6 +277,15 @@ bool ContentReader::IsPlainName(std::string_view name) {
         return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+bool ContentReader::IsObjectName(std::string_view name) {
+    if (name.empty() || name.front() == ' ' || name.back() == ' ')
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == ' ' || c == '(' || c == ')';
     });
 }
 

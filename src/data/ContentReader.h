@@ -84,6 +84,9 @@ public:
     // A template or sprite name (see the header comment); empty is allowed.
     bool ReadName(std::string_view name, std::string& out);
     bool ReadNames(std::string_view name, std::vector<std::string>& out);
+    // A scene object's name ("TowerPoint (3)"): a plain name that may also hold
+    // inner blanks and parentheses, never a '/' (object paths split on it).
+    bool ReadObjectName(std::string_view name, std::string& out);
 
     template <class E> bool ReadEnum(std::string_view name, E& out) {
         const Json* j = Member(name);
@@ -110,6 +113,7 @@ public:
 
     // A plain name: letters, digits, '_' and '-'; never empty.
     static bool IsPlainName(std::string_view name);
+    static bool IsObjectName(std::string_view name);
 
 private:
     const Json* Member(std::string_view name);

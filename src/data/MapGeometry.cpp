@@ -238,7 +238,7 @@ MapGeometry MapGeometry::Read(ContentReader& r) {
                 continue;
             TowerPointDefinition point;
             if (e.Require("name"))
-                e.ReadName("name", point.name);
+                e.ReadObjectName("name", point.name);
             e.Require("position");
             e.Read("position", point.position);
             CheckInField(e, "position", point.position);

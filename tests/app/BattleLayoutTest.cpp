@@ -507,7 +507,7 @@ TEST_F(BattleLayout, AnOpenRingHidesTheWaveCalls) {
         ASSERT_TRUE(TakesTaps(driver, d));
         EXPECT_EQ(GroupAlpha(d->gameObject()), 1.0f);
 
-        TowerPoint* point = driver.FindComponent<TowerPoint>("GamePlay/Towers/TowerPoints/TowerPoint4");
+        TowerPoint* point = driver.FindComponent<TowerPoint>("GamePlay/Towers/TowerPoints/TowerPoint (4)");
         ASSERT_NE(point, nullptr);
         if (c.upgrade) {
             ASSERT_TRUE(BuildArcher(driver, point));
@@ -591,7 +591,7 @@ TEST_F(BattleLayout, TheBattlesEndClosesTheRingAndItsPanel) {
         TestDriver driver;
         ASSERT_TRUE(Open(driver, PackMaps().front(), kAspects[0]));
         GamePlay_Data::SetMoney(100000);
-        TowerPoint* point = driver.FindComponent<TowerPoint>("GamePlay/Towers/TowerPoints/TowerPoint4");
+        TowerPoint* point = driver.FindComponent<TowerPoint>("GamePlay/Towers/TowerPoints/TowerPoint (4)");
         ASSERT_NE(point, nullptr);
         ASSERT_TRUE(driver.TapObject(point->gameObject()));
         TowerBuilderTable* build = TowerBuilderTable::Instance();

@@ -60,8 +60,8 @@ TEST(ElectricScript, InTheTournamentTheyGoIntoBothBranchesAndAStackedOneLinksANe
     for (const auto& l : links) {
         EXPECT_EQ(l["kind"], "electric");
         EXPECT_EQ(l["action"], "link");
-        EXPECT_EQ(l["point"], "TowerPoint8") << "the point with two towers";
-        EXPECT_NE(l["linked"], "TowerPoint8");
+        EXPECT_EQ(l["point"], "TowerPoint (8)") << "the point with two towers";
+        EXPECT_NE(l["linked"], "TowerPoint (8)");
     }
 }
 

@@ -34,7 +34,7 @@ TEST(StageScript, ArchersBuiltAndUpgradedWinStageOneWithThreeStars) {
         EXPECT_EQ(b["kind"], "archer");
         EXPECT_EQ(b["level"], "(1,0,0)");
     }
-    EXPECT_EQ(built[0]["point"], "TowerPoint4");
+    EXPECT_EQ(built[0]["point"], "TowerPoint (4)");
     std::vector<nlohmann::json> upgraded = OfType(events, "tower_upgraded");
     ASSERT_FALSE(upgraded.empty());
     bool reachedThree = false;

@@ -88,7 +88,7 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
              Json& g = t.Content("maps/map1.json")["geometry"];
              g["cameraBounds"] = test::J(R"({"center": [0, -1], "extents": [12, 3]})");
          },
-         "content/maps/map1.json", "geometry.towerPoints[0].position", "'TowerPoint1' at (0, 3) lies outside"},
+         "content/maps/map1.json", "geometry.towerPoints[0].position", "'TowerPoint (1)' at (0, 3) lies outside"},
         {"a tower point on a road",
          [](ContentCheckTest& t) {
              t.Content("maps/map1.json")["geometry"]["towerPoints"][1]["position"] = test::J("[5, 0]");
@@ -103,7 +103,7 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
          [](ContentCheckTest& t) {
              t.Content("maps/map1.json")["geometry"]["towerPoints"][1]["position"] = test::J("[1, 3]");
          },
-         "content/maps/map1.json", "geometry.towerPoints[1].position", "from tower point 'TowerPoint1'"},
+         "content/maps/map1.json", "geometry.towerPoints[1].position", "from tower point 'TowerPoint (1)'"},
         {"a walkable outline of two points",
          [](ContentCheckTest& t) {
              t.Content("maps/map1.json")["geometry"]["walkable"] = test::J(R"({"outline": [[0, 0], [1, 1]]})");
@@ -126,7 +126,7 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
              t.Content("maps/map1.json")["geometry"]["walkable"] =
                  test::J(R"({"obstacles": [[[-1, 0.5], [1, 0.5], [1, 1.5], [-1, 1.5]]]})");
          },
-         "content/maps/map1.json", "geometry.towerPoints[0]", "rally point of tower point 'TowerPoint1'"},
+         "content/maps/map1.json", "geometry.towerPoints[0]", "rally point of tower point 'TowerPoint (1)'"},
         {"the walkable area's hero start off its outline",
          [](ContentCheckTest& t) {
              t.Content("maps/map1.json")["geometry"]["walkable"] =
@@ -203,6 +203,11 @@ TEST_F(ContentCheckTest, EachFaultNamesItsFileAndField) {
         {"a template named as a path",
          [](ContentCheckTest& t) { t.Content("enemies.json")[1]["source"] = "../settings/GameSettings"; },
          "content/enemies.json", "[1].source", "no plain name"},
+        {"a tower point named as a path",
+         [](ContentCheckTest& t) {
+             t.Content("maps/map1.json")["geometry"]["towerPoints"][0]["name"] = "TowerPoints/TowerPoint (1)";
+         },
+         "content/maps/map1.json", "geometry.towerPoints[0].name", "no object name"},
         {"a stats record of another kit",
          [](ContentCheckTest& t) { t.Content("heroes.json")[3]["data"]["kind"] = "AndorData"; }, "content/heroes.json",
          "[3].data", "it must be a DylanData"},

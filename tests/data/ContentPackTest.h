@@ -213,12 +213,12 @@ public:
         }
         files["content/towers.json"] = towers;
 
-        Json map = J(R"({"mapSource": "Map", "backgroundPreview": "Map", "geometry": {
+        Json map = J(R"J({"mapSource": "Map", "backgroundPreview": "Map", "geometry": {
             "roads": [{"name": "Road0", "points": [[-11, 0], [0, 1], [11, 0]]}],
-            "towerPoints": [{"name": "TowerPoint1", "position": [0, 3]},
-                            {"name": "TowerPoint2", "position": [3, -2]}],
+            "towerPoints": [{"name": "TowerPoint (1)", "position": [0, 3]},
+                            {"name": "TowerPoint (2)", "position": [3, -2]}],
             "heroPoints": [[0, 0]], "heroStartPoint": [9, 0],
-            "cameraBounds": {"center": [0, 0], "extents": [12, 9]}}})");
+            "cameraBounds": {"center": [0, 0], "extents": [12, 9]}}})J");
         map["stage"] = 1;
         files["content/maps/map1.json"] = map;
         map["stage"] = 2;

@@ -191,7 +191,7 @@ TEST_F(ResourcesDataTest, MapGeometry) {
     EXPECT_FLOAT_EQ(ground[1]->radius, 1.5f);
     ASSERT_EQ(g.GetRoads(WayType::normal, MovementType::air).size(), 1u);
     EXPECT_TRUE(g.GetRoads(WayType::special, MovementType::road).empty());
-    EXPECT_EQ(g.towerPoints[1].name, "TowerPoint2");
+    EXPECT_EQ(g.towerPoints[1].name, "TowerPoint (2)");
     EXPECT_EQ(g.towerPoints[1].position, (Vector2{3, -2}));
     EXPECT_EQ(g.heroStartPoint, (Vector2{9, 0}));
     EXPECT_EQ(g.boundsExtents, (Vector2{12, 9}));
@@ -199,7 +199,7 @@ TEST_F(ResourcesDataTest, MapGeometry) {
 
 TEST_F(ResourcesDataTest, MapGeometryFaults) {
     Json& geometry = Content("maps/map1.json")["geometry"];
-    geometry["towerPoints"][1]["name"] = "TowerPoint1";
+    geometry["towerPoints"][1]["name"] = "TowerPoint (1)";
     geometry["heroStartPoint"] = test::J("[0, 9.5]");
     geometry["cameraBounds"]["extents"] = test::J("[13, 9]");
     std::vector<ContentFault> faults = Check();

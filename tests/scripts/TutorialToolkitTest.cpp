@@ -152,7 +152,7 @@ TEST_F(TutorialToolkitTest, TheShownHandLocksPanZoomAndEdgeSlideUntilTurnedOff) 
     EXPECT_TRUE(movement->canSlide());
 
     Freeze();
-    hand->Hint("main", Vector3{0, 0, 0}, "GamePlay/Map/TowerPoint1");
+    hand->Hint("main", Vector3{0, 0, 0}, "GamePlay/Map/TowerPoint (1)");
     driver.Step();
     EXPECT_FALSE(movement->canScrollMap());
     EXPECT_FALSE(zoom->canZoomMap());
@@ -169,13 +169,13 @@ TEST_F(TutorialToolkitTest, TheShownHandLocksPanZoomAndEdgeSlideUntilTurnedOff) 
 }
 
 TEST_F(TutorialToolkitTest, HintsRecordWhereTheHandPoints) {
-    hand->Hint("main", Vector3{-4, 0, 0}, "GamePlay/Map/TowerPoint1");
+    hand->Hint("main", Vector3{-4, 0, 0}, "GamePlay/Map/TowerPoint (1)");
     const auto hints = Events("tutorial_hint");
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0]["camera"], "main");
     EXPECT_FLOAT_EQ(hints[0]["x"].get<float>(), -4);
     EXPECT_FLOAT_EQ(hints[0]["y"].get<float>(), 0);
-    EXPECT_EQ(hints[0]["path"], "GamePlay/Map/TowerPoint1");
+    EXPECT_EQ(hints[0]["path"], "GamePlay/Map/TowerPoint (1)");
     hand->TurnOff();
 }
 

@@ -147,7 +147,7 @@ inline Scene Build(const std::vector<TowerID>& kinds = {TowerID::archer},
         GameObject* p = Templates::Instantiate("TowerPoint", Vector3{x, y, y}, holder);
         if (!p)
             return scene;
-        p->name = "TowerPoint" + std::to_string(i + 1);
+        p->name = "TowerPoint (" + std::to_string(i + 1) + ")";
         points.push_back(p->GetComponent<TowerPoint>());
     }
     holder->SetActive(true);

@@ -16,7 +16,7 @@
 namespace lw::test {
 namespace {
 
-constexpr const char* kGolemPointPath = "GamePlay/Towers/TowerPoints/TowerPoint1";
+constexpr const char* kGolemPointPath = "GamePlay/Towers/TowerPoints/TowerPoint (1)";
 
 std::string GolemUpgradePath(int tower) {
     return "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade" + std::to_string(tower);

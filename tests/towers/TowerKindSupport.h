@@ -48,13 +48,13 @@ inline void PrepareTowerScene(int seed) {
 }
 
 // The battle's state object and one tower point of the game's own template
-// ("TowerPoint1" at (-4, 0)) under a point manager.
+// ("TowerPoint (1)" at (-4, 0)) under a point manager.
 inline TowerPoint* MakeTowerPoint() {
     CreateObject("GamePlay")->AddComponent<GamePlay_Data>();
     GameObject* holder = CreateObject("Towers", nullptr, false);
     holder->AddComponent<TowerPointManager>();
     GameObject* p = Templates::Instantiate("TowerPoint", Vector3{-4, 0, 0}, holder);
-    p->name = "TowerPoint1";
+    p->name = "TowerPoint (1)";
     holder->SetActive(true);
     return p->GetComponent<TowerPoint>();
 }

@@ -45,8 +45,8 @@ TEST_F(TowerBattleTest, ASoldTowerComesBackFromThePoolAsANewLevelOneTower) {
     Target({at.x + 1, at.y});
     driver.AdvanceSeconds(0.3);
     EXPECT_GE(ElementOf(again)->attacks, 1);
-    EXPECT_TRUE(driver.Find("GamePlay/Towers/TowerPoints/TowerPoint1/Towers/TowerArcher/Model/L1")->activeSelf());
-    EXPECT_FALSE(driver.Find("GamePlay/Towers/TowerPoints/TowerPoint1/Towers/TowerArcher/Model/B1")->activeSelf());
+    EXPECT_TRUE(driver.Find("GamePlay/Towers/TowerPoints/TowerPoint (1)/Towers/TowerArcher/Model/L1")->activeSelf());
+    EXPECT_FALSE(driver.Find("GamePlay/Towers/TowerPoints/TowerPoint (1)/Towers/TowerArcher/Model/B1")->activeSelf());
 }
 
 TEST_F(TowerBattleTest, FightingTowersAllocateNothingOnceWarm) {
@@ -128,8 +128,8 @@ TEST_F(TowerBattleTest, LastLevelMarkersCountTheTowersAtTheEndOfABranch) {
     Install();
     StartBattle();
     TowerPoint* p = Point(kPoint1);
-    GameObject* max1 = driver.Find("GamePlay/Towers/TowerPoints/TowerPoint1/MaxLevel/Max1");
-    GameObject* max2 = driver.Find("GamePlay/Towers/TowerPoints/TowerPoint1/MaxLevel/Max2");
+    GameObject* max1 = driver.Find("GamePlay/Towers/TowerPoints/TowerPoint (1)/MaxLevel/Max1");
+    GameObject* max2 = driver.Find("GamePlay/Towers/TowerPoints/TowerPoint (1)/MaxLevel/Max2");
     ASSERT_TRUE(max1 && max2);
     Tower* bottom = p->Build(Db(TowerID::archer));
     Tower* upper = p->Build(Db(TowerID::archer));

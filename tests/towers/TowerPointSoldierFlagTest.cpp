@@ -72,7 +72,7 @@ class TowerPointSoldierFlagTest : public TowerBattleTest {};
 
 TEST_F(TowerPointSoldierFlagTest, EveryPointStartsWithItsSquadsRallyPointOnTheFlag) {
     Install();
-    // The fixture's road runs along y = -6; TowerPoint1 gets a flag of its own.
+    // The fixture's road runs along y = -6; TowerPoint (1) gets a flag of its own.
     TowerPointDefinition& first = ResourcesData::Instance()->mapDatabases[0].geometry.towerPoints[0];
     first.hasSoldierFlag = true;
     first.soldierFlag = {-5, -4};

@@ -14,9 +14,9 @@ TEST_F(TowerBattleTest, PointsComeFromTheStageGeometry) {
     StartBattle();
     ASSERT_NE(Point(kPoint1), nullptr);
     ASSERT_NE(Point(kPoint3), nullptr);
-    EXPECT_EQ(Point(kPoint1)->gameObject()->Path(), "GamePlay/Towers/TowerPoints/TowerPoint1");
+    EXPECT_EQ(Point(kPoint1)->gameObject()->Path(), "GamePlay/Towers/TowerPoints/TowerPoint (1)");
     EXPECT_EQ(Point(kPoint3)->transform().position().x, 6);
-    EXPECT_EQ(Point("TowerPoint9"), nullptr);
+    EXPECT_EQ(Point("TowerPoint (9)"), nullptr);
     EXPECT_EQ(Point(kPoint1)->state(), TowerState::free);
 }
 

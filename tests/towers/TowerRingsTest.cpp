@@ -21,7 +21,7 @@ namespace lw::test {
 
 namespace {
 
-constexpr const char* kPointPath = "GamePlay/Towers/TowerPoints/TowerPoint1";
+constexpr const char* kPointPath = "GamePlay/Towers/TowerPoints/TowerPoint (1)";
 constexpr const char* kBuildRing = "GamePlay/Towers/Rings/BuildRing/Ring";
 constexpr const char* kUpgradeRing = "GamePlay/Towers/Rings/UpgradeRing/Ring";
 

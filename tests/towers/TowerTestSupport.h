@@ -144,9 +144,9 @@ struct LevelSpec {
 
 class TowerBattleTest : public ::testing::Test {
 protected:
-    static constexpr const char* kPoint1 = "TowerPoint1";
-    static constexpr const char* kPoint2 = "TowerPoint2";
-    static constexpr const char* kPoint3 = "TowerPoint3";
+    static constexpr const char* kPoint1 = "TowerPoint (1)";
+    static constexpr const char* kPoint2 = "TowerPoint (2)";
+    static constexpr const char* kPoint3 = "TowerPoint (3)";
 
     TowerBattleTest() {
         RegisterShellComponents();

@@ -35,7 +35,7 @@ protected:
     static size_t Actions(const char* action) {
         size_t n = 0;
         for (const nlohmann::json& e : EventLog::OfType("tower_action"))
-            n += e["action"] == action && e["kind"] == "turret" && e["point"] == "TowerPoint1";
+            n += e["action"] == action && e["kind"] == "turret" && e["point"] == "TowerPoint (1)";
         return n;
     }
 };

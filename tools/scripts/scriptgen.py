@@ -4,7 +4,7 @@ groups of steps as JSON lines for `lanewarden --script`."""
 import json
 import sys
 
-POINT = "GamePlay/Towers/TowerPoints/TowerPoint%d"
+POINT = "GamePlay/Towers/TowerPoints/TowerPoint (%d)"
 # The default tower lineup is turret, trooper, archer, wizard.
 TROOPER = "GamePlay/Towers/Rings/BuildRing/Ring/Button2"
 ARCHER = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
