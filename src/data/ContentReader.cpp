@@ -186,23 +186,16 @@ bool ContentReader::ReadTexts(std::string_view name, std::vector<std::string>& o
 }
 
 bool ContentReader::ReadName(std::string_view name, std::string& out) {
-    const Json* j = Member(name);
-    if (!j)
-        return true;
-    if (!j->is_string()) {
-        Fault(name, "must be a name");
-        return false;
-    }
-    const std::string& s = j->get_ref<const std::string&>();
-    if (!s.empty() && !IsPlainName(s)) {
-        Fault(name, "'" + s + "' is no plain name (letters, digits, '_' and '-' only)");
-        return false;
-    }
-    out = s;
-    return true;
+    return ReadCheckedName(name, out, IsPlainName, "no plain name (letters, digits, '_' and '-' only)");
 }
 
 bool ContentReader::ReadObjectName(std::string_view name, std::string& out) {
+    return ReadCheckedName(name, out, IsObjectName,
+                           "no object name (letters, digits, '_', '-', inner blanks and parentheses only)");
+}
+
+bool ContentReader::ReadCheckedName(std::string_view name, std::string& out, bool (*valid)(std::string_view),
+                                    std::string_view what) {
     const Json* j = Member(name);
     if (!j)
         return true;
@@ -211,8 +204,8 @@ bool ContentReader::ReadObjectName(std::string_view name, std::string& out) {
         return false;
     }
     const std::string& s = j->get_ref<const std::string&>();
-    if (!s.empty() && !IsObjectName(s)) {
-        Fault(name, "'" + s + "' is no object name (letters, digits, '_', '-', inner blanks and parentheses only)");
+    if (!s.empty() && !valid(s)) {
+        Fault(name, "'" + s + "' is " + std::string(what));
         return false;
     }
     out = s;

@@ -116,6 +116,8 @@ public:
     static bool IsObjectName(std::string_view name);
 
 private:
+    bool ReadCheckedName(std::string_view name, std::string& out, bool (*valid)(std::string_view),
+                         std::string_view what);
     const Json* Member(std::string_view name);
     // A present member that is a number goes to `out`; false (and a fault) for any other JSON type.
     bool ReadNumber(std::string_view name, float& out);
