@@ -35,6 +35,18 @@ const StageRun kRuns[] = {
     {"normal", 6, "normal", "stage6_normal.script"},
 };
 
+// The stages tools/stages/make_stages.py writes, played by the runs of
+// tools/scripts/make_world_stage_runs.py.
+const StageRun kWorldRuns[] = {
+    {"normal", 12, "normal", "stage12_normal.script"}, {"normal", 13, "normal", "stage13_normal.script"},
+    {"normal", 14, "normal", "stage14_normal.script"}, {"normal", 15, "normal", "stage15_normal.script"},
+    {"normal", 16, "normal", "stage16_normal.script"}, {"normal", 17, "normal", "stage17_normal.script"},
+    {"normal", 18, "normal", "stage18_normal.script"}, {"normal", 19, "normal", "stage19_normal.script"},
+    {"normal", 20, "normal", "stage20_normal.script"}, {"normal", 21, "normal", "stage21_normal.script"},
+    {"normal", 22, "normal", "stage22_normal.script"}, {"normal", 23, "normal", "stage23_normal.script"},
+    {"normal", 24, "normal", "stage24_normal.script"}, {"normal", 25, "normal", "stage25_normal.script"},
+};
+
 std::string Args(const StageRun& run) {
     // The frame cap only bounds a run that never ends; every battle here
     // ends well before it.
@@ -86,14 +98,16 @@ TEST_P(StageBalanceScript, IsWonByItsLineupAndLostWithoutTowers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageBalanceScript, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<StageRun>& info) {
-                             std::string name = Name(info.param);
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+std::string StageBalanceCaseName(const ::testing::TestParamInfo<StageRun>& info) {
+    std::string name = Name(info.param);
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageBalanceScript, ::testing::ValuesIn(kRuns), StageBalanceCaseName);
+INSTANTIATE_TEST_SUITE_P(WorldStages, StageBalanceScript, ::testing::ValuesIn(kWorldRuns), StageBalanceCaseName);
 
 } // namespace
 } // namespace lw::test

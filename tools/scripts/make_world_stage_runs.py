@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Writes the scripted runs that win the generated stages (12 to 25, from
+tools/stages/make_stages.py) at each difficulty they are proved at, for
+`lanewarden --headless --battle N --level L --seed 3 --script
+stage<N>_<level>.script`. They are planned as make_stage_runs.py plans the
+first stages: archers and a barracks on points chosen by where they stand,
+built and upgraded every 10 s while the gold lasts, Andor sent to the hold;
+stage1_no_towers.script loses them.
+
+    tools/scripts/make_world_stage_runs.py            # writes the scripts beside this file
+    tools/scripts/make_world_stage_runs.py --check    # exits 1 when a written script differs
+"""
+import sys
+
+import make_stage_runs
+from make_stage_runs import HOLD, SPREAD
+
+# From stage 20 the battle starts with 1,500 gold: most of the lineup goes
+# up at once.
+RICH = dict(SPREAD, first=8, upgrades=12)
+
+RUNS = [
+    ("normal", 12, "normal", dict(SPREAD, until=36000)),
+    ("normal", 13, "normal", dict(SPREAD, until=36000)),
+    ("normal", 14, "normal", dict(SPREAD, until=39600)),
+    ("normal", 15, "normal", dict(SPREAD, until=36000)),
+    ("normal", 16, "normal", dict(SPREAD, until=39600)),
+    ("normal", 17, "normal", dict(SPREAD, until=39600)),
+    ("normal", 18, "normal", dict(SPREAD, until=39600)),
+    ("normal", 19, "normal", dict(SPREAD, until=39600)),
+    ("normal", 20, "normal", dict(RICH, until=36000)),
+    ("normal", 21, "normal", dict(RICH, until=36000)),
+    ("normal", 22, "normal", dict(RICH, until=36000)),
+    ("normal", 23, "normal", dict(RICH, until=36000)),
+    ("normal", 24, "normal", dict(RICH, until=39600)),
+    ("normal", 25, "normal", dict(RICH, until=36000)),
+]
+
+
+if __name__ == "__main__":
+    sys.exit(make_stage_runs.main(RUNS, "make_world_stage_runs.py"))
