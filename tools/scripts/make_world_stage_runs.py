@@ -50,7 +50,6 @@ RUNS = [
     # Stage 17's three roads meet at one point: Andor holds there beside the
     # barracks, where the crowds of all three roads are stopped together.
     ("normal", 17, "hard", dict(HOLD, first=2, upgrades=14, until=36000)),
-    ("normal", 21, "hard", dict(RICH, upgrades=14, call=True, until=15000)),
 ]
 
 

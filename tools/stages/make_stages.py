@@ -8,7 +8,8 @@ preview templates (`templates/Map<N>.json`, `templates/MapPreview<N>.json`),
 its name and description in English and French (`localization/Content.tsv`)
 and its place in the lists of `content/ResourcesData.json`; then it asks the
 art generator (tools/art/make_sprites.py) for the stage's backdrop, which the
-preview shows too.
+preview shows too. The victory rewards of the stages before them follow the
+same rule and are written too.
 
     tools/stages/make_stages.py            # writes every generated stage
     tools/stages/make_stages.py --check    # exits 1 when a written file differs
@@ -124,9 +125,9 @@ STAGES = [
          name=("Switchback Hill", "La Colline en Lacets"),
          describe=("The road doubles back on itself. The towers in the middle see it twice.",
                    "La route revient sur elle-même. Les tours du milieu la voient deux fois."),
-         waves=["enemy0*8", "enemy1*8 enemy0*4", "enemy42*2 enemy0*6", "enemy43*2 enemy1*6", "enemy47*2 enemy0*6",
-                "enemy48*3 enemy1*6", "enemy44*1 enemy0*8", "enemy10*1 enemy42*2 enemy1*8",
-                "enemy45*1 enemy43*2 enemy0*8", "enemy44*1 enemy47*2 enemy48*3 enemy1*8"]),
+         waves=["enemy0*9", "enemy1*9 enemy0*4", "enemy42*2 enemy0*7", "enemy43*2 enemy1*7", "enemy47*2 enemy0*7",
+                "enemy48*3 enemy1*7", "enemy44*1 enemy0*9", "enemy10*1 enemy42*2 enemy1*9",
+                "enemy45*1 enemy43*2 enemy0*9", "enemy44*1 enemy47*2 enemy48*3 enemy1*9"]),
     dict(stage=17, layout="three", flip=False, points=9,
          name=("Three Wells", "Les Trois Puits"),
          describe=("Three roads meet at the wells. Find the point that sees them all.",
@@ -138,9 +139,9 @@ STAGES = [
          name=("Crow's Pass", "Le Col des Corbeaux"),
          describe=("The flocks darken the sky road. Keep some arrows for them.",
                    "Les nuées assombrissent la route du ciel. Gardez des flèches pour elles."),
-         waves=["enemy3*3", "enemy0*5@0 enemy5*3", "enemy1*6@1", "enemy3*3 enemy5*4 enemy0*4", "enemy50*2 enemy1*5",
-                "enemy51*2 enemy0*5", "enemy2*1 enemy3*4 enemy1*5", "enemy50*2 enemy5*6 enemy0*5",
-                "enemy45*1 enemy3*4 enemy1*5", "enemy2*2 enemy51*2 enemy5*6 enemy0*6"]),
+         waves=["enemy3*2", "enemy0*5@0 enemy5*2", "enemy1*6@1", "enemy3*2 enemy5*3 enemy0*4", "enemy50*2 enemy1*5",
+                "enemy51*2 enemy0*5", "enemy2*1 enemy3*3 enemy1*5", "enemy50*2 enemy5*5 enemy0*5",
+                "enemy45*1 enemy3*3 enemy1*5", "enemy2*2 enemy51*2 enemy5*5 enemy0*6"]),
     dict(stage=19, layout="wide", flip=True, points=10,
          name=("Iron Causeway", "La Chaussée de Fer"),
          describe=("A broad road of five lanes, and no mercy from here on.",
@@ -158,15 +159,15 @@ STAGES = [
          name=("Dry Gulch", "Le Ravin Sec"),
          describe=("The canyons begin. The road is the only shade; the crowds know it.",
                    "Les canyons commencent. La route est la seule ombre ; les foules le savent."),
-         waves=["enemy0*10", "enemy1*12", "enemy14*5 enemy0*8", "enemy4*5 enemy1*10", "enemy16*3 enemy17*3 enemy0*8",
-                "enemy2*3 enemy1*12", "enemy18*3 enemy15*3 enemy0*10", "enemy2*3 enemy14*5 enemy1*12"]),
+         waves=["enemy0*12", "enemy1*14", "enemy14*5 enemy0*9", "enemy4*5 enemy1*12", "enemy16*3 enemy17*3 enemy0*9",
+                "enemy2*3 enemy1*14", "enemy18*3 enemy15*3 enemy0*12", "enemy2*3 enemy14*5 enemy1*14"]),
     dict(stage=22, layout="fork", flip=True, points=10,
          name=("Red Mesa", "La Mesa Rouge"),
          describe=("Two trails cross the mesa and meet at the well.",
                    "Deux pistes traversent la mesa et se rejoignent au puits."),
-         waves=["enemy0*8@0", "enemy1*10@1", "enemy19*3 enemy0*8", "enemy20*4 enemy1*10", "enemy21*4 enemy0*8",
-                "enemy22*2 enemy23*2 enemy1*10", "enemy2*3 enemy19*3 enemy0*10", "enemy44*1 enemy20*4 enemy1*10",
-                "enemy2*3 enemy22*2 enemy23*2 enemy21*4 enemy0*10"]),
+         waves=["enemy0*10@0", "enemy1*12@1", "enemy19*3 enemy0*10", "enemy20*4 enemy1*12", "enemy21*4 enemy0*10",
+                "enemy22*2 enemy23*2 enemy1*12", "enemy2*3 enemy19*3 enemy0*12", "enemy44*1 enemy20*4 enemy1*12",
+                "enemy2*3 enemy22*2 enemy23*2 enemy21*4 enemy0*12"]),
     dict(stage=23, layout="zigzag", flip=False, points=9,
          name=("Serpent Canyon", "Le Canyon du Serpent"),
          describe=("The canyon road winds like a snake. Hold the turns.",
@@ -178,10 +179,10 @@ STAGES = [
          name=("Sandstone Crossing", "Le Carrefour de Grès"),
          describe=("Three trails out of the dunes meet at the crossing. Spread wide, then close in.",
                    "Trois pistes sorties des dunes se croisent au carrefour. Déployez-vous, puis resserrez."),
-         waves=["enemy0*8@0", "enemy1*10@1", "enemy4*5@2 enemy0*6", "enemy2*3 enemy1*10",
-                "enemy14*5 enemy16*3 enemy0*8", "enemy19*3 enemy20*4 enemy1*10", "enemy44*1 enemy15*3 enemy0*10",
-                "enemy45*1 enemy22*2 enemy23*2 enemy1*12", "enemy2*4 enemy44*1 enemy18*3 enemy0*12",
-                "enemy44*2 enemy45*1 enemy19*3 enemy1*14"]),
+         waves=["enemy0*8@0", "enemy1*9@1", "enemy4*5@2 enemy0*6", "enemy2*3 enemy1*9",
+                "enemy14*5 enemy16*3 enemy0*8", "enemy19*3 enemy20*4 enemy1*9", "enemy44*1 enemy15*3 enemy0*10",
+                "enemy45*1 enemy22*2 enemy23*2 enemy1*11", "enemy2*4 enemy44*1 enemy18*3 enemy0*12",
+                "enemy44*2 enemy45*1 enemy19*3 enemy1*13"]),
     dict(stage=25, standin=True, layout="wide", flip=False, points=11,
          name=("Stone Garden", "Le Jardin de Pierre"),
          describe=("A broad road through a garden of standing stones. Something watches from among them.",
@@ -323,8 +324,13 @@ def waves(spec, kinds):
 # The victory rewards of a stage (see assets/README.md, Rewards): at the
 # normal level 30 + 10 x stage gems, 2 + stage crystals and 10 battle-pass
 # points a win, the first three-star win 4 x (stage + 5) crystals more; hard
-# pays 1.5 times that and very hard twice.
+# pays 1.5 times that and very hard twice (rounded down). A few first wins
+# add a gift of their own: (stage, level index) -> gifts.
 LEVEL_SCALE = (1.0, 1.5, 2.0)
+FIRST_WIN_EXTRAS = {
+    (3, 0): [{"gift": "Item_hellfire", "count": 2}],
+    (5, 1): [{"gift": "Hero_dylan", "count": 1}],
+}
 
 
 def rewards(stage):
@@ -334,7 +340,8 @@ def rewards(stage):
             "giftVictories": [{"gift": "Gem", "count": int((30 + 10 * stage) * scale)},
                               {"gift": "Crystal", "count": int((2 + stage) * scale)},
                               {"gift": "BattlePassPoint", "count": int(10 * scale)}],
-            "giftVictoriesOneTime": [{"gift": "Crystal", "count": int(4 * (stage + 5) * scale)}],
+            "giftVictoriesOneTime": [{"gift": "Crystal", "count": int(4 * (stage + 5) * scale)}] +
+            FIRST_WIN_EXTRAS.get((stage, i), []),
         })
     return {"_stage": stage, "giftForLevels": levels}
 
@@ -399,9 +406,12 @@ def outputs():
         n = spec["stage"]
         out["content/stages/map%d.json" % n] = dump(map_file(spec))
         out["content/waves/normal%d.json" % n] = dump(waves(spec, kinds))
-        out["content/rewards/victory%d.json" % n] = dump(rewards(n))
         out["templates/Map%d.json" % n] = dump(map_template(n), 1)
         out["templates/MapPreview%d.json" % n] = json.dumps(preview_template(n)) + "\n"
+    # The rewards follow one rule on every stage up to the last generated
+    # one, the hand-made stages' too.
+    for n in range(1, max(spec["stage"] for spec in STAGES) + 1):
+        out["content/rewards/victory%d.json" % n] = dump(rewards(n))
     with open(os.path.join(ASSETS, "localization", "Content.tsv"), encoding="utf-8") as f:
         out["localization/Content.tsv"] = texts(f.read())
     with open(os.path.join(CONTENT, "ResourcesData.json"), encoding="utf-8") as f:
