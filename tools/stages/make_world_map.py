@@ -30,11 +30,12 @@ CHOOSER = os.path.join(TEMPLATES, "BoardSelectWorldMap.json")
 STAGES_PER_WORLD = 20
 BOSS_EVERY = 5
 STARS_PER_STAGE = 2
-# Each world's backdrop: the picture of one of its stages, tinted.
+# Each world's backdrop: the picture of one of its stages, tinted. The third
+# world shows the second's, cooled, until its stages are drawn.
 WORLDS = [
     dict(backdrop="backdrop_Map1", color=[1, 1, 1, 1]),
     dict(backdrop="backdrop_Map21", color=[1, 1, 1, 1]),
-    dict(backdrop="backdrop_Map21", color=[0.85, 0.92, 1, 1]),
+    dict(backdrop="backdrop_Map21", color=[0.8, 0.9, 1, 1]),
 ]
 BOSS_DROP = 1.6
 
@@ -47,11 +48,12 @@ LOWER_ROW = [(-13.5, -3.5), (-10.5, 1.07), (-7.5, -1.55), (-4.5, 0.35), (-1.5, -
 
 def marker_positions():
     """Twenty places along the road: the lower row, then ten back from right
-    to left along the upper half with a gentle wave."""
+    to left above it with a gentle wave, clear of the menu's counters along
+    the top of the screen."""
     out = [[x, y, 0] for x, y in LOWER_ROW]
     for k in range(STAGES_PER_WORLD - len(LOWER_ROW)):
         x = 13.5 - 3.0 * k
-        y = 6.6 + 1.2 * math.sin(1.7 * k + 1.0)
+        y = 4.8 + 0.8 * math.sin(1.7 * k + 1.0)
         out.append([round(x, 2), round(y, 2), 0])
     return out
 
