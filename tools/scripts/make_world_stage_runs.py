@@ -12,13 +12,10 @@ upgrades sooner, which the hit points of that level ask for.
     tools/scripts/make_world_stage_runs.py            # writes the scripts beside this file
     tools/scripts/make_world_stage_runs.py --check    # exits 1 when a written script differs
 """
-import io
-import os
 import sys
 
 import make_stage_runs
-from make_stage_runs import HERE, HOLD, SPREAD, run_events, stage_geometry
-from scriptgen import write
+from make_stage_runs import HOLD, SPREAD
 
 # From stage 20 the battle starts with 1,500 gold: most of the lineup goes
 # up at once.
@@ -53,38 +50,5 @@ RUNS = [
 ]
 
 
-def render(mode, stage, level, run):
-    events, hold, barracks, archers = run_events(stage_geometry(mode, stage), run)
-    out = io.StringIO()
-    sent = ", where Andor is sent every round" if run["hero"] else ""
-    print("# stage %d, %s (written by make_world_stage_runs.py): barracks on %s," % (stage, level, barracks), file=out)
-    print("# archers on %s;" % archers, file=out)
-    print("# %d built at the start, the rest and the upgrades every 10 s while the gold lasts%s;" %
-          (run["first"], ", each wave called early" if run["call"] else ""), file=out)
-    print("# the hold at %s%s." % ([round(hold[0], 2), round(hold[1], 2)], sent), file=out)
-    write(events, out)
-    return out.getvalue()
-
-
-def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for mode, stage, level, run in RUNS:
-        path = os.path.join(HERE, make_stage_runs.script_name(mode, stage, level))
-        text = render(mode, stage, level, run)
-        old = open(path).read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        stale.append(path)
-        if not check:
-            with open(path, "w") as f:
-                f.write(text)
-    if check:
-        for path in stale:
-            print("%s is not what make_world_stage_runs.py writes; run it again" % path, file=sys.stderr)
-        return 1 if stale else 0
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(make_stage_runs.main(RUNS, "make_world_stage_runs.py"))
