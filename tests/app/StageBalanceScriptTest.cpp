@@ -51,7 +51,7 @@ const StageRun kWorldRuns[] = {
     {"normal", 19, "hard", "stage19_hard.script"},         {"normal", 21, "hard", "stage21_hard.script"},
     {"normal", 22, "hard", "stage22_hard.script"},         {"normal", 23, "hard", "stage23_hard.script"},
     {"normal", 24, "hard", "stage24_hard.script"},         {"normal", 12, "veryHard", "stage12_veryHard.script"},
-    {"normal", 16, "veryHard", "stage16_veryHard.script"},
+    {"normal", 16, "veryHard", "stage16_veryHard.script"}, {"normal", 17, "veryHard", "stage17_veryHard.script"},
 };
 
 // The run that wins a generated stage at the normal level, played at the

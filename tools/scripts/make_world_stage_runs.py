@@ -59,10 +59,11 @@ RUNS = [
     ("normal", 23, "hard", dict(HARD, first=8, order="AW" * 6, until=19200)),
     ("normal", 24, "hard", dict(HARD, first=8, order="AWA" * 4, until=21600)),
     # Very hard sends each wave without a countdown and leaves 3 lives: a
-    # turret on every third point, and every wave called, hold stages 12
-    # and 16.
+    # turret on every third point, and every wave called, hold stages 12,
+    # 16 and 17.
     ("normal", 12, "veryHard", dict(HARD, order="ATA" * 4, until=13200)),
     ("normal", 16, "veryHard", dict(HARD, order="ATA" * 4, until=15600)),
+    ("normal", 17, "veryHard", dict(HARD, order="ATA" * 4, until=14400)),
 ]
 
 
