@@ -32,6 +32,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "scripts"))
 
 from make_stage_runs import road_samples  # noqa: E402
+
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 CONTENT = os.path.join(ASSETS, "content")
 
@@ -55,8 +56,6 @@ HERO_GAP = 1.6
 POINT_GAP = 2.4
 REACH = 3.2
 GRID = 0.2
-
-EDGE = 11.5
 
 
 def flip_y(points, flip):
