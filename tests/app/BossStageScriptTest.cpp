@@ -138,5 +138,24 @@ TEST_F(OctopusStageScript, TheOctopusLeftAliveLosesTheBattleAtTheDeadline) {
     ExpectLostToTheDeadline(Run("stage15_deadline.script"));
 }
 
+TEST_F(DragonStageScript, WithoutTowersStageTwentyIsLost) {
+    ExpectLostWithoutTowers(Run("stage20_no_towers.script"));
+}
+
+// The dragon arrives at wave 7 and loses its first life; at the last wave it
+// flies to its second position, heals and clears the point beside it, and
+// gets the notice; its second death ends the battle as a victory.
+TEST_F(DragonStageScript, ArchersBringTheDragonDownTwiceAndWin) {
+    const std::vector<nlohmann::json> events = Run("stage20_dragon.script");
+    const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0]["victory"].get<bool>());
+    EXPECT_EQ(Phases(events), (std::vector<std::string>{"woke", "lifeLost", "recovered", "deadline", "dead"}));
+    EXPECT_EQ(OfType(events, "boss_phase")[0]["wave"], 7);
+    EXPECT_FALSE(OfType(events, "point_cleared").empty()) << "the recovery cleared the point beside it";
+    EXPECT_FALSE(OfType(events, "boss_action").empty());
+    ExpectEnemyCountHolds(events);
+}
+
 } // namespace
 } // namespace lw::test

@@ -223,6 +223,13 @@ def ghidorad(state):
     return d
 
 
+def facing_right(doc):
+    """The picture mirrored: units face right, and their body turns them."""
+    d = Doc(doc.width, doc.height)
+    d.embed(doc, doc.width, 0, 1, flip=True)
+    return d
+
+
 def heal_glow():
     d = Doc(200, 200)
     d.circle(100, 100, 90, d.glow("#9dff8a", 0.45), line=0)
@@ -242,8 +249,8 @@ def make_sea_and_sky_bosses():
         "octopus_tentacle": octopus_tentacle(False),
         "octopus_tentacle_hidden": octopus_tentacle(True),
         "octopus_splash": splash(),
-        "ghidorad2": ghidorad("stand"),
-        "ghidorad2_fly": ghidorad("fly"),
-        "ghidorad2_dead": ghidorad("dead"),
+        "ghidorad2": facing_right(ghidorad("stand")),
+        "ghidorad2_fly": facing_right(ghidorad("fly")),
+        "ghidorad2_dead": facing_right(ghidorad("dead")),
         "ghidorad2_heal": heal_glow(),
     }

@@ -189,7 +189,7 @@ def tentacle_skeleton():
 
 # --- Ghidorad2 --------------------------------------------------------------
 
-DRAGON_HP = 60000  # each of its two lives
+DRAGON_HP = 250000  # each of its two lives
 # Where the dragon waits until its arrival: off the field, above its first
 # landing, so its first flight brings it in.
 DRAGON_WAITS_AT = (4.0, 12.5)
@@ -218,7 +218,7 @@ def dragon_template():
                     {"type": "BoxCollider2D", "size": [2.4, 2.0], "offset": [0, 1.0]},
                     {"type": "Base_Healthy"},
                     {"type": "Ghidorad2", "posActions": ["Positions/Action0", "Positions/Action1"]},
-                    {"type": "BossArrival", "waveAction": 2},
+                    {"type": "BossArrival", "waveAction": 7},
                     {"type": "Ghidorad2_Motor", "stateFlyUp": "fly_up", "stateFlyDown": "fly_down",
                      "bloodObj": "Dragon/Bloods"},
                     {"type": "Ghidorad2_Recovery", "stateRecovery": "recovery", "healObj": "Dragon/Heal",

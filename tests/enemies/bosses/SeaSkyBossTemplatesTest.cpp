@@ -76,7 +76,7 @@ TEST_F(SeaSkyBossTemplatesTest, TheDragonArrivesAtItsWaveAndAllocatesNothingInEi
     ASSERT_NE(boss, nullptr);
     GameObject* dragon = boss->Find("Dragon");
     ASSERT_NE(dragon, nullptr);
-    ASSERT_EQ(dragon->GetComponent<BossArrival>()->waveAction, 2);
+    dragon->GetComponent<BossArrival>()->waveAction = 2;
     for (float x : {-4.f, 1.f, 5.f})
         Unit({x, 0, 0});
     driver.Step(2);
