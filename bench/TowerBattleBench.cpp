@@ -26,6 +26,10 @@ namespace {
 
 constexpr float kTowerBattleBenchStep = 1 / 60.f;
 
+// The kinds built so far, in turn along the road.
+const std::vector<TowerID> kMixedKinds = {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard,
+                                          TowerID::golem,  TowerID::alien,  TowerID::ice};
+
 // The stage boss fighting above the crowd, if any.
 enum class BenchBoss { none, eyestone, octopus, dragon };
 
@@ -120,38 +124,26 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // The crowd fought by the kinds built so far, in turn along the road, in
 // their plain and branch forms, and by the pets among the walkers.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state,
-                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
-                      TowerID::alien, TowerID::ice},
-                     towercrowd::kMixedLevels, true);
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The same crowd and kinds with the Eyestone fighting above it.
 void BM_EyestoneTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state,
-                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
-                      TowerID::alien, TowerID::ice},
-                     towercrowd::kMixedLevels, true, BenchBoss::eyestone);
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true, BenchBoss::eyestone);
 }
 BENCHMARK(BM_EyestoneTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The same crowd and kinds with the MachineOctopus's tentacles fighting
 // beside it.
 void BM_OctopusTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state,
-                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
-                      TowerID::alien, TowerID::ice},
-                     towercrowd::kMixedLevels, true, BenchBoss::octopus);
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true, BenchBoss::octopus);
 }
 BENCHMARK(BM_OctopusTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The same crowd and kinds with Ghidorad2 shuttling and striking over it.
 void BM_GhidoradTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state,
-                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
-                      TowerID::alien, TowerID::ice},
-                     towercrowd::kMixedLevels, true, BenchBoss::dragon);
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true, BenchBoss::dragon);
 }
 BENCHMARK(BM_GhidoradTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -58,6 +58,21 @@ protected:
         EXPECT_EQ(ends[0]["lives"], 0);
         EXPECT_TRUE(OfType(events, "tower_built").empty());
     }
+    // A won run: one battle_end with the victory, the boss woken at
+    // `wakeWave` and dead at its end, having acted, and the count rule held
+    // for the enemies of the waves and those the boss brought.
+    static void ExpectWonOverTheBoss(const std::vector<nlohmann::json>& events, int wakeWave) {
+        const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_TRUE(ends[0]["victory"].get<bool>());
+        const std::vector<std::string> phases = Phases(events);
+        ASSERT_FALSE(phases.empty());
+        EXPECT_EQ(phases.front(), "woke");
+        EXPECT_EQ(phases.back(), "dead");
+        EXPECT_EQ(OfType(events, "boss_phase")[0]["wave"], wakeWave);
+        EXPECT_FALSE(OfType(events, "boss_action").empty());
+        ExpectEnemyCountHolds(events);
+    }
     // A run lost to the deadline: the boss woke, was left alone at the last
     // wave, and the defeat was called 123 s after the notice (the battle's
     // end board follows 5 s after the call).
@@ -86,14 +101,7 @@ TEST_F(BossStageScript, WithoutTowersStageTenIsLost) {
 // the battle is won only after the head's death sequence.
 TEST_F(BossStageScript, ArchersThatReachTheEyestoneKillItAndWin) {
     const std::vector<nlohmann::json> events = Run("stage10_eyestone.script");
-    const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_TRUE(ends[0]["victory"].get<bool>());
-    const std::vector<std::string> phases = Phases(events);
-    ASSERT_FALSE(phases.empty());
-    EXPECT_EQ(phases.front(), "woke");
-    EXPECT_EQ(phases.back(), "dead");
-    EXPECT_EQ(OfType(events, "boss_phase")[0]["wave"], 6);
+    ExpectWonOverTheBoss(events, 6);
     std::vector<std::string> died;
     for (const nlohmann::json& e : OfType(events, "boss_part_died"))
         died.push_back(e["part"]);
@@ -103,8 +111,6 @@ TEST_F(BossStageScript, ArchersThatReachTheEyestoneKillItAndWin) {
     EXPECT_LT(at("HandLeft"), at("Axit"));
     EXPECT_LT(at("HandRight"), at("Axit"));
     EXPECT_LT(at("Laser"), at("Head"));
-    EXPECT_FALSE(OfType(events, "boss_action").empty());
-    ExpectEnemyCountHolds(events);
 }
 
 // Archers out of the boss's reach beat every wave; the boss alone gets the
@@ -124,14 +130,9 @@ TEST_F(OctopusStageScript, WithoutTowersStageFifteenIsLost) {
 // beaten; the enemies its box brought onto the sea road are counted too.
 TEST_F(OctopusStageScript, ArchersOnTheShoreKillTheOctopusAndWin) {
     const std::vector<nlohmann::json> events = Run("stage15_octopus.script");
-    const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_TRUE(ends[0]["victory"].get<bool>());
+    ExpectWonOverTheBoss(events, 4);
     EXPECT_EQ(Phases(events), (std::vector<std::string>{"woke", "dead"}));
-    EXPECT_EQ(OfType(events, "boss_phase")[0]["wave"], 4);
-    EXPECT_FALSE(OfType(events, "boss_action").empty());
     EXPECT_FALSE(OfType(events, "boss_part_died").empty());
-    ExpectEnemyCountHolds(events);
 }
 
 TEST_F(OctopusStageScript, TheOctopusLeftAliveLosesTheBattleAtTheDeadline) {
@@ -147,14 +148,9 @@ TEST_F(DragonStageScript, WithoutTowersStageTwentyIsLost) {
 // gets the notice; its second death ends the battle as a victory.
 TEST_F(DragonStageScript, ArchersBringTheDragonDownTwiceAndWin) {
     const std::vector<nlohmann::json> events = Run("stage20_dragon.script");
-    const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_TRUE(ends[0]["victory"].get<bool>());
+    ExpectWonOverTheBoss(events, 7);
     EXPECT_EQ(Phases(events), (std::vector<std::string>{"woke", "lifeLost", "recovered", "deadline", "dead"}));
-    EXPECT_EQ(OfType(events, "boss_phase")[0]["wave"], 7);
     EXPECT_FALSE(OfType(events, "point_cleared").empty()) << "the recovery cleared the point beside it";
-    EXPECT_FALSE(OfType(events, "boss_action").empty());
-    ExpectEnemyCountHolds(events);
 }
 
 } // namespace

@@ -16,6 +16,8 @@ import json
 import os
 import sys
 
+from scriptgen import write_or_check
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 
@@ -297,23 +299,8 @@ def files():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for rel, doc in files().items():
-        text = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
-        path = os.path.join(ASSETS, rel)
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        stale.append(rel)
-        if not check:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    if check and stale:
-        print("make_boss_templates: stale or missing: %s; run tools/scripts/make_boss_templates.py" % ", ".join(stale))
-        return 1
-    print("make_boss_templates: %d files %s" % (len(files()), "up to date" if check else "written"))
-    return 0
+    texts = {rel: json.dumps(doc, indent=1, ensure_ascii=False) + "\n" for rel, doc in files().items()}
+    return write_or_check("make_boss_templates", ASSETS, texts, "files")
 
 
 if __name__ == "__main__":

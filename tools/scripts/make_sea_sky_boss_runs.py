@@ -23,15 +23,16 @@ scripts are written again.
     tools/scripts/make_sea_sky_boss_runs.py            # writes the scripts
     tools/scripts/make_sea_sky_boss_runs.py --check    # exits 1 when one differs
 """
-import io
+import functools
 import math
 import os
 import sys
 
 import make_boss_templates as boss
+import make_stage10_runs
 from make_stage10_runs import without_points
-from make_stage_runs import run_events, stage_geometry
-from scriptgen import write
+from make_stage_runs import stage_geometry
+from scriptgen import write_or_check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Farther than this from the octopus's body (in the targeting's depth rule,
@@ -59,24 +60,12 @@ def points_out_of_reach(geometry, at):
     return [p["name"] for p in geometry["towerPoints"] if reach(p["position"]) > OUT_OF_REACH]
 
 
-def render_no_towers(stage):
-    out = io.StringIO()
-    print("# stage %d (written by make_sea_sky_boss_runs.py): nothing is built; the waves walk" % stage, file=out)
-    print("# through to the exit until the lives are gone.", file=out)
-    out.write('{"wait": 60}\n')
-    return out.getvalue()
+WRITER = "make_sea_sky_boss_runs.py"
+render_no_towers = functools.partial(make_stage10_runs.render_no_towers, writer=WRITER)
 
 
 def render(stage, geometry, run, what):
-    events, hold, _, archers = run_events(geometry, run)
-    out = io.StringIO()
-    print("# stage %d (written by make_sea_sky_boss_runs.py): %s" % (stage, what), file=out)
-    print("# archers on %s;" % archers, file=out)
-    print("# %d built at the start, the rest and the upgrades every 10 s while the gold lasts;" % run["first"],
-          file=out)
-    print("# the hold at %s, where Andor is sent every round." % [round(hold[0], 2), round(hold[1], 2)], file=out)
-    write(events, out)
-    return out.getvalue()
+    return make_stage10_runs.render(geometry, run, what, stage, WRITER)
 
 
 def scripts():
@@ -99,24 +88,7 @@ def scripts():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    written = scripts()
-    for name, text in written.items():
-        path = os.path.join(HERE, name)
-        old = open(path).read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        stale.append(name)
-        if not check:
-            with open(path, "w") as f:
-                f.write(text)
-    if check and stale:
-        print("make_sea_sky_boss_runs: stale or missing: %s; run tools/scripts/make_sea_sky_boss_runs.py"
-              % ", ".join(stale))
-        return 1
-    print("make_sea_sky_boss_runs: %d scripts %s" % (len(written), "up to date" if check else "written"))
-    return 0
+    return write_or_check("make_sea_sky_boss_runs", HERE, scripts())
 
 
 if __name__ == "__main__":
