@@ -7,7 +7,9 @@
 #include "../tests/towers/TowerCrowd.h"
 
 #include "allies/AllyComponents.h"
+#include "battle/core/ObjectInit.h"
 #include "enemies/bosses/Eyestone.h"
+#include "enemies/bosses/MachineOctopus.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -24,9 +26,54 @@ namespace {
 
 constexpr float kTowerBattleBenchStep = 1 / 60.f;
 
+// The kinds built so far, in turn along the road.
+const std::vector<TowerID> kMixedKinds = {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard,
+                                          TowerID::golem,  TowerID::alien,  TowerID::ice};
+
+// The stage boss fighting above the crowd, if any.
+enum class BenchBoss { none, eyestone, octopus, dragon };
+
+// Brings the boss onto the field and wakes it at once (its appearance
+// first); false when its template did not load.
+bool WakeBoss(Engine& engine, BenchBoss which) {
+    switch (which) {
+    case BenchBoss::none:
+        return true;
+    case BenchBoss::eyestone: {
+        GameObject* boss = Templates::Instantiate("Boss_Eyestone", Vector3{-4, 1.2f, 1.2f});
+        Eyestone* body = boss ? boss->GetComponent<Eyestone>() : nullptr;
+        if (!body)
+            return false;
+        engine.Tick(kTowerBattleBenchStep);
+        body->OnWaveChanged(body->waveAction, body->waveAction);
+        return true;
+    }
+    case BenchBoss::octopus: {
+        GameObject* boss = Templates::Instantiate("Boss_MachineOctopus", Vector3{4.6f, 0.4f, 0.4f});
+        MachineOctopus* body = boss ? boss->GetComponent<MachineOctopus>() : nullptr;
+        if (!body)
+            return false;
+        engine.Tick(kTowerBattleBenchStep);
+        body->OnWaveChanged(body->waveAction, body->waveAction);
+        return true;
+    }
+    case BenchBoss::dragon: {
+        GameObject* boss = Templates::Instantiate("Boss_Ghidorad2", Vector3{0, 0, 0});
+        GameObject* dragon = boss ? boss->Find("Dragon") : nullptr;
+        ObjectInit* spawn = dragon ? dragon->GetComponent<ObjectInit>() : nullptr;
+        if (!spawn)
+            return false;
+        engine.Tick(kTowerBattleBenchStep);
+        spawn->Init();
+        return true;
+    }
+    }
+    return false;
+}
+
 void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds,
                       const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}, bool pets = false,
-                      bool eyestone = false) {
+                      BenchBoss boss = BenchBoss::none) {
     Log::SetPrintEnabled(false);
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
@@ -40,16 +87,9 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
         state.SkipWithError("a pet template did not load");
         return;
     }
-    // The stage boss above the crowd, woken at once (its appearance first).
-    if (eyestone) {
-        GameObject* boss = Templates::Instantiate("Boss_Eyestone", Vector3{-4, 1.2f, 1.2f});
-        Eyestone* body = boss ? boss->GetComponent<Eyestone>() : nullptr;
-        if (!body) {
-            state.SkipWithError("the Eyestone's template did not load");
-            return;
-        }
-        engine->Tick(kTowerBattleBenchStep);
-        body->OnWaveChanged(body->waveAction, body->waveAction);
+    if (!WakeBoss(*engine, boss)) {
+        state.SkipWithError("the boss's template did not load");
+        return;
     }
     // Warm: the arrow pools and the buffers have grown to what the fight needs.
     for (int i = 0; i < 60 * 60; ++i)
@@ -71,6 +111,8 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["rocks"] = active("Rock_golem");
     state.counters["alienBullets"] = active("Bullet_alien");
     state.counters["bubbles"] = active("Bubble_eyestone");
+    state.counters["bossRockets"] = active("RocketPointer_boss");
+    state.counters["burnBalls"] = active("BurnBall_boss");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -82,21 +124,28 @@ BENCHMARK(BM_TowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 // The crowd fought by the kinds built so far, in turn along the road, in
 // their plain and branch forms, and by the pets among the walkers.
 void BM_MixedTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state,
-                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
-                      TowerID::alien, TowerID::ice},
-                     towercrowd::kMixedLevels, true);
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true);
 }
 BENCHMARK(BM_MixedTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The same crowd and kinds with the Eyestone fighting above it.
 void BM_EyestoneTowerBattleFrame(benchmark::State& state) {
-    TowerBattleFrame(state,
-                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
-                      TowerID::alien, TowerID::ice},
-                     towercrowd::kMixedLevels, true, true);
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true, BenchBoss::eyestone);
 }
 BENCHMARK(BM_EyestoneTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same crowd and kinds with the MachineOctopus's tentacles fighting
+// beside it.
+void BM_OctopusTowerBattleFrame(benchmark::State& state) {
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true, BenchBoss::octopus);
+}
+BENCHMARK(BM_OctopusTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same crowd and kinds with Ghidorad2 shuttling and striking over it.
+void BM_GhidoradTowerBattleFrame(benchmark::State& state) {
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true, BenchBoss::dragon);
+}
+BENCHMARK(BM_GhidoradTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 } // namespace lw

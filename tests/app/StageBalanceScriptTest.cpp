@@ -39,10 +39,9 @@ const StageRun kRuns[] = {
 // tools/scripts/make_world_stage_runs.py.
 const StageRun kWorldRuns[] = {
     {"normal", 12, "normal", "stage12_normal.script"},     {"normal", 13, "normal", "stage13_normal.script"},
-    {"normal", 14, "normal", "stage14_normal.script"},     {"normal", 15, "normal", "stage15_normal.script"},
-    {"normal", 16, "normal", "stage16_normal.script"},     {"normal", 17, "normal", "stage17_normal.script"},
-    {"normal", 18, "normal", "stage18_normal.script"},     {"normal", 19, "normal", "stage19_normal.script"},
-    {"normal", 20, "normal", "stage20_normal.script"},     {"normal", 21, "normal", "stage21_normal.script"},
+    {"normal", 14, "normal", "stage14_normal.script"},     {"normal", 16, "normal", "stage16_normal.script"},
+    {"normal", 17, "normal", "stage17_normal.script"},     {"normal", 18, "normal", "stage18_normal.script"},
+    {"normal", 19, "normal", "stage19_normal.script"},     {"normal", 21, "normal", "stage21_normal.script"},
     {"normal", 22, "normal", "stage22_normal.script"},     {"normal", 23, "normal", "stage23_normal.script"},
     {"normal", 24, "normal", "stage24_normal.script"},     {"normal", 25, "normal", "stage25_normal.script"},
     {"normal", 12, "hard", "stage12_hard.script"},         {"normal", 13, "hard", "stage13_hard.script"},

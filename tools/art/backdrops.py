@@ -53,7 +53,8 @@ def seg_dist(p, a, b):
 
 class Field:
     def __init__(self, geometry):
-        self.roads = [r for r in geometry.get("roads", []) if r.get("type", "road") != "air"]
+        # The ground roads: the sky's and the sea's are not drawn on the ground.
+        self.roads = [r for r in geometry.get("roads", []) if r.get("type", "road") == "road"]
         self.points = [tuple(t["position"]) for t in geometry.get("towerPoints", [])]
         self.heroes = [tuple(p) for p in geometry.get("heroPoints", [])]
         if "heroStartPoint" in geometry:
@@ -182,11 +183,21 @@ def draw_shore(d, water, world):
     d.polyline([to_svg(p) for p in ends], lighten(world["water"], 0.45), 0.08)
 
 
+def shore_x(line, y):
+    """The x of a coastline at height y: on its first segment that spans y,
+    else at its nearer end."""
+    for (ax, ay), (bx, by) in zip(line, line[1:]):
+        if min(ay, by) <= y <= max(ay, by):
+            return ax if ay == by else ax + (bx - ax) * (y - ay) / (by - ay)
+    return line[0][0] if abs(y - line[0][1]) < abs(y - line[-1][1]) else line[-1][0]
+
+
 def in_water(water, p, margin=0.0):
     if not water:
         return False
     if water["kind"] == "shore":
-        return p[0] < water["x"] + margin if water["west"] else p[0] > water["x"] - margin
+        x = shore_x(water["line"], p[1])
+        return p[0] < x + margin if water["west"] else p[0] > x - margin
     if water["kind"] == "lake":
         c, r = water["centre"], water["radius"]
         return math.hypot(p[0] - c[0], (p[1] - c[1]) * 1.25) < r + margin

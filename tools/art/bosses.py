@@ -119,3 +119,138 @@ def make_units():
         "hole_tower_point": hole(),
         "vines": vines(),
     }
+
+
+STEEL = "#7d8a96"
+STEEL_DARK = "#4e5964"
+RIVET = "#c9d2da"
+SEA_FOAM = "#e8f6ff"
+DRAGON = "#7a2f8f"
+DRAGON_BELLY = "#e0b25a"
+DRAGON_WING = "#4d1f5c"
+
+
+def octopus(state):
+    """The MachineOctopus's body on a 400 x 300 box: a riveted steel dome
+    with two round portholes, half in the water; asleep only the top of the
+    dome shows above the waves."""
+    d = Doc(400, 300)
+    steel = STEEL if state != "dead" else darken(STEEL, 0.3)
+    top = 150 if state == "asleep" else 40
+    d.path("M40 260 Q40 %d 200 %d Q360 %d 360 260 Z" % (top, top, top), steel)
+    d.path("M70 250 Q80 %d 200 %d" % (top + 40, top + 30), "none", line=6, stroke=lighten(steel, 0.35))
+    for i in range(7):
+        x = 70 + i * 43
+        d.circle(x, 235, 7, RIVET, line=2)
+    if state != "asleep":
+        for cx in (140, 260):
+            d.circle(cx, 150, 34, STEEL_DARK)
+            if state == "awake":
+                d.circle(cx, 150, 24, d.glow("#ffd24a", 0.9), line=2)
+                d.circle(cx, 150, 9, INK, line=0, flat=True)
+            else:
+                d.line(cx - 18, 132, cx + 18, 168, INK, 6)
+                d.line(cx + 18, 132, cx - 18, 168, INK, 6)
+        d.rect(170, 190, 60, 24, STEEL_DARK, r=6)
+    # The waterline over the dome's foot.
+    for i in range(5):
+        x = 20 + i * 80
+        d.path("M%d 262 Q%d 244 %d 262 Q%d 280 %d 262" % (x, x + 20, x + 40, x + 60, x + 80), SEA_FOAM, line=2,
+               opacity=0.9)
+    return d
+
+
+def octopus_tentacle(hidden):
+    """A tentacle on a 120 x 220 box: a jointed steel arm with its tip
+    curled over the water (hidden: only its ripple shows)."""
+    d = Doc(120, 220)
+    d.ellipse(60, 205, 50, 12, SEA_FOAM, line=2, opacity=0.85)
+    if hidden:
+        d.ellipse(60, 205, 30, 6, lighten("#3f8fcc", 0.3), line=0, flat=True)
+        return d
+    pts = [(60, 205), (52, 160), (64, 115), (54, 70), (70, 35)]
+    d.polyline(pts, INK, 40)
+    d.polyline(pts, STEEL, 34)
+    for x, y in pts[1:-1]:
+        d.ellipse(x, y, 20, 8, STEEL_DARK, line=2)
+    d.path("M70 35 Q100 10 88 -2 Q70 8 80 30", STEEL, line=3)
+    for x, y in ((48, 180), (58, 138), (50, 92)):
+        d.circle(x + 14, y, 5, RIVET, line=1.5)
+    return d
+
+
+def splash():
+    d = Doc(160, 90)
+    for i, (x, h) in enumerate(((30, 40), (55, 70), (80, 85), (105, 65), (130, 38))):
+        d.path("M%d 85 Q%d %d %d %d Q%d %d %d 85" % (x - 14, x - 10, 85 - h, x, 85 - h, x + 10, 85 - h, x + 14),
+               SEA_FOAM, line=2.5, opacity=0.9)
+    d.ellipse(80, 84, 74, 8, lighten("#3f8fcc", 0.45), line=0, flat=True, opacity=0.8)
+    return d
+
+
+def ghidorad(state):
+    """Ghidorad2 on a 360 x 300 box, facing left: a winged purple dragon
+    with a golden belly; `state` is "stand", "fly" (wings raised high) or
+    "dead" (folded, eyes crossed)."""
+    d = Doc(360, 300)
+    d.ellipse(180, 288, 120, 12, "#000000", line=0, flat=True, opacity=0.25)
+    body = DRAGON if state != "dead" else darken(DRAGON, 0.3)
+    wing_top = 10 if state == "fly" else 70
+    if state != "dead":
+        d.path("M200 150 L270 %d L300 %d L330 %d L300 150 Z" % (wing_top, wing_top + 30, wing_top + 10),
+               DRAGON_WING)
+        d.path("M180 150 L150 %d L120 %d L90 %d L150 165 Z" % (wing_top + 10, wing_top + 40, wing_top + 30),
+               DRAGON_WING)
+    # The tail behind, to the right.
+    d.path("M240 230 Q320 250 340 200 Q350 180 330 190 Q310 235 240 210 Z", body)
+    d.ellipse(200, 200, 80, 60, body)
+    d.ellipse(190, 215, 50, 35, DRAGON_BELLY, line=2)
+    # Legs.
+    for x in (160, 230):
+        d.rect(x - 14, 240, 28, 42, body, r=8)
+    # The neck and the head, to the left.
+    d.path("M150 180 Q110 120 90 100 L120 90 Q150 130 180 165 Z", body)
+    d.ellipse(85, 90, 44, 28, body)
+    d.path("M50 96 L20 104 L52 108 Z", DRAGON_BELLY, line=2)
+    for x in (78, 102):
+        d.path("M%d 66 L%d 40 L%d 64 Z" % (x, x + 6, x + 12), DRAGON_BELLY, line=2)
+    if state == "dead":
+        d.line(66, 80, 82, 94, INK, 5)
+        d.line(82, 80, 66, 94, INK, 5)
+    else:
+        d.circle(74, 86, 9, d.glow("#ffb15a", 0.9), line=2)
+        d.circle(72, 86, 4, INK, line=0, flat=True)
+    return d
+
+
+def facing_right(doc):
+    """The picture mirrored: units face right, and their body turns them."""
+    d = Doc(doc.width, doc.height)
+    d.embed(doc, doc.width, 0, 1, flip=True)
+    return d
+
+
+def heal_glow():
+    d = Doc(200, 200)
+    d.circle(100, 100, 90, d.glow("#9dff8a", 0.45), line=0)
+    for a in range(0, 360, 60):
+        x, y = 100 + math.cos(math.radians(a)) * 60, 100 + math.sin(math.radians(a)) * 60
+        d.rect(x - 6, y - 18, 12, 36, "#cfffc2", line=2, r=3)
+        d.rect(x - 18, y - 6, 36, 12, "#cfffc2", line=2, r=3)
+    return d
+
+
+def make_sea_and_sky_bosses():
+    """The MachineOctopus and Ghidorad2 with what they show on the field."""
+    return {
+        "octopus_body": octopus("awake"),
+        "octopus_body_sleep": octopus("asleep"),
+        "octopus_body_dead": octopus("dead"),
+        "octopus_tentacle": octopus_tentacle(False),
+        "octopus_tentacle_hidden": octopus_tentacle(True),
+        "octopus_splash": splash(),
+        "ghidorad2": facing_right(ghidorad("stand")),
+        "ghidorad2_fly": facing_right(ghidorad("fly")),
+        "ghidorad2_dead": facing_right(ghidorad("dead")),
+        "ghidorad2_heal": heal_glow(),
+    }

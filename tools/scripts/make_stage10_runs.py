@@ -25,7 +25,7 @@ import os
 import sys
 
 from make_stage_runs import run_events, stage_geometry
-from scriptgen import write
+from scriptgen import write, write_or_check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
@@ -65,18 +65,19 @@ WON = dict(order="A" * 14, first=3, upgrades=14, call=False, hero=True, by="reac
 DEADLINE = dict(WON, upgrades=10, until=48000)
 
 
-def render_no_towers():
+def render_no_towers(stage=STAGE, writer="make_stage10_runs.py"):
     out = io.StringIO()
-    print("# stage 10 (written by make_stage10_runs.py): nothing is built; the waves walk", file=out)
+    print("# stage %d (written by %s): nothing is built; the waves walk" % (stage, writer), file=out)
     print("# through to the exit until the lives are gone.", file=out)
     out.write('{"wait": 60}\n')
     return out.getvalue()
 
 
-def render(name, geometry, run, what):
+def render(geometry, run, what, stage=STAGE, writer="make_stage10_runs.py"):
+    """A run of archers and Andor planned from `geometry` (make_stage_runs.plan)."""
     events, hold, _, archers = run_events(geometry, run)
     out = io.StringIO()
-    print("# stage 10 (written by make_stage10_runs.py): %s" % what, file=out)
+    print("# stage %d (written by %s): %s" % (stage, writer, what), file=out)
     print("# archers on %s;" % archers, file=out)
     print("# %d built at the start, the rest and the upgrades every 10 s while the gold lasts;" % run["first"],
           file=out)
@@ -91,30 +92,15 @@ def scripts():
     near = [p["name"] for p in geometry["towerPoints"] if p["name"] not in far]
     return {
         "stage10_no_towers.script": render_no_towers(),
-        "stage10_eyestone.script": render("stage10_eyestone.script", geometry, WON,
+        "stage10_eyestone.script": render(geometry, WON,
                                           "the archers beat the waves and then the Eyestone;"),
-        "stage10_deadline.script": render("stage10_deadline.script", without_points(geometry, near), DEADLINE,
+        "stage10_deadline.script": render(without_points(geometry, near), DEADLINE,
                                           "the archers stand out of the boss's reach and lose to the deadline;"),
     }
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for name, text in scripts().items():
-        path = os.path.join(HERE, name)
-        old = open(path).read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        stale.append(name)
-        if not check:
-            with open(path, "w") as f:
-                f.write(text)
-    if check and stale:
-        print("make_stage10_runs: stale or missing: %s; run tools/scripts/make_stage10_runs.py" % ", ".join(stale))
-        return 1
-    print("make_stage10_runs: %d scripts %s" % (len(scripts()), "up to date" if check else "written"))
-    return 0
+    return write_or_check("make_stage10_runs", HERE, scripts())
 
 
 if __name__ == "__main__":

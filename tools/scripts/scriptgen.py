@@ -2,6 +2,7 @@
 buttons, the taps that build or upgrade on a point, and the writing of timed
 groups of steps as JSON lines for `lanewarden --script`."""
 import json
+import os
 import sys
 
 POINT = "GamePlay/Towers/TowerPoints/TowerPoint (%d)"
@@ -78,3 +79,25 @@ def write(events, out=None):
         seq[0] = {"frame": frame, **seq[0]}
         for s in seq:
             print(json.dumps(s), file=out)
+
+
+def write_or_check(tool, folder, texts, what="scripts"):
+    """Writes each text of `texts` (a name relative to `folder` -> its text)
+    where it differs, or with --check on the command line writes nothing and
+    answers 1 when one differs; the generator's exit code."""
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for name, text in texts.items():
+        path = os.path.join(folder, name)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        stale.append(name)
+        if not check:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    if check and stale:
+        print("%s: stale or missing: %s; run tools/scripts/%s.py" % (tool, ", ".join(stale), tool))
+        return 1
+    print("%s: %d %s %s" % (tool, len(texts), what, "up to date" if check else "written"))
+    return 0

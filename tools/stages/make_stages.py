@@ -96,6 +96,8 @@ WALKER, RUNNER, BRUTE, BAT, SHIELD, SWARM, WARLORD = "enemy0", "enemy1", "enemy2
 # (and "@r" for the road index at the normal and hard levels). `points`:
 # how many tower points the map gets. A stand-in keeps the number of its
 # stage in the lists until its set piece is made by hand.
+# Stages 15 (the MachineOctopus's bay) and 20 (Ghidorad2's fields) are
+# made by hand and left out; their rows, files and runs are their own.
 STAGES = [
     dict(stage=12, layout="bend", flip=False, points=9,
          name=("Bramble Bend", "Le Coude des Ronces"),
@@ -118,12 +120,6 @@ STAGES = [
          waves=["enemy0*6@0", "enemy3*4", "enemy1*6@1", "enemy5*6 enemy0*4", "enemy40*2 enemy0*6",
                 "enemy41*2 enemy3*4 enemy1*4", "enemy46*3 enemy0*6", "enemy2*2 enemy5*6 enemy0*6",
                 "enemy51*2 enemy40*2 enemy3*4 enemy1*6", "enemy2*3 enemy41*2 enemy5*6 enemy0*8"]),
-    dict(stage=15, standin=True, layout="wide", flip=False, points=10,
-         name=("Tidewater Causeway", "La Chaussée des Marées"),
-         describe=("A broad causeway above the tide. Something stirs in the deep.",
-                   "Une large chaussée au-dessus de la marée. Quelque chose remue dans les profondeurs."),
-         waves=["enemy0*6", "enemy1*8", "enemy4*4 enemy0*6", "enemy2*2 enemy1*8", "enemy40*3 enemy0*6",
-                "enemy45*1 enemy1*8", "enemy2*2 enemy4*4 enemy0*6", "enemy40*3 enemy45*1 enemy1*8"]),
     dict(stage=16, layout="zigzag", flip=True, points=10,
          name=("Switchback Hill", "La Colline en Lacets"),
          describe=("The road doubles back on itself. The towers in the middle see it twice.",
@@ -152,12 +148,6 @@ STAGES = [
          waves=["enemy0*6", "enemy1*8", "enemy4*3 enemy0*5", "enemy30*1 enemy1*6", "enemy31*1 enemy0*6",
                 "enemy2*1 enemy29*5 enemy1*5", "enemy44*1 enemy4*2 enemy0*5", "enemy30*1 enemy31*1 enemy29*5",
                 "enemy2*2 enemy47*2 enemy0*6", "enemy44*1 enemy30*1 enemy29*5 enemy1*6"]),
-    dict(stage=20, standin=True, layout="three", flip=True, points=9,
-         name=("Dragon's Threshold", "Le Seuil du Dragon"),
-         describe=("Three roads lead to the dragon's lair. The last of this land's trials.",
-                   "Trois routes mènent à l'antre du dragon. La dernière épreuve de ces terres."),
-         waves=["enemy0*8", "enemy1*10", "enemy4*5 enemy0*8", "enemy2*3 enemy1*10", "enemy44*1 enemy0*10",
-                "enemy2*3 enemy4*5 enemy1*10", "enemy45*1 enemy44*1 enemy0*10", "enemy6*1 enemy2*3 enemy1*10"]),
     dict(stage=21, layout="bend", flip=True, points=9,
          name=("Dry Gulch", "Le Ravin Sec"),
          describe=("The canyons begin. The road is the only shade; the crowds know it.",

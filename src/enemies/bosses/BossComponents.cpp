@@ -1,5 +1,6 @@
 #include "enemies/bosses/BossComponents.h"
 
+#include "enemies/bosses/BossArrival.h"
 #include "enemies/bosses/CharacterElement.h"
 #include "enemies/bosses/Eyestone.h"
 #include "enemies/bosses/EyestoneAxit.h"
@@ -32,6 +33,7 @@
 namespace lw {
 
 void RegisterBossComponents() {
+    ComponentRegistry::Register<BossArrival>("BossArrival");
     ComponentRegistry::Register<CharacterElement>("CharacterElement");
     ComponentRegistry::Register<MachineOctopusBubbleRadar>("MachineOctopusBubbleRadar");
     ComponentRegistry::Register<Eyestone>("Eyestone");

@@ -29,13 +29,13 @@
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 #include "platform/Templates.h"
+#include "shell/BaseAnimate.h"
 
 #include <string>
 #include <vector>
 
 namespace lw {
 
-class BaseAnimate;
 class Base_Healthy;
 class MachineOctopusElement;
 class TrackEntry;

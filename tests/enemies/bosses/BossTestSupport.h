@@ -55,7 +55,7 @@ protected:
              {"Boss_Eyestone", "Bubble_eyestone", "BubbleBurst_eyestone", "AxitBall_acid", "Axit_acid",
               "LaserShoot_boss", "LaserExplosion_boss", "BurnNode_boss", "RocketPointer_boss", "RocketHint_boss",
               "Explosion_turretHeavy", "SecretBox_boss", "BurnBall_boss", "BurnBallBroken_boss",
-              "BallGhidorad_ghidorad", "BallGhidoradHit_ghidorad"})
+              "BallGhidorad_ghidorad", "BallGhidoradHit_ghidorad", "Boss_MachineOctopus", "Boss_Ghidorad2"})
             std::filesystem::create_symlink(real / "templates" / (std::string(name) + ".json"),
                                             root / "templates" / (std::string(name) + ".json"));
         Templates::ClearCache();
@@ -78,15 +78,17 @@ protected:
         return out;
     }
 
-    // Steps `frames` frames with the log's capture off and expects them to
-    // allocate nothing.
+    // Steps `frames` frames with the log's capture (and the test services'
+    // sound list) off and expects them to allocate nothing.
     void ExpectNoAllocationOver(int frames) {
         EventLog::SetCapture(false);
+        services.recordSounds = false;
         AllocationCounter::Begin();
         for (int f = 0; f < frames; ++f)
             driver.Step();
         const long allocations = AllocationCounter::End();
         EventLog::SetCapture(true);
+        services.recordSounds = true;
         EXPECT_EQ(allocations, 0) << (allocations ? AllocationCounter::FirstCallPath() : std::string());
     }
 
