@@ -15,6 +15,7 @@
 #include "data/HeroDatabase.h"
 #include "data/PetDatabase.h"
 #include "data/ResourcesData.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -84,6 +85,8 @@ void AngelCrystal::Break() {
     if (broken || !gameObject()->activeInHierarchy())
         return;
     broken = true;
+    if (EventLog::Enabled())
+        EventLog::Record("angel_crystal_broken", {{"wave", GamePlay_Data::WaveCurrent()}});
     BattleServices().PlaySound("angel_crystal_broken");
     GameMenu_Popup::AddAction("new_pet", PetID::angel);
     BaseAnimate* a = animate.Get();
@@ -132,18 +135,21 @@ void AngelCrystal::FreePet() {
     if (!copy)
         return;
     m_pet = ObjectHandle(copy);
-    if (ObjectInit* init = copy->GetComponent<ObjectInit>())
-        init->Init();
     const GameObject* at = posAttack.Get();
     copy->transform().SetPosition(at ? at->transform().position() : transform().position());
+    // Linked first, so that the pet's spawn already knows its master.
     if (Hero_Pet* link = hero->GetComponent<Hero_Pet>())
         link->SetPet(copy);
+    if (ObjectInit* init = copy->GetComponent<ObjectInit>())
+        init->Init();
     if (Ally_Motor* motor = hero->GetComponent<Ally_Motor>()) {
         const Ally_Attack* attack = hero->GetComponent<Ally_Attack>();
         motor->onMoveTo.Invoke(attack ? attack->posStand : hero->transform().position());
     }
     if (const Hero_Data* data = hero->GetComponent<Hero_Data>(); data && data->database)
         data->database->EquipPet(PetID::angel);
+    if (EventLog::Enabled())
+        EventLog::Record("angel_pet_freed", {{"hero", hero->name}});
 }
 
 void AngelCrystal::Finish() {

@@ -23,6 +23,7 @@
 // - When stateBroken completes (at once when the crystal has no such
 //   clip): with a pet unlocked, the board "BoardIntroducePet" opens with it;
 //   the crystal switches off.
+// - Event log: "angel_crystal_broken" {"wave"}, "angel_pet_freed" {"hero"}.
 // Frame loop only.
 
 #include "data/PetID.h"

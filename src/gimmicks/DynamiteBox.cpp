@@ -4,6 +4,7 @@
 #include "battle/map/PathMovement.h"
 #include "battle/state/IBattleServices.h"
 #include "platform/Collider2D.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "shell/Extensions.h"
@@ -82,6 +83,8 @@ void DynamiteBox::Explosive() {
     for (GameObject* target : m_targets)
         if (IDamageable* victim = target ? target->GetComponent<IDamageable>() : nullptr)
             victim->TakeDamage(this, hit);
+    if (EventLog::Enabled())
+        EventLog::Record("dynamite_blown", {{"x", at.x}, {"y", at.y}, {"hits", m_targets.size()}});
     m_targets.clear();
     BattleServices().PlaySound("explosive_type2");
     if (onDestroyed)

@@ -16,6 +16,7 @@
 //   plays, onDestroyed fires, the range circle shows and the box hides, and
 //   2 s later the box switches off (back to its pool). A box that blew up
 //   cannot blow up again before its next SetPath.
+// - Event log: "dynamite_blown" {"x", "y", "hits"}.
 // Frame loop only.
 
 #include "battle/core/Base_FindTarget.h"

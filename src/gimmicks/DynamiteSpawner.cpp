@@ -2,6 +2,7 @@
 
 #include "battle/map/Path.h"
 #include "gimmicks/DynamiteBox.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -48,6 +49,8 @@ DynamiteBox* DynamiteSpawner::SpawnBox() {
             spawner->BoxGone();
     };
     box->SetPath(lane, hold);
+    if (EventLog::Enabled())
+        EventLog::Record("dynamite_spawned", {{"boxes", boxCurrent}});
     return box;
 }
 

@@ -9,6 +9,7 @@
 //   lane picked at random with the spawner's `hold`; its onDestroyed
 //   (replacing any earlier one) takes one off boxCurrent, never below 0.
 // - Without a path, lanes or box template it sends nothing (logged once).
+// - Event log: "dynamite_spawned" {"boxes"} for each box sent.
 // Frame loop only.
 
 #include "platform/Component.h"

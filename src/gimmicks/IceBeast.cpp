@@ -5,6 +5,7 @@
 #include "battle/core/Base_Healthy.h"
 #include "battle/state/IBattleServices.h"
 #include "platform/Collider2D.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/Random.h"
@@ -88,6 +89,8 @@ Routine IceBeast::IECharge() {
             continue;
         }
         target = ObjectHandle(charger);
+        if (EventLog::Enabled())
+            EventLog::Record("icebeast_charging", {{"by", charger->name}});
         float left = timeLoad;
         while (left > 0 && Accepts(target.Get())) {
             left -= Time::deltaTime();
@@ -125,6 +128,8 @@ void IceBeast::Rain() {
     ++m_rains;
     Camera_Vibrate::Vibrate(kShakeTime);
     BattleServices().PlaySound("icicle_rain");
+    if (EventLog::Enabled())
+        EventLog::Record("icebeast_rain", {{"icicles", weaponSources.empty() ? 0 : kIceBeastIcicles}});
     if (weaponSources.empty())
         return;
     RandomSource& random = Random::Game();
@@ -159,6 +164,17 @@ void IceBeast::ShowTip() {
     at.y += 1;
     at = PositionChanger::Change(at, "main", "ui");
     popup->Show(at.x, at.y, std::string(), LanguageManager::GetText("notice_moveHeroToLoadIceBeast"));
+    if (m_closeTip)
+        StopCoroutine(m_closeTip);
+    m_closeTip = StartCoroutine(IECloseTip());
+}
+
+Routine IceBeast::IECloseTip() {
+    co_await WaitForSeconds{kTipTime};
+    m_closeTip = {};
+    if (GameObject* popup = PopupManager::FindPopup("IceBeastInfoPopup"))
+        if (InfoPopup* tip = popup->GetComponent<InfoPopup>(); tip && popup->activeSelf())
+            tip->Close();
 }
 
 } // namespace lw

@@ -5,7 +5,9 @@
 // Contract
 // - When it starts: the charging routine and the voice routine run, the
 //   animation's events are heard, and the tip opens 2.5 s later (and on
-//   every tap).
+//   every tap). The tip is the popup "IceBeastInfoPopup" over the beast
+//   with "notice_moveHeroToLoadIceBeast"; it closes on a tap on it or
+//   kTipTime seconds later, and never holds the battle's input.
 // - Voice: "icebeast_voice", then a random 20 to 30 s, for ever.
 // - A charger is the first collider within `range` of posCheck on
 //   layerTarget (in the order of the query) whose object lies within
@@ -22,6 +24,8 @@
 //   rows y = -7, -5, .. 5, each point moved by a random u, v in [-0.5, 0.5])
 //   fall with a random delay in [0, 2] s, each from a template picked from
 //   weaponSources, armed with kDamage and layerAttack.
+// - Event log: "icebeast_charging" {"by"} when a charger is found,
+//   "icebeast_rain" {"icicles"} for each rain.
 // - The bar is `load`'s x scale (a sprite pivoted on its left end).
 // Frame loop only; a rain allocates nothing once the icicle pool holds 70.
 
@@ -55,6 +59,7 @@ public:
     static constexpr float kAttackTime = 3;
     static constexpr float kSearchPeriod = 0.5f;
     static constexpr float kTipDelay = 2.5f;
+    static constexpr float kTipTime = 5;
     static constexpr float kVoiceMin = 20;
     static constexpr float kVoiceMax = 30;
 
@@ -105,12 +110,14 @@ private:
     Routine IECharge();
     Routine IEVoice();
     Routine IETip();
+    Routine IECloseTip();
     GameObject* FindCharger();
     void ShowTip();
 
     std::vector<Collider2D*> m_found;
     float m_progress = 0;
     int m_rains = 0;
+    RoutineHandle m_closeTip;
 };
 
 } // namespace lw

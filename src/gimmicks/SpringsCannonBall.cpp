@@ -2,6 +2,7 @@
 
 #include "battle/state/IBattleServices.h"
 #include "platform/Collider2D.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "towers/projectiles/Cannon.h"
@@ -37,6 +38,8 @@ void SpringsCannonBall::OnTriggerStay2D(Collider2D* other) {
     ProjectileSources::Spawn(hitSource, at + Vector3{0, 0, -0.1f});
     BattleServices().PlaySound("cannon_springs");
     ++m_caught;
+    if (EventLog::Enabled())
+        EventLog::Record("springs_bounce", {{"x", at.x}, {"y", at.y}});
     shellObject->SetActive(false);
 }
 

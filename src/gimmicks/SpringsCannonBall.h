@@ -12,6 +12,7 @@
 // - The pooled hitSource shows at the shell's position with z - 0.1,
 //   "cannon_springs" plays and the shell switches off (it neither lands
 //   nor bursts).
+// - Event log: "springs_bounce" {"x", "y"}.
 // Frame loop only.
 
 #include "platform/Component.h"
