@@ -2,6 +2,9 @@
 
 #include "gimmicks/IceBeast.h"
 #include "platform/Random.h"
+#include "shell/GameScenes.h"
+#include "shell/InfoPopup.h"
+#include "shell/PopupManager.h"
 #include "towers/projectiles/Icicle.h"
 
 #include <set>
@@ -129,6 +132,30 @@ TEST_F(IceBeastTest, TheRainIsSeventyIciclesOverTheGridFallingWithinTwoSeconds) 
     EXPECT_FLOAT_EQ(Hp(victim), 20000) << "one icicle of 30000";
     EXPECT_FLOAT_EQ(Hp(friendly), 50000) << "the rain spares the allies";
     EXPECT_EQ(sound.Count("icicle_rain"), 1);
+}
+
+// The tip shows over the beast 2.5 s after it starts and again on a tap,
+// and goes by itself 5 s later.
+TEST_F(IceBeastTest, TheTipShowsAtTheStartAndOnATapAndGoesByItself) {
+    RegisterGameSceneComponents();
+    GameObject* popups = Templates::Instantiate("shell/Popups");
+    ASSERT_NE(popups, nullptr);
+    IceBeast* beast = Beast();
+    ASSERT_NE(beast, nullptr);
+    driver.Step();
+    GameObject* tip = PopupManager::FindPopup("IceBeastInfoPopup");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->activeSelf());
+    driver.AdvanceSeconds(IceBeast::kTipDelay + 0.1);
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_FALSE(tip->GetComponent<InfoPopup>()->describeText.Get()->text.empty());
+    driver.AdvanceSeconds(IceBeast::kTipTime);
+    EXPECT_FALSE(tip->activeSelf()) << "gone by itself";
+    PointerEventData tap;
+    beast->OnPointerClick(tap);
+    EXPECT_TRUE(tip->activeSelf()) << "a tap shows it again";
+    driver.AdvanceSeconds(IceBeast::kTipTime + 0.1);
+    EXPECT_FALSE(tip->activeSelf());
 }
 
 } // namespace
