@@ -36,6 +36,7 @@
 #include "data/ResourcesData.h"
 #include "data/StoreTool.h"
 #include "enemies/EnemyComponents.h"
+#include "gimmicks/GimmickComponents.h"
 #include "meta/MetaComponents.h"
 #include "online/CloudDatabaseManager.h"
 #include "online/OnlineInstall.h"
@@ -338,6 +339,7 @@ int RunApp(int argc, char** argv) {
         RegisterTowerComponents();
         RegisterEnemyComponents();
         RegisterAllyComponents();
+        RegisterGimmickComponents();
         RegisterMetaComponents();
         RegisterScriptComponents();
         BattleScene::Register();

@@ -3,6 +3,7 @@
 #include "allies/AllyComponents.h"
 #include "battle/BattleComponents.h"
 #include "enemies/EnemyComponents.h"
+#include "gimmicks/GimmickComponents.h"
 #include "meta/MetaComponents.h"
 #include "platform/Templates.h"
 #include "scripts/ScriptComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     RegisterTowerComponents();
     RegisterEnemyComponents();
     RegisterAllyComponents();
+    RegisterGimmickComponents();
     RegisterMetaComponents();
     RegisterScriptComponents();
 }

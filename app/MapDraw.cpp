@@ -11,6 +11,7 @@
 #include "data/NumberText.h"
 #include "data/ResourcesData.h"
 #include "enemies/EnemyComponents.h"
+#include "gimmicks/GimmickComponents.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -386,6 +387,7 @@ bool OpenBattle(Engine& engine, const MapDrawRequest& request) {
     RegisterTowerComponents();
     RegisterEnemyComponents();
     RegisterAllyComponents();
+    RegisterGimmickComponents();
     BattleScene::Register();
     GameSetup::gameMode = request.tournament ? GameMode::tournament : GameMode::normal;
     GameSetup::gameLevel = GameLevel::normal;

@@ -321,6 +321,7 @@ const std::vector<std::string_view>& ContentFiles::CodeTextKeys() {
         "notice_equipment_rankMax",
         "notice_lockLevelStage",
         "notice_maintenanceSystem",
+        "notice_moveHeroToLoadIceBeast",
         "notice_noInternet",
         "notice_noRoomArena",
         "notice_noVideo",

@@ -106,11 +106,21 @@ TEST(SpecialStages, ThePackPassesTheContentCheck) {
 
 class SpecialStageScript : public ::testing::TestWithParam<int> {};
 
+// Stage 8 carries the angel crystal, whose board these runs do not close: they
+// play where the angel has been won already and the crystal stays away (the
+// gimmicks' own run, GimmickScriptTest, plays it).
+std::vector<std::string> SpecialStageStore(int stage) {
+    if (stage == 8)
+        return {"set-int PetUnlockedangel 1"};
+    return {};
+}
+
 TEST_P(SpecialStageScript, IsWonByItsRunAndLostWithoutTowers) {
     const int stage = GetParam();
     const std::string name = "stage" + std::to_string(stage) + "_normal.script";
     int status = -1;
-    std::vector<nlohmann::json> events = RunScript("special-stage", SpecialStageArgs(stage), name, &status);
+    std::vector<nlohmann::json> events =
+        RunScript("special-stage", SpecialStageArgs(stage), name, &status, SpecialStageStore(stage));
     EXPECT_EQ(status, 0);
     ExpectWonToTheLastWave(events);
     std::vector<nlohmann::json> starts = OfType(events, "battle_start");
@@ -132,7 +142,8 @@ TEST_P(SpecialStageScript, IsWonByItsRunAndLostWithoutTowers) {
     }
 
     status = -1;
-    events = RunScript("special-stage-none", SpecialStageArgs(stage), "stage1_no_towers.script", &status);
+    events = RunScript("special-stage-none", SpecialStageArgs(stage), "stage1_no_towers.script", &status,
+                       SpecialStageStore(stage));
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";

@@ -23,6 +23,7 @@ import aliens  # noqa: E402
 import backdrops  # noqa: E402
 import bosses  # noqa: E402
 import enemykits  # noqa: E402
+import gimmicks  # noqa: E402
 import heroes  # noqa: E402
 import ice  # noqa: E402
 import icons  # noqa: E402
@@ -86,8 +87,9 @@ def pictures():
         "units": {**units.make_enemies(), **specials.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
                   **ice.make_units(), **bosses.make_units(), **bosses.make_sea_and_sky_bosses(),
-                  **sea.make_enemies(), **enemykits.make_enemies()},
-        "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects()},
+                  **sea.make_enemies(), **enemykits.make_enemies(), **gimmicks.make_units()},
+        "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects(),
+                    **gimmicks.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }

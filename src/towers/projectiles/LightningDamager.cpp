@@ -1,6 +1,7 @@
 #include "towers/projectiles/LightningDamager.h"
 
 #include "battle/core/IDamageable.h"
+#include "battle/core/IHealthy.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -50,7 +51,10 @@ void LightningDamager::Fall() {
     m_waiting = false;
     GameObject* victim = m_target.Get();
     m_target.Reset();
-    if (!victim || victim->IsDestroyed()) {
+    // A pooled enemy that died during the wait is not destroyed: it lies at
+    // 0 hp or is switched off, back in its pool.
+    const IHealthy* life = victim ? victim->GetComponent<IHealthy>() : nullptr;
+    if (!victim || victim->IsDestroyed() || !victim->activeInHierarchy() || (life && !life->IsLife())) {
         gameObject()->SetActive(false);
         return;
     }

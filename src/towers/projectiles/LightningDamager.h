@@ -9,11 +9,13 @@
 // - Hides its look (`lightning`) and waits timeDelay seconds of game time
 //   (counted in Update, so a strike allocates nothing; with 0 it falls at
 //   its first update).
-// - Then, when the target still exists: moves onto the target's position
+// - Then, when the target is still in play (active, and alive when it has
+//   a life): moves onto the target's position
 //   with z − 0.1, shows its look and the target takes TakeDamage(the
 //   strike, damager). The look stays timeShow seconds, then the strike
-//   switches itself off. A target gone meanwhile ends the strike at once,
-//   unseen and without a hit.
+//   switches itself off. A target gone, switched off (a pooled enemy that
+//   died) or at 0 hp meanwhile ends the strike at once, unseen and without
+//   a hit.
 // - No target: the strike switches itself off.
 // Switching the object off ends the wait.
 

@@ -196,14 +196,41 @@ TEST_F(LightningTest, TheDelayedStrikeFallsOnItsTargetAfterItsDelayHitsOnceAndGo
     }
 }
 
-TEST_F(LightningTest, ADelayedStrikeWhoseTargetIsGoneEndsUnseenWithoutAHit) {
-    GameObject* enemy = Spawn({.name = "enemy", .position = At(2, -1), .maxHp = 100});
-    auto* strike = Take<LightningDamager>("LightningDamager_item", At(0, 0));
-    strike->StrikeAfter(enemy, Damager(25), 0.2f);
-    Destroy(enemy);
-    driver.AdvanceSeconds(0.3);
-    EXPECT_FALSE(strike->gameObject()->activeSelf());
-    EXPECT_EQ(ActiveCopies(pool, "Hit"), 0u);
+TEST_F(LightningTest, ADelayedStrikeWhoseTargetIsOutOfPlayEndsUnseenWithoutAHit) {
+    enum class Fate { destroyed, switchedOff, dead };
+    struct Case {
+        const char* name;
+        Fate fate;
+    };
+    for (Case c : {Case{"destroyed", Fate::destroyed}, Case{"back in its pool", Fate::switchedOff},
+                   Case{"at 0 hp", Fate::dead}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* enemy = Spawn({.name = "enemy", .position = At(2, -1), .maxHp = 100});
+        auto* strike = Take<LightningDamager>("LightningDamager_item", At(0, 0));
+        ASSERT_NE(strike, nullptr);
+        strike->StrikeAfter(enemy, Damager(25), 0.2f);
+        Base_Healthy* life = enemy->GetComponent<Base_Healthy>();
+        switch (c.fate) {
+        case Fate::destroyed:
+            Destroy(enemy);
+            break;
+        case Fate::switchedOff:
+            enemy->SetActive(false);
+            break;
+        case Fate::dead:
+            life->hp = 0;
+            break;
+        }
+        driver.AdvanceSeconds(0.3);
+        EXPECT_FALSE(strike->gameObject()->activeSelf());
+        EXPECT_FALSE(Shows(strike->gameObject(), "Bolt"));
+        EXPECT_EQ(ActiveCopies(pool, "Hit"), 0u);
+        if (c.fate != Fate::destroyed) {
+            EXPECT_FLOAT_EQ(life->hp, c.fate == Fate::dead ? 0 : 100) << "no hit";
+        }
+        if (c.fate == Fate::dead)
+            enemy->SetActive(false);
+    }
 }
 
 } // namespace
