@@ -24,7 +24,9 @@
 #include "enemies/bosses/MachineOctopusElement_Spawn.h"
 #include "enemies/bosses/MachineOctopusFinders.h"
 #include "enemies/bosses/Pinett.h"
+#include "enemies/bosses/PinettAnimate.h"
 #include "enemies/bosses/PinettSnow.h"
+#include "enemies/bosses/Pinett_Attack.h"
 #include "enemies/bosses/Pinett_Attacks.h"
 #include "enemies/bosses/Pinett_BonusOnDestroy.h"
 #include "platform/Templates.h"
@@ -60,7 +62,9 @@ void RegisterBossComponents() {
     ComponentRegistry::Register<Ghidorad2_TailAction_FindTarget>("Ghidorad2_TailAction_FindTarget");
     ComponentRegistry::Register<MachineOctopus>("MachineOctopus");
     ComponentRegistry::Register<Pinett>("Pinett");
+    ComponentRegistry::Register<PinettAnimate>("PinettAnimate");
     ComponentRegistry::Register<PinettSnow>("PinettSnow");
+    ComponentRegistry::Register<Pinett_Attack>("Pinett_Attack");
     ComponentRegistry::Register<Pinett_BonusOnDestroy>("Pinett_BonusOnDestroy");
     ComponentRegistry::Register<Pinett_GhostAttack>("Pinett_GhostAttack");
     ComponentRegistry::Register<Pinett_RootsAttack>("Pinett_RootsAttack");

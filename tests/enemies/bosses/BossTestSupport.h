@@ -70,6 +70,22 @@ protected:
         }
     }
 
+    // Clears the field and calls waves until wave `n` is out; the next one
+    // then waits for the test.
+    void CallWave(int n) {
+        spawner()->canCallWave = true;
+        const bool called = driver.RunUntil(
+            [&] {
+                KnockDownEnemies();
+                if (spawner() && !spawner()->canCallEnemies())
+                    spawner()->CallNextWave();
+                return Events("wave_called").size() == size_t(n);
+            },
+            60 * 10);
+        spawner()->canCallWave = false;
+        ASSERT_TRUE(called);
+    }
+
     // The phases of "boss_phase" recorded so far, in order.
     std::vector<std::string> Phases() const {
         std::vector<std::string> out;

@@ -1,0 +1,202 @@
+// Pinett on the fighter base, on a boss of the test's own: a motor that
+// walks at 2 per second, the attack chooser with the three attacks (1 s
+// clips, their event at 0.5 s, a reload of 1 s, reach over the whole field)
+// and its base loop, roaming between two flags off its body.
+#include "BossTestSupport.h"
+
+#include "battle/UnitObject.h"
+#include "battle/core/Body.h"
+#include "battle/fighters/Ally_AutoHeal.h"
+#include "battle/fighters/Ally_Motor.h"
+#include "enemies/EnemyLayers.h"
+#include "enemies/bosses/Pinett.h"
+#include "enemies/bosses/PinettAnimate.h"
+#include "enemies/bosses/Pinett_Attack.h"
+#include "platform/Time.h"
+#include "shell/BaseAnimate.h"
+#include "shell/IMotorSpeed.h"
+
+#include <set>
+
+namespace lw::test {
+namespace {
+
+nlohmann::json PinettClip(const char* name, bool loop = false) {
+    nlohmann::json clip = {{"name", name}, {"duration", 1}, {"loop", loop}};
+    if (!loop)
+        clip["events"] = {{{"name", "hit"}, {"time", 0.5}}};
+    return clip;
+}
+
+nlohmann::json PinettLook() {
+    nlohmann::json clips = nlohmann::json::array();
+    for (const char* loop : {"sleep", "idle", "run", "run_back"})
+        clips.push_back(PinettClip(loop, true));
+    for (const char* once : {"alert", "wake", "ghost", "roots", "skull"})
+        clips.push_back(PinettClip(once));
+    return {{"name", "Look"},
+            {"components",
+             {{{"type", "SkeletonAnimation"}, {"skeleton", {{"clips", clips}}}},
+              {{"type", "PinettAnimate"},
+               {"stateSleep", "sleep"},
+               {"stateIdle", "idle"},
+               {"stateRun", "run"},
+               {"stateRunBack", "run_back"}}}}};
+}
+
+class PinettFightTest : public BossBattleTest {
+protected:
+    PinettFightTest() {
+        ComponentRegistry::Register<Ally_Motor>("Ally_Motor");
+        ComponentRegistry::Register<Ally_AutoHeal>("Ally_AutoHeal");
+        const std::filesystem::path root = Assets::Root();
+        const std::filesystem::path real = Assets::BuiltInRoot();
+        for (const char* name :
+             {"GhostPinett_pinett", "Roots_pinett", "Hole_towerPoint", "SkullPinett_pinett", "SkullExplosion_pinett"})
+            std::filesystem::create_symlink(real / "templates" / (std::string(name) + ".json"),
+                                            root / "templates" / (std::string(name) + ".json"));
+        Templates::ClearCache();
+        Install({{{kSitter, 2}}, {{kSitter, 2}}, {{kSitter, 2}}, {{kSitter, 2}}, {{kSitter, 2}}});
+        StartBattle();
+        const uint32_t allies = EnemyLayers::Mask(EnemyLayers::kAlly);
+        nlohmann::json tree = {
+            {"name", "Pinett"},
+            {"layer", EnemyLayers::kEnemy},
+            {"position", {6, 3, 3}},
+            {"components",
+             {{{"type", "ObjectInit"}},
+              {{"type", "Base_Data"},
+               {"data",
+                {{"kind", "EnemyData"}, {"maxHp", 1e6}, {"timeAttack", 1}, {"range", 15}, {"speedMovement", 1}}}},
+              {{"type", "Base_Healthy"}},
+              {{"type", "Body"}, {"body", "Body"}},
+              {{"type", "PointerMove"}, {"speed", 2}},
+              {{"type", "Ally_Motor"}},
+              {{"type", "Ally_AutoHeal"}},
+              {{"type", "Pinett_Attack"}, {"meleeAttack", false}, {"layerOpponent", allies}},
+              {{"type", "Pinett"}, {"stateAlert", "alert"}, {"stateWakeup", "wake"}},
+              {{"type", "Pinett_GhostAttack"},
+               {"stateAttack", "ghost"},
+               {"ghostSource", "GhostPinett_pinett"},
+               {"layerOpponent", allies}},
+              {{"type", "Pinett_RootsAttack"},
+               {"stateAttack", "roots"},
+               {"rootsSource", "Roots_pinett"},
+               {"hintSource", "RocketHint_boss"},
+               {"layerOpponent", allies}},
+              {{"type", "Pinett_SkullAttack"},
+               {"stateAttack", "skull"},
+               {"skullSource", "SkullPinett_pinett"},
+               {"layerOpponent", allies}}}},
+            {"children", {{{"name", "Body"}, {"children", {PinettLook()}}}}}};
+        m_boss = Templates::FromJson(tree, "pinett");
+        EXPECT_NE(m_boss, nullptr) << (errors.empty() ? "" : errors.back());
+        for (Vector3 at : {Vector3{-2, 2, 2}, Vector3{3, -3, -3}})
+            pinett()->flags.push_back(
+                ObjectHandle(Templates::FromJson({{"name", "Flag"}, {"position", {at.x, at.y, at.z}}}, "flag")));
+        driver.Step(2);
+    }
+
+    GameObject* boss() const { return m_boss; }
+    Pinett* pinett() const { return m_boss->GetComponent<Pinett>(); }
+    Ally_Motor* motor() const { return m_boss->GetComponent<Ally_Motor>(); }
+    BaseAnimate* Look() const { return m_boss->Find("Body/Look")->GetComponent<BaseAnimate>(); }
+    GameObject* Unit(Vector3 at) {
+        return IntoPlay(UnitObject("Unit", EnemyLayers::kAlly, at, HpStats(1e6f), {0.4f, 0.4f}));
+    }
+    void Wake() {
+        CallWave(4);
+        ASSERT_TRUE(driver.RunUntil([this] { return !Phases().empty(); }, 60 * 10));
+    }
+
+private:
+    GameObject* m_boss = nullptr;
+};
+
+// Woken, it roams from flag to flag (each order replacing the last) and
+// attacks only while it stands: each chosen attack is logged, is one of the
+// three, and the next one comes only after the chosen one's clip (1 s) and
+// the reload (1 s).
+TEST_F(PinettFightTest, WokenItRoamsBetweenItsFlagsAndAttacksWhileItStands) {
+    for (float x : {-6.f, 0.f, 4.f})
+        Unit({x, -2, -2});
+    Wake();
+    std::set<int> flagsReached;
+    std::vector<double> actionTimes;
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        const size_t before = Events("boss_action").size();
+        driver.Step();
+        if (Events("boss_action").size() > before) {
+            EXPECT_FALSE(motor()->isMoving()) << "an attack while walking, at " << Time::time();
+            actionTimes.push_back(Time::time());
+        }
+        if (!motor()->isMoving())
+            for (int i = 0; i < int(pinett()->flags.size()); ++i)
+                if (Vector3::Distance(boss()->transform().position(),
+                                      pinett()->flags[size_t(i)]->transform().position()) < 0.15f)
+                    flagsReached.insert(i);
+    }
+    EXPECT_EQ(flagsReached.size(), 2u) << "both flags reached in two minutes";
+    ASSERT_GE(actionTimes.size(), 3u);
+    for (size_t i = 1; i < actionTimes.size(); ++i)
+        EXPECT_GE(actionTimes[i] - actionTimes[i - 1], 2 - 0.05) << "attack " << i << " overlapped the one before";
+    for (const nlohmann::json& e : Events("boss_action")) {
+        EXPECT_EQ(e["boss"], Pinett::kBossName);
+        EXPECT_TRUE(e["part"] == "ghost" || e["part"] == "roots" || e["part"] == "skull") << e.dump();
+    }
+}
+
+// An attack of the chooser lasts as long as the chosen action's routine;
+// until then the loop waits, and a new spawn drops the wait.
+TEST_F(PinettFightTest, AnAttackLastsAsLongAsTheChosenAction) {
+    Unit({0, -2, -2});
+    auto* attack = boss()->GetComponent<Pinett_Attack>();
+    boss()->GetComponent<ObjectInit>()->Init();
+    ASSERT_TRUE(driver.RunUntil([&] { return attack->attacking() && attack->runningAction(); }, 60 * 5));
+    driver.AdvanceSeconds(0.8f);
+    EXPECT_TRUE(attack->attacking()) << "the 1 s clip still plays";
+    driver.AdvanceSeconds(0.4f);
+    EXPECT_FALSE(attack->attacking());
+    ASSERT_TRUE(driver.RunUntil([&] { return attack->attacking() && attack->runningAction(); }, 60 * 5));
+    boss()->GetComponent<ObjectInit>()->Init();
+    EXPECT_FALSE(attack->runningAction());
+}
+
+// A motor whose speed the test sets.
+class FakeMotorSpeed final : public Component, public IMotorSpeed {
+public:
+    float speed = 0;
+    float GetCurrentSpeed() override { return speed; }
+};
+
+// The base loop on track 0 from the boss's state: asleep, standing, running
+// facing ahead and running turned.
+TEST_F(PinettFightTest, TheBaseLoopFollowsSleepSpeedAndFacing) {
+    ComponentRegistry::Register<FakeMotorSpeed>("FakeMotorSpeed");
+    GameObject* o = Templates::FromJson(
+        {{"name", "Sitter"},
+         {"components", {{{"type", "FakeMotorSpeed"}}, {{"type", "Pinett"}}, {{"type", "Body"}, {"body", "Body"}}}},
+         {"children", {{{"name", "Body"}, {"children", {PinettLook()}}}}}},
+        "animated");
+    ASSERT_NE(o, nullptr) << (errors.empty() ? "" : errors.back());
+    driver.Step(1);
+    struct Case {
+        bool sleep;
+        float speed;
+        bool turned;
+        const char* state;
+    };
+    for (const Case& c : {Case{true, 1, false, "sleep"}, Case{true, 0, true, "sleep"}, Case{false, 0, false, "idle"},
+                          Case{false, 0, true, "idle"}, Case{false, 1, false, "run"}, Case{false, 1, true, "run_back"},
+                          Case{false, -1, false, "run"}}) {
+        SCOPED_TRACE(testing::Message() << "sleep " << c.sleep << " speed " << c.speed << " turned " << c.turned);
+        o->GetComponent<Pinett>()->sleep = c.sleep;
+        o->GetComponent<FakeMotorSpeed>()->speed = c.speed;
+        o->Find("Body")->transform().SetEulerAngles({0, c.turned ? 180.f : 0.f, 0});
+        driver.Step(1);
+        EXPECT_TRUE(o->Find("Body/Look")->GetComponent<BaseAnimate>()->IsAnimation(c.state, 0));
+    }
+}
+
+} // namespace
+} // namespace lw::test
