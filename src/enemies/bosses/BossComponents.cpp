@@ -1,5 +1,6 @@
 #include "enemies/bosses/BossComponents.h"
 
+#include "enemies/bosses/BossPart_Infomation.h"
 #include "enemies/bosses/CharacterElement.h"
 #include "enemies/bosses/Eyestone.h"
 #include "enemies/bosses/EyestoneAxit.h"
@@ -34,6 +35,7 @@
 namespace lw {
 
 void RegisterBossComponents() {
+    ComponentRegistry::Register<BossPart_Infomation>("BossPart_Infomation");
     ComponentRegistry::Register<CharacterElement>("CharacterElement");
     ComponentRegistry::Register<MachineOctopusBubbleRadar>("MachineOctopusBubbleRadar");
     ComponentRegistry::Register<Eyestone>("Eyestone");

@@ -4,6 +4,7 @@
 #include "BossTestSupport.h"
 
 #include "battle/UnitObject.h"
+#include "battle/core/ICharacterInfomation.h"
 #include "battle/core/IDamageable.h"
 #include "battle/core/ITowerPointLock.h"
 #include "enemies/EnemyLayers.h"
@@ -14,9 +15,13 @@
 #include "enemies/bosses/EyestoneHand.h"
 #include "enemies/bosses/EyestoneLaserAttack.h"
 #include "enemies/bosses/MachineOctopusBubbleRadar.h"
+#include "platform/Camera.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
+#include "shell/camera/Camera_Movement.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 #include <cmath>
@@ -313,6 +318,56 @@ TEST_F(EyestoneTest, ABubbleWithoutATargetDriftsOffScreenWithoutBursting) {
     GameObject* burst = ProjectileSources::Get("BubbleBurst_eyestone");
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(PoolingManager::Instance()->CountMade(burst), 0u) << "no burst was ever made";
+}
+
+} // namespace
+} // namespace lw::test
+
+namespace lw::test {
+namespace {
+
+// A tap on a living, visible part opens the enemies' panel with the part's
+// name, its hp of its maximum and the bar filled to match; a part hidden
+// behind its dependencies, or dead, opens nothing.
+TEST_F(EyestoneTest, ATapOnALivingVisiblePartShowsItsPanel) {
+    Wake();
+    driver.AdvanceSeconds(3);
+    GameObject* panel = driver.Find("GamePlay/HUD/Widgets/CharacterInformation");
+    ASSERT_NE(panel, nullptr);
+    Camera* camera = Camera_Movement::Instance()->cameraView();
+    auto tap = [&](const char* part) {
+        panel->SetActive(false);
+        driver.TapScreen(camera->WorldToScreenPoint(Part(part)->transform().position()));
+        driver.Step(1);
+        return panel->activeSelf();
+    };
+    Health(Part("HandLeft"))->currentHp(Health(Part("HandLeft"))->maxHp() / 4);
+    struct Case {
+        const char* part;
+        bool shown;
+        const char* hp;
+        float fill;
+    };
+    for (const Case& c : {Case{"HandLeft", true, "7.5k/30.0k", 0.25f}, Case{"Bubble", true, "25.0k/25.0k", 1},
+                          Case{"Axit", false, "", 0}, Case{"Head", false, "", 0}}) {
+        SCOPED_TRACE(c.part);
+        ASSERT_EQ(tap(c.part), c.shown);
+        if (!c.shown)
+            continue;
+        const CharacterInfo info = Part(c.part)->GetComponent<ICharacterInfomation>()->GetInfo();
+        EXPECT_FALSE(info.name.empty());
+        EXPECT_EQ(driver.Find("GamePlay/HUD/Widgets/CharacterInformation/Name")->GetComponent<Text>()->text, info.name);
+        EXPECT_EQ(driver.Find("GamePlay/HUD/Widgets/CharacterInformation/Hp")->GetComponent<Text>()->text, c.hp);
+        ASSERT_TRUE(driver.Find("GamePlay/HUD/Widgets/CharacterInformation/HpBar")->activeSelf());
+        EXPECT_FLOAT_EQ(
+            driver.Find("GamePlay/HUD/Widgets/CharacterInformation/HpBar/Fill")->GetComponent<Image>()->fillAmount,
+            c.fill);
+    }
+    Kill("HandLeft");
+    EXPECT_FALSE(tap("HandLeft")) << "a dead part";
+    Kill("HandRight");
+    driver.AdvanceSeconds(2);
+    EXPECT_TRUE(tap("Axit")) << "open once both hands are gone";
 }
 
 } // namespace
