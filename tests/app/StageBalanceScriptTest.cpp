@@ -35,6 +35,33 @@ const StageRun kRuns[] = {
     {"normal", 6, "normal", "stage6_normal.script"},
 };
 
+// The stages tools/stages/make_stages.py writes, played by the runs of
+// tools/scripts/make_world_stage_runs.py.
+const StageRun kWorldRuns[] = {
+    {"normal", 12, "normal", "stage12_normal.script"}, {"normal", 13, "normal", "stage13_normal.script"},
+    {"normal", 14, "normal", "stage14_normal.script"}, {"normal", 15, "normal", "stage15_normal.script"},
+    {"normal", 16, "normal", "stage16_normal.script"}, {"normal", 17, "normal", "stage17_normal.script"},
+    {"normal", 18, "normal", "stage18_normal.script"}, {"normal", 19, "normal", "stage19_normal.script"},
+    {"normal", 20, "normal", "stage20_normal.script"}, {"normal", 21, "normal", "stage21_normal.script"},
+    {"normal", 22, "normal", "stage22_normal.script"}, {"normal", 23, "normal", "stage23_normal.script"},
+    {"normal", 24, "normal", "stage24_normal.script"}, {"normal", 25, "normal", "stage25_normal.script"},
+    {"normal", 12, "hard", "stage12_hard.script"},     {"normal", 13, "hard", "stage13_hard.script"},
+    {"normal", 14, "hard", "stage14_hard.script"},     {"normal", 16, "hard", "stage16_hard.script"},
+    {"normal", 17, "hard", "stage17_hard.script"},     {"normal", 21, "hard", "stage21_hard.script"},
+};
+
+// The run that wins a generated stage at the normal level, played at the
+// very hard one: more hit points, 3 lives and no countdown between waves
+// must take more than the lineup that wins normal.
+const StageRun kWorldVeryHardLosses[] = {
+    {"normal", 12, "veryHard", "stage12_normal.script"}, {"normal", 13, "veryHard", "stage13_normal.script"},
+    {"normal", 14, "veryHard", "stage14_normal.script"}, {"normal", 16, "veryHard", "stage16_normal.script"},
+    {"normal", 17, "veryHard", "stage17_normal.script"}, {"normal", 18, "veryHard", "stage18_normal.script"},
+    {"normal", 19, "veryHard", "stage19_normal.script"}, {"normal", 21, "veryHard", "stage21_normal.script"},
+    {"normal", 22, "veryHard", "stage22_normal.script"}, {"normal", 23, "veryHard", "stage23_normal.script"},
+    {"normal", 24, "veryHard", "stage24_normal.script"},
+};
+
 std::string Args(const StageRun& run) {
     // The frame cap only bounds a run that never ends; every battle here
     // ends well before it.
@@ -86,14 +113,34 @@ TEST_P(StageBalanceScript, IsWonByItsLineupAndLostWithoutTowers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StageBalanceScript, ::testing::ValuesIn(kRuns),
-                         [](const ::testing::TestParamInfo<StageRun>& info) {
-                             std::string name = Name(info.param);
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+class StageBalanceVeryHard : public ::testing::TestWithParam<StageRun> {};
+
+TEST_P(StageBalanceVeryHard, IsLostByTheLineupThatWinsNormal) {
+    const StageRun& run = GetParam();
+    SCOPED_TRACE(Name(run));
+    int status = -1;
+    const std::vector<nlohmann::json> events =
+        RunScript("stage-balance-very-hard-" + std::to_string(run.stage), Args(run), run.script, &status);
+    EXPECT_EQ(status, 0);
+    const std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u) << "the battle did not end";
+    EXPECT_FALSE(ends[0]["victory"].get<bool>());
+    EXPECT_EQ(ends[0]["lives"], 0);
+    EXPECT_FALSE(OfType(events, "tower_built").empty());
+}
+
+std::string StageBalanceCaseName(const ::testing::TestParamInfo<StageRun>& info) {
+    std::string name = Name(info.param);
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageBalanceScript, ::testing::ValuesIn(kRuns), StageBalanceCaseName);
+INSTANTIATE_TEST_SUITE_P(WorldStages, StageBalanceScript, ::testing::ValuesIn(kWorldRuns), StageBalanceCaseName);
+INSTANTIATE_TEST_SUITE_P(WorldStages, StageBalanceVeryHard, ::testing::ValuesIn(kWorldVeryHardLosses),
+                         StageBalanceCaseName);
 
 } // namespace
 } // namespace lw::test

@@ -63,7 +63,7 @@ TEST_F(WorldMapTest, MarkerLooksFollowTheCurrentStageAndTheHarderStars) {
     auto* table = StageSelectTable::Instance();
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->GetStageTarget(7), nullptr);
-    EXPECT_EQ(table->GetStageTarget(12), nullptr) << "stage 12 is a marker of the hidden world";
+    EXPECT_EQ(table->GetStageTarget(22), nullptr) << "stage 22 is a marker of the hidden world";
     EXPECT_TRUE(Shown(std::string(kWorld1) + "/Bosses/Boss5/Previos"));
     EXPECT_TRUE(Shown(std::string(kWorld1) + "/Bosses/Boss10/Next"));
 }
@@ -134,34 +134,34 @@ TEST_F(WorldMapTest, TappingAMarkerOpensItsStageOrSaysComingSoon) {
     // The second world, whose later stages the pack does not define yet.
     constexpr const char* kWorld2 = "MenuScreen/WorldMap/StageSelectTable/World2";
     GameDatas::SetWorldMapIndex(2);
-    OpenMenu(14);
+    OpenMenu(30);
     CloseAllBoards();
     driver.AdvanceSeconds(3);
     std::vector<std::string> logs;
     test::LogRecorder recorder(logs);
     recorder.Listen(LogLevel::Info);
 
-    auto* marker = driver.FindComponent<StageTarget>(Marker(15, nullptr, kWorld2));
+    auto* marker = driver.FindComponent<StageTarget>(Marker(31, nullptr, kWorld2));
     ASSERT_NE(marker, nullptr);
     marker->Select();
-    EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening()) << "stage 15 is above the current stage";
+    EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening()) << "stage 31 is above the current stage";
 
-    driver.FindComponent<StageTarget>(Marker(13, nullptr, kWorld2))->Select();
+    driver.FindComponent<StageTarget>(Marker(27, nullptr, kWorld2))->Select();
     driver.Step();
     EXPECT_TRUE(Shown(kNotice));
     EXPECT_EQ(Text(std::string(kNotice) + "/Panel/Text"), "Comming soon!");
-    EXPECT_TRUE(recorder.Contains("stage 13 has no definition"));
+    EXPECT_TRUE(recorder.Contains("stage 27 has no definition"));
     EXPECT_FALSE(IsOpen("BoardSelectStage"));
     {
         auto closed = driver.Tap(std::string(kNotice) + "/Panel/Close");
         ASSERT_TRUE(closed) << closed.message;
     }
     {
-        auto tapped = driver.Tap(Marker(11, nullptr, kWorld2));
+        auto tapped = driver.Tap(Marker(22, nullptr, kWorld2));
         ASSERT_TRUE(tapped) << tapped.message;
     }
     EXPECT_TRUE(IsOpen("BoardSelectStage"));
-    EXPECT_EQ(GameSetup::stageSelect, 11);
+    EXPECT_EQ(GameSetup::stageSelect, 22);
     EXPECT_EQ(GameSetup::gameMode, GameMode::normal);
 }
 
@@ -178,14 +178,22 @@ TEST_F(WorldMapTest, AStoredWorldWithoutAMapFallsBackToTheFirst) {
 
 // The chooser: grey and refused below a world's stage requirement, the
 // select button only with enough stars, and a choice stored and reloaded.
+// A player who wins every stage of a world with two stars on normal reaches
+// the next one; one star a stage is not enough.
 TEST_F(WorldMapTest, TheWorldChooserHoldsItsStageAndStarRequirements) {
-    constexpr const char* kWorld2 = "MenuScreen/Canvas/Boards/BoardSelectWorldMap/Panel/Worlds/World2";
     struct Case {
-        int current, normalStarsEach;
+        int world, current, normalStarsEach;
         bool open, selectShown;
     };
-    for (const Case& c : {Case{5, 3, false, false}, Case{11, 1, true, false}, Case{11, 3, true, true}}) {
-        SCOPED_TRACE("current " + std::to_string(c.current) + ", stars per stage " + std::to_string(c.normalStarsEach));
+    // Neither the stars won nor the current stage is ever taken back, so
+    // the cases only add to them.
+    const Case cases[] = {{2, 20, 1, false, false}, {3, 40, 1, false, false}, {2, 21, 1, true, false},
+                          {3, 41, 1, true, false},  {2, 21, 2, true, true},   {3, 41, 2, true, true}};
+    for (const Case& c : cases) {
+        const std::string world =
+            "MenuScreen/Canvas/Boards/BoardSelectWorldMap/Panel/Worlds/World" + std::to_string(c.world);
+        SCOPED_TRACE("world " + std::to_string(c.world) + ", current " + std::to_string(c.current) +
+                     ", stars per stage " + std::to_string(c.normalStarsEach));
         for (int stage = 1; stage < c.current; ++stage)
             GameDatas::SetStarsStage(stage, GameLevel::normal, c.normalStarsEach);
         GameDatas::SetWorldMapIndex(1);
@@ -193,21 +201,22 @@ TEST_F(WorldMapTest, TheWorldChooserHoldsItsStageAndStarRequirements) {
         OpenMenu(c.current);
         CloseAllBoards();
         OpenBoard("BoardSelectWorldMap");
-        auto* item = driver.FindComponent<SelectWorldItem>(kWorld2);
+        auto* item = driver.FindComponent<SelectWorldItem>(world);
         ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->stageRequire, (c.world - 1) * 20 + 1);
         const int stars = GameDatas::GetStars();
         EXPECT_EQ(item->starRequireText.Get()->text,
                   std::to_string(stars) + "/" + std::to_string(item->starRequire) + " " + TextIcon::star);
-        EXPECT_EQ(Shown(std::string(kWorld2) + "/Select"), c.selectShown);
-        EXPECT_EQ(Shown(std::string(kWorld2) + "/RequireStar"), !c.selectShown);
+        EXPECT_EQ(Shown(world + "/Select"), c.selectShown);
+        EXPECT_EQ(Shown(world + "/RequireStar"), !c.selectShown);
         EXPECT_FLOAT_EQ(item->buttonSelectUI.Get()->GetFloat("_EffectAmount"), c.open ? 0 : 1);
         item->Select();
         driver.Step();
         if (c.open) {
-            EXPECT_EQ(GameDatas::WorldMapIndex(), 2);
-            EXPECT_TRUE(driver.RunUntil([] {
+            EXPECT_EQ(GameDatas::WorldMapIndex(), c.world);
+            EXPECT_TRUE(driver.RunUntil([&c] {
                 const StageSelectTable* t = StageSelectTable::Instance();
-                return t && t->shownWorld() == 2;
+                return t && t->shownWorld() == c.world;
             }));
         } else {
             EXPECT_EQ(GameDatas::WorldMapIndex(), 1);

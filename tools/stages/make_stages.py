@@ -1,0 +1,440 @@
+#!/usr/bin/env python3
+"""Writes the generated normal stages from the table of stages below: for
+each stage its map (`content/stages/map<N>.json`: roads with their lanes,
+tower points, hero points, camera bounds), its wave table
+(`content/waves/normal<N>.json`), its victory rewards
+(`content/rewards/victory<N>.json`, by the rule of `rewards()`), its map and
+preview templates (`templates/Map<N>.json`, `templates/MapPreview<N>.json`),
+its name and description in English and French (`localization/Content.tsv`)
+and its place in the lists of `content/ResourcesData.json`; then it asks the
+art generator (tools/art/make_sprites.py) for the stage's backdrop, which the
+preview shows too.
+
+    tools/stages/make_stages.py            # writes every generated stage
+    tools/stages/make_stages.py --check    # exits 1 when a written file differs
+
+Tower points are placed by rule, not by hand: off the roads (1.6 to 2.4
+from a ground road's centre line, wider for wider roads), clear of the sky
+roads and the hero points, 2.4 apart, inside the frame that the HUD leaves
+free at 16:9 and 4:3, each where it reaches the most road the points
+before it leave uncovered. A stage whose set piece is made by hand is left
+out of the table; the generator never touches its files.
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+CONTENT = os.path.join(ASSETS, "content")
+
+# What a tower point keeps to: the frame the HUD leaves free at the opening
+# view of both screens (the hero slots down the left, the counters along the
+# top, the item bar and wave calls at the edges), its distance to a ground
+# road's edge and to the next point, and the reach it is chosen by.
+FRAME_X = (-4.8, 8.6)
+FRAME_Y = (-5.0, 4.0)
+# On a 4:3 screen the hero slots cover the left edge from y = -6.3 to 1.2 up
+# to x = -6.5; a road coming out from under them shows its wave call just
+# past that edge, and a point keeps this far from the call.
+HERO_SLOTS = (-6.5, (-6.3, 1.2))
+CALL_GAP = 2.4
+# On a 16:9 screen the item bar covers the bottom middle (|x| < 4, y < -4.6):
+# a point there keeps its ring above it.
+ITEM_BAR = (5.4, -3.4)
+ROAD_GAP = (0.6, 1.4)
+SKY_GAP = 1.6
+HERO_GAP = 1.6
+POINT_GAP = 2.4
+REACH = 3.2
+GRID = 0.2
+
+EDGE = 11.5
+
+
+def flip_y(points, flip):
+    return [[x, -y if flip else y] for x, y in points]
+
+
+# The road layouts: (name, type, radius, lanes, waypoints) rows, every road
+# from the left edge to the exit on the right.
+LAYOUTS = {
+    # One road that bends twice through the middle.
+    "bend": [("Road0", "road", 1.0, 3, [[-11.5, 4], [-6.5, 4], [-3, 0.5], [0, -2.5], [4, -2.5], [7, 0.5],
+                                         [11.5, 0.5]])],
+    # One road in a long zigzag: the same crowd passes the middle points twice.
+    "zigzag": [("Road0", "road", 1.0, 3, [[-11.5, -4.5], [-5.5, -4.5], [-3, 2.5], [1.5, 2.5], [4, -2.5],
+                                           [8, -2.5], [11.5, 0]])],
+    # Two roads from the upper and lower left that meet before the exit.
+    "fork": [("Road0", "road", 1.0, 3, [[-11.5, 5], [-6, 5], [-2, 2], [2.5, 0], [6, 0], [11.5, -1]]),
+             ("Road1", "road", 1.0, 3, [[-11.5, -5], [-6, -5], [-2, -2], [2.5, 0], [6, 0], [11.5, -1]])],
+    # The fork with a sky road along the top for the flyers.
+    "forksky": [("Road0", "road", 1.0, 3, [[-11.5, 4], [-6, 4], [-2, 1.5], [2.5, -0.5], [6, -0.5],
+                                            [11.5, -1.5]]),
+                ("Road1", "road", 1.0, 3, [[-11.5, -5.5], [-6, -5.5], [-2, -3], [2.5, -0.5], [6, -0.5],
+                                            [11.5, -1.5]]),
+                ("Sky0", "air", 0.6, 3, [[-11.5, 6.5], [-4, 5.5], [3, 3.5], [8, 1], [11.5, -1.5]])],
+    # One broad road of five lanes.
+    "wide": [("Road0", "road", 1.6, 5, [[-11.5, 1], [-6, 1.5], [-2, -0.5], [2, 1], [6, 0], [11.5, 0]])],
+    # Three roads from the left that meet in the middle.
+    "three": [("Road0", "road", 1.0, 3, [[-11.5, 6], [-7, 6], [-3, 3.5], [1, 0.5], [6, 0.5], [11.5, 0.5]]),
+              ("Road1", "road", 1.0, 3, [[-11.5, 0.5], [-7, 0.5], [-3, 0.5], [1, 0.5], [6, 0.5], [11.5, 0.5]]),
+              ("Road2", "road", 1.0, 3, [[-11.5, -5.5], [-7, -5.5], [-3, -3], [1, 0.5], [6, 0.5],
+                                          [11.5, 0.5]])],
+}
+
+# The enemy kinds the waves name (see assets/README.md for their figures).
+WALKER, RUNNER, BRUTE, BAT, SHIELD, SWARM, WARLORD = "enemy0", "enemy1", "enemy2", "enemy3", "enemy4", "enemy5", "enemy6"
+
+# The generated stages. `waves`: one string a wave, groups "kind*count"
+# (and "@r" for the road index at the normal and hard levels). `points`:
+# how many tower points the map gets. A stand-in keeps the number of its
+# stage in the lists until its set piece is made by hand.
+STAGES = [
+    dict(stage=12, layout="bend", flip=False, points=9,
+         name=("Bramble Bend", "Le Coude des Ronces"),
+         describe=("One road winds twice through the brambles. Make every bend count.",
+                   "Une seule route serpente deux fois dans les ronces. Faites compter chaque virage."),
+         waves=["enemy0*8", "enemy0*8 enemy1*6", "enemy14*5 enemy0*8", "enemy4*5 enemy1*8", "enemy15*3 enemy0*9",
+                "enemy16*3 enemy17*3 enemy1*9", "enemy2*3 enemy0*12", "enemy18*3 enemy14*6 enemy1*9",
+                "enemy2*3 enemy15*3 enemy16*3 enemy0*12"]),
+    dict(stage=13, layout="fork", flip=False, points=10,
+         name=("Miller's Fork", "La Fourche du Meunier"),
+         describe=("Two roads meet at the mill. Split your towers, then hold the shared stretch.",
+                   "Deux routes se rejoignent au moulin. Partagez vos tours, puis tenez le tronçon commun."),
+         waves=["enemy0*5@0", "enemy1*6@1", "enemy20*3 enemy0*5", "enemy19*2 enemy1*6", "enemy21*3 enemy0*6",
+                "enemy22*1 enemy23*1 enemy0*6", "enemy19*2 enemy20*3 enemy1*6", "enemy2*2 enemy21*3 enemy0*8",
+                "enemy22*2 enemy23*2 enemy19*2 enemy0*8"]),
+    dict(stage=14, layout="forksky", flip=False, points=10,
+         name=("Kestrel Ridge", "La Crête du Faucon"),
+         describe=("Flyers follow the ridge while the crowds take both roads below.",
+                   "Les volants suivent la crête pendant que les foules prennent les deux routes d'en bas."),
+         waves=["enemy0*6@0", "enemy3*4", "enemy1*6@1", "enemy5*6 enemy0*4", "enemy40*2 enemy0*6",
+                "enemy41*2 enemy3*4 enemy1*4", "enemy46*3 enemy0*6", "enemy2*2 enemy5*6 enemy0*6",
+                "enemy51*2 enemy40*2 enemy3*4 enemy1*6", "enemy2*3 enemy41*2 enemy5*6 enemy0*8"]),
+    dict(stage=15, standin=True, layout="wide", flip=False, points=10,
+         name=("Tidewater Causeway", "La Chaussée des Marées"),
+         describe=("A broad causeway above the tide. Something stirs in the deep.",
+                   "Une large chaussée au-dessus de la marée. Quelque chose remue dans les profondeurs."),
+         waves=["enemy0*6", "enemy1*8", "enemy4*4 enemy0*6", "enemy2*2 enemy1*8", "enemy40*3 enemy0*6",
+                "enemy45*1 enemy1*8", "enemy2*2 enemy4*4 enemy0*6", "enemy40*3 enemy45*1 enemy1*8"]),
+    dict(stage=16, layout="zigzag", flip=True, points=10,
+         name=("Switchback Hill", "La Colline en Lacets"),
+         describe=("The road doubles back on itself. The towers in the middle see it twice.",
+                   "La route revient sur elle-même. Les tours du milieu la voient deux fois."),
+         waves=["enemy0*8", "enemy1*8 enemy0*4", "enemy42*2 enemy0*6", "enemy43*2 enemy1*6", "enemy47*2 enemy0*6",
+                "enemy48*3 enemy1*6", "enemy44*1 enemy0*8", "enemy10*1 enemy42*2 enemy1*8",
+                "enemy45*1 enemy43*2 enemy0*8", "enemy44*1 enemy47*2 enemy48*3 enemy1*8"]),
+    dict(stage=17, layout="three", flip=False, points=9,
+         name=("Three Wells", "Les Trois Puits"),
+         describe=("Three roads meet at the wells. Find the point that sees them all.",
+                   "Trois routes se rejoignent aux puits. Trouvez le point qui les voit toutes."),
+         waves=["enemy0*5@0", "enemy1*6@1", "enemy4*3@2 enemy0*4", "enemy14*4 enemy1*6", "enemy16*2 enemy17*2 enemy0*6",
+                "enemy2*2 enemy1*8", "enemy15*2 enemy18*2 enemy0*8", "enemy20*3 enemy19*2 enemy1*8",
+                "enemy2*2 enemy22*1 enemy23*1 enemy0*8", "enemy44*1 enemy15*2 enemy16*2 enemy1*10"]),
+    dict(stage=18, layout="forksky", flip=True, points=10,
+         name=("Crow's Pass", "Le Col des Corbeaux"),
+         describe=("The flocks darken the sky road. Keep some arrows for them.",
+                   "Les nuées assombrissent la route du ciel. Gardez des flèches pour elles."),
+         waves=["enemy3*3", "enemy0*5@0 enemy5*3", "enemy1*6@1", "enemy3*3 enemy5*4 enemy0*4", "enemy50*2 enemy1*5",
+                "enemy51*2 enemy0*5", "enemy2*1 enemy3*4 enemy1*5", "enemy50*2 enemy5*6 enemy0*5",
+                "enemy45*1 enemy3*4 enemy1*5", "enemy2*2 enemy51*2 enemy5*6 enemy0*6"]),
+    dict(stage=19, layout="wide", flip=True, points=10,
+         name=("Iron Causeway", "La Chaussée de Fer"),
+         describe=("A broad road of five lanes, and no mercy from here on.",
+                   "Une large route de cinq voies, et plus de pitié à partir d'ici."),
+         waves=["enemy0*6", "enemy1*8", "enemy4*3 enemy0*5", "enemy30*1 enemy1*6", "enemy31*1 enemy0*6",
+                "enemy2*1 enemy29*5 enemy1*5", "enemy44*1 enemy4*2 enemy0*5", "enemy30*1 enemy31*1 enemy29*5",
+                "enemy2*2 enemy47*2 enemy0*6", "enemy44*1 enemy30*1 enemy29*5 enemy1*6"]),
+    dict(stage=20, standin=True, layout="three", flip=True, points=9,
+         name=("Dragon's Threshold", "Le Seuil du Dragon"),
+         describe=("Three roads lead to the dragon's lair. The last of this land's trials.",
+                   "Trois routes mènent à l'antre du dragon. La dernière épreuve de ces terres."),
+         waves=["enemy0*8", "enemy1*10", "enemy4*5 enemy0*8", "enemy2*3 enemy1*10", "enemy44*1 enemy0*10",
+                "enemy2*3 enemy4*5 enemy1*10", "enemy45*1 enemy44*1 enemy0*10", "enemy6*1 enemy2*3 enemy1*10"]),
+    dict(stage=21, layout="bend", flip=True, points=9,
+         name=("Dry Gulch", "Le Ravin Sec"),
+         describe=("The canyons begin. The road is the only shade; the crowds know it.",
+                   "Les canyons commencent. La route est la seule ombre ; les foules le savent."),
+         waves=["enemy0*10", "enemy1*12", "enemy14*5 enemy0*8", "enemy4*5 enemy1*10", "enemy16*3 enemy17*3 enemy0*8",
+                "enemy2*3 enemy1*12", "enemy18*3 enemy15*3 enemy0*10", "enemy2*3 enemy14*5 enemy1*12"]),
+    dict(stage=22, layout="fork", flip=True, points=10,
+         name=("Red Mesa", "La Mesa Rouge"),
+         describe=("Two trails cross the mesa and meet at the well.",
+                   "Deux pistes traversent la mesa et se rejoignent au puits."),
+         waves=["enemy0*8@0", "enemy1*10@1", "enemy19*3 enemy0*8", "enemy20*4 enemy1*10", "enemy21*4 enemy0*8",
+                "enemy22*2 enemy23*2 enemy1*10", "enemy2*3 enemy19*3 enemy0*10", "enemy44*1 enemy20*4 enemy1*10",
+                "enemy2*3 enemy22*2 enemy23*2 enemy21*4 enemy0*10"]),
+    dict(stage=23, layout="zigzag", flip=False, points=9,
+         name=("Serpent Canyon", "Le Canyon du Serpent"),
+         describe=("The canyon road winds like a snake. Hold the turns.",
+                   "La route du canyon ondule comme un serpent. Tenez les virages."),
+         waves=["enemy0*10", "enemy1*12", "enemy40*3 enemy0*8", "enemy41*3 enemy1*10", "enemy46*4 enemy0*10",
+                "enemy42*3 enemy43*2 enemy1*10", "enemy44*1 enemy0*12", "enemy47*3 enemy48*4 enemy1*12",
+                "enemy45*1 enemy44*1 enemy42*3 enemy0*12"]),
+    dict(stage=24, layout="three", flip=False, points=9,
+         name=("Sandstone Crossing", "Le Carrefour de Grès"),
+         describe=("Three trails out of the dunes meet at the crossing. Spread wide, then close in.",
+                   "Trois pistes sorties des dunes se croisent au carrefour. Déployez-vous, puis resserrez."),
+         waves=["enemy0*8@0", "enemy1*10@1", "enemy4*5@2 enemy0*6", "enemy2*3 enemy1*10",
+                "enemy14*5 enemy16*3 enemy0*8", "enemy19*3 enemy20*4 enemy1*10", "enemy44*1 enemy15*3 enemy0*10",
+                "enemy45*1 enemy22*2 enemy23*2 enemy1*12", "enemy2*4 enemy44*1 enemy18*3 enemy0*12",
+                "enemy44*2 enemy45*1 enemy19*3 enemy1*14"]),
+    dict(stage=25, standin=True, layout="wide", flip=False, points=11,
+         name=("Stone Garden", "Le Jardin de Pierre"),
+         describe=("A broad road through a garden of standing stones. Something watches from among them.",
+                   "Une large route à travers un jardin de pierres levées. Quelque chose observe parmi elles."),
+         waves=["enemy0*10", "enemy1*12", "enemy4*5 enemy0*10", "enemy2*3 enemy1*12", "enemy44*1 enemy0*12",
+                "enemy2*3 enemy4*5 enemy1*12", "enemy45*1 enemy44*1 enemy0*12", "enemy6*1 enemy2*3 enemy1*12"]),
+]
+
+
+def road_samples(points, step=0.25):
+    out = []
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        n = max(1, int(math.hypot(bx - ax, by - ay) / step))
+        out += [(ax + (bx - ax) * i / n, ay + (by - ay) * i / n) for i in range(n)]
+    out.append(tuple(points[-1]))
+    return out
+
+
+def seg_dist(p, a, b):
+    ax, ay = a
+    bx, by = b
+    dx, dy = bx - ax, by - ay
+    t = ((p[0] - ax) * dx + (p[1] - ay) * dy) / (dx * dx + dy * dy) if dx or dy else 0.0
+    t = max(0.0, min(1.0, t))
+    return math.hypot(p[0] - ax - t * dx, p[1] - ay - t * dy)
+
+
+def line_dist(p, points):
+    return min(seg_dist(p, a, b) for a, b in zip(points, points[1:]))
+
+
+def along(points, fraction):
+    """The point at `fraction` of the polyline's length."""
+    lengths = [math.dist(a, b) for a, b in zip(points, points[1:])]
+    left = fraction * sum(lengths)
+    for (a, b), n in zip(zip(points, points[1:]), lengths):
+        if left <= n:
+            t = left / n
+            return [round(a[0] + (b[0] - a[0]) * t, 2), round(a[1] + (b[1] - a[1]) * t, 2)]
+        left -= n
+    return list(points[-1])
+
+
+def wave_calls(ground):
+    """Where the wave calls of the roads that come out from under the hero
+    slots show."""
+    edge, (low, high) = HERO_SLOTS
+    out = []
+    for r in ground:
+        past = [s for s in road_samples(r["points"], 0.1) if s[0] >= edge]
+        if past and low <= past[0][1] <= high:
+            out.append((past[0][0] + 1.6, past[0][1]))
+    return out
+
+
+def place_points(stage, roads, heroes, count):
+    ground = [r for r in roads if r["type"] == "road"]
+    sky = [r for r in roads if r["type"] != "road"]
+    calls = wave_calls(ground)
+    samples = [s for r in roads for s in road_samples(r["points"])]
+    candidates = []
+    nx = int(round((FRAME_X[1] - FRAME_X[0]) / GRID))
+    ny = int(round((FRAME_Y[1] - FRAME_Y[0]) / GRID))
+    for i in range(nx + 1):
+        for j in range(ny + 1):
+            p = (round(FRAME_X[0] + i * GRID, 2), round(FRAME_Y[0] + j * GRID, 2))
+            near = min(line_dist(p, r["points"]) - r["radius"] for r in ground)
+            if not ROAD_GAP[0] <= near <= ROAD_GAP[1]:
+                continue
+            if any(line_dist(p, r["points"]) < SKY_GAP for r in sky):
+                continue
+            if any(math.dist(p, h) < HERO_GAP for h in heroes):
+                continue
+            if any(math.dist(p, c) < CALL_GAP for c in calls):
+                continue
+            if abs(p[0]) < ITEM_BAR[0] and p[1] < ITEM_BAR[1]:
+                continue
+            candidates.append(p)
+    chosen = []
+    covered = [0] * len(samples)
+    reach = {p: [k for k, s in enumerate(samples) if math.dist(p, s) <= REACH] for p in candidates}
+    while len(chosen) < count:
+        free = [p for p in candidates if all(math.dist(p, q) >= POINT_GAP for q in chosen)]
+        if not free:
+            sys.exit("make_stages: stage %d has room for only %d tower points" % (stage, len(chosen)))
+        # The most road not yet watched, nearer the exit on a tie.
+        best = max(free, key=lambda p: (round(sum(1.0 / (1 + covered[k]) for k in reach[p]), 3), p[0], -p[1]))
+        chosen.append(best)
+        for k in reach[best]:
+            covered[k] += 1
+    # Numbered from the entry to the exit, so the names read along the roads.
+    chosen.sort(key=lambda p: (p[0], p[1]))
+    return [{"name": "TowerPoint (%d)" % (i + 1), "position": [p[0], p[1]]} for i, p in enumerate(chosen)]
+
+
+def geometry(spec):
+    roads = [{"name": n, "type": t, "wayType": "normal", "radius": r, "countLand": lanes,
+              "points": flip_y(pts, spec["flip"])} for n, t, r, lanes, pts in LAYOUTS[spec["layout"]]]
+    main = roads[0]["points"]
+    heroes = [along(main, 0.45), along(main, 0.6)]
+    exit_y = main[-1][1]
+    start = [10.0, exit_y]
+    points = place_points(spec["stage"], roads, heroes + [start], spec["points"])
+    return {"roads": roads, "towerPoints": points, "heroPoints": heroes, "heroStartPoint": start,
+            "cameraBounds": {"center": [0, 0], "extents": [12, 9]}}
+
+
+def enemies():
+    with open(os.path.join(CONTENT, "enemies.json")) as f:
+        return {e["enemyID"]: e for e in json.load(f)}
+
+
+def row_gap(enemy):
+    """Seconds between rows of one kind: fast kinds close, heavy ones apart."""
+    data = enemy["data"]
+    if enemy.get("countLife", 1) >= 2:
+        return 2.5
+    if data.get("speedMovement", 1.0) >= 2.0:
+        return 0.6
+    return 1.2
+
+
+def waves(spec, kinds):
+    out = []
+    for text in spec["waves"]:
+        groups = []
+        for word in text.split():
+            kind, _, rest = word.partition("*")
+            count, _, road = rest.partition("@")
+            if kind not in kinds:
+                sys.exit("make_stages: stage %d names %s, which has no definition" % (spec["stage"], kind))
+            path = int(road) if road else -1
+            groups.append({"enemyID": kind, "count": int(count), "timeSpawn": row_gap(kinds[kind]),
+                           "timeSpawnGroup": 2.0, "pathIndexNormal": path, "pathIndexHard": -1})
+        out.append({"groups": groups})
+    return {"maxWave": len(out), "waves": out}
+
+
+# The victory rewards of a stage (see assets/README.md, Rewards): at the
+# normal level 30 + 10 x stage gems, 2 + stage crystals and 10 battle-pass
+# points a win, the first three-star win 4 x (stage + 5) crystals more; hard
+# pays 1.5 times that and very hard twice.
+LEVEL_SCALE = (1.0, 1.5, 2.0)
+
+
+def rewards(stage):
+    levels = []
+    for i, scale in enumerate(LEVEL_SCALE):
+        levels.append({
+            "giftVictories": [{"gift": "Gem", "count": int((30 + 10 * stage) * scale)},
+                              {"gift": "Crystal", "count": int((2 + stage) * scale)},
+                              {"gift": "BattlePassPoint", "count": int(10 * scale)}],
+            "giftVictoriesOneTime": [{"gift": "Crystal", "count": int(4 * (stage + 5) * scale)}],
+        })
+    return {"_stage": stage, "giftForLevels": levels}
+
+
+def map_file(spec):
+    n = spec["stage"]
+    return {"stage": n, "mapSource": "Map%d" % n, "backgroundPreview": "MapPreview%d" % n,
+            "geometry": geometry(spec)}
+
+
+def map_template(n):
+    return {"name": "Map%d" % n, "children": [{"name": "Backdrop", "components": [
+        {"type": "SpriteRenderer", "sprite": "backdrop_Map%d" % n, "drawSize": [26.0, 20.0], "sortingLayer": -40}]}]}
+
+
+def preview_template(n):
+    return {"name": "MapPreview%d" % n, "components": [{"type": "RectTransform", "sizeDelta": [460, 170]},
+                                                       {"type": "Image", "sprite": "backdrop_Map%d" % n,
+                                                        "raycastTarget": False}]}
+
+
+def dump(doc, indent=2):
+    return json.dumps(doc, indent=indent, ensure_ascii=False) + "\n"
+
+
+def texts(old):
+    """Content.tsv with the generated stages' rows in one block after the
+    other stages' names."""
+    keys = {}
+    for spec in STAGES:
+        n = spec["stage"]
+        keys["name_map%d" % n] = spec["name"]
+        keys["describe_map%d" % n] = spec["describe"]
+    lines = [l for l in old.splitlines(keepends=True) if l.split("\t", 1)[0] not in keys]
+    last = max(i for i, l in enumerate(lines) if l.startswith(("name_map", "describe_map")))
+    block = ["%s\t%s\t%s\n" % (k, en, fr) for k, (en, fr) in keys.items()]
+    return "".join(lines[: last + 1] + block + lines[last + 1:])
+
+
+def index(old):
+    """ResourcesData.json with every generated stage listed at its place."""
+    doc = json.loads(old)
+    lists = {"mapDatabases": "stages/map%d.json", "dataSpawnEnemiesNormal": "waves/normal%d.json",
+             "rewardsVictories": "rewards/victory%d.json"}
+    for member, pattern in lists.items():
+        entries = doc[member]
+        for spec in STAGES:
+            n = spec["stage"]
+            name = pattern % n
+            if name in entries:
+                continue
+            if len(entries) != n - 1:
+                sys.exit("make_stages: %s lists %d entries before stage %d" % (member, len(entries), n))
+            entries.append(name)
+    return json.dumps(doc, indent=2, ensure_ascii=False) + "\n"
+
+
+def outputs():
+    kinds = enemies()
+    out = {}
+    for spec in STAGES:
+        n = spec["stage"]
+        out["content/stages/map%d.json" % n] = dump(map_file(spec))
+        out["content/waves/normal%d.json" % n] = dump(waves(spec, kinds))
+        out["content/rewards/victory%d.json" % n] = dump(rewards(n))
+        out["templates/Map%d.json" % n] = dump(map_template(n), 1)
+        out["templates/MapPreview%d.json" % n] = json.dumps(preview_template(n)) + "\n"
+    with open(os.path.join(ASSETS, "localization", "Content.tsv"), encoding="utf-8") as f:
+        out["localization/Content.tsv"] = texts(f.read())
+    with open(os.path.join(CONTENT, "ResourcesData.json"), encoding="utf-8") as f:
+        out["content/ResourcesData.json"] = index(f.read())
+    return out
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for rel, text in outputs().items():
+        path = os.path.join(ASSETS, rel)
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        stale.append(rel)
+        if not check:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    if check:
+        if stale:
+            print("make_stages: stale or missing: %s; run tools/stages/make_stages.py" % ", ".join(stale))
+            return 1
+        print("make_stages: %d stages up to date" % len(STAGES))
+        return 0
+    # The backdrops are drawn from the maps just written.
+    art = subprocess.run([sys.executable, os.path.join(HERE, "..", "art", "make_sprites.py")])
+    if art.returncode != 0:
+        print("make_stages: the art generator failed", file=sys.stderr)
+        return 1
+    print("make_stages: %d stages written (%d files changed)" % (len(STAGES), len(stale)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
