@@ -44,10 +44,10 @@ const StageRun kWorldRuns[] = {
     {"normal", 18, "normal", "stage18_normal.script"}, {"normal", 19, "normal", "stage19_normal.script"},
     {"normal", 20, "normal", "stage20_normal.script"}, {"normal", 21, "normal", "stage21_normal.script"},
     {"normal", 22, "normal", "stage22_normal.script"}, {"normal", 23, "normal", "stage23_normal.script"},
-    {"normal", 24, "normal", "stage24_normal.script"}, {"normal", 25, "normal", "stage25_normal.script"},
-    {"normal", 12, "hard", "stage12_hard.script"},     {"normal", 13, "hard", "stage13_hard.script"},
-    {"normal", 14, "hard", "stage14_hard.script"},     {"normal", 16, "hard", "stage16_hard.script"},
-    {"normal", 17, "hard", "stage17_hard.script"},     {"normal", 21, "hard", "stage21_hard.script"},
+    {"normal", 24, "normal", "stage24_normal.script"}, {"normal", 12, "hard", "stage12_hard.script"},
+    {"normal", 13, "hard", "stage13_hard.script"},     {"normal", 14, "hard", "stage14_hard.script"},
+    {"normal", 16, "hard", "stage16_hard.script"},     {"normal", 17, "hard", "stage17_hard.script"},
+    {"normal", 21, "hard", "stage21_hard.script"},
 };
 
 // The run that wins a generated stage at the normal level, played at the

@@ -17,6 +17,7 @@
 #include "shell/IMotorSpeed.h"
 
 #include <set>
+#include <string>
 
 namespace lw::test {
 namespace {
@@ -160,6 +161,28 @@ TEST_F(PinettFightTest, AnAttackLastsAsLongAsTheChosenAction) {
     ASSERT_TRUE(driver.RunUntil([&] { return attack->attacking() && attack->runningAction(); }, 60 * 5));
     boss()->GetComponent<ObjectInit>()->Init();
     EXPECT_FALSE(attack->runningAction());
+}
+
+// Once warm, Pinett's fight allocates nothing: its roaming moves, its
+// approaches, the chooser and the three attacks with their ghosts, roots,
+// markers and skulls, all from pools.
+TEST_F(PinettFightTest, AWarmFightAllocatesNothing) {
+    ComponentRegistry::Register<FakeBossPoint>("FakeBossPoint");
+    for (float x : {-6.f, -2.f, 2.f, 5.f})
+        Unit({x, -1, -1});
+    GameObject* point = Unit({0, 2, 2});
+    point->AddComponent<FakeBossPoint>();
+    Wake();
+    // Long enough for the attacks' bursts of hits to have met once.
+    driver.AdvanceSeconds(300);
+    std::set<std::string> kinds;
+    for (const nlohmann::json& e : Events("boss_action"))
+        kinds.insert(e["part"].get<std::string>());
+    EXPECT_EQ(kinds.size(), 3u) << "every attack warmed";
+    EXPECT_EQ(point->GetComponent<FakeBossPoint>()->tornDown, 1);
+    services.recordSounds = false;
+    ExpectNoAllocationOver(60 * 60);
+    services.recordSounds = true;
 }
 
 // A motor whose speed the test sets.
