@@ -7,7 +7,11 @@
 #include "../tests/towers/TowerCrowd.h"
 
 #include "allies/AllyComponents.h"
+#include "battle/core/Base_Data.h"
+#include "battle/state/GamePlay_Data.h"
+#include "data/AttackData.h"
 #include "enemies/bosses/Eyestone.h"
+#include "enemies/bosses/Pinett.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -24,9 +28,12 @@ namespace {
 
 constexpr float kTowerBattleBenchStep = 1 / 60.f;
 
+// The stage boss fighting beside the crowd, if any.
+enum class BenchBoss { none, eyestone, pinett };
+
 void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds,
                       const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}, bool pets = false,
-                      bool eyestone = false) {
+                      BenchBoss stageBoss = BenchBoss::none) {
     Log::SetPrintEnabled(false);
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
@@ -41,7 +48,7 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
         return;
     }
     // The stage boss above the crowd, woken at once (its appearance first).
-    if (eyestone) {
+    if (stageBoss == BenchBoss::eyestone) {
         GameObject* boss = Templates::Instantiate("Boss_Eyestone", Vector3{-4, 1.2f, 1.2f});
         Eyestone* body = boss ? boss->GetComponent<Eyestone>() : nullptr;
         if (!body) {
@@ -50,6 +57,23 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
         }
         engine->Tick(kTowerBattleBenchStep);
         body->OnWaveChanged(body->waveAction, body->waveAction);
+    }
+    // Pinett's lair (laid out in its map's coordinates), broken out at once:
+    // it roams and attacks through the warm minute and the frames measured.
+    if (stageBoss == BenchBoss::pinett) {
+        GameObject* lair = Templates::Instantiate("Boss_Pinett");
+        Pinett* boss = lair ? lair->GetComponentInChildren<Pinett>() : nullptr;
+        if (!boss) {
+            state.SkipWithError("Pinett's template did not load");
+            return;
+        }
+        // Hit points past the crowd's towers, so that it fights through the
+        // warm minute and the frames measured instead of falling in them.
+        if (AttackData* stats = boss->gameObject()->GetComponent<Base_Data>()->current<AttackData>())
+            stats->maxHp = 1e12f;
+        engine->Tick(kTowerBattleBenchStep);
+        GamePlay_Data::SetWaveCurrent(Pinett::kWaveWake);
+        boss->OnCallWave();
     }
     // Warm: the arrow pools and the buffers have grown to what the fight needs.
     for (int i = 0; i < 60 * 60; ++i)
@@ -71,6 +95,8 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["rocks"] = active("Rock_golem");
     state.counters["alienBullets"] = active("Bullet_alien");
     state.counters["bubbles"] = active("Bubble_eyestone");
+    state.counters["ghosts"] = active("GhostPinett_pinett");
+    state.counters["skulls"] = active("SkullPinett_pinett");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -94,9 +120,18 @@ void BM_EyestoneTowerBattleFrame(benchmark::State& state) {
     TowerBattleFrame(state,
                      {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
                       TowerID::alien, TowerID::ice},
-                     towercrowd::kMixedLevels, true, true);
+                     towercrowd::kMixedLevels, true, BenchBoss::eyestone);
 }
 BENCHMARK(BM_EyestoneTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same crowd and kinds with Pinett roaming and attacking among them.
+void BM_PinettTowerBattleFrame(benchmark::State& state) {
+    TowerBattleFrame(state,
+                     {TowerID::archer, TowerID::turret, TowerID::electric, TowerID::wizard, TowerID::golem,
+                      TowerID::alien, TowerID::ice},
+                     towercrowd::kMixedLevels, true, BenchBoss::pinett);
+}
+BENCHMARK(BM_PinettTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 } // namespace lw
