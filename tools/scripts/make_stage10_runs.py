@@ -25,7 +25,7 @@ import os
 import sys
 
 from make_stage_runs import run_events, stage_geometry
-from scriptgen import write
+from scriptgen import write, write_scripts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
@@ -99,22 +99,7 @@ def scripts():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for name, text in scripts().items():
-        path = os.path.join(HERE, name)
-        old = open(path).read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        stale.append(name)
-        if not check:
-            with open(path, "w") as f:
-                f.write(text)
-    if check and stale:
-        print("make_stage10_runs: stale or missing: %s; run tools/scripts/make_stage10_runs.py" % ", ".join(stale))
-        return 1
-    print("make_stage10_runs: %d scripts %s" % (len(scripts()), "up to date" if check else "written"))
-    return 0
+    return write_scripts("make_stage10_runs", HERE, scripts(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ import os
 import sys
 
 from make_stage_runs import run_events, stage_geometry
-from scriptgen import write
+from scriptgen import write, write_scripts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAGE = 25
@@ -61,22 +61,7 @@ def scripts():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for name, text in scripts().items():
-        path = os.path.join(HERE, name)
-        old = open(path).read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        stale.append(name)
-        if not check:
-            with open(path, "w") as f:
-                f.write(text)
-    if check and stale:
-        print("make_stage25_runs: stale or missing: %s; run tools/scripts/make_stage25_runs.py" % ", ".join(stale))
-        return 1
-    print("make_stage25_runs: %d scripts %s" % (len(scripts()), "up to date" if check else "written"))
-    return 0
+    return write_scripts("make_stage25_runs", HERE, scripts(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

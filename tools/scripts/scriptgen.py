@@ -76,3 +76,25 @@ def write(events, out=None):
         seq[0] = {"frame": frame, **seq[0]}
         for s in seq:
             print(json.dumps(s), file=out)
+
+
+def write_scripts(tool, folder, scripts, check):
+    """Writes the named script texts into `folder`, or with `check` only says
+    which differ from what is there. Returns the exit status: 1 when a
+    checked script is stale or missing."""
+    import os
+    stale = []
+    for name, text in scripts.items():
+        path = os.path.join(folder, name)
+        old = open(path).read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        stale.append(name)
+        if not check:
+            with open(path, "w") as f:
+                f.write(text)
+    if check and stale:
+        print("%s: stale or missing: %s; run tools/scripts/%s.py" % (tool, ", ".join(stale), tool))
+        return 1
+    print("%s: %d scripts %s" % (tool, len(scripts), "up to date" if check else "written"))
+    return 0

@@ -50,13 +50,7 @@ protected:
     PinettFightTest() {
         ComponentRegistry::Register<Ally_Motor>("Ally_Motor");
         ComponentRegistry::Register<Ally_AutoHeal>("Ally_AutoHeal");
-        const std::filesystem::path root = Assets::Root();
-        const std::filesystem::path real = Assets::BuiltInRoot();
-        for (const char* name :
-             {"GhostPinett_pinett", "Roots_pinett", "Hole_towerPoint", "SkullPinett_pinett", "SkullExplosion_pinett"})
-            std::filesystem::create_symlink(real / "templates" / (std::string(name) + ".json"),
-                                            root / "templates" / (std::string(name) + ".json"));
-        Templates::ClearCache();
+        LinkPinettShots();
         Install({{{kSitter, 2}}, {{kSitter, 2}}, {{kSitter, 2}}, {{kSitter, 2}}, {{kSitter, 2}}});
         StartBattle();
         const uint32_t allies = EnemyLayers::Mask(EnemyLayers::kAlly);
@@ -75,21 +69,10 @@ protected:
               {{"type", "Ally_Motor"}},
               {{"type", "Ally_AutoHeal"}},
               {{"type", "Pinett_Attack"}, {"meleeAttack", false}, {"layerOpponent", allies}},
-              {{"type", "Pinett"}, {"stateAlert", "alert"}, {"stateWakeup", "wake"}},
-              {{"type", "Pinett_GhostAttack"},
-               {"stateAttack", "ghost"},
-               {"ghostSource", "GhostPinett_pinett"},
-               {"layerOpponent", allies}},
-              {{"type", "Pinett_RootsAttack"},
-               {"stateAttack", "roots"},
-               {"rootsSource", "Roots_pinett"},
-               {"hintSource", "RocketHint_boss"},
-               {"layerOpponent", allies}},
-              {{"type", "Pinett_SkullAttack"},
-               {"stateAttack", "skull"},
-               {"skullSource", "SkullPinett_pinett"},
-               {"layerOpponent", allies}}}},
+              {{"type", "Pinett"}, {"stateAlert", "alert"}, {"stateWakeup", "wake"}}}},
             {"children", {{{"name", "Body"}, {"children", {PinettLook()}}}}}};
+        for (nlohmann::json& attack : PinettAttackComponents(allies))
+            tree["components"].push_back(std::move(attack));
         m_boss = Templates::FromJson(tree, "pinett");
         EXPECT_NE(m_boss, nullptr) << (errors.empty() ? "" : errors.back());
         for (Vector3 at : {Vector3{-2, 2, 2}, Vector3{3, -3, -3}})
