@@ -4,6 +4,7 @@ the roots, the hole and the vines of the roots family. One hundred pixels
 are one field unit; the body's picture fills its skeleton's 7 x 5 box."""
 
 import math
+import re
 
 from svg import Doc, INK, lighten, darken
 from units import STONE, STONE_DARK
@@ -28,7 +29,8 @@ def crack(d, x, y, length, turn):
 def eyestone(state, lost=frozenset()):
     """The boss's body on a 700 x 500 box: a rock head with its single eye,
     two shoulder launchers and the laser battery under its jaw. `lost` names
-    the parts already destroyed, drawn broken: "shoulder" (one hand gone),
+    the parts already destroyed, drawn broken: "shoulder_left" (the left
+    hand gone, on the boss's left, the picture's right), "shoulder_right",
     "shoulders", "axit", "bubble", "laser"."""
     d = Doc(700, 500)
     d.ellipse(350, 470, 300, 26, "#000000", line=0, flat=True, opacity=0.25)
@@ -38,8 +40,9 @@ def eyestone(state, lost=frozenset()):
         crack(d, x, y, 90, t)
     d.ellipse(200, 200, 60, 18, MOSS, line=2, opacity=0.85)
     d.ellipse(520, 380, 50, 14, MOSS, line=2, opacity=0.85)
-    for x in ([110] if "shoulder" in lost else [110, 590] if "shoulders" in lost else []):
-        broken_shoulder(d, x)
+    for x, side in ((590, "shoulder_left"), (110, "shoulder_right")):
+        if side in lost or "shoulders" in lost:
+            broken_shoulder(d, x)
     # The shoulder launchers: the acid pod on its right, the bubble pod on its left.
     if "axit" in lost:
         broken_pod(d, 190, "#7fae4a", "#9be04a")
@@ -92,16 +95,44 @@ def broken_pod(d, x, shell, leak):
     d.circle(x - 6, 436, 9, leak, line=0, flat=True, opacity=0.8)
 
 
+# What each of the body's skins shows broken: a part's own skin shows the
+# parts it waited on as lost too, and a skin of several ('+'-joined, which
+# the body takes when one more part dies) shows every one of them.
+EYESTONE_SKIN_LOSSES = {
+    "hand_left_lost": {"shoulder_left"},
+    "hand_right_lost": {"shoulder_right"},
+    "hands_lost": {"shoulders"},
+    "axit_lost": {"shoulders", "axit"},
+    "bubble_lost": {"bubble"},
+    "laser_lost": {"bubble", "laser"},
+}
+
+
+EYESTONE_LOOK_PARTS = re.compile(r"shoulder_left|shoulder_right|shoulders|axit|bubble|laser")
+
+
+def eyestone_skin_look(skin):
+    """The broken parts a skin name shows, as a sprite name's suffix."""
+    lost = set().union(*(EYESTONE_SKIN_LOSSES[s] for s in skin.split("+")))
+    if "shoulders" in lost:
+        lost -= {"shoulder_left", "shoulder_right"}
+    return "_".join(p for p in ("shoulder_left", "shoulder_right", "shoulders", "axit", "bubble", "laser") if p in lost)
+
+
+def eyestone_skins():
+    """Every skin the body can reach: the losses of the hands (either first,
+    then both, or both at once; the acid launcher after both) with those of
+    the bubble launcher (and the laser battery after it)."""
+    first = [[], ["hand_left_lost"], ["hand_right_lost"]]
+    hands = [[]] + [f + both for f in first for both in (["hands_lost"], ["hands_lost", "axit_lost"])] + first[1:]
+    bubbles = [[], ["bubble_lost"], ["bubble_lost", "laser_lost"]]
+    return sorted("+".join(sorted(h + b)) for h in hands for b in bubbles if h + b)
+
+
 def make_eyestone_skins():
-    """The body as each part's death leaves it (the skins of its skeleton): a
-    part's skin also shows the parts it waited on as lost."""
-    return {
-        "eyestone_hand_lost": eyestone("awake", {"shoulder"}),
-        "eyestone_hands_lost": eyestone("awake", {"shoulders"}),
-        "eyestone_axit_lost": eyestone("awake", {"shoulders", "axit"}),
-        "eyestone_bubble_lost": eyestone("awake", {"bubble"}),
-        "eyestone_laser_lost": eyestone("awake", {"bubble", "laser"}),
-    }
+    """The body as the deaths so far leave it, one picture per look."""
+    return {"eyestone_lost_" + look: eyestone("awake", set(EYESTONE_LOOK_PARTS.findall(look)))
+            for look in sorted({eyestone_skin_look(s) for s in eyestone_skins()})}
 
 
 def eyestone_hand():

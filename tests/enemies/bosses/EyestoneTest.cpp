@@ -137,17 +137,18 @@ TEST_F(EyestoneTest, APartBehindLiveDependenciesIsNeitherFoundNorHurt) {
 }
 
 // The first hand to fall shows its one-hand skin and opens nothing; the
-// second shows both hands lost and opens the acid launcher.
+// second shows both hands lost (beside the first) and opens the acid
+// launcher.
 TEST_F(EyestoneTest, TheFirstHandsDeathOpensNothingAndTheSecondOpensTheNextWeapon) {
     Wake();
     Health(Part("HandRight"))->KnockedDown();
     driver.AdvanceSeconds(0.9);
-    EXPECT_EQ(Skin(), "hand_lost");
+    EXPECT_EQ(Skin(), "hand_right_lost");
     EXPECT_FALSE(Look()->IsAnimation(2));
     Health(Part("HandLeft"))->KnockedDown();
     driver.AdvanceSeconds(0.85);
     EXPECT_TRUE(Look()->IsAnimation("open_axit", 2));
-    EXPECT_EQ(Skin(), "hands_lost");
+    EXPECT_EQ(Skin(), "hand_right_lost+hands_lost");
     const std::vector<nlohmann::json> died = Events("boss_part_died");
     ASSERT_EQ(died.size(), 2u);
     EXPECT_EQ(died[0]["part"], "HandRight");
@@ -325,6 +326,38 @@ TEST_F(EyestoneTest, ABubbleWithoutATargetDriftsOffScreenWithoutBursting) {
 
 namespace lw::test {
 namespace {
+
+// Each death's skin keeps the losses before it: the body ends in the skin
+// of every part lost so far, in any order the dependencies allow, and each
+// of those skins has its own picture.
+TEST_F(EyestoneTest, TheBodysSkinShowsEveryPartLostSoFar) {
+    struct Case {
+        std::vector<const char*> deaths;
+        const char* skin;
+    };
+    for (const Case& c :
+         {Case{{"Bubble", "HandLeft"}, "bubble_lost+hand_left_lost"},
+          Case{{"HandRight", "Bubble", "Laser"}, "bubble_lost+hand_right_lost+laser_lost"},
+          Case{{"HandLeft", "HandRight", "Axit", "Bubble"}, "axit_lost+bubble_lost+hand_left_lost+hands_lost"}}) {
+        SCOPED_TRACE(c.skin);
+        GameObject* boss = Templates::Instantiate("Boss_Eyestone", Vector3{0, 5, 5});
+        ASSERT_NE(boss, nullptr);
+        driver.Step(1);
+        Eyestone* body = boss->GetComponent<Eyestone>();
+        body->OnWaveChanged(body->waveAction, body->waveAction);
+        driver.AdvanceSeconds(4);
+        for (const char* part : c.deaths) {
+            Health(boss->Find(part))->KnockedDown();
+            driver.AdvanceSeconds(2.5);
+        }
+        const Skeleton& skeleton = boss->Find("Look")->GetComponent<SkeletonAnimation>()->skeleton();
+        EXPECT_EQ(skeleton.skinName(), c.skin);
+        ASSERT_NE(skeleton.skin(), nullptr);
+        EXPECT_EQ(skeleton.skin()->sprite.rfind("eyestone_lost_", 0), 0u) << skeleton.skin()->sprite;
+        Engine::Current()->Destroy(boss);
+        driver.Step(1);
+    }
+}
 
 // A tap on a living, visible part opens the enemies' panel with the part's
 // name, its hp of its maximum and the bar filled to match; a part hidden
