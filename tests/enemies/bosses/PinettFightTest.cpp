@@ -12,9 +12,11 @@
 #include "enemies/bosses/Pinett.h"
 #include "enemies/bosses/PinettAnimate.h"
 #include "enemies/bosses/Pinett_Attack.h"
+#include "platform/Camera.h"
 #include "platform/Time.h"
 #include "shell/BaseAnimate.h"
 #include "shell/IMotorSpeed.h"
+#include "shell/camera/Camera_Movement.h"
 
 #include <set>
 #include <string>
@@ -128,6 +130,24 @@ TEST_F(PinettFightTest, WokenItRoamsBetweenItsFlagsAndAttacksWhileItStands) {
         EXPECT_EQ(e["boss"], Pinett::kBossName);
         EXPECT_TRUE(e["part"] == "ghost" || e["part"] == "roots" || e["part"] == "skull") << e.dump();
     }
+}
+
+// At its break-out the camera flies to it and closes in before the boss
+// wakes; 3 s after the waking it flies back out to the map's centre.
+TEST_F(PinettFightTest, TheCameraFliesToItAtItsBreakOut) {
+    Camera* camera = Camera_Movement::Instance()->cameraView();
+    const float size = camera->orthographicSize;
+    const Vector3 before = camera->transform().position();
+    CallWave(4);
+    ASSERT_TRUE(driver.RunUntil([this] { return !Phases().empty(); }, 60 * 10));
+    const Vector3 at = camera->transform().position();
+    const Vector3 boss = this->boss()->transform().position();
+    EXPECT_LT(Vector2::Distance(at.XY(), boss.XY()), Vector2::Distance(before.XY(), boss.XY()) - 2)
+        << "towards the boss, as far as the map's bounds let it";
+    EXPECT_NEAR(camera->orthographicSize, size * Pinett::kZoom, 0.05f * size);
+    driver.AdvanceSeconds(Pinett::kAfterWake + 6);
+    EXPECT_NEAR(camera->orthographicSize, size, 0.05f * size);
+    EXPECT_LT(Vector2::Distance(camera->transform().position().XY(), before.XY()), 0.5f);
 }
 
 // An attack of the chooser lasts as long as the chosen action's routine;
