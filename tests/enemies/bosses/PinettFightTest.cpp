@@ -14,6 +14,7 @@
 #include "enemies/bosses/Pinett_Attack.h"
 #include "platform/Camera.h"
 #include "platform/Time.h"
+#include "platform/ui/Text.h"
 #include "shell/BaseAnimate.h"
 #include "shell/IMotorSpeed.h"
 #include "shell/camera/Camera_Movement.h"
@@ -66,6 +67,8 @@ protected:
                {"data",
                 {{"kind", "EnemyData"}, {"maxHp", 1e6}, {"timeAttack", 1}, {"range", 15}, {"speedMovement", 1}}}},
               {{"type", "Base_Healthy"}},
+              {{"type", "BoxCollider2D"}, {"size", {1.6, 2.0}}},
+              {{"type", "BossPart_Infomation"}, {"partName", "boss_part_pinett"}},
               {{"type", "Body"}, {"body", "Body"}},
               {{"type", "PointerMove"}, {"speed", 2}},
               {{"type", "Ally_Motor"}},
@@ -148,6 +151,28 @@ TEST_F(PinettFightTest, TheCameraFliesToItAtItsBreakOut) {
     driver.AdvanceSeconds(Pinett::kAfterWake + 6);
     EXPECT_NEAR(camera->orthographicSize, size, 0.05f * size);
     EXPECT_LT(Vector2::Distance(camera->transform().position().XY(), before.XY()), 0.5f);
+}
+
+// A tap on Pinett opens the panel with its hp of its maximum once it has
+// broken out; asleep (not yet in play, its hp not yet given) and knocked
+// down it opens nothing.
+TEST_F(PinettFightTest, ATapOnPinettShowsItsPanelWhileItFights) {
+    GameObject* panel = driver.Find("GamePlay/HUD/Widgets/CharacterInformation");
+    ASSERT_NE(panel, nullptr);
+    Camera* camera = Camera_Movement::Instance()->cameraView();
+    auto tap = [&] {
+        panel->SetActive(false);
+        driver.TapScreen(camera->WorldToScreenPoint(boss()->transform().position()));
+        driver.Step(1);
+        return panel->activeSelf();
+    };
+    EXPECT_FALSE(tap()) << "asleep";
+    Wake();
+    driver.AdvanceSeconds(Pinett::kAfterWake + 6);
+    EXPECT_TRUE(tap()) << "awake";
+    EXPECT_EQ(driver.Find("GamePlay/HUD/Widgets/CharacterInformation/Hp")->GetComponent<Text>()->text, "1.0m/1.0m");
+    Health(boss())->KnockedDown();
+    EXPECT_FALSE(tap()) << "knocked down";
 }
 
 // An attack of the chooser lasts as long as the chosen action's routine;
