@@ -7,9 +7,13 @@
 #include "../tests/towers/TowerCrowd.h"
 
 #include "allies/AllyComponents.h"
+#include "battle/core/Base_Data.h"
 #include "battle/core/ObjectInit.h"
+#include "battle/state/GamePlay_Data.h"
+#include "data/AttackData.h"
 #include "enemies/bosses/Eyestone.h"
 #include "enemies/bosses/MachineOctopus.h"
+#include "enemies/bosses/Pinett.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -31,7 +35,7 @@ const std::vector<TowerID> kMixedKinds = {TowerID::archer, TowerID::turret, Towe
                                           TowerID::golem,  TowerID::alien,  TowerID::ice};
 
 // The stage boss fighting above the crowd, if any.
-enum class BenchBoss { none, eyestone, octopus, dragon };
+enum class BenchBoss { none, eyestone, octopus, dragon, pinett };
 
 // Brings the boss onto the field and wakes it at once (its appearance
 // first); false when its template did not load.
@@ -65,6 +69,22 @@ bool WakeBoss(Engine& engine, BenchBoss which) {
             return false;
         engine.Tick(kTowerBattleBenchStep);
         spawn->Init();
+        return true;
+    }
+    case BenchBoss::pinett: {
+        // Pinett's lair (laid out in its map's coordinates), broken out at
+        // once: it roams and attacks through the warm minute and the frames.
+        GameObject* lair = Templates::Instantiate("Boss_Pinett");
+        Pinett* boss = lair ? lair->GetComponentInChildren<Pinett>() : nullptr;
+        if (!boss)
+            return false;
+        // Hit points past the crowd's towers, so that it fights through the
+        // warm minute and the frames measured instead of falling in them.
+        if (AttackData* stats = boss->gameObject()->GetComponent<Base_Data>()->current<AttackData>())
+            stats->maxHp = 1e12f;
+        engine.Tick(kTowerBattleBenchStep);
+        GamePlay_Data::SetWaveCurrent(Pinett::kWaveWake);
+        boss->OnCallWave();
         return true;
     }
     }
@@ -113,6 +133,8 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
     state.counters["bubbles"] = active("Bubble_eyestone");
     state.counters["bossRockets"] = active("RocketPointer_boss");
     state.counters["burnBalls"] = active("BurnBall_boss");
+    state.counters["ghosts"] = active("GhostPinett_pinett");
+    state.counters["skulls"] = active("SkullPinett_pinett");
     state.SetItemsProcessed(state.iterations() * (towercrowd::kEnemies + towercrowd::kTowers));
 }
 
@@ -146,6 +168,12 @@ void BM_GhidoradTowerBattleFrame(benchmark::State& state) {
     TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true, BenchBoss::dragon);
 }
 BENCHMARK(BM_GhidoradTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same crowd and kinds with Pinett roaming and attacking among them.
+void BM_PinettTowerBattleFrame(benchmark::State& state) {
+    TowerBattleFrame(state, kMixedKinds, towercrowd::kMixedLevels, true, BenchBoss::pinett);
+}
+BENCHMARK(BM_PinettTowerBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 } // namespace lw

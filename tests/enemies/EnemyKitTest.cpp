@@ -476,6 +476,8 @@ TEST_F(EnemyKitTest, ATapOnAnEnemyShowsItsPanelAndChoosesIt) {
     GameObject* name = driver.Find("GamePlay/HUD/Widgets/CharacterInformation/Name");
     ASSERT_TRUE(name && name->GetComponent<Text>());
     EXPECT_EQ(name->GetComponent<Text>()->text, info.name);
+    EXPECT_FALSE(driver.Find("GamePlay/HUD/Widgets/CharacterInformation/HpBar")->activeSelf())
+        << "an enemy tells its maximum only";
     EXPECT_EQ(TargetManager::target(), e);
 }
 

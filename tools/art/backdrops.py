@@ -34,8 +34,13 @@ WORLDS = [
 ]
 
 
+# Stages drawn in another world's colours than their own: Pinett's hollow
+# (25) lies under snow in the canyons.
+WORLD_OF_STAGE = {25: 2}
+
+
 def world_of(stage):
-    return WORLDS[min(2, max(0, (stage - 1) // 20))]
+    return WORLDS[WORLD_OF_STAGE.get(stage, min(2, max(0, (stage - 1) // 20)))]
 
 
 def to_svg(p):

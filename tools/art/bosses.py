@@ -4,6 +4,7 @@ the roots, the hole and the vines of the roots family. One hundred pixels
 are one field unit; the body's picture fills its skeleton's 7 x 5 box."""
 
 import math
+import re
 
 from svg import Doc, INK, lighten, darken
 from units import STONE, STONE_DARK
@@ -25,9 +26,12 @@ def crack(d, x, y, length, turn):
     d.polyline(pts, darken(STONE_DARK, 0.3), 3)
 
 
-def eyestone(state):
+def eyestone(state, lost=frozenset()):
     """The boss's body on a 700 x 500 box: a rock head with its single eye,
-    two shoulder launchers and the laser battery under its jaw."""
+    two shoulder launchers and the laser battery under its jaw. `lost` names
+    the parts already destroyed, drawn broken: "shoulder_left" (the left
+    hand gone, on the boss's left, the picture's right), "shoulder_right",
+    "shoulders", "axit", "bubble", "laser"."""
     d = Doc(700, 500)
     d.ellipse(350, 470, 300, 26, "#000000", line=0, flat=True, opacity=0.25)
     rock = STONE if state != "dead" else darken(STONE, 0.25)
@@ -36,15 +40,30 @@ def eyestone(state):
         crack(d, x, y, 90, t)
     d.ellipse(200, 200, 60, 18, MOSS, line=2, opacity=0.85)
     d.ellipse(520, 380, 50, 14, MOSS, line=2, opacity=0.85)
+    for x, side in ((590, "shoulder_left"), (110, "shoulder_right")):
+        if side in lost or "shoulders" in lost:
+            broken_shoulder(d, x)
     # The shoulder launchers: the acid pod on its right, the bubble pod on its left.
-    d.ellipse(190, 330, 62, 48, "#7fae4a")
-    d.circle(190, 320, 18, darken("#7fae4a", 0.4))
-    d.ellipse(510, 330, 62, 48, lighten("#6fb7e8", 0.1))
-    d.circle(510, 320, 18, BUBBLE)
+    if "axit" in lost:
+        broken_pod(d, 190, "#7fae4a", "#9be04a")
+    else:
+        d.ellipse(190, 330, 62, 48, "#7fae4a")
+        d.circle(190, 320, 18, darken("#7fae4a", 0.4))
+    if "bubble" in lost:
+        broken_pod(d, 510, lighten("#6fb7e8", 0.1), BUBBLE)
+    else:
+        d.ellipse(510, 330, 62, 48, lighten("#6fb7e8", 0.1))
+        d.circle(510, 320, 18, BUBBLE)
     # The laser battery under the jaw.
-    d.rect(290, 380, 120, 46, "#5b5f66", r=8)
-    for x in (310, 340, 370, 400):
-        d.circle(x - 5, 403, 8, EYE if state == "awake" else "#3a3d42", line=2)
+    if "laser" in lost:
+        d.poly([(290, 426), (300, 392), (330, 404), (352, 380), (376, 402), (410, 390), (410, 426)], "#3a3d42")
+        for x, y in ((318, 440), (362, 446), (396, 438)):
+            d.rect(x - 8, y - 6, 16, 12, "#5b5f66", r=3)
+        d.path("M330 380 Q320 350 338 330", "none", line=5, stroke="#8a8f96", opacity=0.6)
+    else:
+        d.rect(290, 380, 120, 46, "#5b5f66", r=8)
+        for x in (310, 340, 370, 400):
+            d.circle(x - 5, 403, 8, EYE if state == "awake" else "#3a3d42", line=2)
     # The eye.
     if state == "asleep":
         d.path("M270 230 Q350 270 430 230", "none", line=8)
@@ -57,6 +76,63 @@ def eyestone(state):
         d.circle(350, 235, 30, EYE)
         d.circle(350, 235, 12, INK, line=0, flat=True)
     return d
+
+
+def broken_shoulder(d, x):
+    """A shoulder whose hand is gone: a torn socket and fallen stones."""
+    d.ellipse(x, 300, 46, 34, darken(STONE_DARK, 0.35))
+    d.ellipse(x, 304, 30, 20, "#1e1a17", line=0, flat=True)
+    for dx, y, r in ((-40, 440, 16), (-10, 452, 11), (28, 446, 14)):
+        d.circle(x + dx, y, r, STONE_DARK, line=2)
+
+
+def broken_pod(d, x, shell, leak):
+    """A shoulder launcher burst open: a split shell and what it held running out."""
+    d.path("M%d 330 L%d 296 L%d 318 L%d 290 L%d 332 Q%d 380 %d 330 Z" % (x - 62, x - 36, x - 8, x + 20, x + 62, x, x - 62),
+           darken(shell, 0.35))
+    d.ellipse(x, 336, 34, 16, "#1e1a17", line=0, flat=True)
+    d.path("M%d 346 Q%d 400 %d 430" % (x - 10, x - 20, x - 6), "none", line=10, stroke=leak, opacity=0.8)
+    d.circle(x - 6, 436, 9, leak, line=0, flat=True, opacity=0.8)
+
+
+# What each of the body's skins shows broken: a part's own skin shows the
+# parts it waited on as lost too, and a skin of several ('+'-joined, which
+# the body takes when one more part dies) shows every one of them.
+EYESTONE_SKIN_LOSSES = {
+    "hand_left_lost": {"shoulder_left"},
+    "hand_right_lost": {"shoulder_right"},
+    "hands_lost": {"shoulders"},
+    "axit_lost": {"shoulders", "axit"},
+    "bubble_lost": {"bubble"},
+    "laser_lost": {"bubble", "laser"},
+}
+
+
+EYESTONE_LOOK_PARTS = re.compile(r"shoulder_left|shoulder_right|shoulders|axit|bubble|laser")
+
+
+def eyestone_skin_look(skin):
+    """The broken parts a skin name shows, as a sprite name's suffix."""
+    lost = set().union(*(EYESTONE_SKIN_LOSSES[s] for s in skin.split("+")))
+    if "shoulders" in lost:
+        lost -= {"shoulder_left", "shoulder_right"}
+    return "_".join(p for p in ("shoulder_left", "shoulder_right", "shoulders", "axit", "bubble", "laser") if p in lost)
+
+
+def eyestone_skins():
+    """Every skin the body can reach: the losses of the hands (either first,
+    then both, or both at once; the acid launcher after both) with those of
+    the bubble launcher (and the laser battery after it)."""
+    first = [[], ["hand_left_lost"], ["hand_right_lost"]]
+    hands = [[]] + [f + both for f in first for both in (["hands_lost"], ["hands_lost", "axit_lost"])] + first[1:]
+    bubbles = [[], ["bubble_lost"], ["bubble_lost", "laser_lost"]]
+    return sorted("+".join(sorted(h + b)) for h in hands for b in bubbles if h + b)
+
+
+def make_eyestone_skins():
+    """The body as the deaths so far leave it, one picture per look."""
+    return {"eyestone_lost_" + look: eyestone("awake", set(EYESTONE_LOOK_PARTS.findall(look)))
+            for look in sorted({eyestone_skin_look(s) for s in eyestone_skins()})}
 
 
 def eyestone_hand():
@@ -108,8 +184,81 @@ def vines():
     return d
 
 
+PINE = "#2f6b45"
+SNOW = "#f4f8ff"
+FROST_EYE = "#7fd8ff"
+
+
+def pinett(state):
+    """Pinett, the pine spirit, on its skeleton's 240 x 240 box: three tiers
+    of snow-capped boughs over a trunk that walks on its roots, two frost
+    eyes and a skull hung at its side. Asleep it is buried in snow with its
+    eyes shut; running it leans into its stride; from behind its face is
+    hidden; fallen it lies grey on its side."""
+    d = Doc(240, 240)
+    d.ellipse(120, 232, 80, 9, "#000000", line=0, flat=True, opacity=0.25)
+    turn = {"run": -6, "run_back": 6, "dead": -80}.get(state, 0)
+    if turn:
+        d.group("rotate(%d 120 225)" % turn)
+    pine = darken(PINE, 0.35) if state == "dead" else PINE
+    snow = "#c9ccd2" if state == "dead" else SNOW
+    # The roots it walks on.
+    stride = 14 if state in ("run", "run_back") else 0
+    for x0, dx in ((95, -28 - stride), (120, 0), (145, 28 + stride)):
+        d.path("M%d 200 Q%d 222 %d 228" % (x0, x0 + dx / 2, x0 + dx), "none", line=8, stroke=BARK)
+    d.rect(102, 160, 36, 50, BARK, r=6)
+    for i, (w, y) in enumerate(((100, 176), (80, 122), (58, 72))):
+        d.poly([(120 - w, y), (120, y - 70), (120 + w, y)], lighten(pine, 0.06 * i))
+        d.path("M%d %d Q120 %d %d %d Q120 %d %d %d Z" % (120 - w * 0.55, y - 32, y - 60, 120 + w * 0.55, y - 32,
+                                                      y - 48, 120 - w * 0.55, y - 32), snow, line=2)
+    if state == "asleep":
+        # Buried to the brows in snow, eyes shut.
+        d.path("M20 230 Q40 150 120 138 Q200 150 220 230 Z", SNOW)
+        for x in (100, 140):
+            d.path("M%d 112 Q%d 118 %d 112" % (x - 10, x, x + 10), "none", line=4)
+    elif state != "run_back":
+        eye = "#5d6470" if state == "dead" else FROST_EYE
+        for x in (104, 136):
+            if state != "dead":
+                d.circle(x, 112, 13, d.glow(FROST_EYE, 0.7), line=0)
+            d.circle(x, 112, 7, eye, line=2)
+        d.path("M106 134 L113 128 L120 134 L127 128 L134 134", "none", line=3)
+        # The skull charm at its side.
+        d.circle(186, 168, 13, "#efe8d8")
+        for x in (181, 191):
+            d.circle(x, 166, 3, INK, line=0, flat=True)
+        d.line(176, 150, 186, 155, INK, 2)
+    if turn:
+        d.end()
+    return d
+
+
+def pinett_wall():
+    """The ice wall Pinett sleeps behind, 300 x 160."""
+    d = Doc(300, 160)
+    d.ellipse(150, 150, 140, 10, "#000000", line=0, flat=True, opacity=0.2)
+    for i, (x, h) in enumerate(((30, 90), (75, 130), (125, 110), (175, 140), (225, 100), (268, 80))):
+        d.poly([(x - 30, 150), (x - 18, 150 - h), (x + 6, 150 - h - 14), (x + 28, 150)],
+               lighten("#a9d8f0", 0.08 * (i % 3)), line=2.5)
+        d.line(x - 8, 140, x, 150 - h + 10, "#ffffff", 3, opacity=0.7)
+    return d
+
+
+def make_pinett_units():
+    return {
+        "pinett": pinett("awake"),
+        "pinett_sleep": pinett("asleep"),
+        "pinett_run": pinett("run"),
+        "pinett_run_back": pinett("run_back"),
+        "pinett_dead": pinett("dead"),
+        "pinett_wall": pinett_wall(),
+    }
+
+
 def make_units():
     return {
+        **make_pinett_units(),
+        **make_eyestone_skins(),
         "eyestone": eyestone("awake"),
         "eyestone_sleep": eyestone("asleep"),
         "eyestone_dead": eyestone("dead"),

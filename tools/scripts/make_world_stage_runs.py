@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the scripted runs that win the generated stages (12 to 25, from
+"""Writes the scripted runs that win the generated stages (12 to 24, from
 tools/stages/make_stages.py) at each difficulty they are proved at, for
 `lanewarden --headless --battle N --level L --seed 3 --script
 stage<N>_<level>.script`. They are planned as make_stage_runs.py plans the
@@ -39,7 +39,6 @@ RUNS = [
     ("normal", 22, "normal", dict(RICH, until=36000)),
     ("normal", 23, "normal", dict(RICH, until=36000)),
     ("normal", 24, "normal", dict(RICH, until=39600)),
-    ("normal", 25, "normal", dict(RICH, until=36000)),
     ("normal", 12, "hard", dict(HARD, until=18000)),
     ("normal", 13, "hard", dict(HARD, until=18000)),
     ("normal", 14, "hard", dict(HARD, until=18600)),

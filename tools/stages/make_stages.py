@@ -176,12 +176,7 @@ STAGES = [
                 "enemy14*5 enemy16*3 enemy0*8", "enemy19*3 enemy20*4 enemy1*9", "enemy44*1 enemy15*3 enemy0*10",
                 "enemy45*1 enemy22*2 enemy23*2 enemy1*11", "enemy2*4 enemy44*1 enemy18*3 enemy0*12",
                 "enemy44*2 enemy45*1 enemy19*3 enemy1*13"]),
-    dict(stage=25, standin=True, layout="wide", flip=False, points=11,
-         name=("Stone Garden", "Le Jardin de Pierre"),
-         describe=("A broad road through a garden of standing stones. Something watches from among them.",
-                   "Une large route à travers un jardin de pierres levées. Quelque chose observe parmi elles."),
-         waves=["enemy0*10", "enemy1*12", "enemy4*5 enemy0*10", "enemy2*3 enemy1*12", "enemy44*1 enemy0*12",
-                "enemy2*3 enemy4*5 enemy1*12", "enemy45*1 enemy44*1 enemy0*12", "enemy6*1 enemy2*3 enemy1*12"]),
+    # Stage 25 is Pinett's, laid out by hand round the boss's lair: not here.
 ]
 
 

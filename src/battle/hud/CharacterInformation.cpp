@@ -7,6 +7,7 @@
 #include "shell/Extensions.h"
 #include "shell/PhaseInput.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lw {
@@ -54,7 +55,13 @@ void CharacterInformation::ShowInfo(const CharacterInfo& info) {
     Set(panel->damageText, Extensions::GetDamageDisplay(info.damage));
     Set(panel->speedAttackText, TwoDecimals(info.speedAttack));
     Set(panel->rangeText, TwoDecimals(info.range));
-    Set(panel->hpText, Extensions::GetHpDisplay(info.maxHp));
+    const bool tellsHp = info.hp >= 0;
+    Set(panel->hpText, tellsHp ? Extensions::GetHpDisplay(info.hp) + "/" + Extensions::GetHpDisplay(info.maxHp)
+                               : Extensions::GetHpDisplay(info.maxHp));
+    if (GameObject* bar = panel->hpBar.Get())
+        bar->SetActive(tellsHp);
+    if (Image* fill = panel->hpFill.Get(); fill && tellsHp)
+        fill->fillAmount = info.maxHp > 0 ? std::clamp(info.hp / info.maxHp, 0.0f, 1.0f) : 0.0f;
 }
 
 void CharacterInformation::OnEnable() {

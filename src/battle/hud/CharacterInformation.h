@@ -6,7 +6,10 @@
 //   itself when it wakes.
 // - ShowInfo(info) shows the panel: avatar, name, description, damage as
 //   Extensions::GetDamageDisplay, attack speed and range with two decimals,
-//   max hp as Extensions::GetHpDisplay. Nothing without a panel.
+//   max hp as Extensions::GetHpDisplay. For a unit that tells its current
+//   hp (hp >= 0) the hp reads "current/max" and `hpBar` shows, its `hpFill`
+//   filled to current / max (0 to 1); `hpBar` hides for the others.
+//   Nothing without a panel.
 // - While shown, the next touch or click that begins anywhere hides it.
 // Frame loop only.
 
@@ -32,6 +35,8 @@ public:
     Handle<Text> speedAttackText;
     Handle<Text> rangeText;
     Handle<Text> hpText;
+    ObjectHandle hpBar;
+    Handle<Image> hpFill;
 
     void Awake() override;
     void OnEnable() override;
@@ -45,7 +50,9 @@ public:
             .Field("damageText", &CharacterInformation::damageText)
             .Field("speedAttackText", &CharacterInformation::speedAttackText)
             .Field("rangeText", &CharacterInformation::rangeText)
-            .Field("hpText", &CharacterInformation::hpText);
+            .Field("hpText", &CharacterInformation::hpText)
+            .Field("hpBar", &CharacterInformation::hpBar)
+            .Field("hpFill", &CharacterInformation::hpFill);
     }
 
 private:

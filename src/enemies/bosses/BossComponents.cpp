@@ -1,6 +1,7 @@
 #include "enemies/bosses/BossComponents.h"
 
 #include "enemies/bosses/BossArrival.h"
+#include "enemies/bosses/BossPart_Infomation.h"
 #include "enemies/bosses/CharacterElement.h"
 #include "enemies/bosses/Eyestone.h"
 #include "enemies/bosses/EyestoneAxit.h"
@@ -25,7 +26,9 @@
 #include "enemies/bosses/MachineOctopusElement_Spawn.h"
 #include "enemies/bosses/MachineOctopusFinders.h"
 #include "enemies/bosses/Pinett.h"
+#include "enemies/bosses/PinettAnimate.h"
 #include "enemies/bosses/PinettSnow.h"
+#include "enemies/bosses/Pinett_Attack.h"
 #include "enemies/bosses/Pinett_Attacks.h"
 #include "enemies/bosses/Pinett_BonusOnDestroy.h"
 #include "platform/Templates.h"
@@ -34,6 +37,7 @@ namespace lw {
 
 void RegisterBossComponents() {
     ComponentRegistry::Register<BossArrival>("BossArrival");
+    ComponentRegistry::Register<BossPart_Infomation>("BossPart_Infomation");
     ComponentRegistry::Register<CharacterElement>("CharacterElement");
     ComponentRegistry::Register<MachineOctopusBubbleRadar>("MachineOctopusBubbleRadar");
     ComponentRegistry::Register<Eyestone>("Eyestone");
@@ -62,7 +66,9 @@ void RegisterBossComponents() {
     ComponentRegistry::Register<Ghidorad2_TailAction_FindTarget>("Ghidorad2_TailAction_FindTarget");
     ComponentRegistry::Register<MachineOctopus>("MachineOctopus");
     ComponentRegistry::Register<Pinett>("Pinett");
+    ComponentRegistry::Register<PinettAnimate>("PinettAnimate");
     ComponentRegistry::Register<PinettSnow>("PinettSnow");
+    ComponentRegistry::Register<Pinett_Attack>("Pinett_Attack");
     ComponentRegistry::Register<Pinett_BonusOnDestroy>("Pinett_BonusOnDestroy");
     ComponentRegistry::Register<Pinett_GhostAttack>("Pinett_GhostAttack");
     ComponentRegistry::Register<Pinett_RootsAttack>("Pinett_RootsAttack");

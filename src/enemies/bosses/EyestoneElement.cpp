@@ -4,10 +4,44 @@
 #include "battle/state/IBattleServices.h"
 #include "enemies/bosses/BossBattle.h"
 #include "platform/GameObject.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
 #include "shell/BaseAnimate.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace lw {
+namespace {
+
+// The skin that shows every loss so far: the names of the skins set by the
+// deaths before (the current skin's name, '+'-joined; the first skin is the
+// unhurt body) with `next`, sorted and '+'-joined, when the skeleton has a
+// skin of that name; else `next`.
+std::string SkinWithLossesEyestoneElement(BaseAnimate& animate, std::string_view next) {
+    SkeletonAnimation* s = animate.skeletonAnimation();
+    const SkeletonData* data = s ? s->skeleton().data() : nullptr;
+    if (!data)
+        return std::string(next);
+    std::vector<std::string> losses;
+    const std::string_view current = s->skeleton().skinName();
+    for (size_t start = 0; start < current.size();) {
+        const size_t end = std::min(current.find('+', start), current.size());
+        const std::string_view loss = current.substr(start, end - start);
+        if (data->FindSkin(loss) && loss != data->skins.front().name && loss != next)
+            losses.emplace_back(loss);
+        start = end + 1;
+    }
+    losses.emplace_back(next);
+    std::sort(losses.begin(), losses.end());
+    std::string joined;
+    for (const std::string& loss : losses)
+        joined += (joined.empty() ? "" : "+") + loss;
+    return data->FindSkin(joined) ? joined : std::string(next);
+}
+
+} // namespace
 
 void EyestoneElement::Awake() {
     if (!healthy)
@@ -73,7 +107,7 @@ Routine EyestoneElement::IEDie() {
             a->ForceAnimation(open, 2, 1);
     BattleServices().PlaySound("eyestone_hit");
     if (BaseAnimate* a = animate.Get(); a && !Skin().empty())
-        a->SetSkin(Skin());
+        a->SetSkin(SkinWithLossesEyestoneElement(*a, Skin()));
 }
 
 } // namespace lw

@@ -12,8 +12,11 @@
 //   skeleton's events (OnEvent) through a handle to itself.
 // - IEDie, the default death: stateDie forced on track 2 and waited for;
 //   StateOpenNextWeapon() forced on track 2 when not empty; "eyestone_hit";
-//   the skeleton's skin becomes Skin(). "boss_part_died" names the part's
-//   object at the knock-down.
+//   the skeleton's skin becomes Skin(), or, so that the body shows every
+//   loss so far, the skin named by the skins the earlier deaths set and
+//   Skin(), sorted and '+'-joined ("bubble_lost+hand_left_lost"), when the
+//   skeleton has one. "boss_part_died" names the part's object at the
+//   knock-down.
 // - Action() is the part's attack routine; the body runs it to its end.
 // Frame loop only.
 

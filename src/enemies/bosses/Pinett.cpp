@@ -9,6 +9,7 @@
 #include "battle/state/GamePlay_Data.h"
 #include "battle/state/IBattleServices.h"
 #include "enemies/bosses/PinettSnow.h"
+#include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/anim/TrackEntry.h"
 #include "shell/BaseAnimate.h"
@@ -31,6 +32,13 @@ void Pinett::Awake() {
 
 void Pinett::Start() {
     sleep = true;
+    if (!path && !pathName.empty()) {
+        std::vector<Path*> roads;
+        Engine::Current()->FindObjectsOfType(roads);
+        for (Path* road : roads)
+            if (road->gameObject()->name == pathName)
+                path = Handle<Path>(road);
+    }
     if (m_subscribed)
         return;
     m_subscribed = true;

@@ -4,7 +4,9 @@
 //
 // Contract
 // - Start: subscribes OnCallWave to the spawner's wave call and the
-//   skeleton's events, and sets `sleep`.
+//   skeleton's events, and sets `sleep`. A `path` the template leaves empty
+//   is the map's road named `pathName` (the roads are built after the map's
+//   objects are made, so the template names the road).
 // - OnCallWave (WaveCurrent is the wave just called): at wave kWaveSnow the
 //   component's routines stop and IESnow starts; at kWaveWake they stop
 //   (the snow ends) and IEWakeup starts; any other wave changes nothing.
@@ -65,6 +67,7 @@ public:
     std::string stateAlert;
     std::vector<EnemyID> dataSpawns;
     Handle<Path> path;
+    std::string pathName;
     std::string snowSource;
     std::string stateWakeup;
     ObjectHandle wall;
@@ -85,6 +88,7 @@ public:
         f.Field("stateAlert", &Pinett::stateAlert)
             .Field("dataSpawns", &Pinett::dataSpawns)
             .Field("path", &Pinett::path)
+            .Field("pathName", &Pinett::pathName)
             .Field("snowSource", &Pinett::snowSource)
             .Field("stateWakeup", &Pinett::stateWakeup)
             .Field("wall", &Pinett::wall)

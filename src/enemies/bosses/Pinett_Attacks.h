@@ -80,6 +80,7 @@ private:
 
 class Pinett_GhostAttack final : public Pinett_AttackBase {
 public:
+    std::string_view actionName() const override { return "ghost"; }
     static constexpr int kGhosts = 4;
     static constexpr float kDamage = 5000;
     static constexpr float kFreeze = 5;
@@ -111,6 +112,7 @@ private:
 
 class Pinett_RootsAttack final : public Pinett_AttackBase {
 public:
+    std::string_view actionName() const override { return "roots"; }
     static constexpr float kDamage = 5000;
     static constexpr float kShake = 0.5f;
 
@@ -131,6 +133,7 @@ protected:
 
 class Pinett_SkullAttack final : public Pinett_AttackBase {
 public:
+    std::string_view actionName() const override { return "skull"; }
     static constexpr float kDamage = 25000;
 
     std::string skullSource;

@@ -61,6 +61,35 @@ protected:
         Templates::ClearCache();
     }
 
+    // Pinett's shots and what they leave, from the game's templates.
+    static void LinkPinettShots() {
+        const std::filesystem::path root = Assets::Root();
+        const std::filesystem::path real = Assets::BuiltInRoot();
+        for (const char* name :
+             {"GhostPinett_pinett", "Roots_pinett", "Hole_towerPoint", "SkullPinett_pinett", "SkullExplosion_pinett"})
+            std::filesystem::create_symlink(real / "templates" / (std::string(name) + ".json"),
+                                            root / "templates" / (std::string(name) + ".json"));
+        Templates::ClearCache();
+    }
+
+    // Pinett's three attacks on the clips "ghost", "roots" and "skull",
+    // hunting `layers`.
+    static std::vector<nlohmann::json> PinettAttackComponents(uint32_t layers) {
+        return {{{"type", "Pinett_GhostAttack"},
+                 {"stateAttack", "ghost"},
+                 {"ghostSource", "GhostPinett_pinett"},
+                 {"layerOpponent", layers}},
+                {{"type", "Pinett_RootsAttack"},
+                 {"stateAttack", "roots"},
+                 {"rootsSource", "Roots_pinett"},
+                 {"hintSource", "RocketHint_boss"},
+                 {"layerOpponent", layers}},
+                {{"type", "Pinett_SkullAttack"},
+                 {"stateAttack", "skull"},
+                 {"skullSource", "SkullPinett_pinett"},
+                 {"layerOpponent", layers}}};
+    }
+
     // Calls every wave as soon as it is prepared while `frames` run.
     void CallWaves(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -68,6 +97,22 @@ protected:
                 spawner()->CallNextWave();
             driver.Step();
         }
+    }
+
+    // Clears the field and calls waves until wave `n` is out; the next one
+    // then waits for the test.
+    void CallWave(int n) {
+        spawner()->canCallWave = true;
+        const bool called = driver.RunUntil(
+            [&] {
+                KnockDownEnemies();
+                if (spawner() && !spawner()->canCallEnemies())
+                    spawner()->CallNextWave();
+                return Events("wave_called").size() == size_t(n);
+            },
+            60 * 10);
+        spawner()->canCallWave = false;
+        ASSERT_TRUE(called);
     }
 
     // The phases of "boss_phase" recorded so far, in order.

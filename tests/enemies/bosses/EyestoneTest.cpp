@@ -4,6 +4,7 @@
 #include "BossTestSupport.h"
 
 #include "battle/UnitObject.h"
+#include "battle/core/ICharacterInfomation.h"
 #include "battle/core/IDamageable.h"
 #include "battle/core/ITowerPointLock.h"
 #include "enemies/EnemyLayers.h"
@@ -14,9 +15,13 @@
 #include "enemies/bosses/EyestoneHand.h"
 #include "enemies/bosses/EyestoneLaserAttack.h"
 #include "enemies/bosses/MachineOctopusBubbleRadar.h"
+#include "platform/Camera.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
+#include "shell/camera/Camera_Movement.h"
 #include "towers/projectiles/ProjectileSources.h"
 
 #include <cmath>
@@ -132,17 +137,18 @@ TEST_F(EyestoneTest, APartBehindLiveDependenciesIsNeitherFoundNorHurt) {
 }
 
 // The first hand to fall shows its one-hand skin and opens nothing; the
-// second shows both hands lost and opens the acid launcher.
+// second shows both hands lost (beside the first) and opens the acid
+// launcher.
 TEST_F(EyestoneTest, TheFirstHandsDeathOpensNothingAndTheSecondOpensTheNextWeapon) {
     Wake();
     Health(Part("HandRight"))->KnockedDown();
     driver.AdvanceSeconds(0.9);
-    EXPECT_EQ(Skin(), "hand_lost");
+    EXPECT_EQ(Skin(), "hand_right_lost");
     EXPECT_FALSE(Look()->IsAnimation(2));
     Health(Part("HandLeft"))->KnockedDown();
     driver.AdvanceSeconds(0.85);
     EXPECT_TRUE(Look()->IsAnimation("open_axit", 2));
-    EXPECT_EQ(Skin(), "hands_lost");
+    EXPECT_EQ(Skin(), "hand_right_lost+hands_lost");
     const std::vector<nlohmann::json> died = Events("boss_part_died");
     ASSERT_EQ(died.size(), 2u);
     EXPECT_EQ(died[0]["part"], "HandRight");
@@ -313,6 +319,88 @@ TEST_F(EyestoneTest, ABubbleWithoutATargetDriftsOffScreenWithoutBursting) {
     GameObject* burst = ProjectileSources::Get("BubbleBurst_eyestone");
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(PoolingManager::Instance()->CountMade(burst), 0u) << "no burst was ever made";
+}
+
+} // namespace
+} // namespace lw::test
+
+namespace lw::test {
+namespace {
+
+// Each death's skin keeps the losses before it: the body ends in the skin
+// of every part lost so far, in any order the dependencies allow, and each
+// of those skins has its own picture.
+TEST_F(EyestoneTest, TheBodysSkinShowsEveryPartLostSoFar) {
+    struct Case {
+        std::vector<const char*> deaths;
+        const char* skin;
+    };
+    for (const Case& c :
+         {Case{{"Bubble", "HandLeft"}, "bubble_lost+hand_left_lost"},
+          Case{{"HandRight", "Bubble", "Laser"}, "bubble_lost+hand_right_lost+laser_lost"},
+          Case{{"HandLeft", "HandRight", "Axit", "Bubble"}, "axit_lost+bubble_lost+hand_left_lost+hands_lost"}}) {
+        SCOPED_TRACE(c.skin);
+        GameObject* boss = Templates::Instantiate("Boss_Eyestone", Vector3{0, 5, 5});
+        ASSERT_NE(boss, nullptr);
+        driver.Step(1);
+        Eyestone* body = boss->GetComponent<Eyestone>();
+        body->OnWaveChanged(body->waveAction, body->waveAction);
+        driver.AdvanceSeconds(4);
+        for (const char* part : c.deaths) {
+            Health(boss->Find(part))->KnockedDown();
+            driver.AdvanceSeconds(2.5);
+        }
+        const Skeleton& skeleton = boss->Find("Look")->GetComponent<SkeletonAnimation>()->skeleton();
+        EXPECT_EQ(skeleton.skinName(), c.skin);
+        ASSERT_NE(skeleton.skin(), nullptr);
+        EXPECT_EQ(skeleton.skin()->sprite.rfind("eyestone_lost_", 0), 0u) << skeleton.skin()->sprite;
+        Engine::Current()->Destroy(boss);
+        driver.Step(1);
+    }
+}
+
+// A tap on a living, visible part opens the enemies' panel with the part's
+// name, its hp of its maximum and the bar filled to match; a part hidden
+// behind its dependencies, or dead, opens nothing.
+TEST_F(EyestoneTest, ATapOnALivingVisiblePartShowsItsPanel) {
+    Wake();
+    driver.AdvanceSeconds(3);
+    GameObject* panel = driver.Find("GamePlay/HUD/Widgets/CharacterInformation");
+    ASSERT_NE(panel, nullptr);
+    Camera* camera = Camera_Movement::Instance()->cameraView();
+    auto tap = [&](const char* part) {
+        panel->SetActive(false);
+        driver.TapScreen(camera->WorldToScreenPoint(Part(part)->transform().position()));
+        driver.Step(1);
+        return panel->activeSelf();
+    };
+    Health(Part("HandLeft"))->currentHp(Health(Part("HandLeft"))->maxHp() / 4);
+    struct Case {
+        const char* part;
+        bool shown;
+        const char* hp;
+        float fill;
+    };
+    for (const Case& c : {Case{"HandLeft", true, "7.5k/30.0k", 0.25f}, Case{"Bubble", true, "25.0k/25.0k", 1},
+                          Case{"Axit", false, "", 0}, Case{"Head", false, "", 0}}) {
+        SCOPED_TRACE(c.part);
+        ASSERT_EQ(tap(c.part), c.shown);
+        if (!c.shown)
+            continue;
+        const CharacterInfo info = Part(c.part)->GetComponent<ICharacterInfomation>()->GetInfo();
+        EXPECT_FALSE(info.name.empty());
+        EXPECT_EQ(driver.Find("GamePlay/HUD/Widgets/CharacterInformation/Name")->GetComponent<Text>()->text, info.name);
+        EXPECT_EQ(driver.Find("GamePlay/HUD/Widgets/CharacterInformation/Hp")->GetComponent<Text>()->text, c.hp);
+        ASSERT_TRUE(driver.Find("GamePlay/HUD/Widgets/CharacterInformation/HpBar")->activeSelf());
+        EXPECT_FLOAT_EQ(
+            driver.Find("GamePlay/HUD/Widgets/CharacterInformation/HpBar/Fill")->GetComponent<Image>()->fillAmount,
+            c.fill);
+    }
+    Kill("HandLeft");
+    EXPECT_FALSE(tap("HandLeft")) << "a dead part";
+    Kill("HandRight");
+    driver.AdvanceSeconds(2);
+    EXPECT_TRUE(tap("Axit")) << "open once both hands are gone";
 }
 
 } // namespace

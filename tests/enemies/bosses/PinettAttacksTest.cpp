@@ -17,13 +17,7 @@ class PinettAttacksTest : public BossBattleTest {
 protected:
     PinettAttacksTest() {
         ComponentRegistry::Register<FakeBossPoint>("FakeBossPoint");
-        const std::filesystem::path root = Assets::Root();
-        const std::filesystem::path real = Assets::BuiltInRoot();
-        for (const char* name :
-             {"GhostPinett_pinett", "Roots_pinett", "Hole_towerPoint", "SkullPinett_pinett", "SkullExplosion_pinett"})
-            std::filesystem::create_symlink(real / "templates" / (std::string(name) + ".json"),
-                                            root / "templates" / (std::string(name) + ".json"));
-        Templates::ClearCache();
+        LinkPinettShots();
         Install({{{kSitter, 1}}});
         StartBattle();
         const uint32_t allies = EnemyLayers::Mask(EnemyLayers::kAlly);
@@ -33,20 +27,7 @@ protected:
         nlohmann::json tree = {{"name", "Pinett"},
                                {"layer", EnemyLayers::kEnemy},
                                {"position", {6, 0, 0}},
-                               {"components",
-                                {{{"type", "Pinett_GhostAttack"},
-                                  {"stateAttack", "ghost"},
-                                  {"ghostSource", "GhostPinett_pinett"},
-                                  {"layerOpponent", allies}},
-                                 {{"type", "Pinett_RootsAttack"},
-                                  {"stateAttack", "roots"},
-                                  {"rootsSource", "Roots_pinett"},
-                                  {"hintSource", "RocketHint_boss"},
-                                  {"layerOpponent", allies}},
-                                 {{"type", "Pinett_SkullAttack"},
-                                  {"stateAttack", "skull"},
-                                  {"skullSource", "SkullPinett_pinett"},
-                                  {"layerOpponent", allies}}}},
+                               {"components", PinettAttackComponents(allies)},
                                {"children",
                                 {{{"name", "Look"},
                                   {"components",

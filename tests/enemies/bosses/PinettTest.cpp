@@ -63,21 +63,6 @@ protected:
             n += e["by"] == "snowball";
         return n;
     }
-    // Clears the field and calls waves until wave `n` is out; the next one
-    // then waits for the test.
-    void CallWave(int n) {
-        spawner()->canCallWave = true;
-        const bool called = driver.RunUntil(
-            [&] {
-                KnockDownEnemies();
-                if (spawner() && !spawner()->canCallEnemies())
-                    spawner()->CallNextWave();
-                return Events("wave_called").size() == size_t(n);
-            },
-            60 * 10);
-        spawner()->canCallWave = false;
-        ASSERT_TRUE(called);
-    }
     // Steps `seconds` and counts the alert clips that began meanwhile.
     int Alerts(float seconds) {
         int alerts = 0;

@@ -1,11 +1,11 @@
-#include "allies/Ally_Attack.h"
+#include "battle/fighters/Ally_Attack.h"
 
-#include "allies/Ally_AutoHeal.h"
-#include "allies/Ally_Motor.h"
 #include "battle/core/Body.h"
 #include "battle/core/IEnemyWaiting.h"
 #include "battle/core/IHealthy.h"
 #include "battle/core/ObjectInit.h"
+#include "battle/fighters/Ally_AutoHeal.h"
+#include "battle/fighters/Ally_Motor.h"
 #include "platform/GameObject.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ void Ally_Attack::DiscoveredTarget(GameObject* t) {
         // A unit that cannot move attacks only from where it stands.
         if (AttackPoint(transform().position(), t->transform().position()) == transform().position() && canAttack())
             Attack(t);
-        EndAttack();
+        ApproachEnded();
         return;
     }
     m_moveToAttack = true;
@@ -126,12 +126,12 @@ void Ally_Attack::OnMoveSuccess(bool ok) {
     GameObject* t = m_approachTarget.Get();
     if (ok && t && t == target() && !Gone(t, m_approachLife) && canAttack())
         Attack(t);
-    EndAttack();
+    ApproachEnded();
 }
 
 void Ally_Attack::EndApproach() {
     m_moveToAttack = false;
-    EndAttack();
+    ApproachEnded();
 }
 
 void Ally_Attack::Update() {

@@ -1,8 +1,8 @@
-#include "allies/Ally_Motor.h"
+#include "battle/fighters/Ally_Motor.h"
 
-#include "allies/Ally_Attack.h"
 #include "battle/core/Base_Healthy.h"
 #include "battle/core/Body.h"
+#include "battle/fighters/Ally_Attack.h"
 #include "battle/state/IBattleServices.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"

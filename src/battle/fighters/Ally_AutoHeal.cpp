@@ -1,4 +1,4 @@
-#include "allies/Ally_AutoHeal.h"
+#include "battle/fighters/Ally_AutoHeal.h"
 
 #include "battle/core/Base_Healthy.h"
 #include "platform/GameObject.h"
