@@ -2,9 +2,14 @@
 
 #include "platform/Templates.h"
 #include "platform/ui/UIMethods.h"
+#include "scripts/Captain.h"
+#include "scripts/CaptainAnimate.h"
+#include "scripts/Captain_Attack.h"
+#include "scripts/Captain_Motor.h"
 #include "scripts/CharacterTalk.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
+#include "scripts/GamePlay_Tutorials_Map11.h"
 #include "scripts/GamePlay_Tutorials_NextWave.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Hand.h"
@@ -20,6 +25,11 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<GamePlay_Tutorials_TowerHandle>("GamePlay_Tutorials_TowerHandle");
     ComponentRegistry::Register<GamePlay_Tutorials_NextWave>("GamePlay_Tutorials_NextWave");
     ComponentRegistry::Register<GamePlay_Tutorials_HeroGuide>("GamePlay_Tutorials_HeroGuide");
+    ComponentRegistry::Register<Captain>("Captain");
+    ComponentRegistry::Register<Captain_Motor>("Captain_Motor");
+    ComponentRegistry::Register<CaptainAnimate>("CaptainAnimate");
+    ComponentRegistry::Register<Captain_Attack>("Captain_Attack");
+    ComponentRegistry::Register<GamePlay_Tutorials_Map11>("GamePlay_Tutorials_Map11");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 
