@@ -2,11 +2,14 @@
 
 #include "platform/Templates.h"
 #include "platform/ui/UIMethods.h"
+#include "scripts/BearMap3.h"
+#include "scripts/Bush.h"
 #include "scripts/Captain.h"
 #include "scripts/CaptainAnimate.h"
 #include "scripts/Captain_Attack.h"
 #include "scripts/Captain_Motor.h"
 #include "scripts/CharacterTalk.h"
+#include "scripts/GamePlay_Tutorial_Map3.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
 #include "scripts/GamePlay_Tutorials_Map11.h"
@@ -30,6 +33,9 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<CaptainAnimate>("CaptainAnimate");
     ComponentRegistry::Register<Captain_Attack>("Captain_Attack");
     ComponentRegistry::Register<GamePlay_Tutorials_Map11>("GamePlay_Tutorials_Map11");
+    ComponentRegistry::Register<Bush>("Bush");
+    ComponentRegistry::Register<BearMap3>("BearMap3");
+    ComponentRegistry::Register<GamePlay_Tutorial_Map3>("GamePlay_Tutorial_Map3");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 
