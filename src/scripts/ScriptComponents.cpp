@@ -9,6 +9,7 @@
 #include "scripts/Captain_Attack.h"
 #include "scripts/Captain_Motor.h"
 #include "scripts/CharacterTalk.h"
+#include "scripts/GamePlay_Tutorial_Map2.h"
 #include "scripts/GamePlay_Tutorial_Map3.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
@@ -35,6 +36,7 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<GamePlay_Tutorials_Map11>("GamePlay_Tutorials_Map11");
     ComponentRegistry::Register<Bush>("Bush");
     ComponentRegistry::Register<BearMap3>("BearMap3");
+    ComponentRegistry::Register<GamePlay_Tutorial_Map2>("GamePlay_Tutorial_Map2");
     ComponentRegistry::Register<GamePlay_Tutorial_Map3>("GamePlay_Tutorial_Map3");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
