@@ -14,6 +14,7 @@
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
 #include "scripts/GamePlay_Tutorials_Map11.h"
+#include "scripts/GamePlay_Tutorials_Map6Guide.h"
 #include "scripts/GamePlay_Tutorials_NextWave.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Hand.h"
@@ -38,6 +39,7 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<BearMap3>("BearMap3");
     ComponentRegistry::Register<GamePlay_Tutorial_Map2>("GamePlay_Tutorial_Map2");
     ComponentRegistry::Register<GamePlay_Tutorial_Map3>("GamePlay_Tutorial_Map3");
+    ComponentRegistry::Register<GamePlay_Tutorials_Map6Guide>("GamePlay_Tutorials_Map6Guide");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 
