@@ -9,6 +9,7 @@
 #include "scripts/Captain_Attack.h"
 #include "scripts/Captain_Motor.h"
 #include "scripts/CharacterTalk.h"
+#include "scripts/Duck.h"
 #include "scripts/GamePlay_Tutorial_Map2.h"
 #include "scripts/GamePlay_Tutorial_Map3.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
@@ -36,6 +37,7 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<Captain_Attack>("Captain_Attack");
     ComponentRegistry::Register<GamePlay_Tutorials_Map11>("GamePlay_Tutorials_Map11");
     ComponentRegistry::Register<Bush>("Bush");
+    ComponentRegistry::Register<Duck>("Duck");
     ComponentRegistry::Register<BearMap3>("BearMap3");
     ComponentRegistry::Register<GamePlay_Tutorial_Map2>("GamePlay_Tutorial_Map2");
     ComponentRegistry::Register<GamePlay_Tutorial_Map3>("GamePlay_Tutorial_Map3");
