@@ -1,26 +1,22 @@
 #include "scripts/Bush.h"
 
 #include "platform/GameObject.h"
+#include "platform/SceneInstance.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw {
 
-namespace {
-Handle<Bush> bushInstance;
-} // namespace
-
 Bush* Bush::Instance() {
-    return bushInstance.Get();
+    return SceneInstance<Bush>::Get();
 }
 
 void Bush::Awake() {
-    bushInstance = Handle<Bush>(this);
+    SceneInstance<Bush>::Set(this);
     m_animate = Handle<BaseAnimate>(gameObject()->GetComponentInChildren<BaseAnimate>(true));
 }
 
 void Bush::OnDestroy() {
-    if (bushInstance.Get() == this)
-        bushInstance = {};
+    SceneInstance<Bush>::Clear(this);
 }
 
 void Bush::Shake() {

@@ -10,21 +10,18 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneInstance.h"
 #include "scripts/Captain_Motor.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw {
 
-namespace {
-Handle<Captain> captainInstance;
-} // namespace
-
 Captain* Captain::Instance() {
-    return captainInstance.Get();
+    return SceneInstance<Captain>::Get();
 }
 
 void Captain::Awake() {
-    captainInstance = Handle<Captain>(this);
+    SceneInstance<Captain>::Set(this);
     GameObject* o = gameObject();
     m_animate = Handle<BaseAnimate>(o->GetComponentInChildren<BaseAnimate>(true));
     m_motor = Handle<Captain_Motor>(o->GetComponent<Captain_Motor>());
@@ -49,8 +46,7 @@ void Captain::Start() {
 }
 
 void Captain::OnDestroy() {
-    if (captainInstance.Get() == this)
-        captainInstance = {};
+    SceneInstance<Captain>::Clear(this);
 }
 
 void Captain::Init() {
