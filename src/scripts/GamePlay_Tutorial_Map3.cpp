@@ -52,6 +52,11 @@ Routine GamePlay_Tutorial_Map3::IEAction() {
     if (!mark)
         LW_LOG_WARN("the bear's stage lesson has no \"PosMoveHeroTutorial\"; the hero is sent where he stands");
     const Vector3 goal = mark ? mark->transform().position() : Vector3{};
+    if (!Map3HeroSlot()) {
+        LW_LOG_WARN("the bear's stage lesson has no second hero slot; it ends");
+        LogTutorialDone(kMap3Script);
+        co_return;
+    }
     co_await IEMoveHero(goal);
     LogTutorialStep(kMap3Script, 3);
     co_await IESummonEnemies();
@@ -75,10 +80,6 @@ Routine GamePlay_Tutorial_Map3::IEAction() {
 }
 
 Routine GamePlay_Tutorial_Map3::IEMoveHero(Vector3 goal) {
-    if (!Map3HeroSlot()) {
-        LW_LOG_WARN("the bear's stage lesson has no second hero slot");
-        co_return;
-    }
     co_await WaitUntil(&Map3SlotHoldsHero);
     ObjectHandle hero = Map3HeroSlot() ? Map3HeroSlot()->hero : ObjectHandle{};
     co_await WaitForSeconds{0.5f};

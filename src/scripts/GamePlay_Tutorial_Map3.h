@@ -14,8 +14,9 @@
 //   5 s; (3) when one of them is still alive, the slot's skill button on,
 //   the hero revived at once if dead (1 s), the guided skill onto that
 //   enemy and 2 s; when none is, the step is skipped.
-// - A missing decoration, bush, guide or board skips its part with a log
-//   line; the hero arrives once per battle, whoever fills the slot.
+// - A missing decoration, bush, guide, board or road skips its part with a
+//   log line, and a battle without a second hero slot ends the lesson at
+//   once; the hero arrives once per battle, whoever fills the slot.
 // - Event log: "tutorial_step" of script "map3" (1 the move, 2 the board,
 //   3 the enemies, 4 the skill) and "tutorial_done" at the end.
 // Frame loop only.
