@@ -103,3 +103,30 @@ def make_units():
         "unit_bush": bush(),
         "unit_duck": duck(),
     }
+
+
+def hand():
+    """The lessons' pointing hand: a gloved index finger pointing up-left,
+    its tip at the picture's upper left quarter."""
+    d = Doc(90, 90)
+    glove = "#fdfdfb"
+    d.path("M30 14 C30 8 40 8 40 14 L40 44 L44 44 C44 38 54 38 54 44 L56 46 C56 40 66 40 66 46 L68 50 "
+           "C68 44 78 44 78 50 L78 70 C78 82 68 88 56 88 L44 88 C34 88 26 80 24 72 L18 58 C16 52 24 48 28 54 "
+           "L30 58 Z", glove)
+    d.path("M44 46 L44 60 M56 48 L56 60 M68 52 L68 62", "none", line=2, stroke="#c9c9c0")
+    d.rect(36, 78, 38, 10, "#3f6fc4", r=3)
+    return d
+
+
+def trail():
+    """The trail behind the dragging hand: a row of soft dots on a faint
+    band, stretched along the drag."""
+    d = Doc(200, 64)
+    d.rect(0, 22, 200, 20, "#ffffff", line=0, r=10, flat=True, opacity=0.25)
+    for i in range(8):
+        d.circle(14 + i * 24.5, 32, 6, "#ffffff", line=0, flat=True, opacity=0.9)
+    return d
+
+
+def make_hud():
+    return {"tutorial_hand": hand(), "tutorial_trail": trail()}
