@@ -128,8 +128,8 @@ Routine GamePlay_Tutorial_Map3::IESummonEnemies() {
             const Road& road = (*ways)[0];
             const int lane = Random::Game().Range(0, int(road.size()));
             const Lane& points = road[size_t(lane)];
-            if (GameObject* e = s->ReleaseEnemy(EnemyID::enemy2, road, lane, 0,
-                                                points.empty() ? Vector3{} : points.front(), "lesson"))
+            if (GameObject* e =
+                    s->ReleaseEnemy(enemySummon, road, lane, 0, points.empty() ? Vector3{} : points.front(), "lesson"))
                 enemies.emplace_back(e);
         }
         co_await WaitForSeconds{kEnemyGap};

@@ -9,7 +9,7 @@
 //   0.5 s, the bush shakes and the hero guide's move to the decoration
 //   "PosMoveHeroTutorial" (frozen), the bush idles, 3 s, the hero board
 //   "BoardIntroduceHero" over the paused battle until it closes, the slot's
-//   skill button on; (2) twenty `enemy2` on random lanes of road 0, 0.4 s
+//   skill button on; (2) twenty `enemySummon` on random lanes of road 0, 0.4 s
 //   apart (one more in the enemy count each, by "lesson"), each kept;
 //   5 s; (3) when one of them is still alive, the slot's skill button on,
 //   the hero revived at once if dead (1 s), the guided skill onto that
@@ -21,6 +21,7 @@
 //   3 the enemies, 4 the skill) and "tutorial_done" at the end.
 // Frame loop only.
 
+#include "data/EnemyID.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -40,11 +41,14 @@ public:
     static constexpr int kEnemies = 20;
     static constexpr float kEnemyGap = 0.4f;
 
+    EnemyID enemySummon = EnemyID::enemy2;
     std::vector<ObjectHandle> enemies;
 
     void Start() override;
 
-    static void Reflect(Fields<GamePlay_Tutorial_Map3>&) {}
+    static void Reflect(Fields<GamePlay_Tutorial_Map3>& f) {
+        f.Field("enemySummon", &GamePlay_Tutorial_Map3::enemySummon);
+    }
 
 private:
     Routine IEAction();
