@@ -2,9 +2,20 @@
 
 #include "platform/Templates.h"
 #include "platform/ui/UIMethods.h"
+#include "scripts/BearMap3.h"
+#include "scripts/Bush.h"
+#include "scripts/Captain.h"
+#include "scripts/CaptainAnimate.h"
+#include "scripts/Captain_Attack.h"
+#include "scripts/Captain_Motor.h"
 #include "scripts/CharacterTalk.h"
+#include "scripts/Duck.h"
+#include "scripts/GamePlay_Tutorial_Map2.h"
+#include "scripts/GamePlay_Tutorial_Map3.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
+#include "scripts/GamePlay_Tutorials_Map11.h"
+#include "scripts/GamePlay_Tutorials_Map6Guide.h"
 #include "scripts/GamePlay_Tutorials_NextWave.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Hand.h"
@@ -20,6 +31,17 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<GamePlay_Tutorials_TowerHandle>("GamePlay_Tutorials_TowerHandle");
     ComponentRegistry::Register<GamePlay_Tutorials_NextWave>("GamePlay_Tutorials_NextWave");
     ComponentRegistry::Register<GamePlay_Tutorials_HeroGuide>("GamePlay_Tutorials_HeroGuide");
+    ComponentRegistry::Register<Captain>("Captain");
+    ComponentRegistry::Register<Captain_Motor>("Captain_Motor");
+    ComponentRegistry::Register<CaptainAnimate>("CaptainAnimate");
+    ComponentRegistry::Register<Captain_Attack>("Captain_Attack");
+    ComponentRegistry::Register<GamePlay_Tutorials_Map11>("GamePlay_Tutorials_Map11");
+    ComponentRegistry::Register<Bush>("Bush");
+    ComponentRegistry::Register<Duck>("Duck");
+    ComponentRegistry::Register<BearMap3>("BearMap3");
+    ComponentRegistry::Register<GamePlay_Tutorial_Map2>("GamePlay_Tutorial_Map2");
+    ComponentRegistry::Register<GamePlay_Tutorial_Map3>("GamePlay_Tutorial_Map3");
+    ComponentRegistry::Register<GamePlay_Tutorials_Map6Guide>("GamePlay_Tutorials_Map6Guide");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 

@@ -2,7 +2,9 @@
 // from the scripts that tools/scripts/make_stage_coast_runs.py writes: won by
 // the archers and the barracks with the count rule holding, lost without
 // towers, and each bringing its kinds: the sea enemies changing on the shore,
-// the captain calling its soldiers and leaving the story ally.
+// the captain calling its soldiers and leaving the story ally (with Dylan
+// unlocked, as the stage plays once he has joined: the Captain of the map
+// has his own run).
 //
 // The stage list must run 1 to N: until the stages before these are in the
 // pack, the runs cannot be played and say so by skipping.
@@ -22,6 +24,9 @@ namespace {
 struct CoastRun {
     int stage;
     const char* script;
+    // Store commands run before the battle (the captain's stage is played
+    // with Dylan at hand, so that its Captain stays off the map).
+    std::vector<std::string> store;
 };
 
 bool Listed(int stage) {
@@ -52,7 +57,7 @@ TEST_P(CoastStageScript, IsWonByItsLineupAndLostWithoutTowers) {
     const std::string args = "--battle " + std::to_string(run.stage) + " --level normal --seed 3 --frames 60000";
     int status = -1;
     std::vector<nlohmann::json> events =
-        RunScript("coast-stage" + std::to_string(run.stage), args, run.script, &status);
+        RunScript("coast-stage" + std::to_string(run.stage), args, run.script, &status, run.store);
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u) << "the battle did not end";
@@ -68,7 +73,8 @@ TEST_P(CoastStageScript, IsWonByItsLineupAndLostWithoutTowers) {
     }
 
     status = -1;
-    events = RunScript("coast-stage-none" + std::to_string(run.stage), args, "stage1_no_towers.script", &status);
+    events =
+        RunScript("coast-stage-none" + std::to_string(run.stage), args, "stage1_no_towers.script", &status, run.store);
     EXPECT_EQ(status, 0);
     ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";
@@ -77,7 +83,8 @@ TEST_P(CoastStageScript, IsWonByItsLineupAndLostWithoutTowers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CoastStageScript,
-                         ::testing::Values(CoastRun{7, "stage7_normal.script"}, CoastRun{11, "stage11_normal.script"}),
+                         ::testing::Values(CoastRun{7, "stage7_normal.script", {}},
+                                           CoastRun{11, "stage11_normal.script", {"set-int HeroUnlockeddylan 1"}}),
                          [](const ::testing::TestParamInfo<CoastRun>& info) {
                              return "stage" + std::to_string(info.param.stage);
                          });

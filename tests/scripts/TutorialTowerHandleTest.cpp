@@ -27,41 +27,6 @@ protected:
         return t;
     }
 
-    // Where the hand points now, as a path (empty when it points at nothing named).
-    std::string Pointed() const {
-        const auto hints = Events("tutorial_hint");
-        return hand->gameObject()->activeSelf() && !hints.empty() ? hints.back()["path"].get<std::string>() : "";
-    }
-
-    // The player taps what the hand points at, `taps` times.
-    void Follow(int taps) {
-        const std::string path = Pointed();
-        ASSERT_FALSE(path.empty()) << "the hand points at nothing";
-        for (int i = 0; i < taps; ++i) {
-            DriveResult r = driver.Tap(path);
-            ASSERT_TRUE(r) << path << ": " << r.message;
-            driver.Step();
-        }
-    }
-
-    // The player taps what the hand points at until the hand moves on
-    // (or the step ends); the paths pointed at, in order.
-    std::vector<std::string> FollowAll(const bool& ended) {
-        std::vector<std::string> pointed;
-        for (int frame = 0; frame < 60 * 20 && !ended; ++frame) {
-            const std::string path = Pointed();
-            if (!path.empty()) {
-                if (pointed.empty() || pointed.back() != path)
-                    pointed.push_back(path);
-                DriveResult r = driver.Tap(path);
-                if (!r)
-                    ADD_FAILURE() << path << ": " << r.message;
-            }
-            driver.Step();
-        }
-        return pointed;
-    }
-
     GamePlay_Tutorials_TowerHandle* towers = nullptr;
 };
 

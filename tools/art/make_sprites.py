@@ -29,6 +29,7 @@ import ice  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
 import specials  # noqa: E402
+import stageprops  # noqa: E402
 import sea  # noqa: E402
 import summons  # noqa: E402
 import units  # noqa: E402
@@ -80,14 +81,15 @@ def hero_forms():
 def pictures():
     families = {
         "hud": {**icons.make_icons(), **icons.make_vip_icons(), **icons.make_gift_icons(gifts()),
-                **heroes.make_gift_portraits(gifts()), **heroes.make_avatars()},
+                **heroes.make_gift_portraits(gifts()), **heroes.make_avatars(), **stageprops.make_hud()},
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
         "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers(),
                    **ice.make_towers()},
         "units": {**units.make_enemies(), **specials.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
                   **ice.make_units(), **bosses.make_units(), **bosses.make_sea_and_sky_bosses(),
-                  **sea.make_enemies(), **enemykits.make_enemies(), **gimmicks.make_units()},
+                  **sea.make_enemies(), **enemykits.make_enemies(), **gimmicks.make_units(),
+                  **stageprops.make_units()},
         "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects(),
                     **gimmicks.make_effects()},
         "intro": backdrops.intro_frames(),

@@ -15,12 +15,17 @@ import sys
 
 import make_stage_runs
 from make_stage_runs import SPREAD
+from scriptgen import ITEM, drag
 
 RUNS = [
     # The healers undo slow damage, so stage 6 builds wide and upgrades
     # early: archers on every point, three at the start, the first six
     # upgraded.
-    ("normal", 6, "normal", dict(SPREAD, first=3, upgrades=6, until=39600)),
+    # Its ghost lesson: the first Verman's ghost is left to fade, and at the
+    # item step (its drag hint shows at frame 19713, with the battle frozen)
+    # the hell-fire entry is dragged onto "TowerPoint (7)".
+    ("normal", 6, "normal", dict(SPREAD, first=3, upgrades=6, until=39600,
+                                 lesson=[(19740, [drag(ITEM, [7.0, 1.0])])])),
     ("normal", 8, "normal", dict(SPREAD, until=37800)),
     ("normal", 9, "normal", dict(SPREAD, until=39600)),
 ]

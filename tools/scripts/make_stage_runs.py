@@ -119,6 +119,8 @@ def run_events(geometry, run):
             seq.append(drag(PORTRAIT, post))
         if seq:
             events.append((frame, seq))
+    # A stage lesson's steps, at the frames its hints show (frame, steps).
+    events += [(frame, list(seq)) for frame, seq in run.get("lesson", [])]
     return events, hold, barracks, archers
 
 
