@@ -7,6 +7,12 @@
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
 #include "scripts/GamePlay_Tutorials_NextWave.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
+#include "scripts/Ghidorad.h"
+#include "scripts/GhidoradAnimate.h"
+#include "scripts/GhidoradBurn.h"
+#include "scripts/GhidoradEscape.h"
+#include "scripts/Ghidorad_Motor.h"
+#include "scripts/Ghidorad_Voices.h"
 #include "scripts/Hand.h"
 #include "scripts/TextRuner.h"
 
@@ -20,6 +26,12 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<GamePlay_Tutorials_TowerHandle>("GamePlay_Tutorials_TowerHandle");
     ComponentRegistry::Register<GamePlay_Tutorials_NextWave>("GamePlay_Tutorials_NextWave");
     ComponentRegistry::Register<GamePlay_Tutorials_HeroGuide>("GamePlay_Tutorials_HeroGuide");
+    ComponentRegistry::Register<Ghidorad>("Ghidorad");
+    ComponentRegistry::Register<Ghidorad_Motor>("Ghidorad_Motor");
+    ComponentRegistry::Register<GhidoradBurn>("GhidoradBurn");
+    ComponentRegistry::Register<GhidoradAnimate>("GhidoradAnimate");
+    ComponentRegistry::Register<Ghidorad_Voices>("Ghidorad_Voices");
+    ComponentRegistry::Register<GhidoradEscape>("GhidoradEscape");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 

@@ -30,6 +30,7 @@ import kinds  # noqa: E402
 import specials  # noqa: E402
 import sea  # noqa: E402
 import summons  # noqa: E402
+import tutorial  # noqa: E402
 import units  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -85,8 +86,10 @@ def pictures():
                    **ice.make_towers()},
         "units": {**units.make_enemies(), **specials.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
-                  **ice.make_units(), **bosses.make_units(), **sea.make_enemies(), **enemykits.make_enemies()},
-        "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects()},
+                  **ice.make_units(), **bosses.make_units(), **sea.make_enemies(), **enemykits.make_enemies(),
+                  **tutorial.make_units()},
+        "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects(),
+                    **tutorial.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }
