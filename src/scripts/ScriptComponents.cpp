@@ -14,6 +14,7 @@
 #include "scripts/Ghidorad_Motor.h"
 #include "scripts/Ghidorad_Voices.h"
 #include "scripts/Hand.h"
+#include "scripts/ShipMap1.h"
 #include "scripts/TextRuner.h"
 
 namespace lw {
@@ -32,6 +33,7 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<GhidoradAnimate>("GhidoradAnimate");
     ComponentRegistry::Register<Ghidorad_Voices>("Ghidorad_Voices");
     ComponentRegistry::Register<GhidoradEscape>("GhidoradEscape");
+    ComponentRegistry::Register<ShipMap1>("ShipMap1");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 
