@@ -5,7 +5,7 @@
 
 namespace lw {
 
-void Ghidorad_Voices::Awake() {
+void Ghidorad_Voices::Start() {
     StartCoroutine(IEVoice());
 }
 

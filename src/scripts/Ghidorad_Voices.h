@@ -1,7 +1,9 @@
 #pragma once
-// The tutorial dragon's roars: from the moment its object wakes, for as long
-// as it stays active, it waits a random time in [kMinWait, kMaxWait] s of
-// game time (never none) and plays `voice`, over and over.
+// The tutorial dragon's roars: from its first frame (Start), for as long as
+// its object stays active, it waits a random time in [kMinWait, kMaxWait] s
+// of game time (never none) and plays `voice`, over and over. Its first draw
+// of the cosmetic random source comes at Start, so a dragon switched off
+// before its first frame draws nothing.
 // Frame loop only.
 
 #include "platform/Component.h"
@@ -19,7 +21,7 @@ public:
 
     std::string voice = "ghidorad_voice";
 
-    void Awake() override;
+    void Start() override;
 
     static void Reflect(Fields<Ghidorad_Voices>& f) { f.Field("voice", &Ghidorad_Voices::voice); }
 

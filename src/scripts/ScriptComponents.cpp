@@ -3,8 +3,10 @@
 #include "platform/Templates.h"
 #include "platform/ui/UIMethods.h"
 #include "scripts/CharacterTalk.h"
+#include "scripts/GamePlay_Tutorial_Map1.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
+#include "scripts/GamePlay_Tutorials_Map7.h"
 #include "scripts/GamePlay_Tutorials_NextWave.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Ghidorad.h"
@@ -34,6 +36,8 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<Ghidorad_Voices>("Ghidorad_Voices");
     ComponentRegistry::Register<GhidoradEscape>("GhidoradEscape");
     ComponentRegistry::Register<ShipMap1>("ShipMap1");
+    ComponentRegistry::Register<GamePlay_Tutorial_Map1>("GamePlay_Tutorial_Map1");
+    ComponentRegistry::Register<GamePlay_Tutorials_Map7>("GamePlay_Tutorials_Map7");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 

@@ -50,9 +50,12 @@ TEST_P(CoastStageScript, IsWonByItsLineupAndLostWithoutTowers) {
     if (!Listed(run.stage))
         GTEST_SKIP() << "stage " << run.stage << " is not in the stage list yet (the list runs 1 to N)";
     const std::string args = "--battle " + std::to_string(run.stage) + " --level normal --seed 3 --frames 60000";
+    // Stage 7 opens with its dragon's scene; these runs play it as a plain stage.
+    const std::vector<std::string> store =
+        run.stage == 7 ? std::vector<std::string>{kWithoutMap7Lesson} : std::vector<std::string>{};
     int status = -1;
     std::vector<nlohmann::json> events =
-        RunScript("coast-stage" + std::to_string(run.stage), args, run.script, &status);
+        RunScript("coast-stage" + std::to_string(run.stage), args, run.script, &status, store);
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u) << "the battle did not end";
@@ -68,7 +71,7 @@ TEST_P(CoastStageScript, IsWonByItsLineupAndLostWithoutTowers) {
     }
 
     status = -1;
-    events = RunScript("coast-stage-none" + std::to_string(run.stage), args, "stage1_no_towers.script", &status);
+    events = RunScript("coast-stage-none" + std::to_string(run.stage), args, "stage1_no_towers.script", &status, store);
     EXPECT_EQ(status, 0);
     ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";
