@@ -105,12 +105,14 @@ Routine GamePlay_Tutorial_Map1::IENextWave() {
         LW_LOG_ERROR("the lesson has no wave hint; the wave is left to the player");
 }
 
+Routine GamePlay_Tutorial_Map1::IEWaitForHero() {
+    for (float waited = 0; !(HeroTable::GetHeroUI(1) && HeroTable::GetHeroUI(1)->hero.Get()) && waited < kHeroWait;
+         waited += kHeroPoll)
+        co_await WaitForSeconds{kHeroPoll};
+}
+
 Routine GamePlay_Tutorial_Map1::IEMoveHero(Vector3 goal) {
-    float waited = 0;
-    while (!(HeroTable::GetHeroUI(1) && HeroTable::GetHeroUI(1)->hero.Get()) && waited < kHeroWait) {
-        waited += 0.1f;
-        co_await WaitForSeconds{0.1f};
-    }
+    co_await IEWaitForHero();
     HeroUI* slot = HeroTable::GetHeroUI(1);
     ObjectHandle hero = slot ? slot->hero : ObjectHandle{};
     if (!hero.Get()) {
@@ -138,11 +140,7 @@ Routine GamePlay_Tutorial_Map1::IEUseSkillHero(Vector3 goal) {
         co_return;
     }
     slot->ActiveSkillUI(true);
-    float waited = 0;
-    while (!(HeroTable::GetHeroUI(1) && HeroTable::GetHeroUI(1)->hero.Get()) && waited < kHeroWait) {
-        waited += 0.1f;
-        co_await WaitForSeconds{0.1f};
-    }
+    co_await IEWaitForHero();
     slot = HeroTable::GetHeroUI(1);
     ObjectHandle hero = slot ? slot->hero : ObjectHandle{};
     if (!hero.Get()) {

@@ -72,6 +72,7 @@ public:
     static constexpr const char* kSkipKey = "TutorialMap1";
     static constexpr const char* kDragonText = "dragon_talk_endMap1";
     static constexpr float kHeroWait = 30;
+    static constexpr float kHeroPoll = 0.1f;
 
     Handle<GamePlay_Tutorials_HeroGuide> heroHandle;
     Handle<GamePlay_Tutorials_TowerHandle> towerHandle;
@@ -90,6 +91,8 @@ public:
 
 private:
     Routine IEAction();
+    // Until hero slot 1 holds a hero, at most kHeroWait s of game time.
+    Routine IEWaitForHero();
     Routine IEMoveHero(Vector3 goal);
     Routine IEUseSkillHero(Vector3 goal);
     Routine IENextWave();

@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Ghidorad.h"
+#include "scripts/GhidoradAnimate.h"
 #include "scripts/GhidoradBurn.h"
 #include "scripts/GhidoradEscape.h"
 #include "scripts/Ghidorad_Motor.h"
@@ -177,6 +178,31 @@ TEST_F(GhidoradTest, WalksBackToItsMarkersAndStandsThereIdle) {
     dragon->motor()->SetDestination(
         dragonObj->transform().position(), true, [&](bool ok) { called = ok; }, 1);
     EXPECT_TRUE(called) << "a move to where it stands completes at once";
+}
+
+TEST_F(GhidoradTest, TheWalkingLookFollowsTheMoversSpeedAndFacing) {
+    GameObject* walker = Templates::FromJson(nlohmann::json::parse(R"({"name": "Walker", "components": [
+        {"type": "PointerMove", "speed": 2}, {"type": "Ghidorad_Motor"}],
+        "children": [{"name": "Look", "components": [
+            {"type": "SkeletonAnimation", "skeleton": "Ghidorad"}, {"type": "GhidoradAnimate"}]}]})"),
+                                             "walker");
+    ASSERT_NE(walker, nullptr);
+    auto* look = walker->GetComponentInChildren<GhidoradAnimate>();
+    auto* motor = walker->GetComponent<Ghidorad_Motor>();
+    driver.Step();
+    struct Case {
+        bool forward;
+        const char* clip;
+    };
+    for (const Case& c : {Case{true, "run"}, Case{false, "runBack"}}) {
+        SCOPED_TRACE(c.clip);
+        motor->SetDestination(walker->transform().position() + Vector3{3, 0, 0}, c.forward, nullptr, 1);
+        driver.Step(2);
+        EXPECT_TRUE(look->IsAnimation(c.clip, 0));
+        ASSERT_TRUE(driver.RunUntil([&] { return !motor->isMoving(); }, 60 * 5));
+        driver.Step();
+        EXPECT_TRUE(look->IsAnimation("idle", 0)) << "standing";
+    }
 }
 
 TEST_F(GhidoradTest, TheStageSevenDragonGoesOffWhenItsEscapeEnds) {
