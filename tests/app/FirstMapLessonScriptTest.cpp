@@ -13,7 +13,7 @@
 namespace lw::test {
 namespace {
 
-int FrameOfStep(const std::vector<nlohmann::json>& events, int step) {
+int FirstMapLessonStepFrame(const std::vector<nlohmann::json>& events, int step) {
     for (const auto& e : events)
         if (e["type"] == "tutorial_step" && e["script"] == "map1" && e["step"] == step)
             return e["frame"].get<int>();
@@ -40,8 +40,10 @@ TEST(FirstMapLessonScript, FollowsTheHintsToAWonBattleAfterItsLastStep) {
     // The waves the lesson offers are called by the player at its hints.
     const std::vector<nlohmann::json> calls = OfType(events, "wave_called");
     ASSERT_GE(calls.size(), 3u);
-    const int offers[] = {FrameOfStep(events, 8), FrameOfStep(events, 10), FrameOfStep(events, 16)};
-    const int ends[] = {FrameOfStep(events, 9), FrameOfStep(events, 11), FrameOfStep(events, 17)};
+    const int offers[] = {FirstMapLessonStepFrame(events, 8), FirstMapLessonStepFrame(events, 10),
+                          FirstMapLessonStepFrame(events, 16)};
+    const int ends[] = {FirstMapLessonStepFrame(events, 9), FirstMapLessonStepFrame(events, 11),
+                        FirstMapLessonStepFrame(events, 17)};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(calls[i]["wave"], i + 1);
