@@ -110,19 +110,6 @@ def make_effects():
     return {"ghidorad_burn": fire(), "ghidorad_spread_fire": fire(80, 60)}
 
 
-def hand():
-    """The lessons' pointing hand: a gloved finger whose tip is the point it
-    taps (the picture's centre), the hand below and to the right of it."""
-    d = Doc(90, 90)
-    glove = "#f4f1ea"
-    d.circle(45, 45, 6, "#ffd54a", line=0, opacity=0.8)  # where it taps
-    d.path("M42 47 C40 41 48 38 51 43 L64 64 L55 69 Z", glove)  # the pointing finger
-    d.path("M52 66 C50 58 62 54 70 58 C80 62 86 72 82 82 C78 90 62 90 56 82 Z", glove)
-    for x, y in ((66, 60), (73, 64), (79, 70)):
-        d.path("M%d %d q4 -4 8 0" % (x, y), "none", line=2)  # folded fingers
-    return d
-
-
 def bubble(w, h, tail_left, fill):
     d = Doc(w, h)
     tail = [(60, h - 30), (40, h - 2), (100, h - 30)] if tail_left else [(w - 100, 30), (w - 40, 2), (w - 60, 30)]
@@ -133,7 +120,6 @@ def bubble(w, h, tail_left, fill):
 
 def make_hud():
     return {
-        "tutorial_hand": hand(),
         "tutorial_bubble_girl": bubble(620, 180, True, "#fffaf0"),
         "tutorial_bubble_dragon": bubble(620, 180, False, "#fff1e6"),
     }
