@@ -19,7 +19,8 @@ and answer it as a player would, and run again, until the battle ends.
   indicator, preview then call).
 While the dragon makes its first attack, and once the lesson is done,
 archers are built on the free points and the towers upgraded while the gold
-lasts; after the lesson the remaining waves are called as they are announced.
+lasts; after the lesson each round also taps the wave indicator, and a wave
+whose indicator is not showing then comes when its countdown runs out.
 
     tools/scripts/make_stage1_lesson.py --build build > tools/scripts/stage1_lesson.script
 """
@@ -110,7 +111,7 @@ def reinforce(frame):
 
 
 def after_lesson(frame):
-    """Rounds of reinforcement with the waves called as they are announced."""
+    """Rounds of reinforcement, each with a tap on the wave indicator."""
     return [(frame + 60 + k * 600, reinforce(0)[1] + [{"tap": CALL_WAVE}, {"tap": CALL_WAVE}]) for k in range(12)]
 
 
@@ -164,7 +165,8 @@ def main():
     print("# each bubble tapped twice, the hero and the skill dragged to the lesson's markers,")
     print("# every hinted point, ring button and wave indicator tapped; archers built on the free")
     print("# points and towers upgraded during the dragon's first attack and after the lesson,")
-    print("# with the remaining waves called as they are announced.")
+    print("# each later round also tapping the wave indicator (waves whose indicator is not")
+    print("# showing then come when their countdown runs out).")
     write(groups)
 
 
