@@ -10,6 +10,8 @@
 #include "shell/Extensions.h"
 #include "shell/PoolingManager.h"
 
+#include <algorithm>
+
 namespace lw {
 
 namespace {
@@ -21,6 +23,11 @@ bool MusketeerFights(const GameObject* musketeer) {
         return false;
     const Base_Healthy* health = musketeer->GetComponent<Base_Healthy>();
     return !health || health->IsLife();
+}
+
+void OrderMusketeer(GameObject* musketeer, Vector3 goal, IMovement::MoveCallback callBack, float multiply) {
+    if (IMovement* motor = musketeer ? musketeer->GetComponent<IMovement>() : nullptr)
+        motor->SetDestination(Extensions::ToPos2D(goal), std::move(callBack), multiply);
 }
 
 } // namespace
@@ -38,10 +45,57 @@ void MusketeersManager::OnDestroy() {
 }
 
 void MusketeersManager::Start() {
-    m_musketeers.reserve(places.size() + 4);
-    m_offsets.reserve(places.size() + 4);
-    if (!musketeerSource.empty() || activeOnStart)
+    const size_t room = std::max(places.size(), posInits.size()) + 4;
+    musketeers.reserve(room);
+    m_offsets.reserve(room);
+    if (posInits.empty() && (!musketeerSource.empty() || activeOnStart))
         StartCoroutine(IEBringIn());
+}
+
+void MusketeersManager::PlaySquadSound() {
+    if (!sounds.empty())
+        BattleServices().PlaySound(sounds[size_t(Random::Cosmetic().Range(0, int(sounds.size())))]);
+}
+
+void MusketeersManager::Init() {
+    StartCoroutine(IEInit());
+}
+
+Routine MusketeersManager::IEInit() {
+    PlaySquadSound();
+    GameObject* source = musketeersSource.Get();
+    const GameObject* door = posStart.Get();
+    if (!source || !door)
+        LW_LOG_ERROR("the squad has no musketeer template or no door; nobody lands");
+    for (size_t i = 0; source && door && i < posInits.size(); ++i) {
+        const GameObject* post = posInits[i].Get();
+        GameObject* musketeer = PoolingManager::GetObjectPooled(source, door->transform().position());
+        if (musketeer) {
+            if (ObjectInit* init = musketeer->GetComponent<ObjectInit>())
+                init->Init();
+            if (post)
+                OrderMusketeer(musketeer, post->transform().position(), nullptr, 1);
+            AddMusketeer(musketeer);
+        }
+        co_await WaitForSeconds{kLandingGap};
+        source = musketeersSource.Get();
+        door = posStart.Get();
+    }
+    initSuccess = true;
+}
+
+void MusketeersManager::SetToNewPos() {
+    PlaySquadSound();
+    const GameObject* centre = center.Get();
+    const size_t n = std::min(posTo.size(), musketeers.size());
+    for (size_t i = 0; i < n; ++i) {
+        const GameObject* post = posTo[i].Get();
+        if (!post)
+            continue;
+        const Vector3 to = post->transform().position();
+        OrderMusketeer(musketeers[i].Get(), to, nullptr, 1);
+        m_offsets[i] = (centre ? centre->transform().position() : transform().position()) - to;
+    }
 }
 
 Routine MusketeersManager::IEBringIn() {
@@ -67,7 +121,7 @@ Routine MusketeersManager::IEBringIn() {
 void MusketeersManager::AddMusketeer(GameObject* musketeer) {
     if (!musketeer)
         return;
-    m_musketeers.push_back(ObjectHandle(musketeer));
+    musketeers.push_back(ObjectHandle(musketeer));
     m_offsets.push_back(Vector3{});
 }
 
@@ -77,25 +131,22 @@ Vector3 MusketeersManager::offset(size_t index) const {
 
 void MusketeersManager::Activate() {
     Vector3 centre = Extensions::ToPos2D(transform().position());
-    for (size_t i = 0; i < m_musketeers.size(); ++i)
-        if (const GameObject* m = m_musketeers[i].Get())
+    for (size_t i = 0; i < musketeers.size(); ++i)
+        if (const GameObject* m = musketeers[i].Get())
             m_offsets[i] = centre - Extensions::ToPos2D(m->transform().position());
-    m_active = true;
+    activate = true;
 }
 
-void MusketeersManager::SetDestination(Vector3 goal, MoveCallback, float multiply) {
-    if (!m_active)
+void MusketeersManager::SetDestination(Vector3 goal, MoveCallback callBack, float multiply) {
+    if (!activate)
         return;
     Vector3 drop = Extensions::ToPos2D(goal);
-    for (size_t i = 0; i < m_musketeers.size(); ++i) {
-        GameObject* m = m_musketeers[i].Get();
-        if (!MusketeerFights(m))
-            continue;
-        if (IMovement* motor = m->GetComponent<IMovement>())
-            motor->SetDestination(Extensions::ToPos2D(drop - m_offsets[i]), nullptr, multiply);
+    for (size_t i = 0; i < musketeers.size(); ++i) {
+        GameObject* m = musketeers[i].Get();
+        if (MusketeerFights(m))
+            OrderMusketeer(m, drop - m_offsets[i], callBack, multiply);
     }
-    if (!sounds.empty())
-        BattleServices().PlaySound(sounds[size_t(Random::Cosmetic().Range(0, int(sounds.size())))]);
+    PlaySquadSound();
 }
 
 } // namespace lw

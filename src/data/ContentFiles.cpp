@@ -292,6 +292,8 @@ const std::vector<std::string_view>& ContentFiles::CodeTextKeys() {
         "describe_quest_countOwnPet",
         "describe_quest_countUseItem",
         "describe_quest_countWinStage",
+        "dragon_talk_endMap1",
+        "dragon_talk_waitAtMap10",
         "endIn",
         "equipment_level",
         "free",

@@ -41,6 +41,13 @@ void CharacterTalk::Next() {
     if (Animator* a = m_anim.Get())
         a->Play("hide", 0);
     active = false;
+    StartCoroutine(IEHide());
+}
+
+Routine CharacterTalk::IEHide() {
+    co_await WaitForSecondsRealtime{kHideTime};
+    if (!active)
+        gameObject()->SetActive(false);
 }
 
 } // namespace lw

@@ -7,7 +7,9 @@
 //   sets active and types the text (TextRuner, without a callback).
 // - Next() is the bubble's tap (bound in the template as "Next"): nothing
 //   while inactive; while the text is typing it completes it and the bubble
-//   stays; otherwise it plays "hide" and clears active. So the first tap
+//   stays; otherwise it plays "hide", clears active and switches the
+//   bubble's object off kHideTime s of real time later (unless it was shown
+//   again meanwhile). So the first tap
 //   during typing shows the whole text, the next one dismisses the bubble.
 // - The Animator on its object and the TextRuner among its children are
 //   taken at Awake; either may be missing (no animation, no text).
@@ -15,6 +17,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Routine.h"
 #include "platform/Templates.h"
 
 #include <string_view>
@@ -26,6 +29,8 @@ class TextRuner;
 
 class CharacterTalk final : public Component {
 public:
+    static constexpr float kHideTime = 0.2f;
+
     bool active = false;
 
     void Show(std::string_view text);
@@ -41,6 +46,7 @@ public:
 
 private:
     void Take();
+    Routine IEHide();
 
     Handle<Animator> m_anim;
     Handle<TextRuner> m_textRuner;

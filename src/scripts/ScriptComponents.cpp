@@ -10,15 +10,24 @@
 #include "scripts/Captain_Motor.h"
 #include "scripts/CharacterTalk.h"
 #include "scripts/Duck.h"
+#include "scripts/GamePlay_Tutorial_Map1.h"
 #include "scripts/GamePlay_Tutorial_Map2.h"
 #include "scripts/GamePlay_Tutorial_Map3.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
 #include "scripts/GamePlay_Tutorials_Map11.h"
 #include "scripts/GamePlay_Tutorials_Map6Guide.h"
+#include "scripts/GamePlay_Tutorials_Map7.h"
 #include "scripts/GamePlay_Tutorials_NextWave.h"
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
+#include "scripts/Ghidorad.h"
+#include "scripts/GhidoradAnimate.h"
+#include "scripts/GhidoradBurn.h"
+#include "scripts/GhidoradEscape.h"
+#include "scripts/Ghidorad_Motor.h"
+#include "scripts/Ghidorad_Voices.h"
 #include "scripts/Hand.h"
+#include "scripts/ShipMap1.h"
 #include "scripts/TextRuner.h"
 
 namespace lw {
@@ -42,6 +51,15 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<GamePlay_Tutorial_Map2>("GamePlay_Tutorial_Map2");
     ComponentRegistry::Register<GamePlay_Tutorial_Map3>("GamePlay_Tutorial_Map3");
     ComponentRegistry::Register<GamePlay_Tutorials_Map6Guide>("GamePlay_Tutorials_Map6Guide");
+    ComponentRegistry::Register<Ghidorad>("Ghidorad");
+    ComponentRegistry::Register<Ghidorad_Motor>("Ghidorad_Motor");
+    ComponentRegistry::Register<GhidoradBurn>("GhidoradBurn");
+    ComponentRegistry::Register<GhidoradAnimate>("GhidoradAnimate");
+    ComponentRegistry::Register<Ghidorad_Voices>("Ghidorad_Voices");
+    ComponentRegistry::Register<GhidoradEscape>("GhidoradEscape");
+    ComponentRegistry::Register<ShipMap1>("ShipMap1");
+    ComponentRegistry::Register<GamePlay_Tutorial_Map1>("GamePlay_Tutorial_Map1");
+    ComponentRegistry::Register<GamePlay_Tutorials_Map7>("GamePlay_Tutorials_Map7");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 TEST(AlienScript, AlienTowersAloneWinStageOne) {
     int status = -1;
-    std::vector<nlohmann::json> events = RunScript("alien-stage1", "--battle 1 --seed 3 --frames 60000",
-                                                   "stage1_aliens.script", &status, {"set-string TowersUsed '[7]'"});
+    std::vector<nlohmann::json> events =
+        RunScript("alien-stage1", "--battle 1 --seed 3 --frames 60000", "stage1_aliens.script", &status,
+                  {"set-string TowersUsed '[7]'", kWithoutFirstMapLesson});
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u);

@@ -55,9 +55,13 @@ TEST_P(CoastStageScript, IsWonByItsLineupAndLostWithoutTowers) {
     if (!Listed(run.stage))
         GTEST_SKIP() << "stage " << run.stage << " is not in the stage list yet (the list runs 1 to N)";
     const std::string args = "--battle " + std::to_string(run.stage) + " --level normal --seed 3 --frames 60000";
+    // Stage 7 opens with its dragon's scene; these runs play it as a plain stage.
+    std::vector<std::string> store = run.store;
+    if (run.stage == 7)
+        store.push_back(kWithoutMap7Lesson);
     int status = -1;
     std::vector<nlohmann::json> events =
-        RunScript("coast-stage" + std::to_string(run.stage), args, run.script, &status, run.store);
+        RunScript("coast-stage" + std::to_string(run.stage), args, run.script, &status, store);
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u) << "the battle did not end";
@@ -73,8 +77,7 @@ TEST_P(CoastStageScript, IsWonByItsLineupAndLostWithoutTowers) {
     }
 
     status = -1;
-    events =
-        RunScript("coast-stage-none" + std::to_string(run.stage), args, "stage1_no_towers.script", &status, run.store);
+    events = RunScript("coast-stage-none" + std::to_string(run.stage), args, "stage1_no_towers.script", &status, store);
     EXPECT_EQ(status, 0);
     ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";

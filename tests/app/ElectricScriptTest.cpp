@@ -28,8 +28,9 @@ void ExpectOnlyElectric(const std::vector<nlohmann::json>& events) {
 
 TEST(ElectricScript, ElectricTowersBuiltAndUpgradedWinStageOne) {
     int status = -1;
-    std::vector<nlohmann::json> events = RunScript("electric-stage1", "--battle 1 --seed 3 --frames 60000",
-                                                   "stage1_electric.script", &status, kElectricOnly);
+    std::vector<nlohmann::json> events =
+        RunScript("electric-stage1", "--battle 1 --seed 3 --frames 60000", "stage1_electric.script", &status,
+                  {kElectricOnly[0], kWithoutFirstMapLesson});
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u);

@@ -39,7 +39,7 @@ struct GoldenBattle {
 };
 
 const GoldenBattle kBattles[] = {
-    {"stage1_archers", "--battle 1 --seed 3", "stage1_archers.script", {}},
+    {"stage1_archers", "--battle 1 --seed 3", "stage1_archers.script", {kWithoutFirstMapLesson}},
     {"stage2_andor", "--battle 2 --level normal --seed 3", "stage2_andor.script", {}},
     {"tournament_items",
      "--mode tournament --battle 1 --seed 3",

@@ -16,8 +16,9 @@ namespace {
 
 TEST(GolemScript, GolemTowersBuiltAndUpgradedWinStageOne) {
     int status = -1;
-    std::vector<nlohmann::json> events = RunScript("golem-script", "--battle 1 --seed 3 --frames 60000",
-                                                   "stage1_golems.script", &status, {"set-string TowersUsed '[4]'"});
+    std::vector<nlohmann::json> events =
+        RunScript("golem-script", "--battle 1 --seed 3 --frames 60000", "stage1_golems.script", &status,
+                  {"set-string TowersUsed '[4]'", kWithoutFirstMapLesson});
     EXPECT_EQ(status, 0);
     ExpectWonByOneKind(events, "golem");
 }

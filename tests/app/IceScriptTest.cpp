@@ -17,8 +17,9 @@ namespace {
 
 TEST(IceScript, IceTowersBuiltAndUpgradedWinStageOne) {
     int status = -1;
-    std::vector<nlohmann::json> events = RunScript("ice-stage1", "--battle 1 --seed 3 --frames 60000",
-                                                   "stage1_ice.script", &status, {"set-string TowersUsed '[6]'"});
+    std::vector<nlohmann::json> events =
+        RunScript("ice-stage1", "--battle 1 --seed 3 --frames 60000", "stage1_ice.script", &status,
+                  {"set-string TowersUsed '[6]'", kWithoutFirstMapLesson});
     EXPECT_EQ(status, 0);
     ExpectWonToTheLastWave(events);
     ExpectOnlyTowersOf(events, "ice");

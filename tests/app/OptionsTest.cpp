@@ -209,13 +209,21 @@ TEST(Binary, HeadlessClockStartsAtTheAskedDateTime) {
     std::filesystem::remove_all(dir);
 }
 
-// A whole battle from outside: stage 1 with nothing to kill its enemies is
-// lost, and the event log tells the battle from its start to its end.
+// A whole battle from outside: stage 1 (played as a plain stage, without
+// the first battle's lesson) with nothing to kill its enemies is lost, and
+// the event log tells the battle from its start to its end.
 TEST(Binary, HeadlessBattleRunsToItsEnd) {
     std::string dir = std::string(std::getenv("LANEWARDEN_TEST_TMP") ? std::getenv("LANEWARDEN_TEST_TMP") : "/tmp") +
                       "/battle-run-" + std::to_string(::getpid());
-    std::string cmd = std::string(LANEWARDEN_BIN) + " --headless --battle 1 --seed 3 --events --data-dir " + dir;
     int status = -1;
+    for (const std::string& d : {dir, dir + "-again"}) {
+        std::filesystem::remove_all(d);
+        RunCommand(std::string(LANEWARDEN_BIN) + " --data-dir " + d + " store set-int TutorialMap1 1 >/dev/null 2>&1",
+                   &status);
+        ASSERT_EQ(status, 0);
+    }
+    std::string cmd = std::string(LANEWARDEN_BIN) + " --headless --battle 1 --seed 3 --events --data-dir " + dir;
+    status = -1;
     std::string out = RunCommand(cmd + " 2>/dev/null", &status);
     EXPECT_EQ(status, 0);
 

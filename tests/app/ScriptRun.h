@@ -21,6 +21,13 @@ namespace lw::test {
 
 inline const std::string kScripts = std::string(Assets::BuiltInRoot()) + "/../tools/scripts/";
 
+// The store command with which stage 1 of normal mode plays as a plain
+// stage, without the first battle's lesson (for the runs that test something
+// else on its map).
+inline const std::string kWithoutFirstMapLesson = "set-int TutorialMap1 1";
+// The same for stage 7 of normal mode and its dragon's scene.
+inline const std::string kWithoutMap7Lesson = "set-int TutorialMap7 1";
+
 // The exit code of a finished child from its wait status: a child killed by
 // a signal gets 128 + the signal, as a shell reports it, so that a crash never
 // reads as success.

@@ -76,6 +76,13 @@ std::string Name(const StageRun& run) {
     return std::string(run.mode) + " stage " + std::to_string(run.stage) + " " + run.level;
 }
 
+// Stage 1 of normal mode is the first battle's lesson; these runs play its map as a plain stage.
+std::vector<std::string> StageBalanceStore(const StageRun& run) {
+    if (std::string(run.mode) == "normal" && run.stage == 1)
+        return {kWithoutFirstMapLesson};
+    return {};
+}
+
 void PrintTo(const StageRun& run, std::ostream* os) {
     *os << Name(run);
 }
@@ -90,7 +97,7 @@ TEST_P(StageBalanceScript, IsWonByItsLineupAndLostWithoutTowers) {
         int status = -1;
         std::vector<nlohmann::json> events =
             RunScript("stage-balance-" + std::string(run.mode) + std::to_string(run.stage) + run.level, Args(run),
-                      run.script, &status);
+                      run.script, &status, StageBalanceStore(run));
         EXPECT_EQ(status, 0);
         std::vector<nlohmann::json> ends = OfType(events, "battle_end");
         ASSERT_EQ(ends.size(), 1u) << "the battle did not end";
@@ -106,7 +113,7 @@ TEST_P(StageBalanceScript, IsWonByItsLineupAndLostWithoutTowers) {
 
         status = -1;
         events = RunScript("stage-balance-none-" + std::string(run.mode) + std::to_string(run.stage) + run.level,
-                           Args(run), "stage1_no_towers.script", &status);
+                           Args(run), "stage1_no_towers.script", &status, StageBalanceStore(run));
         EXPECT_EQ(status, 0);
         ends = OfType(events, "battle_end");
         ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";

@@ -14,7 +14,7 @@ namespace lw::test {
 namespace {
 
 std::vector<nlohmann::json> RunStage1(const std::string& script, int* status) {
-    return RunScript("stage-script", "--battle 1 --seed 3", script, status);
+    return RunScript("stage-script", "--battle 1 --seed 3", script, status, {kWithoutFirstMapLesson});
 }
 
 TEST(StageScript, ArchersBuiltAndUpgradedWinStageOneWithThreeStars) {

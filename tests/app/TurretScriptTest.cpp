@@ -24,8 +24,9 @@ void ExpectOnlyTurrets(const std::vector<nlohmann::json>& events) {
 
 TEST(TurretScript, TurretsBuiltAndUpgradedWinStageOne) {
     int status = -1;
-    std::vector<nlohmann::json> events = RunScript("turret-script", "--battle 1 --seed 3 --frames 60000",
-                                                   "stage1_turrets.script", &status, kTurretsOnly);
+    std::vector<nlohmann::json> events =
+        RunScript("turret-script", "--battle 1 --seed 3 --frames 60000", "stage1_turrets.script", &status,
+                  {kTurretsOnly[0], kWithoutFirstMapLesson});
     EXPECT_EQ(status, 0);
     ExpectWonByOneKind(events, "turret");
 }

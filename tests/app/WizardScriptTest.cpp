@@ -26,8 +26,8 @@ std::set<std::string> Values(const std::vector<nlohmann::json>& events, const ch
 
 TEST(WizardScript, WizardsBuiltAndUpgradedWinStageOne) {
     int status = -1;
-    std::vector<nlohmann::json> events =
-        RunScript("wizard-script", "--battle 1 --seed 3", "stage1_wizards.script", &status, kWizardsOnly);
+    std::vector<nlohmann::json> events = RunScript("wizard-script", "--battle 1 --seed 3", "stage1_wizards.script",
+                                                   &status, {kWizardsOnly[0], kWithoutFirstMapLesson});
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> ends = OfType(events, "battle_end");
     ASSERT_EQ(ends.size(), 1u);

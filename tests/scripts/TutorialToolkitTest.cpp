@@ -65,6 +65,10 @@ TEST_F(TutorialToolkitTest, FirstTapCompletesTheTextAndTalkEndsOnlyAfterTheSecon
     driver.Step(2);
     EXPECT_FALSE(Girl()->active);
     EXPECT_TRUE(ended);
+    EXPECT_TRUE(Girl()->gameObject()->activeSelf()) << "while it plays its hide";
+    Freeze();
+    driver.AdvanceRealSeconds(CharacterTalk::kHideTime + 0.05);
+    EXPECT_FALSE(Girl()->gameObject()->activeSelf()) << "gone from the screen once hidden, frozen or not";
 }
 
 TEST_F(TutorialToolkitTest, TypingNeverSplitsATagOrACodePoint) {

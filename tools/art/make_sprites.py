@@ -32,6 +32,7 @@ import specials  # noqa: E402
 import stageprops  # noqa: E402
 import sea  # noqa: E402
 import summons  # noqa: E402
+import tutorial  # noqa: E402
 import units  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -81,7 +82,8 @@ def hero_forms():
 def pictures():
     families = {
         "hud": {**icons.make_icons(), **icons.make_vip_icons(), **icons.make_gift_icons(gifts()),
-                **heroes.make_gift_portraits(gifts()), **heroes.make_avatars(), **stageprops.make_hud()},
+                **heroes.make_gift_portraits(gifts()), **heroes.make_avatars(), **stageprops.make_hud(),
+                **tutorial.make_hud()},
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
         "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers(),
                    **ice.make_towers()},
@@ -89,9 +91,9 @@ def pictures():
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
                   **ice.make_units(), **bosses.make_units(), **bosses.make_sea_and_sky_bosses(),
                   **sea.make_enemies(), **enemykits.make_enemies(), **gimmicks.make_units(),
-                  **stageprops.make_units()},
+                  **stageprops.make_units(), **tutorial.make_units()},
         "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects(),
-                    **gimmicks.make_effects()},
+                    **gimmicks.make_effects(), **tutorial.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }
