@@ -45,6 +45,7 @@
 #include "battle/core/Base_FindTarget.h"
 #include "battle/core/IDamageable.h"
 #include "battle/core/IVisible.h"
+#include "scripts/GhidoradBurn.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 #include "platform/Templates.h"
@@ -58,7 +59,6 @@ namespace lw {
 class BaseAnimate;
 class Body;
 class Ghidorad_Motor;
-class GhidoradBurn;
 class TrackEntry;
 struct SkeletonEvent;
 
