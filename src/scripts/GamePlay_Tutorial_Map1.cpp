@@ -21,6 +21,7 @@
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Ghidorad.h"
 #include "scripts/TutorialBattle.h"
+#include "scripts/TutorialPieces.h"
 #include "shell/LanguageManager.h"
 #include "towers/TowerPoint.h"
 #include "towers/TowerPointManager.h"
@@ -66,7 +67,7 @@ void GamePlay_Tutorial_Map1::Awake() {
                 o->SetActive(false);
         return;
     }
-    GameObject* pieces = LessonPieces();
+    GameObject* pieces = BattleTutorial();
     if (!pieces)
         return;
     heroHandle = Handle<GamePlay_Tutorials_HeroGuide>(pieces->GetComponent<GamePlay_Tutorials_HeroGuide>());

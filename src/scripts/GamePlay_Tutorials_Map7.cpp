@@ -10,6 +10,7 @@
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GhidoradEscape.h"
 #include "scripts/TutorialBattle.h"
+#include "scripts/TutorialPieces.h"
 #include "shell/LanguageManager.h"
 #include "towers/TowerEvents.h"
 #include "towers/TowerPoint.h"
@@ -33,7 +34,7 @@ bool GamePlay_Tutorials_Map7::Applies() {
 void GamePlay_Tutorials_Map7::Awake() {
     if (!Applies())
         return;
-    if (GameObject* pieces = LessonPieces())
+    if (GameObject* pieces = BattleTutorial())
         characterHandle =
             Handle<GamePlay_Tutorials_CharacterHandle>(pieces->GetComponent<GamePlay_Tutorials_CharacterHandle>());
 }

@@ -19,17 +19,4 @@ bool CameraViewMoving() {
     return v && v->activate();
 }
 
-GameObject* LessonPieces() {
-    Engine* engine = Engine::Current();
-    if (!engine)
-        return nullptr;
-    if (GameObject* pieces = engine->FindByPath("GamePlay/HUD/Tutorial"))
-        return pieces;
-    GameObject* hud = engine->FindByPath("GamePlay/HUD");
-    GameObject* pieces = hud ? Templates::Instantiate("scripts/Tutorial", hud) : nullptr;
-    if (!pieces)
-        LW_LOG_ERROR("the battle has no HUD for the lesson's bubbles and hand");
-    return pieces;
-}
-
 } // namespace lw
