@@ -9,6 +9,9 @@
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Hand.h"
 #include "scripts/TextRuner.h"
+#include "scripts/Vermando.h"
+#include "scripts/VermandoAction.h"
+#include "scripts/VermandoTransform.h"
 
 namespace lw {
 
@@ -20,6 +23,9 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<GamePlay_Tutorials_TowerHandle>("GamePlay_Tutorials_TowerHandle");
     ComponentRegistry::Register<GamePlay_Tutorials_NextWave>("GamePlay_Tutorials_NextWave");
     ComponentRegistry::Register<GamePlay_Tutorials_HeroGuide>("GamePlay_Tutorials_HeroGuide");
+    ComponentRegistry::Register<VermandoTransform>("VermandoTransform");
+    ComponentRegistry::Register<Vermando>("Vermando");
+    ComponentRegistry::Register<VermandoAction>("VermandoAction");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 

@@ -28,6 +28,7 @@ import ice  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
 import specials  # noqa: E402
+import stagefolk  # noqa: E402
 import sea  # noqa: E402
 import summons  # noqa: E402
 import units  # noqa: E402
@@ -85,7 +86,7 @@ def pictures():
                    **ice.make_towers()},
         "units": {**units.make_enemies(), **specials.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
-                  **ice.make_units(), **bosses.make_units(), **sea.make_enemies(), **enemykits.make_enemies()},
+                  **ice.make_units(), **bosses.make_units(), **sea.make_enemies(), **enemykits.make_enemies(), **stagefolk.make_units()},
         "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
