@@ -9,6 +9,9 @@
 #include "scripts/GamePlay_Tutorials_TowerHandle.h"
 #include "scripts/Hand.h"
 #include "scripts/TextRuner.h"
+#include "scripts/VermanMap5.h"
+#include "scripts/VermanMap5_BuffHellFire.h"
+#include "scripts/VermanMap5_ThrowSkull.h"
 #include "scripts/Vermando.h"
 #include "scripts/VermandoAction.h"
 #include "scripts/VermandoTransform.h"
@@ -26,6 +29,9 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<VermandoTransform>("VermandoTransform");
     ComponentRegistry::Register<Vermando>("Vermando");
     ComponentRegistry::Register<VermandoAction>("VermandoAction");
+    ComponentRegistry::Register<VermanMap5>("VermanMap5");
+    ComponentRegistry::Register<VermanMap5_BuffHellFire>("VermanMap5_BuffHellFire");
+    ComponentRegistry::Register<VermanMap5_ThrowSkull>("VermanMap5_ThrowSkull");
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 
