@@ -3,6 +3,11 @@
 #include "platform/Templates.h"
 #include "platform/ui/UIMethods.h"
 #include "scripts/CharacterTalk.h"
+#include "scripts/GameMenu_Tutorials_Map.h"
+#include "scripts/GameMenu_Tutorials_PlayHandle.h"
+#include "scripts/GameMenu_Tutorials_QuestHandle.h"
+#include "scripts/GameMenu_Tutorials_SelectWorldMap.h"
+#include "scripts/GameMenu_Tutorials_TowerHandle.h"
 #include "scripts/GamePlay_Tutorials_CharacterHandle.h"
 #include "scripts/GamePlay_Tutorials_HeroGuide.h"
 #include "scripts/GamePlay_Tutorials_NextWave.h"
@@ -15,6 +20,7 @@
 #include "scripts/Vermando.h"
 #include "scripts/VermandoAction.h"
 #include "scripts/VermandoTransform.h"
+#include "shell/GameScenes.h"
 
 namespace lw {
 
@@ -32,6 +38,18 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<VermanMap5>("VermanMap5");
     ComponentRegistry::Register<VermanMap5_BuffHellFire>("VermanMap5_BuffHellFire");
     ComponentRegistry::Register<VermanMap5_ThrowSkull>("VermanMap5_ThrowSkull");
+    ComponentRegistry::Register<GameMenu_Tutorials_PlayHandle>("GameMenu_Tutorials_PlayHandle");
+    ComponentRegistry::Register<GameMenu_Tutorials_QuestHandle>("GameMenu_Tutorials_QuestHandle");
+    ComponentRegistry::Register<GameMenu_Tutorials_TowerHandle>("GameMenu_Tutorials_TowerHandle");
+    ComponentRegistry::Register<GameMenu_Tutorials_SelectWorldMap>("GameMenu_Tutorials_SelectWorldMap");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map2>("GameMenu_Tutorials_Map2");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map4>("GameMenu_Tutorials_Map4");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map5>("GameMenu_Tutorials_Map5");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map6>("GameMenu_Tutorials_Map6");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map7>("GameMenu_Tutorials_Map7");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map12>("GameMenu_Tutorials_Map12");
+    // The menu guides and their hand, over the boards and the menu's effects.
+    AddMenuPart("Canvas", "scripts/MenuTutorials", "Tutorials", true);
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 

@@ -80,7 +80,7 @@ def hero_forms():
 def pictures():
     families = {
         "hud": {**icons.make_icons(), **icons.make_vip_icons(), **icons.make_gift_icons(gifts()),
-                **heroes.make_gift_portraits(gifts()), **heroes.make_avatars()},
+                **heroes.make_gift_portraits(gifts()), **heroes.make_avatars(), **stagefolk.make_hud()},
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
         "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers(),
                    **ice.make_towers()},

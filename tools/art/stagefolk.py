@@ -1,6 +1,6 @@
 """The scripted characters of the stage maps: the Vermando seated on its
 spot with its crown and staff, the apprentice who takes turns with it, and
-the Verman of map 5 in his hooded cloak. They keep the enemies' glowing red
+the Verman of map 5 in his hooded cloak; and the menu guides' pointing hand. They keep the enemies' glowing red
 eyes, since each of them ends by handing over to an enemy. One hundred
 pixels are one field unit."""
 
@@ -67,6 +67,24 @@ def verman_map5():
     return d
 
 
+
+
+def guide_hand():
+    """The menu guides' pointing hand: a white glove, its forefinger up and
+    to the left, where the tap lands."""
+    d = Doc(90, 90)
+    d.path("M30 8 C36 4 42 8 42 14 L42 40 L66 42 C76 44 80 52 78 62 L72 80 C70 86 64 88 58 88 "
+           "L38 88 C30 88 24 84 22 76 L18 56 C16 48 22 44 28 48 L30 50 Z", "#ffffff", line=3)
+    for x in (50, 60, 70):  # the folded fingers
+        d.line(x, 46, x - 2, 60, INK, 2)
+    d.circle(36, 14, 3, "#ffd54a", line=0, flat=True)  # where it taps
+    return d
+
+
 def make_units():
     return {"vermando_seated": vermando_seated(), "vermando_apprentice": apprentice(),
             "verman_map5": verman_map5()}
+
+
+def make_hud():
+    return {"menu_guide_hand": guide_hand()}

@@ -1,0 +1,200 @@
+#include "meta/MetaTestSupport.h"
+
+#include "data/GameDatas.h"
+#include "data/HeroID.h"
+#include "meta/HeroEquip.h"
+#include "meta/WorldMap_StartZoom.h"
+#include "platform/EventLog.h"
+#include "platform/ui/Button.h"
+#include "scripts/ScriptComponents.h"
+#include "scripts/UIActivateTutorial.h"
+#include "shell/Board_UIs.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace lw {
+namespace {
+
+constexpr const char* kStages = "MenuScreen/WorldMap/StageSelectTable/World1/Stages/Stage";
+constexpr const char* kStageBoard = "MenuScreen/Canvas/Boards/BoardSelectStage/Panel/";
+constexpr const char* kCanvas = "MenuScreen/Canvas/";
+
+// The real menu with its guides, as the game builds it.
+class MenuTutorialsTest : public MenuTest {
+protected:
+    MenuTutorialsTest() { RegisterScriptComponents(); }
+    ~MenuTutorialsTest() override { UIActivateTutorial::ActiveAll(); }
+
+    bool Interactable(const std::string& path) const {
+        const Button* b = driver.FindComponent<Button>(path);
+        return b && b->interactable;
+    }
+    // Where the hand pointed last ("" before any hint).
+    std::string Pointed() const {
+        const std::vector<nlohmann::json> hints = driver.Events("tutorial_hint");
+        return hints.empty() ? "" : hints.back()["path"].get<std::string>();
+    }
+    size_t Steps() const { return driver.Events("tutorial_step").size(); }
+    bool RunUntilPointed(const std::string& path, int frames = 900) {
+        return driver.RunUntil([&] { return Pointed() == path; }, frames);
+    }
+    void CloseAllBoards() {
+        for (const std::string& opened : Board_UIs::Instance()->OpenBoardNames())
+            Board_UIs::Instance()->CloseBoard(opened);
+        driver.Step();
+    }
+    static std::string Marker(int stage) { return kStages + std::to_string(stage); }
+    void TapOk(const std::string& path) {
+        auto tapped = driver.Tap(path);
+        ASSERT_TRUE(tapped) << path << ": " << tapped.message;
+    }
+};
+
+// Stage 2: every button locked through the intro zoom; then the hand on the
+// stage's marker (the menu still locked), and once the stage board is open
+// on its Play button, the only button that takes taps.
+TEST_F(MenuTutorialsTest, AfterStageTwoTheGuideLocksTheMenuThroughTheZoomThenLeadsToPlay) {
+    OpenMenu(2);
+    ASSERT_TRUE(WorldMap_StartZoom::Instance() && WorldMap_StartZoom::Instance()->action);
+    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
+    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Play"));
+    ASSERT_TRUE(RunUntilPointed(Marker(2)));
+    EXPECT_FALSE(WorldMap_StartZoom::Instance()->action);
+    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
+    TapOk(Marker(2));
+    ASSERT_TRUE(RunUntilPointed(std::string(kStageBoard) + "Play"));
+    EXPECT_TRUE(Interactable(std::string(kStageBoard) + "Play"));
+    EXPECT_FALSE(Interactable(std::string(kStageBoard) + "Close"));
+    EXPECT_FALSE(Interactable(std::string(kStageBoard) + "TabTeam"));
+}
+
+// A board open when the guide would start holds it back until it closes.
+TEST_F(MenuTutorialsTest, NoGuideBeginsWhileABoardIsOpen) {
+    PrepareReturningPlayer(6);
+    driver.LoadScene("GameMenu");
+    Board_UIs::Instance()->OpenAndReturnBoard("BoardSettingsMenu");
+    driver.Step(200);
+    EXPECT_EQ(Steps(), 0u);
+    EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes"));
+    CloseAllBoards();
+    ASSERT_TRUE(RunUntilPointed(std::string(kCanvas) + "Towers"));
+    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
+    TapOk(std::string(kCanvas) + "Towers");
+    driver.Step(2);
+    EXPECT_TRUE(IsOpen("BoardTower"));
+    EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes")) << "unlocked once the tower board shows";
+}
+
+// Stage 4: with Andor alone in the team the hand goes to the free slot,
+// then to FariosArcher's entry, then to Play; with two heroes straight to
+// Play. A locked FariosArcher lets go of the menu.
+TEST_F(MenuTutorialsTest, AfterStageFourTheGuidePutsFariosArcherInTheTeamUnlessTwoAreThere) {
+    struct Case {
+        const char* name;
+        std::vector<HeroID> team;
+        bool unlocked;
+    };
+    const Case cases[] = {
+        // First, while the store has not unlocked him.
+        {"FariosArcher locked", {HeroID::andor}, false},
+        {"Andor alone", {HeroID::andor}, true},
+        {"two heroes", {HeroID::andor, HeroID::fariosArcher}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLog::ClearCaptured();
+        GameDatas::SetHeroesUsed(c.team);
+        if (c.unlocked)
+            GameDatas::UnlockHero(HeroID::fariosArcher);
+        ASSERT_EQ(GameDatas::IsUnlockedHero(HeroID::fariosArcher), c.unlocked);
+        OpenMenu(4);
+        CloseAllBoards(); // the menu-start pop-ups
+        ASSERT_TRUE(driver.RunUntil([&] { return IsOpen("BoardIntroduceHero"); }, 900));
+        CloseAllBoards();
+        ASSERT_TRUE(RunUntilPointed(Marker(4)));
+        TapOk(Marker(4));
+        if (!c.unlocked) {
+            driver.AdvanceSeconds(2);
+            EXPECT_EQ(Pointed(), Marker(4));
+            EXPECT_FALSE(UIActivateTutorial::locked());
+            EXPECT_TRUE(Interactable(std::string(kStageBoard) + "Close")) << "everything unlocked";
+            continue;
+        }
+        if (c.team.size() == 1) {
+            ASSERT_TRUE(RunUntilPointed(std::string(kStageBoard) + "TabTeam", 300));
+            TapOk(Pointed());
+            ASSERT_TRUE(driver.RunUntil([&] { return Pointed().find("/Team/Slots/Slot") != std::string::npos; }, 300))
+                << Pointed();
+            EXPECT_TRUE(Interactable(Pointed()));
+            EXPECT_FALSE(Interactable(std::string(kStageBoard) + "Play"));
+            TapOk(Pointed());
+            ASSERT_TRUE(driver.RunUntil([&] { return Pointed().find("/Team/Heroes/") != std::string::npos; }, 300));
+            // The entries share one name: the hand's is FariosArcher's.
+            const auto* list = driver.FindComponent<HeroEquipInventory>(std::string(kStageBoard) + "Team/Heroes");
+            HeroEquipInventoryItem* entry = list ? list->GetEquipInventoryItem(HeroID::fariosArcher) : nullptr;
+            ASSERT_NE(entry, nullptr);
+            EXPECT_TRUE(entry->gameObject()->GetComponent<Button>()->interactable);
+            auto tapped = driver.TapObject(entry->gameObject());
+            ASSERT_TRUE(tapped) << tapped.message;
+        }
+        ASSERT_TRUE(RunUntilPointed(std::string(kStageBoard) + "Play", 300));
+        const std::vector<HeroID> team = GameDatas::heroesUsed();
+        EXPECT_NE(std::find(team.begin(), team.end(), HeroID::fariosArcher), team.end());
+        EXPECT_TRUE(Interactable(std::string(kStageBoard) + "Play"));
+    }
+}
+
+// Stage 21 in the first world: the flag is stored before the hand shows,
+// the hand leads to the world chooser, which then shows the second world;
+// the next visit has no guide.
+TEST_F(MenuTutorialsTest, TheWorldGuideRunsOnceAndStoresItsFlagFirst) {
+    GameDatas::SetTutorialSelectWorldMap(false);
+    GameDatas::SetWorldMapIndex(1);
+    PrepareReturningPlayer(21);
+    driver.LoadScene("GameMenu");
+    driver.Step();
+    EXPECT_TRUE(GameDatas::tutorialSelectWorldMap());
+    EXPECT_EQ(Pointed(), "");
+    CloseAllBoards();
+    const std::string button = std::string(kCanvas) + "WorldMapButton";
+    ASSERT_TRUE(RunUntilPointed(button));
+    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
+    WaitOverlayOpen();
+    TapOk(button);
+    driver.Step(2);
+    EXPECT_TRUE(IsOpen("BoardSelectWorldMap"));
+    EXPECT_FALSE(UIActivateTutorial::locked());
+
+    EventLog::ClearCaptured();
+    CloseAllBoards();
+    driver.LoadScene("GameMenu");
+    driver.Step(600);
+    EXPECT_EQ(Steps(), 0u);
+}
+
+// The lock keeps what each button was: one that took no taps before takes
+// none after, and the colours come back as they were.
+TEST_F(MenuTutorialsTest, UnlockingGivesEachButtonBackItsOwnState) {
+    OpenMenu(8);
+    CloseAllBoards();
+    Button* heroes = driver.FindComponent<Button>(std::string(kCanvas) + "Heroes");
+    Button* shop = driver.FindComponent<Button>(std::string(kCanvas) + "Shop");
+    ASSERT_TRUE(heroes && shop);
+    heroes->interactable = false;
+    const ColorBlock colors = shop->colors;
+    UIActivateTutorial::ActiveOnly(shop->gameObject());
+    EXPECT_TRUE(shop->interactable);
+    EXPECT_FALSE(heroes->interactable);
+    EXPECT_EQ(heroes->colors.disabledColor, (Color{1, 1, 1, 1}));
+    UIActivateTutorial::ActiveOnly(nullptr);
+    EXPECT_FALSE(shop->interactable);
+    UIActivateTutorial::ActiveAll();
+    EXPECT_FALSE(heroes->interactable);
+    EXPECT_TRUE(shop->interactable);
+    EXPECT_EQ(shop->colors, colors);
+}
+
+} // namespace
+} // namespace lw
