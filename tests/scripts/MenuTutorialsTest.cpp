@@ -2,6 +2,7 @@
 
 #include "data/GameDatas.h"
 #include "data/HeroID.h"
+#include "meta/BoardQuest.h"
 #include "meta/HeroEquip.h"
 #include "meta/WorldMap_StartZoom.h"
 #include "platform/EventLog.h"
@@ -194,6 +195,37 @@ TEST_F(MenuTutorialsTest, UnlockingGivesEachButtonBackItsOwnState) {
     EXPECT_FALSE(heroes->interactable);
     EXPECT_TRUE(shop->interactable);
     EXPECT_EQ(shop->colors, colors);
+}
+
+// Stage 5: the beginner offer first, only while it is on; then the quest
+// board on its battle tab, and once the player closes it the guide is over
+// with every button back.
+TEST_F(MenuTutorialsTest, AfterStageFiveTheBeginnerOfferOnlyWhileOnThenTheBattleQuests) {
+    for (bool offerOn : {true, false}) {
+        SCOPED_TRACE(offerOn ? "offer on" : "offer off");
+        EventLog::ClearCaptured();
+        if (!offerOn)
+            GameDatas::UnlockHero(HeroID(3)); // the offer's hero
+        OpenMenu(5);
+        CloseAllBoards(); // the menu-start pop-ups
+        ASSERT_TRUE(driver.RunUntil([&] { return IsOpen("BoardQuest") || IsOpen("BoardBeginer"); }, 900));
+        EXPECT_EQ(IsOpen("BoardBeginer"), offerOn);
+        if (offerOn) {
+            EXPECT_TRUE(UIActivateTutorial::locked());
+            Board_UIs::Instance()->CloseBoard("BoardBeginer");
+            ASSERT_TRUE(driver.RunUntil([&] { return IsOpen("BoardQuest"); }, 900));
+        }
+        const BoardQuest* quest = driver.FindComponent<BoardQuest>(BoardPath("BoardQuest"));
+        ASSERT_NE(quest, nullptr);
+        ASSERT_NE(quest->tabSelected.Get(), nullptr);
+        EXPECT_EQ(quest->tabSelected.Get()->name, BoardQuest::kBattleTab);
+        driver.Step(5);
+        EXPECT_TRUE(driver.Events("tutorial_done").empty()) << "the guide waits for the board to close";
+        CloseAllBoards();
+        ASSERT_TRUE(driver.RunUntil([&] { return !driver.Events("tutorial_done").empty(); }, 60));
+        EXPECT_FALSE(UIActivateTutorial::locked());
+        EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes"));
+    }
 }
 
 } // namespace
