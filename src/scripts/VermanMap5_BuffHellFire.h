@@ -10,7 +10,6 @@
 //   skipped: the units found by Action, not those around at the event.
 // Frame loop only; allocates nothing once it has woken.
 
-#include "battle/core/Base_FindTarget.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 #include "scripts/IVermanSkill.h"
@@ -20,36 +19,26 @@
 
 namespace lw {
 
-class BaseAnimate;
-
-class VermanMap5_BuffHellFire final : public Base_FindTarget, public IVermanSkill {
+class VermanMap5_BuffHellFire final : public VermanMap5_Skill {
 public:
-    static constexpr float kRange = 7;
     static constexpr float kHellFireTime = 5;
     static constexpr size_t kMaxTargets = 5;
-    static constexpr int kTrack = 1;
 
     std::string stateBuffHellFire;
-    Handle<BaseAnimate> animate;
     std::vector<ObjectHandle> targets;
-
-    float range() const override { return kRange; }
-    Vector3 posCheck() const override;
-    const std::vector<MovementType>* typeTargets() const override { return nullptr; }
-    float rangeExtent() const override { return 0; }
 
     bool Action() override;
 
     void Awake() override;
-    void Start() override;
 
     static void Reflect(Fields<VermanMap5_BuffHellFire>& f) {
         ReflectBase(f);
         f.Field("stateBuffHellFire", &VermanMap5_BuffHellFire::stateBuffHellFire);
     }
 
-private:
-    void HellFire();
+protected:
+    const std::string& skillState() const override { return stateBuffHellFire; }
+    void OnSkillEvent() override;
 };
 
 } // namespace lw

@@ -13,41 +13,29 @@
 // - When stateThrowSkull ends his body faces left again.
 // Frame loop only.
 
-#include "battle/core/Base_FindTarget.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
 #include "scripts/IVermanSkill.h"
 
 #include <string>
-#include <vector>
 
 namespace lw {
 
-class BaseAnimate;
 class Body;
 
-class VermanMap5_ThrowSkull final : public Base_FindTarget, public IVermanSkill {
+class VermanMap5_ThrowSkull final : public VermanMap5_Skill {
 public:
-    static constexpr float kRange = 7;
     static constexpr float kDamage = 5000;
-    static constexpr int kTrack = 1;
 
     std::string stateThrowSkull;
     std::string weaponSource;
     ObjectHandle posAttack;
-    Handle<BaseAnimate> animate;
     Handle<Body> body;
     ObjectHandle target;
-
-    float range() const override { return kRange; }
-    Vector3 posCheck() const override;
-    const std::vector<MovementType>* typeTargets() const override { return nullptr; }
-    float rangeExtent() const override { return 0; }
 
     bool Action() override;
 
     void Awake() override;
-    void Start() override;
 
     static void Reflect(Fields<VermanMap5_ThrowSkull>& f) {
         ReflectBase(f);
@@ -56,9 +44,10 @@ public:
             .Field("posAttack", &VermanMap5_ThrowSkull::posAttack);
     }
 
-private:
-    void Throw();
-    void FaceLeft();
+protected:
+    const std::string& skillState() const override { return stateThrowSkull; }
+    void OnSkillEvent() override;
+    void OnSkillEnd() override;
 };
 
 } // namespace lw
