@@ -228,5 +228,40 @@ TEST_F(MenuTutorialsTest, AfterStageFiveTheBeginnerOfferOnlyWhileOnThenTheBattle
     }
 }
 
+// The guides that show a board after the zoom, and one whose marker is not
+// on the shown world: it lets the menu go at once.
+TEST_F(MenuTutorialsTest, IntroductionGuidesShowTheirBoardsAndAMissingMarkerLetsGo) {
+    struct Case {
+        const char* name;
+        int stage;
+        int world;
+        std::vector<std::string> boards; // opened in turn, each closed by the test
+    };
+    const Case cases[] = {
+        // By rising stage, as the store keeps the highest.
+        {"stage 2 with the second world shown", 2, 2, {}},
+        {"stage 7: the hell fire", 7, 1, {"BoardIntroduceItem"}},
+        {"stage 12: dylan, then the hero board", 12, 1, {"BoardIntroduceHero", "BoardHero"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventLog::ClearCaptured();
+        GameDatas::SetWorldMapIndex(c.world);
+        OpenMenu(c.stage);
+        CloseAllBoards(); // the menu-start pop-ups
+        for (const std::string& board : c.boards) {
+            ASSERT_TRUE(driver.RunUntil([&] { return IsOpen(board.c_str()); }, 900)) << board;
+            CloseAllBoards();
+        }
+        ASSERT_TRUE(driver.RunUntil([&] { return !driver.Events("tutorial_done").empty(); }, 900));
+        EXPECT_FALSE(UIActivateTutorial::locked());
+        EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes"));
+        if (c.boards.empty()) {
+            EXPECT_EQ(Pointed(), "") << "no marker to point at";
+        }
+    }
+    GameDatas::SetWorldMapIndex(1);
+}
+
 } // namespace
 } // namespace lw
