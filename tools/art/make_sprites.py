@@ -86,11 +86,13 @@ def pictures():
                    **ice.make_towers()},
         "units": {**units.make_enemies(), **specials.make_enemies(), **units.make_allies(), **units.make_projectiles(), **kinds.make_shots(),
                   **kinds.make_beams(), **summons.make_units(), **aliens.make_allies(), **ice.make_shots(),
-                  **ice.make_units(), **bosses.make_units(), **sea.make_enemies(), **enemykits.make_enemies(), **stagefolk.make_units()},
+                  **ice.make_units(), **bosses.make_units(), **sea.make_enemies(), **enemykits.make_enemies()},
         "effects": {**units.make_effects(), **kinds.make_effects(), **ice.make_effects(), **enemykits.make_effects()},
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }
+    # The stage scripts' characters beside the other units.
+    families["units"].update(stagefolk.make_units())
     seen = {}
     out = {}
     for family, docs in families.items():
