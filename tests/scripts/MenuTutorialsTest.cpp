@@ -2,8 +2,11 @@
 
 #include "data/GameDatas.h"
 #include "data/HeroID.h"
+#include "data/QuestValue.h"
 #include "meta/BoardQuest.h"
 #include "meta/HeroEquip.h"
+#include "meta/QuestGenerator.h"
+#include "meta/QuestItem.h"
 #include "meta/WorldMap_StartZoom.h"
 #include "platform/EventLog.h"
 #include "platform/ui/Button.h"
@@ -261,6 +264,32 @@ TEST_F(MenuTutorialsTest, IntroductionGuidesShowTheirBoardsAndAMissingMarkerLets
         }
     }
     GameDatas::SetWorldMapIndex(1);
+}
+
+// Stage 5 with a battle quest to claim: the hand points at the claim
+// button, the only one that takes taps; after the claim every button is
+// back. (The quest pages have no scroll view to hold still.)
+TEST_F(MenuTutorialsTest, AfterStageFiveTheHandLeadsToTheClaimThenGivesTheMenuBack) {
+    GameDatas::UnlockHero(HeroID(3)); // the beginner offer off
+    QuestValue::SetCountStageWin(10);
+    OpenMenu(5);
+    CloseAllBoards(); // the menu-start pop-ups
+    ASSERT_TRUE(driver.RunUntil([&] { return Pointed().find("BoardQuest") != std::string::npos; }, 900));
+    const BoardQuest* quest = driver.FindComponent<BoardQuest>(BoardPath("BoardQuest"));
+    ASSERT_TRUE(quest && quest->tabSelected.Get());
+    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
+    const auto* generator = quest->tabSelected.Get()->GetComponent<QuestGenerator>();
+    ASSERT_TRUE(generator && !generator->questItemsCanClaim.empty());
+    GameObject* claim = generator->questItemsCanClaim.front().Get()->ButtonClaim();
+    EXPECT_TRUE(claim->GetComponent<Button>()->interactable);
+    auto tapped = driver.TapObject(claim);
+    ASSERT_TRUE(tapped) << tapped.message;
+    driver.Step(2);
+    EXPECT_FALSE(UIActivateTutorial::locked());
+    EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes"));
+    EXPECT_TRUE(driver.Events("tutorial_done").empty()) << "over once the board is closed";
+    CloseAllBoards();
+    EXPECT_TRUE(driver.RunUntil([&] { return !driver.Events("tutorial_done").empty(); }, 60));
 }
 
 } // namespace
