@@ -18,15 +18,15 @@
 namespace lw {
 namespace {
 
-bool TeamHolds(const std::vector<HeroID>& team, HeroID hero) {
+bool MenuGuideTeamHolds(const std::vector<HeroID>& team, HeroID hero) {
     return std::find(team.begin(), team.end(), hero) != team.end();
 }
 
-bool Shown(GameObject* o) {
+bool MenuGuideShown(GameObject* o) {
     return o && o->activeInHierarchy();
 }
 
-void PointAt(Handle<Hand> hand, std::string_view camera, GameObject* at) {
+void MenuGuidePointAt(Handle<Hand> hand, std::string_view camera, GameObject* at) {
     if (Hand* h = hand.Get(); h && at)
         h->Hint(camera, at->transform().position(), at->Path());
 }
@@ -59,7 +59,7 @@ Routine GameMenu_Tutorials_PlayHandle::IESelectStage(int stage) {
         co_return;
     }
     ObjectHandle boardObject(board->gameObject());
-    if (Shown(boardObject.Get()))
+    if (MenuGuideShown(boardObject.Get()))
         co_return;
     StageSelectTable* table = StageSelectTable::Instance();
     StageTarget* marker = table ? table->GetStageTarget(stage) : nullptr;
@@ -68,8 +68,8 @@ Routine GameMenu_Tutorials_PlayHandle::IESelectStage(int stage) {
         co_return;
     }
     UIActivateTutorial::ActiveOnly(marker->gameObject());
-    PointAt(hand, "main", marker->gameObject());
-    co_await WaitUntil([&boardObject] { return !boardObject.Get() || Shown(boardObject.Get()); });
+    MenuGuidePointAt(hand, "main", marker->gameObject());
+    co_await WaitUntil([&boardObject] { return !boardObject.Get() || MenuGuideShown(boardObject.Get()); });
     if (Hand* h = hand.Get())
         h->TurnOff();
     co_await WaitForSeconds{kPause};
@@ -78,7 +78,7 @@ Routine GameMenu_Tutorials_PlayHandle::IESelectStage(int stage) {
 
 Routine GameMenu_Tutorials_PlayHandle::IESelectHero(int stage, HeroID heroID) {
     co_await IESelectStage(stage);
-    if (m_failed || TeamHolds(GameDatas::heroesUsed(), heroID))
+    if (m_failed || MenuGuideTeamHolds(GameDatas::heroesUsed(), heroID))
         co_return;
     if (!GameDatas::IsUnlockedHero(heroID)) {
         Fail("the hero to take in is locked");
@@ -97,10 +97,11 @@ Routine GameMenu_Tutorials_PlayHandle::IESelectHero(int stage, HeroID heroID) {
     // The slots and the hero list share the board's team page: while
     // another page shows, its tab comes first.
     GameObject* tab = board->gameObject()->Find("Panel/TabTeam");
-    if (!Shown(slot->gameObject()) && tab) {
+    if (!MenuGuideShown(slot->gameObject()) && tab) {
         UIActivateTutorial::ActiveOnly(tab);
-        PointAt(hand, "ui", tab);
-        co_await WaitUntil([&slotHandle] { return !slotHandle.Get() || Shown(slotHandle.Get()->gameObject()); });
+        MenuGuidePointAt(hand, "ui", tab);
+        co_await WaitUntil(
+            [&slotHandle] { return !slotHandle.Get() || MenuGuideShown(slotHandle.Get()->gameObject()); });
         if (Hand* h = hand.Get())
             h->TurnOff();
     }
@@ -111,10 +112,10 @@ Routine GameMenu_Tutorials_PlayHandle::IESelectHero(int stage, HeroID heroID) {
     UIActivateTutorial::ActiveOnly(slotHandle.Get()->gameObject());
     co_await WaitForSeconds{kPause};
     const uint32_t taps = slotHandle.Get() ? slotHandle.Get()->selects() : 0;
-    PointAt(hand, "ui", slotHandle.Get() ? slotHandle.Get()->gameObject() : nullptr);
+    MenuGuidePointAt(hand, "ui", slotHandle.Get() ? slotHandle.Get()->gameObject() : nullptr);
     co_await WaitUntil([&slotHandle, &list, taps] {
         const HeroEquipTableItem* s = slotHandle.Get();
-        return !s || (s->selects() > taps && (!list.Get() || Shown(list.Get())));
+        return !s || (s->selects() > taps && (!list.Get() || MenuGuideShown(list.Get())));
     });
     if (Hand* h = hand.Get())
         h->TurnOff();
@@ -127,10 +128,10 @@ Routine GameMenu_Tutorials_PlayHandle::IESelectHero(int stage, HeroID heroID) {
     }
     UIActivateTutorial::ActiveOnly(entry->gameObject());
     co_await WaitForSeconds{kPause};
-    PointAt(hand, "ui", entry->gameObject());
+    MenuGuidePointAt(hand, "ui", entry->gameObject());
     co_await WaitUntil([&teamHandle, heroID] {
         HeroEquipTable* t = teamHandle.Get();
-        return !t || TeamHolds(t->heroesUsed, heroID);
+        return !t || MenuGuideTeamHolds(t->heroesUsed, heroID);
     });
     if (Hand* h = hand.Get())
         h->TurnOff();
@@ -149,7 +150,7 @@ Routine GameMenu_Tutorials_PlayHandle::IEPlayStage(int stage) {
         co_return;
     }
     UIActivateTutorial::ActiveOnly(play);
-    PointAt(hand, "ui", play);
+    MenuGuidePointAt(hand, "ui", play);
 }
 
 } // namespace lw

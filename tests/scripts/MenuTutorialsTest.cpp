@@ -21,9 +21,9 @@
 namespace lw {
 namespace {
 
-constexpr const char* kStages = "MenuScreen/WorldMap/StageSelectTable/World1/Stages/Stage";
-constexpr const char* kStageBoard = "MenuScreen/Canvas/Boards/BoardSelectStage/Panel/";
-constexpr const char* kCanvas = "MenuScreen/Canvas/";
+constexpr const char* kMenuGuideStages = "MenuScreen/WorldMap/StageSelectTable/World1/Stages/Stage";
+constexpr const char* kMenuGuideStageBoard = "MenuScreen/Canvas/Boards/BoardSelectStage/Panel/";
+constexpr const char* kMenuGuideCanvas = "MenuScreen/Canvas/";
 
 // The real menu with its guides, as the game builds it.
 class MenuTutorialsTest : public MenuTest {
@@ -49,7 +49,7 @@ protected:
             Board_UIs::Instance()->CloseBoard(opened);
         driver.Step();
     }
-    static std::string Marker(int stage) { return kStages + std::to_string(stage); }
+    static std::string Marker(int stage) { return kMenuGuideStages + std::to_string(stage); }
     void TapOk(const std::string& path) {
         auto tapped = driver.Tap(path);
         ASSERT_TRUE(tapped) << path << ": " << tapped.message;
@@ -62,16 +62,16 @@ protected:
 TEST_F(MenuTutorialsTest, AfterStageTwoTheGuideLocksTheMenuThroughTheZoomThenLeadsToPlay) {
     OpenMenu(2);
     ASSERT_TRUE(WorldMap_StartZoom::Instance() && WorldMap_StartZoom::Instance()->action);
-    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
-    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Play"));
+    EXPECT_FALSE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
+    EXPECT_FALSE(Interactable(std::string(kMenuGuideCanvas) + "Play"));
     ASSERT_TRUE(RunUntilPointed(Marker(2)));
     EXPECT_FALSE(WorldMap_StartZoom::Instance()->action);
-    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
+    EXPECT_FALSE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
     TapOk(Marker(2));
-    ASSERT_TRUE(RunUntilPointed(std::string(kStageBoard) + "Play"));
-    EXPECT_TRUE(Interactable(std::string(kStageBoard) + "Play"));
-    EXPECT_FALSE(Interactable(std::string(kStageBoard) + "Close"));
-    EXPECT_FALSE(Interactable(std::string(kStageBoard) + "TabTeam"));
+    ASSERT_TRUE(RunUntilPointed(std::string(kMenuGuideStageBoard) + "Play"));
+    EXPECT_TRUE(Interactable(std::string(kMenuGuideStageBoard) + "Play"));
+    EXPECT_FALSE(Interactable(std::string(kMenuGuideStageBoard) + "Close"));
+    EXPECT_FALSE(Interactable(std::string(kMenuGuideStageBoard) + "TabTeam"));
 }
 
 // A board open when the guide would start holds it back until it closes.
@@ -81,14 +81,14 @@ TEST_F(MenuTutorialsTest, NoGuideBeginsWhileABoardIsOpen) {
     Board_UIs::Instance()->OpenAndReturnBoard("BoardSettingsMenu");
     driver.Step(200);
     EXPECT_EQ(Steps(), 0u);
-    EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes"));
+    EXPECT_TRUE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
     CloseAllBoards();
-    ASSERT_TRUE(RunUntilPointed(std::string(kCanvas) + "Towers"));
-    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
-    TapOk(std::string(kCanvas) + "Towers");
+    ASSERT_TRUE(RunUntilPointed(std::string(kMenuGuideCanvas) + "Towers"));
+    EXPECT_FALSE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
+    TapOk(std::string(kMenuGuideCanvas) + "Towers");
     driver.Step(2);
     EXPECT_TRUE(IsOpen("BoardTower"));
-    EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes")) << "unlocked once the tower board shows";
+    EXPECT_TRUE(Interactable(std::string(kMenuGuideCanvas) + "Heroes")) << "unlocked once the tower board shows";
 }
 
 // Stage 4: with Andor alone in the team the hand goes to the free slot,
@@ -123,30 +123,31 @@ TEST_F(MenuTutorialsTest, AfterStageFourTheGuidePutsFariosArcherInTheTeamUnlessT
             driver.AdvanceSeconds(2);
             EXPECT_EQ(Pointed(), Marker(4));
             EXPECT_FALSE(UIActivateTutorial::locked());
-            EXPECT_TRUE(Interactable(std::string(kStageBoard) + "Close")) << "everything unlocked";
+            EXPECT_TRUE(Interactable(std::string(kMenuGuideStageBoard) + "Close")) << "everything unlocked";
             continue;
         }
         if (c.team.size() == 1) {
-            ASSERT_TRUE(RunUntilPointed(std::string(kStageBoard) + "TabTeam", 300));
+            ASSERT_TRUE(RunUntilPointed(std::string(kMenuGuideStageBoard) + "TabTeam", 300));
             TapOk(Pointed());
             ASSERT_TRUE(driver.RunUntil([&] { return Pointed().find("/Team/Slots/Slot") != std::string::npos; }, 300))
                 << Pointed();
             EXPECT_TRUE(Interactable(Pointed()));
-            EXPECT_FALSE(Interactable(std::string(kStageBoard) + "Play"));
+            EXPECT_FALSE(Interactable(std::string(kMenuGuideStageBoard) + "Play"));
             TapOk(Pointed());
             ASSERT_TRUE(driver.RunUntil([&] { return Pointed().find("/Team/Heroes/") != std::string::npos; }, 300));
             // The entries share one name: the hand's is FariosArcher's.
-            const auto* list = driver.FindComponent<HeroEquipInventory>(std::string(kStageBoard) + "Team/Heroes");
+            const auto* list =
+                driver.FindComponent<HeroEquipInventory>(std::string(kMenuGuideStageBoard) + "Team/Heroes");
             HeroEquipInventoryItem* entry = list ? list->GetEquipInventoryItem(HeroID::fariosArcher) : nullptr;
             ASSERT_NE(entry, nullptr);
             EXPECT_TRUE(entry->gameObject()->GetComponent<Button>()->interactable);
             auto tapped = driver.TapObject(entry->gameObject());
             ASSERT_TRUE(tapped) << tapped.message;
         }
-        ASSERT_TRUE(RunUntilPointed(std::string(kStageBoard) + "Play", 300));
+        ASSERT_TRUE(RunUntilPointed(std::string(kMenuGuideStageBoard) + "Play", 300));
         const std::vector<HeroID> team = GameDatas::heroesUsed();
         EXPECT_NE(std::find(team.begin(), team.end(), HeroID::fariosArcher), team.end());
-        EXPECT_TRUE(Interactable(std::string(kStageBoard) + "Play"));
+        EXPECT_TRUE(Interactable(std::string(kMenuGuideStageBoard) + "Play"));
     }
 }
 
@@ -162,9 +163,9 @@ TEST_F(MenuTutorialsTest, TheWorldGuideRunsOnceAndStoresItsFlagFirst) {
     EXPECT_TRUE(GameDatas::tutorialSelectWorldMap());
     EXPECT_EQ(Pointed(), "");
     CloseAllBoards();
-    const std::string button = std::string(kCanvas) + "WorldMapButton";
+    const std::string button = std::string(kMenuGuideCanvas) + "WorldMapButton";
     ASSERT_TRUE(RunUntilPointed(button));
-    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
+    EXPECT_FALSE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
     WaitOverlayOpen();
     TapOk(button);
     driver.Step(2);
@@ -183,8 +184,8 @@ TEST_F(MenuTutorialsTest, TheWorldGuideRunsOnceAndStoresItsFlagFirst) {
 TEST_F(MenuTutorialsTest, UnlockingGivesEachButtonBackItsOwnState) {
     OpenMenu(8);
     CloseAllBoards();
-    Button* heroes = driver.FindComponent<Button>(std::string(kCanvas) + "Heroes");
-    Button* shop = driver.FindComponent<Button>(std::string(kCanvas) + "Shop");
+    Button* heroes = driver.FindComponent<Button>(std::string(kMenuGuideCanvas) + "Heroes");
+    Button* shop = driver.FindComponent<Button>(std::string(kMenuGuideCanvas) + "Shop");
     ASSERT_TRUE(heroes && shop);
     heroes->interactable = false;
     const ColorBlock colors = shop->colors;
@@ -227,7 +228,7 @@ TEST_F(MenuTutorialsTest, AfterStageFiveTheBeginnerOfferOnlyWhileOnThenTheBattle
         CloseAllBoards();
         ASSERT_TRUE(driver.RunUntil([&] { return !driver.Events("tutorial_done").empty(); }, 60));
         EXPECT_FALSE(UIActivateTutorial::locked());
-        EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes"));
+        EXPECT_TRUE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
     }
 }
 
@@ -258,7 +259,7 @@ TEST_F(MenuTutorialsTest, IntroductionGuidesShowTheirBoardsAndAMissingMarkerLets
         }
         ASSERT_TRUE(driver.RunUntil([&] { return !driver.Events("tutorial_done").empty(); }, 900));
         EXPECT_FALSE(UIActivateTutorial::locked());
-        EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes"));
+        EXPECT_TRUE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
         if (c.boards.empty()) {
             EXPECT_EQ(Pointed(), "") << "no marker to point at";
         }
@@ -277,7 +278,7 @@ TEST_F(MenuTutorialsTest, AfterStageFiveTheHandLeadsToTheClaimThenGivesTheMenuBa
     ASSERT_TRUE(driver.RunUntil([&] { return Pointed().find("BoardQuest") != std::string::npos; }, 900));
     const BoardQuest* quest = driver.FindComponent<BoardQuest>(BoardPath("BoardQuest"));
     ASSERT_TRUE(quest && quest->tabSelected.Get());
-    EXPECT_FALSE(Interactable(std::string(kCanvas) + "Heroes"));
+    EXPECT_FALSE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
     const auto* generator = quest->tabSelected.Get()->GetComponent<QuestGenerator>();
     ASSERT_TRUE(generator && !generator->questItemsCanClaim.empty());
     GameObject* claim = generator->questItemsCanClaim.front().Get()->ButtonClaim();
@@ -286,7 +287,7 @@ TEST_F(MenuTutorialsTest, AfterStageFiveTheHandLeadsToTheClaimThenGivesTheMenuBa
     ASSERT_TRUE(tapped) << tapped.message;
     driver.Step(2);
     EXPECT_FALSE(UIActivateTutorial::locked());
-    EXPECT_TRUE(Interactable(std::string(kCanvas) + "Heroes"));
+    EXPECT_TRUE(Interactable(std::string(kMenuGuideCanvas) + "Heroes"));
     EXPECT_TRUE(driver.Events("tutorial_done").empty()) << "over once the board is closed";
     CloseAllBoards();
     EXPECT_TRUE(driver.RunUntil([&] { return !driver.Events("tutorial_done").empty(); }, 60));

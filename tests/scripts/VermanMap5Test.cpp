@@ -17,10 +17,10 @@
 namespace lw::test {
 namespace {
 
-constexpr EnemyID kHandOver = EnemyID::enemy13;
+constexpr EnemyID kVermanHandOver = EnemyID::enemy13;
 // The shipped set's spot he fights from, from where he waits.
-const Vector3 kWait{6, -4, -4};
-const Vector3 kFight{6 - 2.5f, -4 + 3.3f, -4 + 3.3f};
+const Vector3 kVermanWait{6, -4, -4};
+const Vector3 kVermanFight{6 - 2.5f, -4 + 3.3f, -4 + 3.3f};
 
 // The shipped Verman of map 5 on the enemies' fixture map (a normal road
 // along y = 0 and, unless a case leaves it out, a special one along y = -4),
@@ -47,13 +47,13 @@ protected:
         std::vector<RoadDefinition> roads{Road(0)};
         if (withSpecialRoad)
             roads.push_back(SpecialRoad());
-        InstallEnemies({{kFoot, "Enemy_walker", 1000, 0.001f}, {kHandOver, "Enemy_walker"}}, roads);
+        InstallEnemies({{kFoot, "Enemy_walker", 1000, 0.001f}, {kVermanHandOver, "Enemy_walker"}}, roads);
         StartBattle();
         driver.Step(2);
         spawner()->canCallWave = false;
         GameObject* set = Templates::Instantiate("scripts/VermanMap5", Map::Instance()->gameObject());
         ASSERT_NE(set, nullptr);
-        set->transform().SetPosition(kWait);
+        set->transform().SetPosition(kVermanWait);
         verman = set->Find("Verman");
         driver.Step();
     }
@@ -69,7 +69,7 @@ protected:
     GameObject* verman = nullptr;
 };
 
-void ExpectNear(Vector3 a, Vector3 b) {
+void VermanMap5ExpectNear(Vector3 a, Vector3 b) {
     EXPECT_NEAR(a.x, b.x, 1e-3f);
     EXPECT_NEAR(a.y, b.y, 1e-3f);
 }
@@ -95,12 +95,12 @@ TEST_F(VermanMap5Test, ComesOutAtWaveTwoAndHandsOverAtWaveFourEvenPastThem) {
             driver.Step();
             if (wave >= 2 && !comeOut++) {
                 driver.AdvanceSeconds(1.5); // vanish and appear
-                ExpectNear(At(), kFight);
+                VermanMap5ExpectNear(At(), kVermanFight);
                 EXPECT_EQ(HandOvers(), 0u);
             }
         }
         driver.AdvanceSeconds(1.5);
-        ExpectNear(At(), kWait);
+        VermanMap5ExpectNear(At(), kVermanWait);
         ASSERT_EQ(HandOvers(), 1u);
         const nlohmann::json spawned = EventLog::OfType("enemy_spawned").back();
         EXPECT_EQ(spawned["enemy"], "enemy13");
@@ -124,7 +124,7 @@ TEST_F(VermanMap5Test, WithoutASpecialRoadHeLeavesAndHandsOverToNobody) {
     Place(/*withSpecialRoad*/ false);
     GamePlay_Data::SetWaveCurrent(4);
     driver.AdvanceSeconds(4);
-    ExpectNear(At(), kWait);
+    VermanMap5ExpectNear(At(), kVermanWait);
     EXPECT_TRUE(verman->GetComponent<VermanMap5>()->handedOver());
     EXPECT_EQ(HandOvers(), 0u);
     ASSERT_FALSE(errors.empty());

@@ -14,7 +14,7 @@
 namespace lw::test {
 namespace {
 
-constexpr EnemyID kReplacement = EnemyID::enemy42;
+constexpr EnemyID kVermandoReplacement = EnemyID::enemy42;
 
 // The shipped set piece on the enemies' fixture map, the replacement kind
 // being a plain walker.
@@ -25,7 +25,7 @@ protected:
         std::filesystem::create_symlink(std::filesystem::path(Assets::BuiltInRoot()) / "templates" / "scripts",
                                         Assets::Root() / std::filesystem::path("templates") / "scripts");
         Templates::ClearCache();
-        Begin({{kFoot, "Enemy_walker"}, {kReplacement, "Enemy_walker"}});
+        Begin({{kFoot, "Enemy_walker"}, {kVermandoReplacement, "Enemy_walker"}});
         // No wave comes by itself: the tests call wave 5 themselves.
         spawner()->canCallWave = false;
         set = Templates::Instantiate("scripts/VermandoSet", Map::Instance()->gameObject());
