@@ -142,6 +142,7 @@ void HeroEquipTableItem::Setup(const HeroDatabase* hero) {
 }
 
 void HeroEquipTableItem::Select() {
+    ++m_selects;
     if (Animator* a = anim.Get())
         a->Play("poc");
     const HeroDatabase* hero = m_database;

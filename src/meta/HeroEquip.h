@@ -19,7 +19,7 @@
 // requirement (by its sibling index; a locked slot forgets its hero); the
 // lock, filled or add look; a slot that gets a hero after showing none
 // plays the hero's first voice. Select (tap): "poc", and a hero in the slot
-// leaves the team.
+// leaves the team; selects() counts the taps.
 // Frame loop only.
 
 #include "platform/Component.h"
@@ -92,6 +92,8 @@ public:
 
     const HeroDatabase* database() const { return m_database; }
     bool locked() const { return m_locked; }
+    // The taps on the slot so far (a menu guide waits for one).
+    uint32_t selects() const { return m_selects; }
     void Setup(const HeroDatabase* hero);
     void Select();
 
@@ -107,6 +109,7 @@ public:
 private:
     const HeroDatabase* m_database = nullptr;
     bool m_locked = false;
+    uint32_t m_selects = 0;
 };
 
 class HeroEquipTable final : public Component {

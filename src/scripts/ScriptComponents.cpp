@@ -10,6 +10,11 @@
 #include "scripts/Captain_Motor.h"
 #include "scripts/CharacterTalk.h"
 #include "scripts/Duck.h"
+#include "scripts/GameMenu_Tutorials_Map.h"
+#include "scripts/GameMenu_Tutorials_PlayHandle.h"
+#include "scripts/GameMenu_Tutorials_QuestHandle.h"
+#include "scripts/GameMenu_Tutorials_SelectWorldMap.h"
+#include "scripts/GameMenu_Tutorials_TowerHandle.h"
 #include "scripts/GamePlay_Tutorial_Map1.h"
 #include "scripts/GamePlay_Tutorial_Map2.h"
 #include "scripts/GamePlay_Tutorial_Map3.h"
@@ -29,6 +34,13 @@
 #include "scripts/Hand.h"
 #include "scripts/ShipMap1.h"
 #include "scripts/TextRuner.h"
+#include "scripts/VermanMap5.h"
+#include "scripts/VermanMap5_BuffHellFire.h"
+#include "scripts/VermanMap5_ThrowSkull.h"
+#include "scripts/Vermando.h"
+#include "scripts/VermandoAction.h"
+#include "scripts/VermandoTransform.h"
+#include "shell/GameScenes.h"
 
 namespace lw {
 
@@ -60,6 +72,24 @@ void RegisterScriptComponents() {
     ComponentRegistry::Register<ShipMap1>("ShipMap1");
     ComponentRegistry::Register<GamePlay_Tutorial_Map1>("GamePlay_Tutorial_Map1");
     ComponentRegistry::Register<GamePlay_Tutorials_Map7>("GamePlay_Tutorials_Map7");
+    ComponentRegistry::Register<VermandoTransform>("VermandoTransform");
+    ComponentRegistry::Register<Vermando>("Vermando");
+    ComponentRegistry::Register<VermandoAction>("VermandoAction");
+    ComponentRegistry::Register<VermanMap5>("VermanMap5");
+    ComponentRegistry::Register<VermanMap5_BuffHellFire>("VermanMap5_BuffHellFire");
+    ComponentRegistry::Register<VermanMap5_ThrowSkull>("VermanMap5_ThrowSkull");
+    ComponentRegistry::Register<GameMenu_Tutorials_PlayHandle>("GameMenu_Tutorials_PlayHandle");
+    ComponentRegistry::Register<GameMenu_Tutorials_QuestHandle>("GameMenu_Tutorials_QuestHandle");
+    ComponentRegistry::Register<GameMenu_Tutorials_TowerHandle>("GameMenu_Tutorials_TowerHandle");
+    ComponentRegistry::Register<GameMenu_Tutorials_SelectWorldMap>("GameMenu_Tutorials_SelectWorldMap");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map2>("GameMenu_Tutorials_Map2");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map4>("GameMenu_Tutorials_Map4");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map5>("GameMenu_Tutorials_Map5");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map6>("GameMenu_Tutorials_Map6");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map7>("GameMenu_Tutorials_Map7");
+    ComponentRegistry::Register<GameMenu_Tutorials_Map12>("GameMenu_Tutorials_Map12");
+    // The menu guides and their hand, over the boards and the menu's effects.
+    AddMenuPart("Canvas", "scripts/MenuTutorials", "Tutorials", true);
     UIMethods::Register<CharacterTalk>("Next", &CharacterTalk::Next);
 }
 

@@ -24,11 +24,12 @@ std::string StoreGet(const std::string& dir, const std::string& key) {
 // The whole way in from the menu: a tap on a stage marker of the world map,
 // the hard difficulty, a hero into the team, an item, Play; the battle is
 // that stage in normal mode, and the store holds the team and the items.
+// The store stands at stage 3, where no menu guide holds the menu.
 TEST(MenuStageRun, AScriptedVisitToTheStageBoardStartsThatBattle) {
     int status = -1;
     const std::vector<nlohmann::json> events = RunScript(
         "menu-stage", "--scene GameMenu --frames 700", "menu_stage_board.script", &status,
-        {"set-int FirstOpen 1", "set-int StageCurrent 4", "set-int RateOnStore 1", "set-int StarsLevelnormalStage3 3",
+        {"set-int FirstOpen 1", "set-int StageCurrent 3", "set-int RateOnStore 1", "set-int StarsLevelnormalStage3 3",
          "set-int StarsOldLevelnormalStage3 3", "set-string HeroesUsed '[]'", "set-string ItemsUsed '[]'"});
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(OfType(events, "script_failed").empty());

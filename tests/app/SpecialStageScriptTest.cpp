@@ -139,6 +139,12 @@ TEST_P(SpecialStageScript, IsWonByItsRunAndLostWithoutTowers) {
         EXPECT_TRUE(killed.count(kind)) << kind;
     if (stage == 9) {
         EXPECT_FALSE(OfType(events, "enemy_replaced").empty()) << "the splitters burst";
+        // The Vermando on its spot stands up at the fifth wave and leaves one enemy in its place.
+        EXPECT_EQ(OfType(events, "vermando_standup").size(), 1u);
+        size_t replacements = 0;
+        for (const nlohmann::json& e : OfType(events, "enemy_spawned"))
+            replacements += e["by"] == "vermando";
+        EXPECT_EQ(replacements, 1u);
     }
 
     status = -1;

@@ -110,6 +110,14 @@ TEST_P(StageBalanceScript, IsWonByItsLineupAndLostWithoutTowers) {
         EXPECT_EQ(starts[0]["level"], run.level);
         EXPECT_EQ(starts[0]["stage"], run.stage);
         EXPECT_FALSE(OfType(events, "tower_built").empty());
+        if (run.stage == 5 && std::string(run.mode) == "normal") {
+            // The Verman of the map comes out, leaves, and hands over to one enemy13.
+            EXPECT_EQ(OfType(events, "verman_move").size(), 2u);
+            size_t handOvers = 0;
+            for (const nlohmann::json& e : OfType(events, "enemy_spawned"))
+                handOvers += e["by"] == "verman" && e["enemy"] == "enemy13";
+            EXPECT_EQ(handOvers, 1u);
+        }
 
         status = -1;
         events = RunScript("stage-balance-none-" + std::string(run.mode) + std::to_string(run.stage) + run.level,

@@ -29,6 +29,7 @@ import ice  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
 import specials  # noqa: E402
+import stagefolk  # noqa: E402
 import stageprops  # noqa: E402
 import sea  # noqa: E402
 import summons  # noqa: E402
@@ -83,7 +84,7 @@ def pictures():
     families = {
         "hud": {**icons.make_icons(), **icons.make_vip_icons(), **icons.make_gift_icons(gifts()),
                 **heroes.make_gift_portraits(gifts()), **heroes.make_avatars(), **stageprops.make_hud(),
-                **tutorial.make_hud()},
+                **tutorial.make_hud(), **stagefolk.make_hud()},
         "heroes": {**heroes.make_heroes(hero_forms()), **heroes.make_pets()},
         "towers": {**units.make_towers(), **kinds.make_towers(), **summons.make_towers(), **aliens.make_towers(),
                    **ice.make_towers()},
@@ -97,6 +98,8 @@ def pictures():
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }
+    # The stage scripts' characters beside the other units.
+    families["units"].update(stagefolk.make_units())
     seen = {}
     out = {}
     for family, docs in families.items():

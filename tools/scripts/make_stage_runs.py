@@ -54,8 +54,10 @@ def road_samples(road, step=0.25):
 def plan(geometry, by="reach", at=None):
     """The hold (a road point, `at` when given) and the tower points: the
     nearest the hold first, then the others, those that reach the most road
-    first."""
-    ground = [road_samples(r) for r in geometry["roads"] if r["type"] == "road"]
+    first. The waves walk the normal roads only: a special road (the one a
+    stage's own character hands over to) plans nothing."""
+    waves = [r for r in geometry["roads"] if r.get("wayType", "normal") == "normal"]
+    ground = [road_samples(r) for r in waves if r["type"] == "road"]
     points = [(p["name"], tuple(p["position"])) for p in geometry["towerPoints"]]
 
     def covered(at):
@@ -67,7 +69,7 @@ def plan(geometry, by="reach", at=None):
     # It keeps some road before the exit for the enemies that slip by, and
     # stays clear of the sky roads, where flyers would hold Andor in a fight
     # he cannot answer.
-    sky = [s for r in geometry["roads"] if r["type"] != "road" for s in road_samples(r)]
+    sky = [s for r in waves if r["type"] != "road" for s in road_samples(r)]
     candidates = [(i, s) for road in ground for i, s in enumerate(road)
                   if len(road) - i > EXIT_ROOM / 0.25 and all(math.dist(s, t) > SKY_ROOM for t in sky)]
 
@@ -178,7 +180,10 @@ RUNS = [
     # four minutes. Its gold goes further on six archers on the points that
     # reach the most road, three of them at the start, and four upgrades, than
     # on archers on the far points (an archer on each point loses the exit).
-    ("normal", 5, "veryHard", dict(STAGE5, order="A" * 6, first=3, until=14400)),
+    # Andor holds further on, at [3.5, 0.6] where the roads have merged: from
+    # the second wave the Verman of the map throws his skulls at him around
+    # the first hold.
+    ("normal", 5, "veryHard", dict(STAGE5, order="A" * 6, first=3, hold=[3.5, 0.6], until=14400)),
     # The tournament starts with 3,000 gold: most of the lineup goes up at once.
     ("tournament", 1, "normal", dict(HOLD, first=8, upgrades=10)),
 ]

@@ -1,0 +1,34 @@
+#include "scripts/GameMenu_Tutorials_TowerHandle.h"
+
+#include "platform/GameObject.h"
+#include "scripts/GameMenu_Tutorials_PlayHandle.h"
+#include "scripts/Hand.h"
+#include "scripts/UIActivateTutorial.h"
+#include "shell/Board_UIs.h"
+
+namespace lw {
+
+void GameMenu_Tutorials_TowerHandle::Awake() {
+    if (!buttonTower.Get())
+        if (Transform* canvas = transform().parent())
+            buttonTower = ObjectHandle(canvas->gameObject()->Find("Towers"));
+}
+
+Routine GameMenu_Tutorials_TowerHandle::IEOpenBoardTower() {
+    Board_UIs* boards = Board_UIs::Instance();
+    ObjectHandle board(boards && boards->HasBoard("BoardTower") ? boards->GetBoard("BoardTower") : nullptr);
+    GameObject* button = buttonTower.Get();
+    if (!board.Get() || !button) {
+        MenuTutorialLetGo(hand.Get(), "no tower button or tower board");
+        co_return;
+    }
+    UIActivateTutorial::ActiveOnly(button);
+    if (Hand* h = hand.Get())
+        h->Hint("ui", button->transform().position(), button->Path());
+    co_await WaitUntil([&board] { return !board.Get() || board.Get()->activeInHierarchy(); });
+    if (Hand* h = hand.Get())
+        h->TurnOff();
+    UIActivateTutorial::ActiveAll();
+}
+
+} // namespace lw
