@@ -14,13 +14,12 @@
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 #include "platform/Templates.h"
+#include "scripts/CharacterTalk.h"
 
 #include <string>
 #include <string_view>
 
 namespace lw {
-
-class CharacterTalk;
 
 class GamePlay_Tutorials_CharacterHandle final : public Component {
 public:

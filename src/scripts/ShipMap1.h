@@ -15,6 +15,7 @@
 //   and nothing happens.
 // Frame loop only.
 
+#include "battle/MusketeersManager.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
@@ -24,7 +25,6 @@
 namespace lw {
 
 class BaseAnimate;
-class MusketeersManager;
 class TrackEntry;
 
 class ShipMap1 final : public Component {
