@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the scripted runs that win the generated stages (12 to 25, from
+"""Writes the scripted runs that win the generated stages (12 to 40, from
 tools/stages/make_stages.py) at each difficulty they are proved at, for
 `lanewarden --headless --battle N --level L --seed 3 --script
 stage<N>_<level>.script`. They are planned as make_stage_runs.py plans the
@@ -42,6 +42,24 @@ RUNS = [
     ("normal", 23, "normal", dict(RICH, until=36000)),
     ("normal", 24, "normal", dict(RICH, until=39600)),
     ("normal", 25, "normal", dict(RICH, until=36000)),
+    # The second world's stages 26 to 40 (from 1,500 gold too) are won by the
+    # default lineup's kinds together: archers with wizards or a turret on
+    # every third point, stage 28 on every fourth, stage 26 by archers alone.
+    ("normal", 26, "normal", dict(RICH, until=42000)),
+    ("normal", 27, "normal", dict(RICH, order="AWA" * 4, until=35400)),
+    ("normal", 28, "normal", dict(RICH, order="AATA" * 3, until=40200)),
+    ("normal", 29, "normal", dict(RICH, order="AWA" * 4, until=47400)),
+    ("normal", 30, "normal", dict(RICH, order="AWA" * 4, until=41400)),
+    ("normal", 31, "normal", dict(RICH, order="AWA" * 4, until=36600)),
+    ("normal", 32, "normal", dict(RICH, order="ATA" * 4, until=35400)),
+    ("normal", 33, "normal", dict(RICH, order="ATA" * 4, until=45000)),
+    ("normal", 34, "normal", dict(RICH, order="AWA" * 4, until=43200)),
+    ("normal", 35, "normal", dict(RICH, order="AWA" * 4, until=42600)),
+    ("normal", 36, "normal", dict(RICH, order="ATA" * 4, until=46200)),
+    ("normal", 37, "normal", dict(RICH, order="AWA" * 4, until=43200)),
+    ("normal", 38, "normal", dict(RICH, order="ATA" * 4, until=41400)),
+    ("normal", 39, "normal", dict(RICH, order="ATA" * 4, until=46800)),
+    ("normal", 40, "normal", dict(RICH, order="ATA" * 4, until=45600)),
     ("normal", 12, "hard", dict(HARD, until=18000)),
     ("normal", 13, "hard", dict(HARD, until=18000)),
     ("normal", 14, "hard", dict(HARD, until=18600)),
