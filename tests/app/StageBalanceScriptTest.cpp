@@ -61,9 +61,10 @@ const StageRun kWorldRuns[] = {
     {"normal", 26, "hard", "stage26_hard.script"},         {"normal", 27, "hard", "stage27_hard.script"},
     {"normal", 28, "hard", "stage28_hard.script"},         {"normal", 29, "hard", "stage29_hard.script"},
     {"normal", 30, "hard", "stage30_hard.script"},         {"normal", 31, "hard", "stage31_hard.script"},
-    {"normal", 33, "hard", "stage33_hard.script"},         {"normal", 34, "hard", "stage34_hard.script"},
-    {"normal", 35, "hard", "stage35_hard.script"},         {"normal", 36, "hard", "stage36_hard.script"},
-    {"normal", 37, "hard", "stage37_hard.script"},         {"normal", 39, "hard", "stage39_hard.script"},
+    {"normal", 32, "hard", "stage32_hard.script"},         {"normal", 33, "hard", "stage33_hard.script"},
+    {"normal", 34, "hard", "stage34_hard.script"},         {"normal", 35, "hard", "stage35_hard.script"},
+    {"normal", 36, "hard", "stage36_hard.script"},         {"normal", 37, "hard", "stage37_hard.script"},
+    {"normal", 38, "hard", "stage38_hard.script"},         {"normal", 39, "hard", "stage39_hard.script"},
     {"normal", 40, "hard", "stage40_hard.script"},         {"normal", 12, "veryHard", "stage12_veryHard.script"},
     {"normal", 16, "veryHard", "stage16_veryHard.script"}, {"normal", 17, "veryHard", "stage17_veryHard.script"},
 };

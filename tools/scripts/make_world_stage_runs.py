@@ -79,19 +79,21 @@ RUNS = [
     # The second world's hard level: the default lineup's kinds with every
     # wave called early (a turret on every second or third point); stages 36
     # and 40 wait out each countdown instead, stages 27 and 36 build nearest
-    # the hold first. Stages 32 and 38 have no hard proof: no lineup tried kept
-    # more than 4 of the 10 lives there.
+    # the hold first; on stages 32 and 38 wizards and turrets take turns on
+    # every point, with no archers.
     ("normal", 26, "hard", dict(HARD, first=8, order="ATA" * 4, until=16200)),
     ("normal", 27, "hard", dict(HARD, first=8, order="AW" * 6, by="near", until=16800)),
     ("normal", 28, "hard", dict(HARD, first=8, order="AT" * 6, until=18000)),
     ("normal", 29, "hard", dict(HARD, first=8, order="ATA" * 4, until=19800)),
     ("normal", 30, "hard", dict(HARD, first=8, order="AT" * 6, until=19800)),
     ("normal", 31, "hard", dict(HARD, first=8, order="AWT" * 4, until=18000)),
+    ("normal", 32, "hard", dict(HARD, first=8, order="WT" * 6, until=14400)),
     ("normal", 33, "hard", dict(HARD, first=8, order="AT" * 6, until=23400)),
     ("normal", 34, "hard", dict(HARD, first=8, order="AT" * 6, until=18000)),
     ("normal", 35, "hard", dict(HARD, first=8, order="TAT" * 4, until=19200)),
     ("normal", 36, "hard", dict(HARD, first=8, order="AT" * 6, call=False, by="near", until=44400)),
     ("normal", 37, "hard", dict(HARD, first=8, order="ATA" * 4, until=18000)),
+    ("normal", 38, "hard", dict(HARD, first=8, order="WT" * 6, until=17400)),
     ("normal", 39, "hard", dict(HARD, first=8, order="TAT" * 4, until=21600)),
     ("normal", 40, "hard", dict(HARD, first=8, order="TAT" * 4, call=False, until=46800)),
     # Very hard sends each wave without a countdown and leaves 3 lives: a
