@@ -130,7 +130,7 @@ TEST_F(WorldMapTest, PanAndPinchWaitForTheIntroZoomToLandExactly) {
 
 // A tap opens the stage board of a reached stage; a stage not reached
 // ignores it.
-TEST_F(WorldMapTest, TappingAMarkerOpensItsStageOrSaysComingSoon) {
+TEST_F(WorldMapTest, TappingAMarkerOpensItsStageOnceReached) {
     constexpr const char* kWorld2 = "MenuScreen/WorldMap/StageSelectTable/World2";
     GameDatas::SetWorldMapIndex(2);
     OpenMenu(30);
