@@ -129,33 +129,18 @@ TEST_F(WorldMapTest, PanAndPinchWaitForTheIntroZoomToLandExactly) {
 }
 
 // A tap opens the stage board of a reached stage; a stage not reached
-// ignores it, and one without a definition answers "Comming soon!".
-TEST_F(WorldMapTest, TappingAMarkerOpensItsStageOrSaysComingSoon) {
-    // The second world, whose later stages the pack does not define yet.
+// ignores it.
+TEST_F(WorldMapTest, TappingAMarkerOpensItsStageOnceReached) {
     constexpr const char* kWorld2 = "MenuScreen/WorldMap/StageSelectTable/World2";
     GameDatas::SetWorldMapIndex(2);
     OpenMenu(30);
     CloseAllBoards();
     driver.AdvanceSeconds(3);
-    std::vector<std::string> logs;
-    test::LogRecorder recorder(logs);
-    recorder.Listen(LogLevel::Info);
 
     auto* marker = driver.FindComponent<StageTarget>(Marker(31, nullptr, kWorld2));
     ASSERT_NE(marker, nullptr);
     marker->Select();
     EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening()) << "stage 31 is above the current stage";
-
-    driver.FindComponent<StageTarget>(Marker(27, nullptr, kWorld2))->Select();
-    driver.Step();
-    EXPECT_TRUE(Shown(kNotice));
-    EXPECT_EQ(Text(std::string(kNotice) + "/Panel/Text"), "Comming soon!");
-    EXPECT_TRUE(recorder.Contains("stage 27 has no definition"));
-    EXPECT_FALSE(IsOpen("BoardSelectStage"));
-    {
-        auto closed = driver.Tap(std::string(kNotice) + "/Panel/Close");
-        ASSERT_TRUE(closed) << closed.message;
-    }
     {
         auto tapped = driver.Tap(Marker(22, nullptr, kWorld2));
         ASSERT_TRUE(tapped) << tapped.message;
@@ -163,6 +148,32 @@ TEST_F(WorldMapTest, TappingAMarkerOpensItsStageOrSaysComingSoon) {
     EXPECT_TRUE(IsOpen("BoardSelectStage"));
     EXPECT_EQ(GameSetup::stageSelect, 22);
     EXPECT_EQ(GameSetup::gameMode, GameMode::normal);
+}
+
+// A reached marker whose stage has no definition answers "Comming soon!"
+// and opens no stage board.
+TEST_F(WorldMapTest, AReachedMarkerWithoutAStageSaysComingSoon) {
+    // The third world, whose stages the pack does not define yet.
+    constexpr const char* kWorld3 = "MenuScreen/WorldMap/StageSelectTable/World3";
+    GameDatas::SetWorldMapIndex(3);
+    OpenMenu(50);
+    CloseAllBoards();
+    driver.AdvanceSeconds(3);
+    std::vector<std::string> logs;
+    test::LogRecorder recorder(logs);
+    recorder.Listen(LogLevel::Info);
+
+    auto* marker = driver.FindComponent<StageTarget>(Marker(47, nullptr, kWorld3));
+    ASSERT_NE(marker, nullptr);
+    marker->Select();
+    driver.Step();
+    EXPECT_TRUE(Shown(kNotice));
+    EXPECT_EQ(Text(std::string(kNotice) + "/Panel/Text"), "Comming soon!");
+    EXPECT_TRUE(recorder.Contains("stage 47 has no definition"));
+    EXPECT_FALSE(IsOpen("BoardSelectStage"));
+    auto closed = driver.Tap(std::string(kNotice) + "/Panel/Close");
+    ASSERT_TRUE(closed) << closed.message;
+    EXPECT_FALSE(Shown(kNotice));
 }
 
 TEST_F(WorldMapTest, AStoredWorldWithoutAMapFallsBackToTheFirst) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the scripted runs that win the generated stages (12 to 24, from
+"""Writes the scripted runs that win the generated stages (12 to 40, from
 tools/stages/make_stages.py) at each difficulty they are proved at, for
 `lanewarden --headless --battle N --level L --seed 3 --script
 stage<N>_<level>.script`. They are planned as make_stage_runs.py plans the
@@ -39,6 +39,24 @@ RUNS = [
     ("normal", 22, "normal", dict(RICH, until=36000)),
     ("normal", 23, "normal", dict(RICH, until=36000)),
     ("normal", 24, "normal", dict(RICH, until=39600)),
+    # The second world's stages 26 to 40 (from 1,500 gold too) are won by the
+    # default lineup's kinds together: archers with wizards or a turret on
+    # every third point, stage 28 on every fourth, stage 26 by archers alone.
+    ("normal", 26, "normal", dict(RICH, until=42000)),
+    ("normal", 27, "normal", dict(RICH, order="AWA" * 4, until=35400)),
+    ("normal", 28, "normal", dict(RICH, order="AATA" * 3, until=40200)),
+    ("normal", 29, "normal", dict(RICH, order="AWA" * 4, until=47400)),
+    ("normal", 30, "normal", dict(RICH, order="AWA" * 4, until=41400)),
+    ("normal", 31, "normal", dict(RICH, order="AWA" * 4, until=36600)),
+    ("normal", 32, "normal", dict(RICH, order="ATA" * 4, until=35400)),
+    ("normal", 33, "normal", dict(RICH, order="ATA" * 4, until=45000)),
+    ("normal", 34, "normal", dict(RICH, order="AWA" * 4, until=43200)),
+    ("normal", 35, "normal", dict(RICH, order="AWA" * 4, until=42600)),
+    ("normal", 36, "normal", dict(RICH, order="ATA" * 4, until=46200)),
+    ("normal", 37, "normal", dict(RICH, order="AWA" * 4, until=43200)),
+    ("normal", 38, "normal", dict(RICH, order="ATA" * 4, until=41400)),
+    ("normal", 39, "normal", dict(RICH, order="ATA" * 4, until=46800)),
+    ("normal", 40, "normal", dict(RICH, order="ATA" * 4, until=45600)),
     ("normal", 12, "hard", dict(HARD, until=18000)),
     ("normal", 13, "hard", dict(HARD, until=18000)),
     ("normal", 14, "hard", dict(HARD, until=18600)),
@@ -55,6 +73,26 @@ RUNS = [
     ("normal", 22, "hard", dict(HARD, first=8, order="AWA" * 4, until=16800)),
     ("normal", 23, "hard", dict(HARD, first=8, order="AW" * 6, until=19200)),
     ("normal", 24, "hard", dict(HARD, first=8, order="AWA" * 4, until=21600)),
+    # The second world's hard level: the default lineup's kinds with every
+    # wave called early (a turret on every second or third point); stages 36
+    # and 40 wait out each countdown instead, stages 27 and 36 build nearest
+    # the hold first; on stages 32 and 38 wizards and turrets take turns on
+    # every point, with no archers.
+    ("normal", 26, "hard", dict(HARD, first=8, order="ATA" * 4, until=16200)),
+    ("normal", 27, "hard", dict(HARD, first=8, order="AW" * 6, by="near", until=16800)),
+    ("normal", 28, "hard", dict(HARD, first=8, order="AT" * 6, until=18000)),
+    ("normal", 29, "hard", dict(HARD, first=8, order="ATA" * 4, until=19800)),
+    ("normal", 30, "hard", dict(HARD, first=8, order="AT" * 6, until=19800)),
+    ("normal", 31, "hard", dict(HARD, first=8, order="AWT" * 4, until=18000)),
+    ("normal", 32, "hard", dict(HARD, first=8, order="WT" * 6, until=14400)),
+    ("normal", 33, "hard", dict(HARD, first=8, order="AT" * 6, until=23400)),
+    ("normal", 34, "hard", dict(HARD, first=8, order="AT" * 6, until=18000)),
+    ("normal", 35, "hard", dict(HARD, first=8, order="TAT" * 4, until=19200)),
+    ("normal", 36, "hard", dict(HARD, first=8, order="AT" * 6, call=False, by="near", until=44400)),
+    ("normal", 37, "hard", dict(HARD, first=8, order="ATA" * 4, until=18000)),
+    ("normal", 38, "hard", dict(HARD, first=8, order="WT" * 6, until=17400)),
+    ("normal", 39, "hard", dict(HARD, first=8, order="TAT" * 4, until=21600)),
+    ("normal", 40, "hard", dict(HARD, first=8, order="TAT" * 4, call=False, until=46800)),
     # Very hard sends each wave without a countdown and leaves 3 lives: a
     # turret on every third point, and every wave called, hold stages 12,
     # 16 and 17.
