@@ -14,6 +14,8 @@
 
 #include "platform/Math.h"
 
+#include <cstddef>
+
 namespace lw {
 
 class GameObject;
@@ -56,6 +58,8 @@ public:
     Vector3 lossyScale() const { return world().lossyScale; }
 
     Vector3 TransformPoint(Vector3 local) const;
+    // TransformPoint of each of `count` points in place, with the same numbers.
+    void TransformPoints(Vector3* points, size_t count) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     // The object's right and up axes in the world (unit length).
     Vector2 right() const;
