@@ -76,15 +76,16 @@ private:
 
     GameObject* m_owner;
     // The world values and what they were computed from.
+    // What a read checks first, the world values last.
     struct Cache {
-        World world;
+        uint64_t version = 0; // 0: never computed
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
         Vector3 localPosition{};
         float localAngleZ = 0;
         bool localFlipY = false;
         Vector3 localScale{};
-        const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
-        uint64_t version = 0; // 0: never computed
+        World world;
     };
     mutable Cache m_cache;
     // cos and sin of localAngleZ, kept for the angle they were taken of.
