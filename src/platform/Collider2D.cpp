@@ -70,7 +70,7 @@ float SqrDistPointSegment(Vector2 p, Vector2 a, Vector2 b) {
     return (a + ab * t - p).SqrMagnitude();
 }
 
-Rect BoundsOf(const Vector2* poly, size_t count) {
+Rect ColliderBoundsOf(const Vector2* poly, size_t count) {
     if (count == 0)
         return {};
     float x0 = poly[0].x, y0 = poly[0].y, x1 = x0, y1 = y0;
@@ -83,8 +83,8 @@ Rect BoundsOf(const Vector2* poly, size_t count) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect BoundsOf(const std::vector<Vector2>& poly) {
-    return BoundsOf(poly.data(), poly.size());
+Rect ColliderBoundsOf(const std::vector<Vector2>& poly) {
+    return ColliderBoundsOf(poly.data(), poly.size());
 }
 
 thread_local std::vector<Vector2> t_polyA, t_polyB;
@@ -188,7 +188,7 @@ void BoxCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
 Rect BoxCollider2D::WorldBounds() const {
     Vector2 corners[4];
     WorldCorners(corners);
-    return BoundsOf(corners, 4);
+    return ColliderBoundsOf(corners, 4);
 }
 
 void PolygonCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
@@ -200,7 +200,7 @@ void PolygonCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
 Rect PolygonCollider2D::WorldBounds() const {
     thread_local std::vector<Vector2> poly;
     WorldPolygon(poly);
-    return BoundsOf(poly);
+    return ColliderBoundsOf(poly);
 }
 
 } // namespace lw
