@@ -66,6 +66,27 @@ template <class T> T* DataAs(BaseData* data) {
     return dynamic_cast<T*>(data);
 }
 
+// DataAs<T> of the record last asked about, kept while the record at that
+// address is of the same concrete kind (the cast depends on nothing else),
+// so that a read every frame casts only when the record changed.
+template <class T> class KeptDataAs {
+public:
+    T* Of(BaseData* data) const {
+        const std::type_info* kind = data ? &typeid(*data) : nullptr;
+        if (data != m_record || kind != m_kind) {
+            m_record = data;
+            m_kind = kind;
+            m_as = DataAs<T>(data);
+        }
+        return m_as;
+    }
+
+private:
+    mutable const BaseData* m_record = nullptr;
+    mutable const std::type_info* m_kind = nullptr;
+    mutable T* m_as = nullptr;
+};
+
 // A Clone of the record as a T; null when the record is null or no T.
 template <class T> std::unique_ptr<T> CloneAs(const BaseData* data) {
     if (!data || !dynamic_cast<const T*>(data))

@@ -70,17 +70,21 @@ float SqrDistPointSegment(Vector2 p, Vector2 a, Vector2 b) {
     return (a + ab * t - p).SqrMagnitude();
 }
 
-Rect BoundsOf(const std::vector<Vector2>& poly) {
-    if (poly.empty())
+Rect ColliderBoundsOf(const Vector2* poly, size_t count) {
+    if (count == 0)
         return {};
     float x0 = poly[0].x, y0 = poly[0].y, x1 = x0, y1 = y0;
-    for (Vector2 v : poly) {
-        x0 = std::min(x0, v.x);
-        y0 = std::min(y0, v.y);
-        x1 = std::max(x1, v.x);
-        y1 = std::max(y1, v.y);
+    for (size_t i = 0; i < count; ++i) {
+        x0 = std::min(x0, poly[i].x);
+        y0 = std::min(y0, poly[i].y);
+        x1 = std::max(x1, poly[i].x);
+        y1 = std::max(y1, poly[i].y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect ColliderBoundsOf(const std::vector<Vector2>& poly) {
+    return ColliderBoundsOf(poly.data(), poly.size());
 }
 
 thread_local std::vector<Vector2> t_polyA, t_polyB;
@@ -166,18 +170,25 @@ Rect CircleCollider2D::WorldBounds() const {
     return {c.x - r, c.y - r, 2 * r, 2 * r};
 }
 
-void BoxCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
-    out.clear();
+void BoxCollider2D::WorldCorners(Vector2 (&out)[4]) const {
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    const Vector2 corners[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    for (Vector2 c : corners)
-        out.push_back(transform().TransformPoint(Vector3(offset + c)).XY());
+    Vector3 corners[4] = {Vector3(offset + Vector2{-hx, -hy}), Vector3(offset + Vector2{hx, -hy}),
+                          Vector3(offset + Vector2{hx, hy}), Vector3(offset + Vector2{-hx, hy})};
+    transform().TransformPoints(corners, 4);
+    for (int i = 0; i < 4; ++i)
+        out[i] = corners[i].XY();
+}
+
+void BoxCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
+    Vector2 corners[4];
+    WorldCorners(corners);
+    out.assign(std::begin(corners), std::end(corners));
 }
 
 Rect BoxCollider2D::WorldBounds() const {
-    thread_local std::vector<Vector2> poly;
-    WorldPolygon(poly);
-    return BoundsOf(poly);
+    Vector2 corners[4];
+    WorldCorners(corners);
+    return ColliderBoundsOf(corners, 4);
 }
 
 void PolygonCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
@@ -189,7 +200,7 @@ void PolygonCollider2D::WorldPolygon(std::vector<Vector2>& out) const {
 Rect PolygonCollider2D::WorldBounds() const {
     thread_local std::vector<Vector2> poly;
     WorldPolygon(poly);
-    return BoundsOf(poly);
+    return ColliderBoundsOf(poly);
 }
 
 } // namespace lw

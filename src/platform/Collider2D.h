@@ -88,6 +88,8 @@ public:
     ColliderShape shape() const override { return ColliderShape::Box; }
     Rect WorldBounds() const override;
     void WorldPolygon(std::vector<Vector2>& out) const override;
+    // The corners in WorldPolygon's order.
+    void WorldCorners(Vector2 (&out)[4]) const;
     bool BoundsKey(Vector2& key) const override {
         key = size;
         return true;

@@ -38,9 +38,7 @@ namespace detail {
 bool ObjectAlive(uint32_t index, uint32_t generation) {
     return g_current && g_current->ObjectAlive(index, generation);
 }
-bool ComponentAlive(uint32_t index, uint32_t generation) {
-    return g_current && g_current->ComponentAlive(index, generation);
-}
+ComponentTable g_componentTable;
 double ScaledNow() {
     return g_current ? g_current->time : 0.0;
 }
@@ -56,6 +54,7 @@ Engine::Engine() {
     if (g_current)
         LW_LOG_ERROR("a second engine was made while one is current; the new one takes over");
     g_current = this;
+    PublishComponentTable();
     Log::MarkMainThread();
     // The real battle scene at full scale holds about 6 MB of objects,
     // components and their lists.
@@ -95,8 +94,10 @@ Engine::~Engine() {
     Physics2D::Reset();
     EventSystem::RemoveRaycaster(m_worldRaycaster.get());
     Input::Reset();
-    if (g_current == this)
+    if (g_current == this) {
         g_current = nullptr;
+        detail::g_componentTable = {};
+    }
     EventLog::SetClock(nullptr);
 }
 
@@ -162,6 +163,11 @@ void Engine::RefreshWalks(Component* c) {
     m_toLateUpdate.Set(c->m_slot, live && c->m_started && c->m_hasLateUpdate);
 }
 
+void Engine::PublishComponentTable() const {
+    if (g_current == this)
+        detail::g_componentTable = {m_components.data(), m_components.size()};
+}
+
 void Engine::RegisterObject(GameObject* object) {
     uint32_t index = TakeSlot(m_objects, m_freeObjects);
     ObjectSlot& s = m_objects[index];
@@ -175,6 +181,7 @@ void Engine::RegisterObject(GameObject* object) {
 
 void Engine::RegisterComponent(Component* c) {
     uint32_t index = TakeSlot(m_components, m_freeComponents);
+    PublishComponentTable();
     // The walks' bits have room for every slot the table has room for, so
     // that they grow only when the table does.
     const size_t words = (m_components.capacity() + 63) / 64;

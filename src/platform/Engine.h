@@ -116,11 +116,7 @@ private:
         uint32_t generation = 1;
         bool alive = false;
     };
-    struct ComponentSlot {
-        Component* component = nullptr;
-        uint32_t generation = 1;
-        bool alive = false;
-    };
+    using ComponentSlot = detail::ComponentSlot;
     static constexpr uint32_t kNoRoutine = 0xFFFFFFFFu;
     struct RoutineSlot {
         Routine::Handle root{};
@@ -172,6 +168,8 @@ private:
     // Marks a routine stopped and takes it off its owner's list.
     void EndRoutine(uint32_t index);
     void MarkDelayedCancelled(DelayedCall& d);
+    // Points the handles' table at this engine's slots, if it is current.
+    void PublishComponentTable() const;
     void DestroyNow(GameObject* object);
     void DisableSubtree(GameObject* object);
     // OnDisable when the component had been enabled; then its routines and

@@ -24,6 +24,18 @@ namespace lw {
 class Engine;
 
 class GameObject {
+    // What the frame reads most, from the transform up the chain and the
+    // activity checks, comes first so that it shares the object's first
+    // cache lines.
+    GameObject* m_parent = nullptr;
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = false;
+    bool m_destroyRequested = false;
+    bool m_persistent = false;
+    bool m_entered = false;
+    Transform m_transform{this};
+
 public:
     // Objects and their lists of components and children live in the
     // engine's arena (see ObjectArena.h), so that a copy made in a steady
@@ -107,19 +119,11 @@ private:
 
     void RecomputeActive(bool parentActive);
 
-    Transform m_transform{this};
     ComponentList m_components;
     ChildList m_children;
-    GameObject* m_parent = nullptr;
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;
     uint32_t m_componentsVersion = 0;
-    int m_layer = 0;
-    bool m_activeSelf = true;
-    bool m_activeInHierarchy = false;
-    bool m_destroyRequested = false;
-    bool m_persistent = false;
-    bool m_entered = false;
 };
 
 template <class F> bool GameObject::Walk(F&& visit) {

@@ -17,6 +17,7 @@
 // battle frame allocates nothing. The sequence would repeat only after 2^32
 // objects and components were made in one run.
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -27,7 +28,26 @@ class Component;
 
 namespace detail {
 bool ObjectAlive(uint32_t index, uint32_t generation);
-bool ComponentAlive(uint32_t index, uint32_t generation);
+
+// A slot of the engine's component table.
+struct ComponentSlot {
+    Component* component = nullptr;
+    uint32_t generation = 1;
+    bool alive = false;
+};
+// The current engine's component table (none outside an engine), which the
+// engine keeps pointing at its slots, so that a component handle is checked
+// without a call.
+struct ComponentTable {
+    const ComponentSlot* slots = nullptr;
+    size_t count = 0;
+};
+extern ComponentTable g_componentTable;
+
+inline bool ComponentAlive(uint32_t index, uint32_t generation) {
+    const ComponentTable& t = g_componentTable;
+    return index < t.count && t.slots[index].generation == generation && t.slots[index].alive;
+}
 } // namespace detail
 
 template <class T> class Handle {

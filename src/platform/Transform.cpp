@@ -65,6 +65,13 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return p;
 }
 
+void Transform::TransformPoints(Vector3* points, size_t count) const {
+    // Level by level: each point takes the same steps as TransformPoint.
+    for (const Transform* t = this; t; t = t->parent())
+        for (size_t i = 0; i < count; ++i)
+            points[i] = t->LocalToParent(points[i]);
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     // Walk from the root down to this transform.
     const Transform* chain[64];
@@ -77,7 +84,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return p;
 }
 
-bool Transform::LocalMatchesCache() const {
+inline bool Transform::LocalMatchesCache() const {
     return Same(localPosition, m_cache.localPosition) && Same(localAngleZ, m_cache.localAngleZ) &&
            localFlipY == m_cache.localFlipY && Same(localScale, m_cache.localScale);
 }
@@ -106,11 +113,25 @@ void Transform::Recompute(const Transform* p, uint64_t parentVersion) const {
 }
 
 uint64_t Transform::worldVersion() const {
-    const Transform* p = parent();
-    uint64_t pv = p ? p->worldVersion() : 0;
-    if (m_cache.version == 0 || m_cache.parent != p || m_cache.parentVersion != pv || !LocalMatchesCache())
-        Recompute(p, pv);
-    return m_cache.version;
+    // From the root down, as a recursive read would check them; a chain
+    // deeper than the array is checked by recursion above its top.
+    constexpr int kChain = 32;
+    const Transform* chain[kChain];
+    int n = 0;
+    const Transform* top = this;
+    for (; top && n < kChain; top = top->parent())
+        chain[n++] = top;
+    const Transform* p = top;
+    uint64_t pv = top ? top->worldVersion() : 0;
+    while (n > 0) {
+        const Transform* t = chain[--n];
+        const Cache& c = t->m_cache;
+        if (c.version == 0 || c.parent != p || c.parentVersion != pv || !t->LocalMatchesCache())
+            t->Recompute(p, pv);
+        p = t;
+        pv = c.version;
+    }
+    return pv;
 }
 
 const Transform::World& Transform::world() const {
@@ -149,7 +170,9 @@ void Transform::SetFlipY(bool worldFlip) {
 }
 
 static bool IsHalfTurn(float deg) {
-    float m = std::fmod(std::fabs(deg), 360.f);
+    // fmod is exact, so below a whole turn it returns its argument.
+    const float a = std::fabs(deg);
+    float m = a < 360.f ? a : std::fmod(a, 360.f);
     return m > 90.f && m < 270.f;
 }
 
@@ -159,8 +182,17 @@ void Transform::SetLocalEulerAngles(Vector3 e) {
 }
 
 void Transform::SetEulerAngles(Vector3 e) {
-    SetFlipY(IsHalfTurn(e.y));
-    SetAngleZ(e.z);
+    // SetFlipY then SetAngleZ, with the parent's world values read once: the
+    // angle SetFlipY would keep is overwritten by the second step.
+    const bool worldFlip = IsHalfTurn(e.y);
+    if (const Transform* p = parent()) {
+        const World& pw = p->world();
+        localFlipY = pw.flipY != worldFlip;
+        localAngleZ = e.z - pw.angleZ * (localFlipY ? -1.f : 1.f);
+    } else {
+        localFlipY = worldFlip;
+        localAngleZ = e.z;
+    }
 }
 
 Vector2 Transform::right() const {

@@ -14,6 +14,8 @@
 
 #include "platform/Math.h"
 
+#include <cstddef>
+
 namespace lw {
 
 class GameObject;
@@ -56,6 +58,8 @@ public:
     Vector3 lossyScale() const { return world().lossyScale; }
 
     Vector3 TransformPoint(Vector3 local) const;
+    // TransformPoint of each of `count` points in place, with the same numbers.
+    void TransformPoints(Vector3* points, size_t count) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     // The object's right and up axes in the world (unit length).
     Vector2 right() const;
@@ -72,15 +76,16 @@ private:
 
     GameObject* m_owner;
     // The world values and what they were computed from.
+    // What a read checks first, the world values last.
     struct Cache {
-        World world;
+        uint64_t version = 0; // 0: never computed
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
         Vector3 localPosition{};
         float localAngleZ = 0;
         bool localFlipY = false;
         Vector3 localScale{};
-        const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
-        uint64_t version = 0; // 0: never computed
+        World world;
     };
     mutable Cache m_cache;
     // cos and sin of localAngleZ, kept for the angle they were taken of.

@@ -132,5 +132,71 @@ TEST(WorldTransformCache, ASiblingsChangeLeavesTheKeptValues) {
     EXPECT_NEAR(b->transform().position().x, 5, 1e-5);
 }
 
+// A chain deeper than the reads keep on hand: a change at its top still
+// shows at its foot, and an unchanged chain keeps its values.
+TEST(WorldTransformCache, AChangeAtTheTopOfADeepChainShowsAtItsFoot) {
+    TestDriver driver;
+    GameObject* top = CreateObject("Top");
+    GameObject* foot = top;
+    for (int i = 0; i < 40; ++i) {
+        foot = CreateObject("Link", foot);
+        foot->transform().localPosition = {1, 0, 0};
+    }
+    EXPECT_NEAR(foot->transform().position().x, 40, 1e-4);
+    const uint64_t before = foot->transform().worldVersion();
+    EXPECT_EQ(foot->transform().worldVersion(), before);
+    top->transform().localPosition = {0, 3, 0};
+    EXPECT_NE(foot->transform().worldVersion(), before);
+    EXPECT_NEAR(foot->transform().position().y, 3, 1e-4);
+    top->transform().localAngleZ = 90;
+    EXPECT_NEAR(foot->transform().position().x, 0, 1e-3);
+    EXPECT_NEAR(foot->transform().position().y, 43, 1e-3);
+}
+
+// The shortcuts give the very numbers of the long ways round: several points
+// at once as one at a time, Euler angles as flip then angle.
+TEST(WorldTransformCache, ShortcutsGiveTheSameNumbersAsTheLongWay) {
+    TestDriver driver;
+    GameObject* g = CreateObject("G");
+    g->transform().localPosition = {1.3f, -0.7f, 0.25f};
+    g->transform().localAngleZ = 33.3f;
+    g->transform().localScale = {1.7f, 0.9f, 1};
+    GameObject* p = CreateObject("P", g);
+    p->transform().localPosition = {-2.1f, 0.45f, 0};
+    p->transform().localAngleZ = -71.9f;
+    p->transform().localFlipY = true;
+    GameObject* c = CreateObject("C", p);
+    c->transform().localPosition = {0.3f, 0.6f, -0.1f};
+    c->transform().localAngleZ = 12.5f;
+    c->transform().localScale = {0.8f, 1.25f, 1};
+
+    Vector3 points[3] = {{0.5f, -0.5f, 0}, {-1.25f, 0.75f, 0.5f}, {3, 3, 0}};
+    Vector3 oneByOne[3];
+    for (int i = 0; i < 3; ++i)
+        oneByOne[i] = c->transform().TransformPoint(points[i]);
+    c->transform().TransformPoints(points, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(points[i].x, oneByOne[i].x);
+        EXPECT_EQ(points[i].y, oneByOne[i].y);
+        EXPECT_EQ(points[i].z, oneByOne[i].z);
+    }
+
+    const Vector3 angles[] = {{0, 180, 47.25f}, {0, 0, -123.5f}, {0, 540, 10}, {0, -180, 0.1f}, {0, 719, 5}};
+    for (Vector3 e : angles) {
+        SCOPED_TRACE(e.y);
+        Transform& t = c->transform();
+        t.SetEulerAngles(e);
+        const float angle = t.localAngleZ;
+        const bool flip = t.localFlipY;
+        t.localAngleZ = 1;
+        t.localFlipY = !flip;
+        t.SetFlipY(e.y == 180 || e.y == 540 || e.y == -180);
+        t.SetAngleZ(e.z);
+        EXPECT_EQ(t.localFlipY, flip);
+        EXPECT_EQ(t.localAngleZ, angle);
+    }
+}
+
 } // namespace
 } // namespace lw

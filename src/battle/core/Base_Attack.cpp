@@ -14,7 +14,7 @@ constexpr float kIdlePoll = 0.2f;
 
 AttackData* Base_Attack::attackData() const {
     Base_Data* d = base_Data.Get();
-    return d ? d->current<AttackData>() : nullptr;
+    return d ? m_attackData.Of(d->currentData.get()) : nullptr;
 }
 
 float Base_Attack::range() const {

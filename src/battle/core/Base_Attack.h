@@ -34,6 +34,7 @@
 #include "battle/core/Damager.h"
 #include "battle/core/IObjectDestroy.h"
 #include "battle/core/IObjectInit.h"
+#include "data/BaseData.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 
@@ -105,6 +106,7 @@ private:
 
     ObjectHandle m_target;
     bool m_attacking = false;
+    KeptDataAs<AttackData> m_attackData;
 };
 
 } // namespace lw

@@ -603,19 +603,19 @@ void AnimationState::Apply(Skeleton& skeleton) const {
         const SkeletonClip* fromClip = from ? from->m_clip : nullptr;
         float a = to->mixDuration > 0 ? Mathf::Clamp01(to->mixTime / to->mixDuration) : 1.f;
         float fromWeight = to->holdPrevious ? 1.f : 1.f - a;
-        float toBump = toClip && toClip->duration > 0 ? Bump(to->AnimationTime() / toClip->duration) : 0.f;
-        float fromBump = fromClip && fromClip->duration > 0 ? Bump(from->AnimationTime() / fromClip->duration) : 0.f;
-
         bool ft = fromClip && fromClip->keysTint, tt = toClip && toClip->keysTint;
         BlendKeyed(p.tint, ft, ft ? fromClip->tint : Color{}, tt, tt ? toClip->tint : Color{}, a, fromWeight,
                    &Color::Lerp);
 
         bool fo = fromClip && fromClip->keysOffset, to_ = toClip && toClip->keysOffset;
+        bool fp = fromClip && fromClip->keysPulse, tp = toClip && toClip->keysPulse;
+        // Only an offset or a pulse follows the bump through the clip.
+        float toBump = (to_ || tp) && toClip->duration > 0 ? Bump(to->AnimationTime() / toClip->duration) : 0.f;
+        float fromBump = (fo || fp) && fromClip->duration > 0 ? Bump(from->AnimationTime() / fromClip->duration) : 0.f;
         Vector2 fromOffset = fo ? fromClip->offset * fromBump : Vector2{};
         Vector2 toOffset = to_ ? toClip->offset * toBump : Vector2{};
         BlendKeyed(p.offset, fo, fromOffset, to_, toOffset, a, fromWeight, &Vector2::Lerp);
 
-        bool fp = fromClip && fromClip->keysPulse, tp = toClip && toClip->keysPulse;
         float fromScale = fp ? 1.f + fromClip->pulse * fromBump : 1.f;
         float toScale = tp ? 1.f + toClip->pulse * toBump : 1.f;
         BlendKeyed(p.scale, fp, fromScale, tp, toScale, a, fromWeight, &Mathf::LerpUnclamped);
