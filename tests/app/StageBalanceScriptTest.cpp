@@ -38,16 +38,20 @@ const StageRun kRuns[] = {
 // The stages tools/stages/make_stages.py writes, played by the runs of
 // tools/scripts/make_world_stage_runs.py.
 const StageRun kWorldRuns[] = {
-    {"normal", 12, "normal", "stage12_normal.script"}, {"normal", 13, "normal", "stage13_normal.script"},
-    {"normal", 14, "normal", "stage14_normal.script"}, {"normal", 15, "normal", "stage15_normal.script"},
-    {"normal", 16, "normal", "stage16_normal.script"}, {"normal", 17, "normal", "stage17_normal.script"},
-    {"normal", 18, "normal", "stage18_normal.script"}, {"normal", 19, "normal", "stage19_normal.script"},
-    {"normal", 20, "normal", "stage20_normal.script"}, {"normal", 21, "normal", "stage21_normal.script"},
-    {"normal", 22, "normal", "stage22_normal.script"}, {"normal", 23, "normal", "stage23_normal.script"},
-    {"normal", 24, "normal", "stage24_normal.script"}, {"normal", 25, "normal", "stage25_normal.script"},
-    {"normal", 12, "hard", "stage12_hard.script"},     {"normal", 13, "hard", "stage13_hard.script"},
-    {"normal", 14, "hard", "stage14_hard.script"},     {"normal", 16, "hard", "stage16_hard.script"},
-    {"normal", 17, "hard", "stage17_hard.script"},
+    {"normal", 12, "normal", "stage12_normal.script"},     {"normal", 13, "normal", "stage13_normal.script"},
+    {"normal", 14, "normal", "stage14_normal.script"},     {"normal", 15, "normal", "stage15_normal.script"},
+    {"normal", 16, "normal", "stage16_normal.script"},     {"normal", 17, "normal", "stage17_normal.script"},
+    {"normal", 18, "normal", "stage18_normal.script"},     {"normal", 19, "normal", "stage19_normal.script"},
+    {"normal", 20, "normal", "stage20_normal.script"},     {"normal", 21, "normal", "stage21_normal.script"},
+    {"normal", 22, "normal", "stage22_normal.script"},     {"normal", 23, "normal", "stage23_normal.script"},
+    {"normal", 24, "normal", "stage24_normal.script"},     {"normal", 25, "normal", "stage25_normal.script"},
+    {"normal", 12, "hard", "stage12_hard.script"},         {"normal", 13, "hard", "stage13_hard.script"},
+    {"normal", 14, "hard", "stage14_hard.script"},         {"normal", 16, "hard", "stage16_hard.script"},
+    {"normal", 17, "hard", "stage17_hard.script"},         {"normal", 18, "hard", "stage18_hard.script"},
+    {"normal", 19, "hard", "stage19_hard.script"},         {"normal", 21, "hard", "stage21_hard.script"},
+    {"normal", 22, "hard", "stage22_hard.script"},         {"normal", 23, "hard", "stage23_hard.script"},
+    {"normal", 24, "hard", "stage24_hard.script"},         {"normal", 12, "veryHard", "stage12_veryHard.script"},
+    {"normal", 16, "veryHard", "stage16_veryHard.script"}, {"normal", 17, "veryHard", "stage17_veryHard.script"},
 };
 
 // The run that wins a generated stage at the normal level, played at the

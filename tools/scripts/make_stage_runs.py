@@ -28,7 +28,7 @@ import math
 import os
 import sys
 
-from scriptgen import ARCHER, PORTRAIT, TROOPER, branch_taps, call_wave, drag, taps, UPGRADE, write
+from scriptgen import ARCHER, PORTRAIT, TROOPER, TURRET, WIZARD, branch_taps, call_wave, drag, taps, UPGRADE, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "..", "assets", "content")
@@ -101,10 +101,17 @@ def run_events(geometry, run):
     barracks = order[: run["order"].count("B")]
     archers = [n for n in order if n not in barracks] if barracks else order
     first = run["first"]
-    # The build order: the archers and barracks in the order the run names
-    # them ("A" an archer, "B" a barracks), each on its next point.
-    pools = {"A": iter([(n, ARCHER) for n in archers]), "B": iter([(n, TROOPER) for n in barracks])}
-    builds = [b for b in (next(pools[k], None) for k in run["order"]) if b]
+    # The build order: the towers and barracks in the order the run names
+    # them ("A" an archer, "B" a barracks; "W" a wizard and "T" a turret,
+    # which take the archers' points in turn), each on its next point.
+    shooters = iter(archers)
+    garrison = iter(barracks)
+    kinds = {"A": ARCHER, "W": WIZARD, "T": TURRET}
+    builds = []
+    for k in run["order"]:
+        point = next(garrison if k == "B" else shooters, None)
+        if point:
+            builds.append((point, TROOPER if k == "B" else kinds[k]))
     built = [n for n, _ in builds]
     events = [(START_FRAME, [s for n, b in builds[:first] for s in tap_point(n, b)])]
     post = [round(hold[0], 2), round(hold[1], 2)]

@@ -7,7 +7,9 @@ first stages: archers and a barracks on points chosen by where they stand,
 built and upgraded every 10 s while the gold lasts, Andor sent to the hold;
 stage1_no_towers.script loses them. At the hard level the waves are
 called as soon as they can be: the gold of the early calls buys the
-upgrades sooner, which the hit points of that level ask for.
+upgrades sooner, which the hit points of that level ask for; from stage 18
+wizards or turrets (the default lineup's other kinds) take some of the
+archers' points.
 
     tools/scripts/make_world_stage_runs.py            # writes the scripts beside this file
     tools/scripts/make_world_stage_runs.py --check    # exits 1 when a written script differs
@@ -47,6 +49,21 @@ RUNS = [
     # Stage 17's three roads meet at one point: Andor holds there beside the
     # barracks, where the crowds of all three roads are stopped together.
     ("normal", 17, "hard", dict(HOLD, first=2, upgrades=14, until=36000)),
+    # The later stages' hard level takes the default lineup's other kinds
+    # too: wizards, whose burning balls thin the crowds of runners and the
+    # flocks, or turrets, whose shells hit the packed ones.
+    ("normal", 18, "hard", dict(HARD, order="AW" * 6, until=16200)),
+    ("normal", 19, "hard", dict(HARD, order="ATA" * 4, until=15600)),
+    ("normal", 21, "hard", dict(HARD, first=8, order="AWA" * 4, until=14400)),
+    ("normal", 22, "hard", dict(HARD, first=8, order="AWA" * 4, until=16800)),
+    ("normal", 23, "hard", dict(HARD, first=8, order="AW" * 6, until=19200)),
+    ("normal", 24, "hard", dict(HARD, first=8, order="AWA" * 4, until=21600)),
+    # Very hard sends each wave without a countdown and leaves 3 lives: a
+    # turret on every third point, and every wave called, hold stages 12,
+    # 16 and 17.
+    ("normal", 12, "veryHard", dict(HARD, order="ATA" * 4, until=13200)),
+    ("normal", 16, "veryHard", dict(HARD, order="ATA" * 4, until=15600)),
+    ("normal", 17, "veryHard", dict(HARD, order="ATA" * 4, until=14400)),
 ]
 
 

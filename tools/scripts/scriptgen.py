@@ -6,8 +6,10 @@ import sys
 
 POINT = "GamePlay/Towers/TowerPoints/TowerPoint (%d)"
 # The default tower lineup is turret, trooper, archer, wizard.
+TURRET = "GamePlay/Towers/Rings/BuildRing/Ring/Button1"
 TROOPER = "GamePlay/Towers/Rings/BuildRing/Ring/Button2"
 ARCHER = "GamePlay/Towers/Rings/BuildRing/Ring/Button3"
+WIZARD = "GamePlay/Towers/Rings/BuildRing/Ring/Button4"
 # The first kind of any lineup (a run that sets its own, such as one kind alone).
 FIRST_KIND = "GamePlay/Towers/Rings/BuildRing/Ring/Button1"
 UPGRADE = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"

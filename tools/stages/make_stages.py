@@ -28,6 +28,11 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The runs' planner samples roads the way the points are chosen here.
+sys.path.insert(0, os.path.join(HERE, "..", "scripts"))
+
+from make_stage_runs import road_samples  # noqa: E402
+
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 CONTENT = os.path.join(ASSETS, "content")
 
@@ -51,8 +56,6 @@ HERO_GAP = 1.6
 POINT_GAP = 2.4
 REACH = 3.2
 GRID = 0.2
-
-EDGE = 11.5
 
 
 def flip_y(points, flip):
@@ -192,15 +195,6 @@ STAGES = [
 ]
 
 
-def road_samples(points, step=0.25):
-    out = []
-    for (ax, ay), (bx, by) in zip(points, points[1:]):
-        n = max(1, int(math.hypot(bx - ax, by - ay) / step))
-        out += [(ax + (bx - ax) * i / n, ay + (by - ay) * i / n) for i in range(n)]
-    out.append(tuple(points[-1]))
-    return out
-
-
 def seg_dist(p, a, b):
     ax, ay = a
     bx, by = b
@@ -232,7 +226,7 @@ def wave_calls(ground):
     edge, (low, high) = HERO_SLOTS
     out = []
     for r in ground:
-        past = [s for s in road_samples(r["points"], 0.1) if s[0] >= edge]
+        past = [s for s in road_samples(r, 0.1) if s[0] >= edge]
         if past and low <= past[0][1] <= high:
             out.append((past[0][0] + 1.6, past[0][1]))
     return out
@@ -242,7 +236,7 @@ def place_points(stage, roads, heroes, count):
     ground = [r for r in roads if r["type"] == "road"]
     sky = [r for r in roads if r["type"] != "road"]
     calls = wave_calls(ground)
-    samples = [s for r in roads for s in road_samples(r["points"])]
+    samples = [s for r in roads for s in road_samples(r)]
     candidates = []
     nx = int(round((FRAME_X[1] - FRAME_X[0]) / GRID))
     ny = int(round((FRAME_Y[1] - FRAME_Y[0]) / GRID))
