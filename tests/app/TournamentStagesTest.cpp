@@ -103,24 +103,17 @@ TEST_P(TournamentStageScript, IsWonByTheStrongLineupAndLostWithoutTowers) {
     EXPECT_EQ(starts[0]["stage"], run.stage);
     EXPECT_EQ(starts[0]["lives"], 3);
     EXPECT_EQ(starts[0]["gold"], 3000);
-    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
-    ASSERT_EQ(ends.size(), 1u) << "the battle did not end";
-    EXPECT_TRUE(ends[0]["victory"].get<bool>());
-    EXPECT_GT(ends[0]["lives"].get<int>(), 0);
-    EXPECT_EQ(ends[0]["wave"], ends[0]["maxWave"]);
+    ExpectWonToTheLastWave(events);
     // A long table, as a ranked run asks.
+    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u);
     EXPECT_GE(ends[0]["maxWave"].get<int>(), 20);
-    ExpectEnemyCountHolds(events);
 
     status = -1;
     events = RunScript("tournament-stage-none-" + std::to_string(run.stage), TournamentRunArgs(run.stage),
                        "stage1_no_towers.script", &status);
     EXPECT_EQ(status, 0);
-    ends = OfType(events, "battle_end");
-    ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";
-    EXPECT_FALSE(ends[0]["victory"].get<bool>());
-    EXPECT_EQ(ends[0]["lives"], 0);
-    EXPECT_TRUE(OfType(events, "tower_built").empty());
+    ExpectLostWithoutTowers(events);
 }
 
 std::string TournamentStageCaseName(const ::testing::TestParamInfo<TournamentStageRun>& info) {

@@ -375,20 +375,23 @@ def texts(old):
     return "".join(lines[: last + 1] + block + lines[last + 1:])
 
 
-def index(old):
-    """ResourcesData.json with every generated stage listed at its place."""
+STAGE_LISTS = {"mapDatabases": "stages/map%d.json", "dataSpawnEnemiesNormal": "waves/normal%d.json",
+               "rewardsVictories": "rewards/victory%d.json"}
+
+
+def index(old, lists=STAGE_LISTS, specs=STAGES, tool="make_stages"):
+    """ResourcesData.json with every stage of `specs` listed at its place in
+    each list of `lists` (list name -> file name pattern)."""
     doc = json.loads(old)
-    lists = {"mapDatabases": "stages/map%d.json", "dataSpawnEnemiesNormal": "waves/normal%d.json",
-             "rewardsVictories": "rewards/victory%d.json"}
     for member, pattern in lists.items():
         entries = doc[member]
-        for spec in STAGES:
+        for spec in specs:
             n = spec["stage"]
             name = pattern % n
             if name in entries:
                 continue
             if len(entries) != n - 1:
-                sys.exit("make_stages: %s lists %d entries before stage %d" % (member, len(entries), n))
+                sys.exit("%s: %s lists %d entries before stage %d" % (tool, member, len(entries), n))
             entries.append(name)
     return json.dumps(doc, indent=2, ensure_ascii=False) + "\n"
 

@@ -18,7 +18,6 @@ it reaches. So the tables are long (20 waves on map 2, one more every fourth
 map, 25 on map 20) and their crowds large and mixed, of the kinds the normal
 stages up to 25 bring, growing with the wave and with the map.
 """
-import json
 import os
 import sys
 
@@ -152,22 +151,8 @@ def preview_template(n):
          "preserveAspect": True}]}
 
 
-def index(old):
-    """ResourcesData.json with every tournament map and wave table listed at
-    its place."""
-    doc = json.loads(old)
-    lists = {"mapTournamentDatabases": "tournament/map%d.json", "dataSpawnEnemiesTournament": "waves/tournament%d.json"}
-    for member, pattern in lists.items():
-        entries = doc[member]
-        for spec in MAPS:
-            n = spec["stage"]
-            name = pattern % n
-            if name in entries:
-                continue
-            if len(entries) != n - 1:
-                sys.exit("make_tournament_stages: %s lists %d entries before map %d" % (member, len(entries), n))
-            entries.append(name)
-    return json.dumps(doc, indent=2, ensure_ascii=False) + "\n"
+TOURNAMENT_LISTS = {"mapTournamentDatabases": "tournament/map%d.json",
+                    "dataSpawnEnemiesTournament": "waves/tournament%d.json"}
 
 
 def outputs():
@@ -181,7 +166,8 @@ def outputs():
         out["templates/MapTournament%d.json" % n] = dump(map_template(n), 1)
         out["templates/MapTournamentPreview%d.json" % n] = dump(preview_template(n), 1)
     with open(os.path.join(CONTENT, "ResourcesData.json"), encoding="utf-8") as f:
-        out["content/ResourcesData.json"] = index(f.read())
+        out["content/ResourcesData.json"] = make_stages.index(f.read(), TOURNAMENT_LISTS, MAPS,
+                                                              "make_tournament_stages")
     return out
 
 
