@@ -237,10 +237,23 @@ std::string UpgradeRingFault(TestDriver& driver, TowerPoint* point) {
 // Builds a tower of `kind` (an archer by default) on the point with the gold
 // the test gives, and lives so that no leak ends the battle meanwhile; false
 // when it could not.
+// Taps `o`, waiting up to 10 s for it to be uncovered: in a battle whose
+// waves come by themselves (a tournament's) an enemy may stand over a point
+// for a while, fighting the soldiers of the barracks just cleared from it.
+// What still covers it after that is reported as before.
+bool TapOncePassed(TestDriver& driver, GameObject* o) {
+    for (int tries = 0; tries < 10; ++tries) {
+        if (driver.TapObject(o))
+            return true;
+        driver.AdvanceSeconds(1);
+    }
+    return false;
+}
+
 bool BuildArcher(TestDriver& driver, TowerPoint* point, TowerID kind = TowerID::archer) {
     GamePlay_Data::SetMoney(100000);
     GamePlay_Data::SetHealthy(1000);
-    if (!TowerBuilderTable::IsSelecting(point) && !driver.TapObject(point->gameObject()))
+    if (!TowerBuilderTable::IsSelecting(point) && !TapOncePassed(driver, point->gameObject()))
         return false;
     TowerBuilderTable* build = TowerBuilderTable::Instance();
     TowerBuilderItem* archer = build ? build->GetTowerBuilderItem(kind) : nullptr;

@@ -99,7 +99,7 @@ TEST(MapDrawCommand, ExitsNonZeroWhenItCannotDraw) {
         {"1 --aspect", 2},
         {"1 --zoom out.png", 2},
         {"99 out.png", 1},
-        {"2 --tournament out.png", 1},
+        {"21 --tournament out.png", 1},
         {"1 /no-such-folder/out.png", 1},
     };
     for (const Case& c : cases) {

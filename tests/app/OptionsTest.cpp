@@ -403,9 +403,9 @@ TEST(Binary, AMissingBattleStageNamesItsMode) {
                       "/arena-stage-" + std::to_string(::getpid());
     int status = -1;
     std::string out = RunCommand(
-        std::string(LANEWARDEN_BIN) + " --headless --battle 2 --mode arena --data-dir " + dir + " 2>&1", &status);
+        std::string(LANEWARDEN_BIN) + " --headless --battle 21 --mode arena --data-dir " + dir + " 2>&1", &status);
     EXPECT_EQ(status, 2);
-    EXPECT_NE(out.find("no arena stage 2"), std::string::npos) << out;
+    EXPECT_NE(out.find("no arena stage 21"), std::string::npos) << out;
 }
 
 } // namespace

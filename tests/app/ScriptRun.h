@@ -188,6 +188,16 @@ inline void ExpectWonToTheLastWave(const std::vector<nlohmann::json>& events) {
     ExpectEnemyCountHolds(events);
 }
 
+// The run with no towers ended once, lost with no lives left, and nothing
+// was built.
+inline void ExpectLostWithoutTowers(const std::vector<nlohmann::json>& events) {
+    std::vector<nlohmann::json> ends = OfType(events, "battle_end");
+    ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";
+    EXPECT_FALSE(ends[0]["victory"].get<bool>());
+    EXPECT_EQ(ends[0]["lives"], 0);
+    EXPECT_TRUE(OfType(events, "tower_built").empty());
+}
+
 // Towers were built and upgraded, all of `kind`.
 inline void ExpectOnlyTowersOf(const std::vector<nlohmann::json>& events, const char* kind) {
     for (const char* type : {"tower_built", "tower_upgraded"}) {

@@ -145,11 +145,7 @@ TEST_P(StageBalanceScript, IsWonByItsLineupAndLostWithoutTowers) {
         events = RunScript("stage-balance-none-" + std::string(run.mode) + std::to_string(run.stage) + run.level,
                            Args(run), "stage1_no_towers.script", &status, StageBalanceStore(run));
         EXPECT_EQ(status, 0);
-        ends = OfType(events, "battle_end");
-        ASSERT_EQ(ends.size(), 1u) << "the battle with no towers did not end";
-        EXPECT_FALSE(ends[0]["victory"].get<bool>());
-        EXPECT_EQ(ends[0]["lives"], 0);
-        EXPECT_TRUE(OfType(events, "tower_built").empty());
+        ExpectLostWithoutTowers(events);
     }
 }
 

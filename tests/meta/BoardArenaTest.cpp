@@ -313,7 +313,8 @@ TEST_F(BoardArenaTest, ARoomShowsItsRowsBestFirstWithTheSeparatorsAndTheOwnRow) 
     EXPECT_EQ(GameSetup::gameMode, GameMode::arena);
     EXPECT_EQ(arena->calls, (std::vector<std::string>{"CheckServer", "RefreshTime", "Settle", "Collect",
                                                       "PostFirstEntry", "GetRoomCurrent"}));
-    EXPECT_EQ(arena->postedMap, 1) << "one tournament map: the draw falls back to it";
+    EXPECT_GE(arena->postedMap, 5) << "the stage is drawn from 5 to the number of tournament maps";
+    EXPECT_LE(arena->postedMap, ResourcesData::GetCountStageTournament());
 
     ArenaPlayerItem* own = OwnRow();
     ASSERT_TRUE(own);
@@ -589,7 +590,8 @@ TEST_F(BoardArenaTest, PlayOpensTheStageBoardWithTheRoomsMapAndABannedPlayerIsTo
     EXPECT_EQ(GameSetup::stageSelect, 1);
     EXPECT_EQ(GameSetup::gameMode, GameMode::arena);
     EXPECT_EQ(GameSetup::gameLevel, GameLevel::normal);
-    EXPECT_EQ(Text(std::string(kTournamentStageBoard) + "/Panel/Title"), ResourcesData::GetMapTournamentDatabase(1)->mapName());
+    EXPECT_EQ(Text(std::string(kTournamentStageBoard) + "/Panel/Title"),
+              ResourcesData::GetMapTournamentDatabase(1)->mapName());
     ASSERT_TRUE(driver.Tap(std::string(kTournamentStageBoard) + "/Panel/Play"));
     EXPECT_TRUE(RunUntilScene("GamePlay"));
 

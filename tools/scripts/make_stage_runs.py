@@ -28,7 +28,7 @@ import math
 import os
 import sys
 
-from scriptgen import ARCHER, PORTRAIT, TROOPER, TURRET, WIZARD, call_wave, drag, taps, UPGRADE, write
+from scriptgen import ARCHER, PORTRAIT, TROOPER, TURRET, WIZARD, branch_taps, call_wave, drag, taps, UPGRADE, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "..", "assets", "content")
@@ -89,9 +89,13 @@ def plan(geometry, by="reach", at=None):
     return hold, [near[0][0]] + rest
 
 
-def tap_point(name, button):
+def on_point(name, steps):
     return [dict(s, tap=POINT_PATH % name) if s["tap"].startswith("GamePlay/Towers/TowerPoints/") else s
-            for s in taps(0, button)]
+            for s in steps]
+
+
+def tap_point(name, button):
+    return on_point(name, taps(0, button))
 
 
 def run_events(geometry, run):
@@ -117,6 +121,9 @@ def run_events(geometry, run):
         seq = call_wave() if run["call"] else []
         seq += [s for n, b in builds[first:] for s in tap_point(n, b)]
         seq += [s for n in built[: run["upgrades"]] for s in tap_point(n, UPGRADE)]
+        # From level 3 on, the upgrades go along the run's branch, when it names one.
+        if run.get("branch"):
+            seq += [s for n in built[: run["upgrades"]] for s in on_point(n, branch_taps(0, run["branch"]))]
         if run["hero"]:
             seq.append(drag(PORTRAIT, post))
         if seq:

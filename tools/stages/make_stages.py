@@ -376,9 +376,9 @@ def place_points(stage, roads, heroes, count):
     return [{"name": "TowerPoint (%d)" % (i + 1), "position": [p[0], p[1]]} for i, p in enumerate(chosen)]
 
 
-def geometry(spec):
+def geometry(spec, layouts=LAYOUTS):
     roads = [{"name": n, "type": t, "wayType": "normal", "radius": r, "countLand": lanes,
-              "points": flip_y(pts, spec["flip"])} for n, t, r, lanes, pts in LAYOUTS[spec["layout"]]]
+              "points": flip_y(pts, spec["flip"])} for n, t, r, lanes, pts in layouts[spec["layout"]]]
     main = roads[0]["points"]
     heroes = [along(main, 0.45), along(main, 0.6)]
     exit_y = main[-1][1]
@@ -479,20 +479,23 @@ def texts(old):
     return "".join(lines[: last + 1] + block + lines[last + 1:])
 
 
-def index(old):
-    """ResourcesData.json with every generated stage listed at its place."""
+STAGE_LISTS = {"mapDatabases": "stages/map%d.json", "dataSpawnEnemiesNormal": "waves/normal%d.json",
+               "rewardsVictories": "rewards/victory%d.json"}
+
+
+def index(old, lists=STAGE_LISTS, specs=STAGES, tool="make_stages"):
+    """ResourcesData.json with every stage of `specs` listed at its place in
+    each list of `lists` (list name -> file name pattern)."""
     doc = json.loads(old)
-    lists = {"mapDatabases": "stages/map%d.json", "dataSpawnEnemiesNormal": "waves/normal%d.json",
-             "rewardsVictories": "rewards/victory%d.json"}
     for member, pattern in lists.items():
         entries = doc[member]
-        for spec in STAGES:
+        for spec in specs:
             n = spec["stage"]
             name = pattern % n
             if name in entries:
                 continue
             if len(entries) != n - 1:
-                sys.exit("make_stages: %s lists %d entries before stage %d" % (member, len(entries), n))
+                sys.exit("%s: %s lists %d entries before stage %d" % (tool, member, len(entries), n))
             entries.append(name)
     return json.dumps(doc, indent=2, ensure_ascii=False) + "\n"
 
@@ -517,7 +520,9 @@ def outputs():
     return out
 
 
-def main():
+def main(outputs=outputs, tool="make_stages", count=len(STAGES), what="stages"):
+    """Writes (or with --check compares) the files `outputs()` gives, then
+    draws the backdrops; `tool`, `count` and `what` name them in the report."""
     check = "--check" in sys.argv[1:]
     stale = []
     for rel, text in outputs().items():
@@ -531,16 +536,16 @@ def main():
                 f.write(text)
     if check:
         if stale:
-            print("make_stages: stale or missing: %s; run tools/stages/make_stages.py" % ", ".join(stale))
+            print("%s: stale or missing: %s; run tools/stages/%s.py" % (tool, ", ".join(stale), tool))
             return 1
-        print("make_stages: %d stages up to date" % len(STAGES))
+        print("%s: %d %s up to date" % (tool, count, what))
         return 0
     # The backdrops are drawn from the maps just written.
     art = subprocess.run([sys.executable, os.path.join(HERE, "..", "art", "make_sprites.py")])
     if art.returncode != 0:
-        print("make_stages: the art generator failed", file=sys.stderr)
+        print("%s: the art generator failed" % tool, file=sys.stderr)
         return 1
-    print("make_stages: %d stages written (%d files changed)" % (len(STAGES), len(stale)))
+    print("%s: %d %s written (%d files changed)" % (tool, count, what, len(stale)))
     return 0
 
 
