@@ -74,6 +74,8 @@ def bestiary(kinds):
     the last."""
     most = {}
     for spec in make_stages.STAGES:
+        if spec["stage"] > 25:
+            continue
         for text in spec["waves"]:
             for word in text.split():
                 kind, _, rest = word.partition("*")
