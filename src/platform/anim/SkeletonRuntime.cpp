@@ -17,6 +17,8 @@ void SkeletonRuntime::InitialiseRuntime(Color skeletonColor) {
     m_state.SetData(d);
     m_skeleton.SetData(d);
     m_skeleton.color = skeletonColor;
+    m_joints.assign(d ? d->parts.size() : 0, RigJoint{});
+    m_pieces.assign(d ? d->parts.size() : 0, RigPiece{});
     if (!d)
         return;
     if (!initialSkinName.empty())
@@ -74,6 +76,32 @@ Rect SkeletonRuntime::PlaceOnScreen(const LocalBox& b, Vector2 origin, Vector2 p
         centre = {centre.x * cs - centre.y * sn, centre.x * sn + centre.y * cs};
     }
     return {origin.x + centre.x - 0.5f * w, origin.y + centre.y - 0.5f * h, w, h};
+}
+
+} // namespace lw
+
+namespace lw {
+
+void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin, Vector2 pixelsPerUnit, float angle,
+                                 bool facingLeft) {
+    if (m_pieces.empty()) {
+        d.sprite = b.sprite;
+        d.rect = PlaceOnScreen(b, origin, pixelsPerUnit, angle);
+        d.angle = angle;
+        d.flipX = facingLeft;
+        Graphics::Sprite(d);
+        return;
+    }
+    const SkeletonPose& pose = m_skeleton.pose();
+    PoseRig(*data(), m_state, m_skeleton, pose.offset, pose.scale, facingLeft, m_joints.data(), m_pieces.data());
+    for (const RigPiece& p : m_pieces) {
+        LocalBox part{{p.centre.x - 0.5f * p.size.x, p.centre.y - 0.5f * p.size.y, p.size.x, p.size.y}, b.color, {}};
+        d.sprite = p.sprite;
+        d.rect = PlaceOnScreen(part, origin, pixelsPerUnit, angle);
+        d.angle = angle + p.angle;
+        d.flipX = p.flipX;
+        Graphics::Sprite(d);
+    }
 }
 
 } // namespace lw
