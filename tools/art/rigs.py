@@ -1,0 +1,307 @@
+"""Simple rigs for the units: each unit's drawn figure is cut into parts
+(head, torso, arms, legs; tail and legs for beasts; wings for fliers; a top
+for blobs and turrets) and its skeleton is given the parts and keyed poses
+for the clips its template names, so that the unit moves instead of sliding.
+
+The cuts are rectangles of the figure that tile it without gaps, so the
+rest pose is the drawn picture; each part turns about a joint (hip,
+shoulder, neck, wing root) placed where the figure's limbs meet. Clip names,
+durations and events stay as authored: the poses are fitted to them (a
+swing lands on the clip's first event, the moment the game waits on).
+"""
+
+import json
+import os
+
+from svg import Doc
+
+# Families: the parts as (name, cut, joint, parent, order). The cut is
+# (left, top, right, bottom) and the joint (x, y) as fractions of the figure,
+# y downwards as drawn.
+HUMANOID = [
+    ("legB", (0.0, 0.74, 0.5, 1.0), (0.36, 0.74), "torso", 0),
+    ("legF", (0.5, 0.74, 1.0, 1.0), (0.64, 0.74), "torso", 1),
+    ("armB", (0.0, 0.42, 0.25, 0.74), (0.22, 0.46), "torso", 2),
+    ("torso", (0.25, 0.42, 0.75, 0.74), (0.5, 0.74), None, 3),
+    ("head", (0.0, 0.0, 1.0, 0.42), (0.5, 0.42), "torso", 4),
+    ("armF", (0.75, 0.42, 1.0, 0.74), (0.78, 0.46), "torso", 5),
+]
+FLIER = [
+    ("wingB", (0.0, 0.0, 0.34, 1.0), (0.34, 0.45), "body", 0),
+    ("body", (0.34, 0.0, 0.66, 1.0), (0.5, 1.0), None, 1),
+    ("wingF", (0.66, 0.0, 1.0, 1.0), (0.66, 0.45), "body", 2),
+]
+FAMILIES = {"humanoid": HUMANOID, "flier": FLIER}
+
+# The units given rigs, by their skeleton's base sprite.
+RIGGED = {
+    # The enemies of the first stages.
+    "enemy_walker": "humanoid",
+    "enemy_runner": "humanoid",
+    "enemy_brute": "humanoid",
+    "enemy_shieldbearer": "humanoid",
+    "enemy_warlord": "humanoid",
+    "enemy_bat": "flier",
+    "enemy_swarmling": "flier",
+    # Heroes.
+    "hero_andor": "humanoid",
+    # Soldiers.
+    "soldier_trooper": "humanoid",
+    "soldier_alien": "humanoid",
+    "soldier_alien_laser": "humanoid",
+    "soldier_archer": "humanoid",
+}
+
+# Interior cut edges reach this far (of the figure) into the neighbour, so
+# that a turned part leaves no seam.
+MARGIN = 0.012
+
+# Clip kinds by name; a clip of no kind with events is a strike.
+STRIKES = ("attack", "shoot", "shot", "slash", "strike", "melee", "claw", "throw", "smash", "heavy", "whirl", "spin",
+           "sweep", "execution")
+CASTS = ("skill", "cast", "buff", "heal", "summon", "call", "cheer", "gold", "greet", "strong")
+SHOTS = ("shoot", "shot", "throw")
+
+
+def part_sprite(base, part):
+    return "%s_%s" % (base, part)
+
+
+def cut(doc, box):
+    """The part of a figure inside `box` (fractions), as its own picture."""
+    x0, y0, x1, y1 = box
+    vx, vy, vw, vh = doc.view
+    d = Doc(max(1, int(round((x1 - x0) * doc.width))), max(1, int(round((y1 - y0) * doc.height))),
+            view=(vx + x0 * vw, vy + y0 * vh, (x1 - x0) * vw, (y1 - y0) * vh), outline=doc.outline)
+    d.parts = list(doc.parts)
+    d.defs = dict(doc.defs)
+    return d
+
+
+def grown(box):
+    x0, y0, x1, y1 = box
+    return (max(0.0, x0 - MARGIN) if x0 > 0 else 0.0, max(0.0, y0 - MARGIN) if y0 > 0 else 0.0,
+            min(1.0, x1 + MARGIN) if x1 < 1 else 1.0, min(1.0, y1 + MARGIN) if y1 < 1 else 1.0)
+
+
+def make_parts(figures):
+    """The part pictures of every rigged unit, from the figures drawn
+    elsewhere (name -> Doc)."""
+    out = {}
+    for base, family in sorted(RIGGED.items()):
+        if base not in figures:
+            raise SystemExit("rigs: no figure '%s' to cut" % base)
+        for name, box, _, _, _ in FAMILIES[family]:
+            out[part_sprite(base, name)] = cut(figures[base], grown(box))
+    return out
+
+
+def r3(v):
+    return round(v, 3)
+
+
+def rig_parts(skeleton, base, family):
+    """The skeleton's "parts": the family's cuts in the skeleton's box."""
+    sw, sh = skeleton.get("size", [1, 1])
+    px, py = skeleton.get("pivot", [0.5, 0])
+
+    def at(fx, fy):
+        return ((fx - px) * sw, ((1 - fy) - py) * sh)
+
+    joints = {name: at(*joint) for name, _, joint, _, _ in FAMILIES[family]}
+    parts = []
+    for name, box, joint, parent, order in FAMILIES[family]:
+        x0, y0, x1, y1 = grown(box)
+        jx, jy = joint
+        here = joints[name]
+        there = joints[parent] if parent else (0.0, 0.0)
+        part = {"name": name, "sprite": part_sprite(base, name), "size": [r3((x1 - x0) * sw), r3((y1 - y0) * sh)],
+                "pivot": [r3((jx - x0) / (x1 - x0)), r3((y1 - jy) / (y1 - y0))],
+                "at": [r3(here[0] - there[0]), r3(here[1] - there[1])]}
+        if parent:
+            part["parent"] = parent
+        part["order"] = order
+        parts.append(part)
+    return parts
+
+
+def key(time, ease=None, **pose):
+    """A part key; `ease` shapes the way to the next key (default smooth)."""
+    k = {"time": r3(time)}
+    for name in ("rotate", "offset", "scale"):
+        if name in pose:
+            v = pose[name]
+            k[name] = [r3(x) for x in v] if isinstance(v, (list, tuple)) else r3(v)
+    if ease:
+        k["ease"] = ease
+    return k
+
+
+def kind_of(clip):
+    name = clip["name"].lower()
+    if name in ("idle", "closed") or name.startswith("idle"):
+        return "idle"
+    if name in ("run", "walk", "fly", "roll"):
+        return "run"
+    if name in ("die", "dead", "crumble"):
+        return "die"
+    if any(s in name for s in CASTS):
+        return "cast"
+    if any(s in name for s in STRIKES) or clip.get("events"):
+        return "strike"
+    return None
+
+
+def moment(clip):
+    """The time the clip's action lands: its first event, else its middle."""
+    d = clip["duration"]
+    events = clip.get("events") or []
+    t = min(e["time"] for e in events) if events else 0.5 * d
+    return min(max(t, 0.0), d)
+
+
+def humanoid_poses(clip, size):
+    d = clip["duration"]
+    w, h = size
+    kind = kind_of(clip)
+    if kind == "idle":
+        return {"torso": [key(0, scale=1), key(d / 2, scale=[1, 1.03]), key(d, scale=1)],
+                "head": [key(0), key(d / 2, rotate=2, offset=[0, -0.01 * h]), key(d)],
+                "armF": [key(0), key(d / 2, rotate=-4), key(d)],
+                "armB": [key(0), key(d / 2, rotate=4), key(d)]}
+    if kind == "run":
+        swing = [key(0, rotate=22), key(d / 2, rotate=-22), key(d, rotate=22)]
+        back = [key(0, rotate=-22), key(d / 2, rotate=22), key(d, rotate=-22)]
+        return {"legF": swing, "legB": back,
+                "armF": [key(0, rotate=-16), key(d / 2, rotate=16), key(d, rotate=-16)],
+                "armB": [key(0, rotate=16), key(d / 2, rotate=-16), key(d, rotate=16)],
+                "torso": [key(0), key(d / 4, offset=[0, 0.03 * h]), key(d / 2), key(3 * d / 4, offset=[0, 0.03 * h]),
+                          key(d)],
+                "head": [key(0, rotate=-2), key(d / 2, rotate=2), key(d, rotate=-2)]}
+    if kind == "strike":
+        t = moment(clip)
+        shot = any(s in clip["name"].lower() for s in SHOTS)
+        back, fore = (18, -12) if shot else (45, -60)
+        # The wind-up is eased; the blow itself is quick, landing on the event.
+        return {"armF": [key(0), key(t * 0.6, "linear", rotate=back), key(t, rotate=fore), key(d)],
+                "torso": [key(0), key(t * 0.6, rotate=4), key(t, rotate=-8), key(d)],
+                "head": [key(0), key(t, rotate=-4), key(d)],
+                "armB": [key(0), key(t, rotate=-10), key(d)]}
+    if kind == "cast":
+        t = moment(clip)
+        return {"armF": [key(0), key(t, rotate=35), key(d)],
+                "armB": [key(0), key(t, rotate=-35), key(d)],
+                "torso": [key(0, scale=1), key(t, scale=[1.04, 1.06]), key(d, scale=1)],
+                "head": [key(0), key(t, rotate=6), key(d)]}
+    if kind == "die":
+        return {"torso": [key(0), key(0.15 * d, rotate=-8), key(0.6 * d, rotate=78, offset=[-0.1 * w, -0.24 * h]),
+                          key(d, rotate=82, offset=[-0.1 * w, -0.26 * h])],
+                "legF": [key(0), key(0.6 * d, rotate=-60), key(d, rotate=-66)],
+                "legB": [key(0), key(0.6 * d, rotate=-50), key(d, rotate=-58)],
+                "head": [key(0), key(0.6 * d, rotate=12), key(d, rotate=16)],
+                "armF": [key(0), key(0.6 * d, rotate=30), key(d, rotate=34)],
+                "armB": [key(0), key(0.6 * d, rotate=-20), key(d, rotate=-24)]}
+    return {}
+
+
+def flier_poses(clip, size):
+    d = clip["duration"]
+    w, h = size
+    kind = kind_of(clip)
+    if kind in ("idle", "run"):
+        beats = 2 if kind == "idle" else 3
+        step = d / beats
+        wing, other, body = [], [], []
+        for i in range(beats):
+            t = i * step
+            wing += [key(t, rotate=-24), key(t + step / 2, rotate=20)]
+            other += [key(t, rotate=24), key(t + step / 2, rotate=-20)]
+            body += [key(t), key(t + step / 2, offset=[0, 0.04 * h])]
+        wing.append(key(d, rotate=-24))
+        other.append(key(d, rotate=24))
+        body.append(key(d))
+        return {"wingF": wing, "wingB": other, "body": body}
+    if kind in ("strike", "cast"):
+        t = moment(clip)
+        return {"body": [key(0), key(t * 0.6, rotate=10, offset=[-0.05 * w, 0.05 * h]),
+                         key(t, rotate=-14, offset=[0.1 * w, -0.04 * h]), key(d)],
+                "wingF": [key(0), key(t * 0.6, rotate=-30), key(t, rotate=25), key(d)],
+                "wingB": [key(0), key(t * 0.6, rotate=30), key(t, rotate=-25), key(d)]}
+    if kind == "die":
+        return {"body": [key(0), key(0.7 * d, rotate=-100, offset=[0, -0.2 * h]), key(d, rotate=-110, offset=[0, -0.25 * h])],
+                "wingF": [key(0), key(0.5 * d, rotate=40), key(d, rotate=50)],
+                "wingB": [key(0), key(0.5 * d, rotate=-40), key(d, rotate=-50)]}
+    return {}
+
+
+POSES = {"humanoid": humanoid_poses, "flier": flier_poses}
+
+
+def rig(skeleton, base, family):
+    """The skeleton with its rig: parts, and each clip's part keys (names,
+    durations, events and the clip's own pose unchanged)."""
+    out = dict(skeleton)
+    out["parts"] = rig_parts(skeleton, base, family)
+    size = skeleton.get("size", [1, 1])
+    clips = []
+    for clip in skeleton["clips"]:
+        clip = {k: v for k, v in clip.items() if k != "parts"}
+        poses = POSES[family](clip, size)
+        for keys in poses.values():
+            for k in keys:
+                k["time"] = min(k["time"], clip["duration"])  # rounding must not push a key past its clip
+        if poses:
+            clip["parts"] = {name: poses[name] for name in sorted(poses)}
+        clips.append(clip)
+    out["clips"] = clips
+    return out
+
+
+def _rig_all(node):
+    """Rigs every skeleton within a template or skeleton document; True
+    when something changed."""
+    changed = False
+    if isinstance(node, dict):
+        for k, v in list(node.items()):
+            if k == "skeleton" and isinstance(v, dict):
+                base = v.get("sprite")
+                if base in RIGGED:
+                    new = rig(v, base, RIGGED[base])
+                    if new != v:
+                        node[k] = new
+                        changed = True
+                continue
+            changed |= _rig_all(v)
+    elif isinstance(node, list):
+        for v in node:
+            changed |= _rig_all(v)
+    return changed
+
+
+def wire(root, check):
+    """Gives the rigged units' skeletons (inline in templates, or under
+    skeletons/) their rigs. Returns the files that lack them (in --check) or
+    were changed."""
+    touched = []
+    for folder in ("templates", "skeletons"):
+        for dirpath, _, files in os.walk(os.path.join(root, folder)):
+            for f in sorted(files):
+                if not f.endswith(".json"):
+                    continue
+                path = os.path.join(dirpath, f)
+                text = open(path).read()
+                doc = json.loads(text)
+                if folder == "skeletons":
+                    wrapper = {"skeleton": doc}
+                    changed = _rig_all(wrapper)
+                    doc = wrapper["skeleton"]
+                else:
+                    changed = _rig_all(doc)
+                if not changed:
+                    continue
+                touched.append(path)
+                if not check:
+                    with open(path, "w") as out:
+                        json.dump(doc, out, indent=1)
+                        out.write("\n")
+    return touched
