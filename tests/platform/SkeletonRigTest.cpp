@@ -40,7 +40,8 @@ constexpr const char* kRig = R"({
         "arm": [ { "time": 0, "ease": "linear" }, { "time": 0.5, "rotate": 90, "ease": "linear" }, { "time": 1 } ] } },
     { "name": "lean", "duration": 1, "parts": {
         "body": [ { "time": 0, "rotate": 90, "offset": [0.1, 0], "scale": 2 } ] } },
-    { "name": "still", "duration": 0.5 }
+    { "name": "still", "duration": 0.5 },
+    { "name": "shoot", "duration": 0.5, "sprite": "Doll_shoot" }
   ]
 })";
 
@@ -188,6 +189,15 @@ TEST(SkeletonRig, DrawnUnitsShowTheirPartsWithTheirSkinAndAllocateNothing) {
     EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_arm").size(), 0u);
     EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_gold_arm").size(), 1u);
     EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_hand").size(), 1u);
+
+    // A clip with a drawn pose of its own shows it whole instead of the parts.
+    unit->state().SetAnimation(1, "shoot", false);
+    driver.Step();
+    EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_shoot").size(), 1u);
+    EXPECT_TRUE(Graphics::frame().SpritesNamed("Doll_body").empty());
+    unit->state().SetEmptyAnimation(1, 0);
+    driver.Step(2);
+    EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_body").size(), 1u);
 
     driver.Step(60);
     test::AllocationCounter::Begin();

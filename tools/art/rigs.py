@@ -31,7 +31,22 @@ FLIER = [
     ("body", (0.34, 0.0, 0.66, 1.0), (0.5, 1.0), None, 1),
     ("wingF", (0.66, 0.0, 1.0, 1.0), (0.66, 0.45), "body", 2),
 ]
-FAMILIES = {"humanoid": HUMANOID, "flier": FLIER}
+BEAST = [
+    ("tail", (0.0, 0.0, 0.28, 0.7), (0.28, 0.45), "body", 0),
+    ("legB", (0.0, 0.7, 0.5, 1.0), (0.3, 0.7), "body", 1),
+    ("legF", (0.5, 0.7, 1.0, 1.0), (0.7, 0.7), "body", 2),
+    ("body", (0.28, 0.0, 0.68, 0.7), (0.5, 0.7), None, 3),
+    ("head", (0.68, 0.0, 1.0, 0.7), (0.68, 0.5), "body", 4),
+]
+BLOB = [
+    ("body", (0.0, 0.45, 1.0, 1.0), (0.5, 1.0), None, 0),
+    ("top", (0.0, 0.0, 1.0, 0.45), (0.5, 0.45), "body", 1),
+]
+TURRET = [
+    ("base", (0.0, 0.55, 1.0, 1.0), (0.5, 1.0), None, 0),
+    ("top", (0.0, 0.0, 1.0, 0.55), (0.5, 0.55), "base", 1),
+]
+FAMILIES = {"humanoid": HUMANOID, "flier": FLIER, "beast": BEAST, "blob": BLOB, "turret": TURRET}
 
 # The units given rigs, by their skeleton's base sprite.
 RIGGED = {
@@ -43,13 +58,94 @@ RIGGED = {
     "enemy_warlord": "humanoid",
     "enemy_bat": "flier",
     "enemy_swarmling": "flier",
-    # Heroes.
+    # The other enemies.
+    "enemy_verman": "humanoid",
+    "enemy_vermando": "humanoid",
+    "enemy_archer": "humanoid",
+    "enemy_angryMonkey": "humanoid",
+    "enemy_baver": "humanoid",
+    "enemy_crett": "humanoid",
+    "enemy_cryolite": "humanoid",
+    "enemy_captain": "humanoid",
+    "enemy_captain_guard": "humanoid",
+    "enemy_grad": "humanoid",
+    "enemy_orman": "humanoid",
+    "enemy_caster": "humanoid",
+    "enemy_warlock": "humanoid",
+    "enemy_poseidon": "humanoid",
+    "enemy_giant": "humanoid",
+    "enemy_orc": "humanoid",
+    "enemy_yumee": "humanoid",
+    "enemy_diver": "humanoid",
+    "enemy_swimmer": "humanoid",
+    "enemy_moss": "humanoid",
+    "enemy_ziz": "flier",
+    "enemy_dragonfly": "flier",
+    "enemy_yumeebeast": "beast",
+    "enemy_kingcrab": "blob",
+    "enemy_octopus": "blob",
+    "enemy_wormery": "blob",
+    "enemy_bamber": "blob",
+    "enemy_bang": "blob",
+    "enemy_cream": "blob",
+    "enemy_chest": "blob",
+    "enemy_chestZippy": "blob",
+    # Heroes, their skins and second forms.
     "hero_andor": "humanoid",
+    "hero_arine": "humanoid",
+    "hero_cowboy": "humanoid",
+    "hero_dylan": "humanoid",
+    "hero_dylan_skin1": "humanoid",
+    "hero_fariosArcher": "humanoid",
+    "hero_fariosArcher_bear": "beast",
+    "hero_kamui": "humanoid",
+    "hero_kamui_skin1": "humanoid",
+    "hero_spiderman": "humanoid",
+    "hero_stickmen": "humanoid",
+    "hero_wukong": "humanoid",
+    "hero_wukong_skin1": "humanoid",
+    "hero_wukong_gorilla": "humanoid",
+    "hero_bloon": "blob",
+    # Pets.
+    "pet_angel_large": "flier",
+    "pet_bats_large": "flier",
+    "pet_stickmen_raven": "flier",
+    "pet_boxer_large": "humanoid",
+    "pet_servant_large": "humanoid",
+    "pet_bunny_large": "beast",
+    "companion_cowboy_dog": "beast",
+    "pet_buddy_large": "blob",
+    "pet_ducky_large": "blob",
+    "pet_flame_large": "blob",
+    "pet_frozen_large": "blob",
+    "pet_gobest_large": "blob",
+    "pet_shaker_large": "blob",
     # Soldiers.
     "soldier_trooper": "humanoid",
     "soldier_alien": "humanoid",
     "soldier_alien_laser": "humanoid",
     "soldier_archer": "humanoid",
+    # Summoned allies.
+    "musketeer": "humanoid",
+    "unit_skeleton_soldier": "humanoid",
+    "unit_dylan_ally": "humanoid",
+    "unit_monkey": "humanoid",
+    "unit_farmer_sylar": "humanoid",
+    "unit_farmer_clara": "humanoid",
+    "unit_farmer_adyn": "humanoid",
+    "unit_golem_orc": "humanoid",
+    "unit_golem_ice": "humanoid",
+    "unit_golem_fire": "humanoid",
+    "snowball_unit": "blob",
+    "snowman_unit": "blob",
+    "unit_clove": "blob",
+    "unit_roots": "blob",
+    # The towers' figures and guns.
+    "wizard_magician": "humanoid",
+    "tower_golem_figure": "humanoid",
+    "turret_gun": "turret",
+    "turret_launcher": "turret",
+    "turret_mortar": "turret",
 }
 
 # Interior cut edges reach this far (of the figure) into the neighbour, so
@@ -234,7 +330,73 @@ def flier_poses(clip, size):
     return {}
 
 
-POSES = {"humanoid": humanoid_poses, "flier": flier_poses}
+def beast_poses(clip, size):
+    d = clip["duration"]
+    w, h = size
+    kind = kind_of(clip)
+    if kind == "idle":
+        return {"body": [key(0, scale=1), key(d / 2, scale=[1, 1.03]), key(d, scale=1)],
+                "head": [key(0), key(d / 2, rotate=-4), key(d)],
+                "tail": [key(0, rotate=-6), key(d / 2, rotate=8), key(d, rotate=-6)]}
+    if kind == "run":
+        return {"legF": [key(0, rotate=24), key(d / 2, rotate=-24), key(d, rotate=24)],
+                "legB": [key(0, rotate=-24), key(d / 2, rotate=24), key(d, rotate=-24)],
+                "body": [key(0), key(d / 4, offset=[0, 0.04 * h]), key(d / 2), key(3 * d / 4, offset=[0, 0.04 * h]),
+                         key(d)],
+                "head": [key(0, rotate=3), key(d / 2, rotate=-3), key(d, rotate=3)],
+                "tail": [key(0, rotate=10), key(d / 2, rotate=-10), key(d, rotate=10)]}
+    if kind in ("strike", "cast"):
+        t = moment(clip)
+        lunge = -18 if kind == "strike" else 14
+        return {"head": [key(0), key(t * 0.6, "linear", rotate=10), key(t, rotate=lunge, offset=[0.06 * w, 0]), key(d)],
+                "body": [key(0), key(t * 0.6, rotate=4), key(t, rotate=-6, offset=[0.04 * w, 0]), key(d)],
+                "tail": [key(0), key(t, rotate=16), key(d)]}
+    if kind == "die":
+        return {"body": [key(0), key(0.6 * d, rotate=-12, offset=[0, -0.16 * h]), key(d, rotate=-14, offset=[0, -0.18 * h])],
+                "legF": [key(0), key(0.6 * d, rotate=70), key(d, rotate=76)],
+                "legB": [key(0), key(0.6 * d, rotate=-70), key(d, rotate=-76)],
+                "head": [key(0), key(0.6 * d, rotate=-20), key(d, rotate=-24)],
+                "tail": [key(0), key(d, rotate=-20)]}
+    return {}
+
+
+def blob_poses(clip, size):
+    d = clip["duration"]
+    w, h = size
+    kind = kind_of(clip)
+    if kind == "idle":
+        return {"body": [key(0, scale=[1.03, 0.97]), key(d / 2, scale=[0.98, 1.03]), key(d, scale=[1.03, 0.97])],
+                "top": [key(0), key(d / 2, offset=[0, 0.02 * h]), key(d)]}
+    if kind == "run":
+        return {"body": [key(0, scale=[1.08, 0.92]), key(d / 2, scale=[0.94, 1.08], offset=[0, 0.08 * h]),
+                         key(d, scale=[1.08, 0.92])],
+                "top": [key(0, rotate=-3), key(d / 2, rotate=3), key(d, rotate=-3)]}
+    if kind in ("strike", "cast"):
+        t = moment(clip)
+        return {"body": [key(0, scale=1), key(t * 0.6, "linear", scale=[0.9, 1.12]), key(t, scale=[1.14, 0.9]),
+                         key(d, scale=1)],
+                "top": [key(0), key(t * 0.6, rotate=8), key(t, rotate=-12, offset=[0.05 * w, 0]), key(d)]}
+    if kind == "die":
+        return {"body": [key(0, scale=1), key(0.6 * d, scale=[1.3, 0.4]), key(d, scale=[1.35, 0.3])],
+                "top": [key(0), key(0.6 * d, rotate=20, offset=[0, -0.1 * h]), key(d, rotate=24, offset=[0, -0.12 * h])]}
+    return {}
+
+
+def turret_poses(clip, size):
+    d = clip["duration"]
+    w, h = size
+    kind = kind_of(clip)
+    if kind == "idle":
+        return {"top": [key(0, rotate=-2), key(d / 2, rotate=2), key(d, rotate=-2)]}
+    if kind in ("strike", "cast"):
+        t = moment(clip)
+        return {"top": [key(0), key(t, "linear", offset=[-0.06 * w, 0], scale=[1.04, 0.96]), key(min(d, t + 0.15 * d)),
+                        key(d)]}
+    return {}
+
+
+POSES = {"humanoid": humanoid_poses, "flier": flier_poses, "beast": beast_poses, "blob": blob_poses,
+         "turret": turret_poses}
 
 
 def rig(skeleton, base, family):
@@ -246,7 +408,8 @@ def rig(skeleton, base, family):
     clips = []
     for clip in skeleton["clips"]:
         clip = {k: v for k, v in clip.items() if k != "parts"}
-        poses = POSES[family](clip, size)
+        # A clip showing a drawn pose of its own draws it whole: no part keys.
+        poses = {} if "sprite" in clip else POSES[family](clip, size)
         for keys in poses.values():
             for k in keys:
                 k["time"] = min(k["time"], clip["duration"])  # rounding must not push a key past its clip
@@ -257,19 +420,27 @@ def rig(skeleton, base, family):
     return out
 
 
+def rigged(skeleton):
+    """The skeleton as its unit draws it: with its rig when the unit is
+    rigged, else without any (a template copied from a rigged one keeps no
+    stale parts). The template generators pass their skeletons through this."""
+    plain = {k: v for k, v in skeleton.items() if k != "parts"}
+    plain["clips"] = [{k: v for k, v in c.items() if k != "parts"} for c in skeleton.get("clips", [])]
+    base = plain.get("sprite")
+    return rig(plain, base, RIGGED[base]) if base in RIGGED else plain
+
+
 def _rig_all(node):
     """Rigs every skeleton within a template or skeleton document; True
     when something changed."""
     changed = False
     if isinstance(node, dict):
         for k, v in list(node.items()):
-            if k == "skeleton" and isinstance(v, dict):
-                base = v.get("sprite")
-                if base in RIGGED:
-                    new = rig(v, base, RIGGED[base])
-                    if new != v:
-                        node[k] = new
-                        changed = True
+            if k == "skeleton" and isinstance(v, dict) and "clips" in v:
+                new = rigged(v)
+                if new != v:
+                    node[k] = new
+                    changed = True
                 continue
             changed |= _rig_all(v)
     elif isinstance(node, list):

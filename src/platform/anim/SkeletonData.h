@@ -45,7 +45,8 @@
 // parent: turned, moved and scaled with it. A skin may swap part sprites:
 //     { "name": "winter", "parts": { "head": "Archer_winter_head" } }
 // With parts, the whole clip pose still moves (offset), scales (pulse) and
-// tints the rig; its sprite is not drawn.
+// tints the rig; while a clip's "sprite" shows (a drawn pose such as a shot
+// or a muzzle flash), that sprite is drawn whole in place of the parts.
 //
 // Loading checks everything: a missing field of the wrong kind, a negative or
 // non-finite duration, an event or key outside its clip, an empty or repeated

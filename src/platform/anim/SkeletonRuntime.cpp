@@ -84,7 +84,8 @@ namespace lw {
 
 void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin, Vector2 pixelsPerUnit, float angle,
                                  bool facingLeft) {
-    if (m_pieces.empty()) {
+    // A clip's own drawn sprite shows whole, over the rig.
+    if (m_pieces.empty() || b.sprite != data()->SpriteOf(m_skeleton.skin())) {
         d.sprite = b.sprite;
         d.rect = PlaceOnScreen(b, origin, pixelsPerUnit, angle);
         d.angle = angle;

@@ -20,7 +20,7 @@
 // unit faces left) and scaled by the pose's scale, coloured by skeleton
 // colour × skin tint × pose tint. Nothing is drawn at alpha 0. A skeleton
 // with parts draws its parts instead (SkeletonRig.h), in that colour, posed
-// only when drawn.
+// only when drawn, unless a clip shows a sprite of its own.
 
 #include "platform/Math.h"
 #include "platform/Templates.h"
