@@ -92,7 +92,8 @@ def pictures():
         "intro": backdrops.intro_frames(),
         "maps": {backdrop_sprite(src): backdrops.backdrop(stage, geo) for stage, src, geo in stage_files()},
     }
-    families["rigs"] = rigs.make_parts({name: doc for docs in families.values() for name, doc in docs.items()})
+    families["rigs"] = {**rigs.make_parts({name: doc for docs in families.values() for name, doc in docs.items()}),
+                        **rigs.make_samples()}
     seen = {}
     out = {}
     for family, docs in families.items():

@@ -13,7 +13,7 @@ swing lands on the clip's first event, the moment the game waits on).
 import json
 import os
 
-from svg import Doc
+from svg import Doc, INK, darken
 
 # Families: the parts as (name, cut, joint, parent, order). The cut is
 # (left, top, right, bottom) and the joint (x, y) as fractions of the figure,
@@ -157,6 +157,28 @@ STRIKES = ("attack", "shoot", "shot", "slash", "strike", "melee", "claw", "throw
            "sweep", "execution")
 CASTS = ("skill", "cast", "buff", "heal", "summon", "call", "cheer", "gold", "greet", "strong")
 SHOTS = ("shoot", "shot", "throw")
+
+
+def sample_figure(colour, striking=False):
+    """The skeleton format's sample for authors: a plain figure, its strike
+    and its gold skin."""
+    d = Doc(60, 90)
+    d.path("M22 88 L25 62 M38 88 L35 62", "none", line=7)
+    d.path("M16 64 C13 44 20 36 30 36 C40 36 47 44 44 64 Z", colour)
+    d.circle(30, 24, 13, "#f0c9a0")
+    d.circle(26, 24, 1.8, INK, line=0, flat=True)
+    d.circle(34, 24, 1.8, INK, line=0, flat=True)
+    if striking:
+        d.line(44, 46, 58, 30, darken(colour, 0.3), 5)
+        d.poly([(58, 22), (54, 32), (60, 34)], "#c9d1d9", line=2)
+    else:
+        d.line(46, 70, 50, 40, darken(colour, 0.3), 5)
+    return d
+
+
+def make_samples():
+    return {"Sample": sample_figure("#6f8fb8"), "Sample_attack": sample_figure("#6f8fb8", True),
+            "Sample_gold": sample_figure("#e0b440")}
 
 
 def part_sprite(base, part):
