@@ -1,5 +1,5 @@
 """Simple rigs for the units: each unit's drawn figure is cut into parts
-(head, torso, arms, legs; tail and legs for beasts; wings for fliers; a top
+(head, torso, the weapon arm, legs; tail and legs for beasts; wings for fliers; a top
 for blobs and turrets) and its skeleton is given the parts and keyed poses
 for the clips its template names, so that the unit moves instead of sliding.
 
@@ -21,8 +21,7 @@ from svg import Doc, INK, darken
 HUMANOID = [
     ("legB", (0.0, 0.74, 0.5, 1.0), (0.36, 0.74), "torso", 0),
     ("legF", (0.5, 0.74, 1.0, 1.0), (0.64, 0.74), "torso", 1),
-    ("armB", (0.0, 0.42, 0.25, 0.74), (0.22, 0.46), "torso", 2),
-    ("torso", (0.25, 0.42, 0.75, 0.74), (0.5, 0.74), None, 3),
+    ("torso", (0.0, 0.42, 0.75, 0.74), (0.5, 0.74), None, 3),
     ("head", (0.0, 0.0, 1.0, 0.42), (0.5, 0.42), "torso", 4),
     ("armF", (0.75, 0.42, 1.0, 0.74), (0.78, 0.46), "torso", 5),
 ]
@@ -285,17 +284,14 @@ def humanoid_poses(clip, size):
     if kind == "idle":
         return {"torso": [key(0, scale=1), key(d / 2, scale=[1, 1.03]), key(d, scale=1)],
                 "head": [key(0), key(d / 2, rotate=2, offset=[0, -0.01 * h]), key(d)],
-                "armF": [key(0), key(d / 2, rotate=-4), key(d)],
-                "armB": [key(0), key(d / 2, rotate=4), key(d)]}
+                "armF": [key(0), key(d / 2, rotate=-4), key(d)]}
     if kind == "run":
         swing = [key(0, rotate=22), key(d / 2, rotate=-22), key(d, rotate=22)]
         back = [key(0, rotate=-22), key(d / 2, rotate=22), key(d, rotate=-22)]
         return {"legF": swing, "legB": back,
                 "armF": [key(0, rotate=-16), key(d / 2, rotate=16), key(d, rotate=-16)],
-                "armB": [key(0, rotate=16), key(d / 2, rotate=-16), key(d, rotate=16)],
                 "torso": [key(0), key(d / 4, offset=[0, 0.03 * h]), key(d / 2), key(3 * d / 4, offset=[0, 0.03 * h]),
-                          key(d)],
-                "head": [key(0, rotate=-2), key(d / 2, rotate=2), key(d, rotate=-2)]}
+                          key(d)]}
     if kind == "strike":
         t = moment(clip)
         shot = any(s in clip["name"].lower() for s in SHOTS)
@@ -303,12 +299,10 @@ def humanoid_poses(clip, size):
         # The wind-up is eased; the blow itself is quick, landing on the event.
         return {"armF": [key(0), key(t * 0.6, "linear", rotate=back), key(t, rotate=fore), key(d)],
                 "torso": [key(0), key(t * 0.6, rotate=4), key(t, rotate=-8), key(d)],
-                "head": [key(0), key(t, rotate=-4), key(d)],
-                "armB": [key(0), key(t, rotate=-10), key(d)]}
+                "head": [key(0), key(t, rotate=-4), key(d)]}
     if kind == "cast":
         t = moment(clip)
         return {"armF": [key(0), key(t, rotate=35), key(d)],
-                "armB": [key(0), key(t, rotate=-35), key(d)],
                 "torso": [key(0, scale=1), key(t, scale=[1.04, 1.06]), key(d, scale=1)],
                 "head": [key(0), key(t, rotate=6), key(d)]}
     if kind == "die":
@@ -317,8 +311,7 @@ def humanoid_poses(clip, size):
                 "legF": [key(0), key(0.6 * d, rotate=-60), key(d, rotate=-66)],
                 "legB": [key(0), key(0.6 * d, rotate=-50), key(d, rotate=-58)],
                 "head": [key(0), key(0.6 * d, rotate=12), key(d, rotate=16)],
-                "armF": [key(0), key(0.6 * d, rotate=30), key(d, rotate=34)],
-                "armB": [key(0), key(0.6 * d, rotate=-20), key(d, rotate=-24)]}
+                "armF": [key(0), key(0.6 * d, rotate=30), key(d, rotate=34)]}
     return {}
 
 
