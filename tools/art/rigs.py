@@ -254,6 +254,16 @@ def key(time, ease=None, **pose):
     return k
 
 
+def swing(d, angle):
+    """A loop from `angle` to its opposite at the middle and back."""
+    return [key(0, rotate=angle), key(d / 2, rotate=-angle), key(d, rotate=angle)]
+
+
+def bob(d, lift):
+    """A loop lifted by `lift` on each of its two steps."""
+    return [key(0), key(d / 4, offset=[0, lift]), key(d / 2), key(3 * d / 4, offset=[0, lift]), key(d)]
+
+
 def kind_of(clip):
     name = clip["name"].lower()
     if name in ("idle", "closed") or name.startswith("idle"):
@@ -286,12 +296,9 @@ def humanoid_poses(clip, size):
                 "head": [key(0), key(d / 2, rotate=2, offset=[0, -0.01 * h]), key(d)],
                 "armF": [key(0), key(d / 2, rotate=-4), key(d)]}
     if kind == "run":
-        swing = [key(0, rotate=22), key(d / 2, rotate=-22), key(d, rotate=22)]
-        back = [key(0, rotate=-22), key(d / 2, rotate=22), key(d, rotate=-22)]
-        return {"legF": swing, "legB": back,
-                "armF": [key(0, rotate=-16), key(d / 2, rotate=16), key(d, rotate=-16)],
-                "torso": [key(0), key(d / 4, offset=[0, 0.03 * h]), key(d / 2), key(3 * d / 4, offset=[0, 0.03 * h]),
-                          key(d)]}
+        return {"legF": swing(d, 22), "legB": swing(d, -22),
+                "armF": swing(d, -16),
+                "torso": bob(d, 0.03 * h)}
     if kind == "strike":
         t = moment(clip)
         shot = any(s in clip["name"].lower() for s in SHOTS)
@@ -354,12 +361,11 @@ def beast_poses(clip, size):
                 "head": [key(0), key(d / 2, rotate=-4), key(d)],
                 "tail": [key(0, rotate=-6), key(d / 2, rotate=8), key(d, rotate=-6)]}
     if kind == "run":
-        return {"legF": [key(0, rotate=24), key(d / 2, rotate=-24), key(d, rotate=24)],
-                "legB": [key(0, rotate=-24), key(d / 2, rotate=24), key(d, rotate=-24)],
-                "body": [key(0), key(d / 4, offset=[0, 0.04 * h]), key(d / 2), key(3 * d / 4, offset=[0, 0.04 * h]),
-                         key(d)],
-                "head": [key(0, rotate=3), key(d / 2, rotate=-3), key(d, rotate=3)],
-                "tail": [key(0, rotate=10), key(d / 2, rotate=-10), key(d, rotate=10)]}
+        return {"legF": swing(d, 24),
+                "legB": swing(d, -24),
+                "body": bob(d, 0.04 * h),
+                "head": swing(d, 3),
+                "tail": swing(d, 10)}
     if kind in ("strike", "cast"):
         t = moment(clip)
         lunge = -18 if kind == "strike" else 14
@@ -385,7 +391,7 @@ def blob_poses(clip, size):
     if kind == "run":
         return {"body": [key(0, scale=[1.08, 0.92]), key(d / 2, scale=[0.94, 1.08], offset=[0, 0.08 * h]),
                          key(d, scale=[1.08, 0.92])],
-                "top": [key(0, rotate=-3), key(d / 2, rotate=3), key(d, rotate=-3)]}
+                "top": swing(d, -3)}
     if kind in ("strike", "cast"):
         t = moment(clip)
         return {"body": [key(0, scale=1), key(t * 0.6, "linear", scale=[0.9, 1.12]), key(t, scale=[1.14, 0.9]),
@@ -402,7 +408,7 @@ def turret_poses(clip, size):
     w, h = size
     kind = kind_of(clip)
     if kind == "idle":
-        return {"top": [key(0, rotate=-2), key(d / 2, rotate=2), key(d, rotate=-2)]}
+        return {"top": swing(d, -2)}
     if kind in ("strike", "cast"):
         t = moment(clip)
         return {"top": [key(0), key(t, "linear", offset=[-0.06 * w, 0], scale=[1.04, 0.96]), key(min(d, t + 0.15 * d)),
