@@ -53,7 +53,7 @@ bool ParseSkin(const nlohmann::json& j, const SkeletonData& data, SkeletonSkin& 
     return true;
 }
 
-bool ParsePart(const nlohmann::json& j, SkeletonPart& part, std::string& parentName, std::string& error) {
+bool SkeletonDataParsePart(const nlohmann::json& j, SkeletonPart& part, std::string& parentName, std::string& error) {
     using namespace animjson;
     if (!j.is_object()) {
         error = "a part is an object";
@@ -80,7 +80,7 @@ bool ParsePart(const nlohmann::json& j, SkeletonPart& part, std::string& parentN
 }
 
 // Resolves the parents, refuses cycles and fixes the composing and drawing orders.
-bool LinkParts(SkeletonData& data, const std::vector<std::string>& parentNames, std::string& error) {
+bool SkeletonDataLinkParts(SkeletonData& data, const std::vector<std::string>& parentNames, std::string& error) {
     const int n = int(data.parts.size());
     for (int i = 0; i < n; ++i) {
         if (parentNames[size_t(i)].empty())
@@ -115,7 +115,7 @@ bool LinkParts(SkeletonData& data, const std::vector<std::string>& parentNames, 
     return true;
 }
 
-bool ParseEase(const nlohmann::json& j, PartEase& out, std::string& error) {
+bool SkeletonDataParseEase(const nlohmann::json& j, PartEase& out, std::string& error) {
     std::string ease;
     if (!animjson::String(j, "ease", ease, error))
         return false;
@@ -132,7 +132,7 @@ bool ParseEase(const nlohmann::json& j, PartEase& out, std::string& error) {
     return true;
 }
 
-bool ParsePartKey(const nlohmann::json& j, PartKey& key, std::string& error) {
+bool SkeletonDataParsePartKey(const nlohmann::json& j, PartKey& key, std::string& error) {
     using namespace animjson;
     if (!j.is_object()) {
         error = "a key is an object";
@@ -140,7 +140,7 @@ bool ParsePartKey(const nlohmann::json& j, PartKey& key, std::string& error) {
     }
     if (!OnlyKeys(j, {"time", "rotate", "offset", "scale", "ease"}, error) || !Number(j, "time", key.time, error) ||
         !Number(j, "rotate", key.rotate, error) || !Vec2(j, "offset", key.offset, error) ||
-        !ParseEase(j, key.ease, error))
+        !SkeletonDataParseEase(j, key.ease, error))
         return false;
     if (auto it = j.find("scale"); it != j.end() && it->is_number()) {
         float s = 1;
@@ -153,7 +153,8 @@ bool ParsePartKey(const nlohmann::json& j, PartKey& key, std::string& error) {
     return true;
 }
 
-bool ParseClipParts(const nlohmann::json& parts, const SkeletonData& data, SkeletonClip& clip, std::string& error) {
+bool SkeletonDataParseClipParts(const nlohmann::json& parts, const SkeletonData& data, SkeletonClip& clip,
+                                std::string& error) {
     if (!parts.is_object()) {
         error = "\"parts\" maps part names to lists of keys";
         return false;
@@ -172,7 +173,7 @@ bool ParseClipParts(const nlohmann::json& parts, const SkeletonData& data, Skele
         }
         for (const nlohmann::json& k : keys) {
             PartKey key;
-            if (!ParsePartKey(k, key, error)) {
+            if (!SkeletonDataParsePartKey(k, key, error)) {
                 error = "part \"" + partName + "\": " + error;
                 return false;
             }
@@ -246,7 +247,7 @@ bool ParseClip(const nlohmann::json& j, const SkeletonData& data, SkeletonClip& 
         for (size_t i = 0; i < clip.events.size(); ++i)
             clip.events[i].index = int(i);
     }
-    if (auto it = j.find("parts"); it != j.end() && !ParseClipParts(*it, data, clip, error)) {
+    if (auto it = j.find("parts"); it != j.end() && !SkeletonDataParseClipParts(*it, data, clip, error)) {
         error = "clip \"" + clip.name + "\": " + error;
         return false;
     }
@@ -335,7 +336,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
             SkeletonPart part;
             part.order = int(data->parts.size());
             std::string parentName;
-            if (!ParsePart(pj, part, parentName, error))
+            if (!SkeletonDataParsePart(pj, part, parentName, error))
                 return fail(error);
             if (data->FindPart(part.name) >= 0)
                 return fail("part \"" + part.name + "\" is defined twice");
@@ -344,7 +345,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
             data->parts.push_back(std::move(part));
             parentNames.push_back(std::move(parentName));
         }
-        if (!LinkParts(*data, parentNames, error))
+        if (!SkeletonDataLinkParts(*data, parentNames, error))
             return fail(error);
     }
 
