@@ -234,7 +234,13 @@ TEST(SkeletonRig, FaultyRigsAreRefusedWithTheirPlace) {
          "skin \"s\": no part \"b\""},
         {R"({"clips": [{"name": "walk", "duration": 1, "parts": {"a": [{"time": 0}]}}]})", "no part \"a\""},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    nlohmann::json crowd = {{"clips", nlohmann::json::array()}, {"parts", nlohmann::json::array()}};
+    for (size_t i = 0; i <= SkeletonData::kMaxParts; ++i)
+        crowd["parts"].push_back({{"name", "p" + std::to_string(i)}});
+    const std::string crowdText = crowd.dump();
+    all.push_back({crowdText.c_str(), "at most 32 parts"});
+    for (const Case& c : all) {
         SCOPED_TRACE(c.json);
         std::string error;
         EXPECT_EQ(SkeletonData::FromJson(nlohmann::json::parse(c.json), "skeletons/X", &error), nullptr);

@@ -345,6 +345,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
             data->parts.push_back(std::move(part));
             parentNames.push_back(std::move(parentName));
         }
+        if (data->parts.size() > SkeletonData::kMaxParts)
+            return fail("a rig has at most " + std::to_string(SkeletonData::kMaxParts) + " parts");
         if (!SkeletonDataLinkParts(*data, parentNames, error))
             return fail(error);
     }

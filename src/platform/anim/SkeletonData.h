@@ -50,7 +50,7 @@
 //
 // Loading checks everything: a missing field of the wrong kind, a negative or
 // non-finite duration, an event or key outside its clip, an empty or repeated
-// name, a part that is not defined, a cycle of parents is an error that names
+// name, a part that is not defined, a cycle of parents, more than 32 parts is an error that names
 // the file and the place, and nothing is loaded.
 
 #include "platform/Math.h"
@@ -134,6 +134,9 @@ struct SkeletonSkin {
 
 class SkeletonData {
 public:
+    // A rig has at most this many parts (they are posed in fixed room).
+    static constexpr size_t kMaxParts = 32;
+
     std::string name;
     std::string sprite;
     Vector2 size{1, 1};

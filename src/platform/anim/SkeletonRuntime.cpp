@@ -3,6 +3,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lw {
@@ -17,8 +18,6 @@ void SkeletonRuntime::InitialiseRuntime(Color skeletonColor) {
     m_state.SetData(d);
     m_skeleton.SetData(d);
     m_skeleton.color = skeletonColor;
-    m_joints.assign(d ? d->parts.size() : 0, RigJoint{});
-    m_pieces.assign(d ? d->parts.size() : 0, RigPiece{});
     if (!d)
         return;
     if (!initialSkinName.empty())
@@ -85,7 +84,8 @@ namespace lw {
 void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin, Vector2 pixelsPerUnit, float angle,
                                  bool facingLeft) {
     // A clip's own drawn sprite shows whole, over the rig.
-    if (m_pieces.empty() || b.sprite != data()->SpriteOf(m_skeleton.skin())) {
+    const SkeletonData* sd = data();
+    if (sd->parts.empty() || b.sprite != sd->SpriteOf(m_skeleton.skin())) {
         d.sprite = b.sprite;
         d.rect = PlaceOnScreen(b, origin, pixelsPerUnit, angle);
         d.angle = angle;
@@ -94,8 +94,12 @@ void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin
         return;
     }
     const SkeletonPose& pose = m_skeleton.pose();
-    PoseRig(*data(), m_state, m_skeleton, pose.offset, pose.scale, facingLeft, m_joints.data(), m_pieces.data());
-    for (const RigPiece& p : m_pieces) {
+    // On the stack: posing a unit allocates nothing, whenever it wakes.
+    std::array<RigJoint, SkeletonData::kMaxParts> joints;
+    std::array<RigPiece, SkeletonData::kMaxParts> pieces;
+    PoseRig(*sd, m_state, m_skeleton, pose.offset, pose.scale, facingLeft, joints.data(), pieces.data());
+    for (size_t i = 0; i < sd->parts.size(); ++i) {
+        const RigPiece& p = pieces[i];
         LocalBox part{{p.centre.x - 0.5f * p.size.x, p.centre.y - 0.5f * p.size.y, p.size.x, p.size.y}, b.color, {}};
         d.sprite = p.sprite;
         d.rect = PlaceOnScreen(part, origin, pixelsPerUnit, angle);

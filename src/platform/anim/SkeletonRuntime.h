@@ -33,7 +33,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lw {
 
@@ -94,9 +93,6 @@ protected:
                     bool facingLeft);
 
 private:
-    // Sized to the skeleton's parts when the data is set: drawing a rig allocates nothing.
-    std::vector<RigJoint> m_joints;
-    std::vector<RigPiece> m_pieces;
     AnimationState m_state;
     Skeleton m_skeleton;
 };
