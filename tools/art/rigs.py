@@ -287,10 +287,7 @@ def moment(clip):
     return min(max(t, 0.0), d)
 
 
-def humanoid_poses(clip, size):
-    d = clip["duration"]
-    w, h = size
-    kind = kind_of(clip)
+def humanoid_poses(clip, kind, d, w, h):
     if kind == "idle":
         return {"torso": [key(0, scale=1), key(d / 2, scale=[1, 1.03]), key(d, scale=1)],
                 "head": [key(0), key(d / 2, rotate=2, offset=[0, -0.01 * h]), key(d)],
@@ -322,10 +319,7 @@ def humanoid_poses(clip, size):
     return {}
 
 
-def flier_poses(clip, size):
-    d = clip["duration"]
-    w, h = size
-    kind = kind_of(clip)
+def flier_poses(clip, kind, d, w, h):
     if kind in ("idle", "run"):
         beats = 2 if kind == "idle" else 3
         step = d / beats
@@ -352,10 +346,7 @@ def flier_poses(clip, size):
     return {}
 
 
-def beast_poses(clip, size):
-    d = clip["duration"]
-    w, h = size
-    kind = kind_of(clip)
+def beast_poses(clip, kind, d, w, h):
     if kind == "idle":
         return {"body": [key(0, scale=1), key(d / 2, scale=[1, 1.03]), key(d, scale=1)],
                 "head": [key(0), key(d / 2, rotate=-4), key(d)],
@@ -381,10 +372,7 @@ def beast_poses(clip, size):
     return {}
 
 
-def blob_poses(clip, size):
-    d = clip["duration"]
-    w, h = size
-    kind = kind_of(clip)
+def blob_poses(clip, kind, d, w, h):
     if kind == "idle":
         return {"body": [key(0, scale=[1.03, 0.97]), key(d / 2, scale=[0.98, 1.03]), key(d, scale=[1.03, 0.97])],
                 "top": [key(0), key(d / 2, offset=[0, 0.02 * h]), key(d)]}
@@ -403,10 +391,7 @@ def blob_poses(clip, size):
     return {}
 
 
-def turret_poses(clip, size):
-    d = clip["duration"]
-    w, h = size
-    kind = kind_of(clip)
+def turret_poses(clip, kind, d, w, h):
     if kind == "idle":
         return {"top": swing(d, -2)}
     if kind in ("strike", "cast"):
@@ -416,6 +401,8 @@ def turret_poses(clip, size):
     return {}
 
 
+# Each family's part keys for one clip, from the clip, its kind, its duration
+# and the unit's width and height.
 POSES = {"humanoid": humanoid_poses, "flier": flier_poses, "beast": beast_poses, "blob": blob_poses,
          "turret": turret_poses}
 
@@ -430,7 +417,7 @@ def rig(skeleton, base, family):
     for clip in skeleton["clips"]:
         clip = {k: v for k, v in clip.items() if k != "parts"}
         # A clip showing a drawn pose of its own draws it whole: no part keys.
-        poses = {} if "sprite" in clip else POSES[family](clip, size)
+        poses = {} if "sprite" in clip else POSES[family](clip, kind_of(clip), clip["duration"], *size)
         for keys in poses.values():
             for k in keys:
                 k["time"] = min(k["time"], clip["duration"])  # rounding must not push a key past its clip
