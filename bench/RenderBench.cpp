@@ -1,8 +1,15 @@
 // A busy frame drawn by the software renderer (500 sprites, 100 texts and 50
 // rects through the draw list: collection, sorting, material and text caches,
 // rasterising) beside the same blits made straight on the same SDL renderer,
-// so the cost of the draw list itself shows.
+// so the cost of the draw list itself shows. The same frame with its units
+// (walkers, brutes, warlords) drawn on their rigs, posed every frame mid-stride,
+// shows what the rigs cost.
+#include "platform/Assets.h"
 #include "platform/Random.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/anim/SkeletonRig.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Graphics.h"
@@ -13,7 +20,9 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lw {
@@ -25,7 +34,41 @@ const char* const kNames[] = {"tower_archer_1", "tower_archer_3", "tower_trooper
                               "enemy_warlord",  "arrow_archer",   "arrow_hit_spark", "icon_gold",    "coin",
                               "effect_burn",    "shadow",         "control_flag",    "gem"};
 
+// The first skeleton found in a shipped template, or null.
+std::shared_ptr<const SkeletonData> BenchSkeletonOf(const std::string& templateName) {
+    std::optional<nlohmann::json> j = Assets::LoadJson("templates/" + templateName);
+    if (!j)
+        return nullptr;
+    std::vector<const nlohmann::json*> todo{&*j};
+    while (!todo.empty()) {
+        const nlohmann::json* n = todo.back();
+        todo.pop_back();
+        if (n->is_object()) {
+            if (auto it = n->find("skeleton"); it != n->end() && it->is_object())
+                return SkeletonData::FromJson(*it, templateName);
+            for (const auto& v : *n)
+                todo.push_back(&v);
+        } else if (n->is_array()) {
+            for (const auto& v : *n)
+                todo.push_back(&v);
+        }
+    }
+    return nullptr;
+}
+
+// One unit walking on its rig.
+struct BenchRig {
+    std::shared_ptr<const SkeletonData> data;
+    std::unique_ptr<AnimationState> state;
+    Skeleton skeleton;
+    std::vector<RigJoint> joints;
+    std::vector<RigPiece> pieces;
+};
+
 struct Scene : IDrawSource {
+    // Unit sprites drawn on their rigs instead of whole.
+    bool rigged = false;
+    std::vector<BenchRig> rigs; // one per unit kind, by the kind's sprite name
     std::vector<SpriteDraw> sprites;
     std::vector<TextDraw> texts;
     std::vector<std::string> strings;
@@ -62,9 +105,49 @@ struct Scene : IDrawSource {
             rects.push_back(r);
         }
     }
+    void LoadRigs() {
+        for (const char* t : {"Enemy_walker", "Enemy_brute", "Enemy_warlord"}) {
+            BenchRig r;
+            r.data = BenchSkeletonOf(t);
+            if (!r.data || r.data->parts.empty())
+                continue;
+            r.state = std::make_unique<AnimationState>(r.data.get());
+            r.skeleton.SetData(r.data.get());
+            r.state->SetAnimation(0, "run", true);
+            r.joints.resize(r.data->parts.size());
+            r.pieces.resize(r.data->parts.size());
+            rigs.push_back(std::move(r));
+        }
+    }
+    BenchRig* RigOf(std::string_view sprite) {
+        for (BenchRig& r : rigs)
+            if (r.data->sprite == sprite)
+                return &r;
+        return nullptr;
+    }
     void Draw() override {
-        for (const SpriteDraw& d : sprites)
-            Graphics::Sprite(d);
+        for (BenchRig& r : rigs)
+            r.state->Update(1 / 60.f);
+        for (const SpriteDraw& d : sprites) {
+            BenchRig* r = rigged ? RigOf(d.sprite) : nullptr;
+            if (!r) {
+                Graphics::Sprite(d);
+                continue;
+            }
+            // The unit's box is its skeleton's box: its pieces scale with it.
+            Vector2 ppu{d.rect.width / r->data->size.x, d.rect.height / r->data->size.y};
+            Vector2 origin{d.rect.x + d.rect.width * r->data->pivot.x, d.rect.y + d.rect.height * r->data->pivot.y};
+            PoseRig(*r->data, *r->state, r->skeleton, {}, 1, d.flipX, r->joints.data(), r->pieces.data());
+            for (const RigPiece& p : r->pieces) {
+                SpriteDraw part = d;
+                part.sprite = p.sprite;
+                part.rect = {origin.x + (p.centre.x - 0.5f * p.size.x) * ppu.x,
+                             origin.y + (p.centre.y - 0.5f * p.size.y) * ppu.y, p.size.x * ppu.x, p.size.y * ppu.y};
+                part.angle = p.angle;
+                part.flipX = p.flipX;
+                Graphics::Sprite(part);
+            }
+        }
         for (const RectDraw& r : rects)
             Graphics::FillRect(r);
         for (const TextDraw& t : texts)
@@ -74,9 +157,14 @@ struct Scene : IDrawSource {
 
 class RenderFixture : public benchmark::Fixture {
 public:
-    void SetUp(benchmark::State&) override {
+    void SetUp(benchmark::State& state) override {
         Renderer::Init(RenderMode::Headless, 1280, 720);
         scene = new Scene();
+        // Argument 1: the units drawn on their rigs; 0: whole.
+        if (state.range(0) == 1) {
+            scene->rigged = true;
+            scene->LoadRigs();
+        }
         Graphics::AddSource(scene);
         Graphics::CollectFrame();
         Renderer::rasterizer()->Draw(Graphics::frame()); // warm the caches
@@ -153,9 +241,9 @@ BENCHMARK_DEFINE_F(RenderFixture, DirectSdlBlits)(benchmark::State& state) {
             SDL_DestroyTexture(t);
 }
 
-BENCHMARK_REGISTER_F(RenderFixture, CollectOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->Unit(benchmark::kMillisecond);
-BENCHMARK_REGISTER_F(RenderFixture, DirectSdlBlits)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(RenderFixture, CollectOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(RenderFixture, DirectSdlBlits)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace lw

@@ -5,7 +5,8 @@
     tools/art/make_sprites.py --check    exit 1 if the committed pictures differ
 
 Pictures go to one folder per family (hud, towers, units, effects, maps,
-intro); the game finds them by their bare names. Stage backdrops are drawn
+intro, rigs); the game finds them by their bare names. The rigged units'
+skeletons (in their templates or under skeletons/) are given their rigs. Stage backdrops are drawn
 from each stage's geometry in assets/content, and a stage's map template is
 given its backdrop sprite if it has none, so a new stage gets its backdrop
 by running this again. Python 3 standard library only.
@@ -28,6 +29,7 @@ import heroes  # noqa: E402
 import ice  # noqa: E402
 import icons  # noqa: E402
 import kinds  # noqa: E402
+import rigs  # noqa: E402
 import specials  # noqa: E402
 import stagefolk  # noqa: E402
 import stageprops  # noqa: E402
@@ -100,6 +102,8 @@ def pictures():
     }
     # The stage scripts' characters beside the other units.
     families["units"].update(stagefolk.make_units())
+    families["rigs"] = {**rigs.make_parts({name: doc for docs in families.values() for name, doc in docs.items()}),
+                        **rigs.make_samples()}
     seen = {}
     out = {}
     for family, docs in families.items():
@@ -161,6 +165,7 @@ def main():
         for rel in stale:
             os.remove(os.path.join(SPRITES, rel))
     templates = wire_templates(args.check)
+    rigged = rigs.wire(ROOT, args.check)
 
     if args.check:
         for rel in changed:
@@ -169,13 +174,15 @@ def main():
             print("no longer drawn: sprites/" + rel)
         for path in templates:
             print("map template without its backdrop: " + os.path.relpath(path, ROOT))
-        if changed or stale or templates:
+        for path in rigged:
+            print("skeleton without its current rig: " + os.path.relpath(path, ROOT))
+        if changed or stale or templates or rigged:
             print("make_sprites: the committed pictures are out of date; run tools/art/make_sprites.py")
             return 1
         print("make_sprites: %d pictures up to date" % len(wanted))
         return 0
-    print("make_sprites: %d pictures (%d written, %d removed, %d map templates wired)" %
-          (len(wanted), len(changed), len(stale), len(templates)))
+    print("make_sprites: %d pictures (%d written, %d removed, %d map templates wired, %d skeletons rigged)" %
+          (len(wanted), len(changed), len(stale), len(templates), len(rigged)))
     return 0
 
 

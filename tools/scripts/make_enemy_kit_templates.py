@@ -16,6 +16,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+import rigs  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEMPLATES = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "templates"))
 
@@ -223,6 +226,7 @@ def build(kind, walker):
             for c in skeleton["clips"]:
                 if c["name"] == "die" and kind.get("dieEvents"):
                     c["events"] = [{"name": n, "time": t} for n, t in kind["dieEvents"]]
+            child["components"][0]["skeleton"] = rigs.rigged(skeleton)
             for part in child["children"]:
                 part["position"] = [0, round(h / 2 if part["name"] == "Center" else h, 3), 0]
         elif child["name"] == "BloodBar":

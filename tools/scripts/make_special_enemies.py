@@ -16,6 +16,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+import rigs  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEMPLATES = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "templates"))
 BASE = "Enemy_brute"
@@ -167,6 +170,7 @@ def template(base, key, kind):
             skel["size"] = [w, h]
             names = {c["name"] for c in kind.get("clips", [])}
             skel["clips"] = [IDLE, RUN] + kind.get("clips", []) + ([] if names & {"die"} else [DIE])
+            child["components"][0]["skeleton"] = rigs.rigged(skel)
             for sub in child.get("children", []):
                 if sub["name"] == "Center":
                     sub["position"] = [0, h / 2, 0]

@@ -48,17 +48,13 @@ void SkeletonAnimation::Draw() {
     Vector3 scale = t.lossyScale();
     Vector2 ppu{view.pixelsPerUnit * std::fabs(scale.x), view.pixelsPerUnit * std::fabs(scale.y)};
     SpriteDraw d;
-    d.sprite = box.sprite;
-    d.rect = PlaceOnScreen(box, view.ToScreen(pos), ppu, t.angleZ());
-    d.angle = t.angleZ();
     d.color = box.color;
-    d.flipX = t.flipY();
     d.pass = 0;
     d.layer = sortingLayer;
     d.order = sortingOrder;
     d.depth = pos.z;
     d.material = material;
-    Graphics::Sprite(d);
+    SubmitPose(box, d, view.ToScreen(pos), ppu, t.angleZ(), t.flipY());
 }
 
 } // namespace lw

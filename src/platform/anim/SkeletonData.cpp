@@ -17,14 +17,31 @@ animjson::NamedAssetCache<SkeletonData>& SkeletonDataTheCache() {
     return c;
 }
 
-bool ParseSkin(const nlohmann::json& j, SkeletonSkin& skin, std::string& error) {
+bool ParseSkin(const nlohmann::json& j, const SkeletonData& data, SkeletonSkin& skin, std::string& error) {
     using namespace animjson;
     if (j.is_string()) {
         skin.name = j.get<std::string>();
     } else if (j.is_object()) {
-        if (!OnlyKeys(j, {"name", "sprite", "tint"}, error) || !String(j, "name", skin.name, error) ||
+        if (!OnlyKeys(j, {"name", "sprite", "tint", "parts"}, error) || !String(j, "name", skin.name, error) ||
             !String(j, "sprite", skin.sprite, error) || !Colour(j, "tint", skin.tint, error))
             return false;
+        if (auto it = j.find("parts"); it != j.end()) {
+            if (!it->is_object()) {
+                error = "skin \"" + skin.name + "\": \"parts\" maps part names to sprites";
+                return false;
+            }
+            skin.partSprites.assign(data.parts.size(), std::string());
+            for (auto [partName, sprite] : it->items()) {
+                int part = data.FindPart(partName);
+                if (part < 0 || !sprite.is_string()) {
+                    error =
+                        "skin \"" + skin.name + "\": " +
+                        (part < 0 ? "no part \"" + partName + "\"" : "part \"" + partName + "\" needs a sprite name");
+                    return false;
+                }
+                skin.partSprites[size_t(part)] = sprite.get<std::string>();
+            }
+        }
     } else {
         error = "a skin is a name or an object";
         return false;
@@ -36,13 +53,151 @@ bool ParseSkin(const nlohmann::json& j, SkeletonSkin& skin, std::string& error) 
     return true;
 }
 
-bool ParseClip(const nlohmann::json& j, SkeletonClip& clip, std::string& error) {
+bool SkeletonDataParsePart(const nlohmann::json& j, SkeletonPart& part, std::string& parentName, std::string& error) {
+    using namespace animjson;
+    if (!j.is_object()) {
+        error = "a part is an object";
+        return false;
+    }
+    float order = part.order;
+    if (!OnlyKeys(j, {"name", "sprite", "size", "pivot", "at", "parent", "order"}, error) ||
+        !String(j, "name", part.name, error) || !String(j, "sprite", part.sprite, error) ||
+        !Vec2(j, "size", part.size, error) || !Vec2(j, "pivot", part.pivot, error) || !Vec2(j, "at", part.at, error) ||
+        !String(j, "parent", parentName, error) || !Number(j, "order", order, error)) {
+        error = (part.name.empty() ? std::string("a part") : "part \"" + part.name + "\"") + ": " + error;
+        return false;
+    }
+    part.order = int(order);
+    if (part.name.empty()) {
+        error = "a part needs a name";
+        return false;
+    }
+    if (part.size.x < 0 || part.size.y < 0) {
+        error = "part \"" + part.name + "\": the size must not be negative";
+        return false;
+    }
+    return true;
+}
+
+// Resolves the parents, refuses cycles and fixes the composing and drawing orders.
+bool SkeletonDataLinkParts(SkeletonData& data, const std::vector<std::string>& parentNames, std::string& error) {
+    const int n = int(data.parts.size());
+    for (int i = 0; i < n; ++i) {
+        if (parentNames[size_t(i)].empty())
+            continue;
+        int p = data.FindPart(parentNames[size_t(i)]);
+        if (p < 0 || p == i) {
+            error = "part \"" + data.parts[size_t(i)].name + "\": " +
+                    (p < 0 ? "no parent part \"" + parentNames[size_t(i)] + "\"" : std::string("it is its own parent"));
+            return false;
+        }
+        data.parts[size_t(i)].parent = p;
+    }
+    std::vector<int> depth(size_t(n), -1);
+    for (int i = 0; i < n; ++i) {
+        int d = 0;
+        for (int p = data.parts[size_t(i)].parent; p >= 0; p = data.parts[size_t(p)].parent) {
+            if (++d > n) {
+                error = "part \"" + data.parts[size_t(i)].name + "\": its parents form a cycle";
+                return false;
+            }
+        }
+        depth[size_t(i)] = d;
+    }
+    data.partsByDepth.resize(size_t(n));
+    data.partsByOrder.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        data.partsByDepth[size_t(i)] = data.partsByOrder[size_t(i)] = i;
+    std::stable_sort(data.partsByDepth.begin(), data.partsByDepth.end(),
+                     [&](int a, int b) { return depth[size_t(a)] < depth[size_t(b)]; });
+    std::stable_sort(data.partsByOrder.begin(), data.partsByOrder.end(),
+                     [&](int a, int b) { return data.parts[size_t(a)].order < data.parts[size_t(b)].order; });
+    return true;
+}
+
+bool SkeletonDataParseEase(const nlohmann::json& j, PartEase& out, std::string& error) {
+    std::string ease;
+    if (!animjson::String(j, "ease", ease, error))
+        return false;
+    if (ease.empty() || ease == "smooth")
+        out = PartEase::Smooth;
+    else if (ease == "linear")
+        out = PartEase::Linear;
+    else if (ease == "step")
+        out = PartEase::Step;
+    else {
+        error = "\"ease\" is \"smooth\", \"linear\" or \"step\"";
+        return false;
+    }
+    return true;
+}
+
+bool SkeletonDataParsePartKey(const nlohmann::json& j, PartKey& key, std::string& error) {
+    using namespace animjson;
+    if (!j.is_object()) {
+        error = "a key is an object";
+        return false;
+    }
+    if (!OnlyKeys(j, {"time", "rotate", "offset", "scale", "ease"}, error) || !Number(j, "time", key.time, error) ||
+        !Number(j, "rotate", key.rotate, error) || !Vec2(j, "offset", key.offset, error) ||
+        !SkeletonDataParseEase(j, key.ease, error))
+        return false;
+    if (auto it = j.find("scale"); it != j.end() && it->is_number()) {
+        float s = 1;
+        if (!Number(j, "scale", s, error))
+            return false;
+        key.scale = {s, s};
+    } else if (!Vec2(j, "scale", key.scale, error)) {
+        return false;
+    }
+    return true;
+}
+
+bool SkeletonDataParseClipParts(const nlohmann::json& parts, const SkeletonData& data, SkeletonClip& clip,
+                                std::string& error) {
+    if (!parts.is_object()) {
+        error = "\"parts\" maps part names to lists of keys";
+        return false;
+    }
+    clip.partTrackOf.assign(data.parts.size(), -1);
+    for (auto [partName, keys] : parts.items()) {
+        PartTrack track;
+        track.part = data.FindPart(partName);
+        if (track.part < 0) {
+            error = "no part \"" + partName + "\"";
+            return false;
+        }
+        if (!keys.is_array() || keys.empty()) {
+            error = "part \"" + partName + "\": the keys are a list of at least one";
+            return false;
+        }
+        for (const nlohmann::json& k : keys) {
+            PartKey key;
+            if (!SkeletonDataParsePartKey(k, key, error)) {
+                error = "part \"" + partName + "\": " + error;
+                return false;
+            }
+            if (key.time < 0 || key.time > clip.duration) {
+                error = "part \"" + partName + "\": a key lies outside the clip";
+                return false;
+            }
+            track.keys.push_back(key);
+        }
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const PartKey& a, const PartKey& b) { return a.time < b.time; });
+        clip.partTrackOf[size_t(track.part)] = int(clip.partTracks.size());
+        clip.partTracks.push_back(std::move(track));
+    }
+    return true;
+}
+
+bool ParseClip(const nlohmann::json& j, const SkeletonData& data, SkeletonClip& clip, std::string& error) {
     using namespace animjson;
     if (!j.is_object()) {
         error = "a clip is an object";
         return false;
     }
-    if (!OnlyKeys(j, {"name", "duration", "loop", "events", "sprite", "tint", "offset", "pulse"}, error))
+    if (!OnlyKeys(j, {"name", "duration", "loop", "events", "sprite", "tint", "offset", "pulse", "parts"}, error))
         return false;
     if (!String(j, "name", clip.name, error) || !Number(j, "duration", clip.duration, error) ||
         !Bool(j, "loop", clip.loop, error))
@@ -92,6 +247,10 @@ bool ParseClip(const nlohmann::json& j, SkeletonClip& clip, std::string& error) 
         for (size_t i = 0; i < clip.events.size(); ++i)
             clip.events[i].index = int(i);
     }
+    if (auto it = j.find("parts"); it != j.end() && !SkeletonDataParseClipParts(*it, data, clip, error)) {
+        error = "clip \"" + clip.name + "\": " + error;
+        return false;
+    }
     return true;
 }
 
@@ -116,6 +275,19 @@ const SkeletonSkin* SkeletonData::FindSkin(std::string_view skinName) const {
         if (s.name == skinName)
             return &s;
     return nullptr;
+}
+
+int SkeletonData::FindPart(std::string_view partName) const {
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i].name == partName)
+            return int(i);
+    return -1;
+}
+
+std::string_view SkeletonData::PartSprite(int part, const SkeletonSkin* skin) const {
+    if (skin && size_t(part) < skin->partSprites.size() && !skin->partSprites[size_t(part)].empty())
+        return skin->partSprites[size_t(part)];
+    return parts[size_t(part)].sprite;
 }
 
 std::string_view SkeletonData::SpriteOf(const SkeletonSkin* skin) const {
@@ -146,7 +318,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
         return fail("a skeleton is an object");
     auto data = std::make_shared<SkeletonData>();
     data->name = std::string(origin);
-    if (!OnlyKeys(j, {"name", "sprite", "size", "pivot", "defaultMix", "skins", "clips"}, error) ||
+    if (!OnlyKeys(j, {"name", "sprite", "size", "pivot", "defaultMix", "skins", "clips", "parts"}, error) ||
         !String(j, "name", data->name, error))
         return fail(error);
     data->sprite = data->name;
@@ -156,15 +328,40 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
     if (data->size.x < 0 || data->size.y < 0 || data->defaultMix < 0)
         return fail("\"size\" and \"defaultMix\" must not be negative");
 
+    if (auto it = j.find("parts"); it != j.end()) {
+        if (!it->is_array())
+            return fail("\"parts\" must be a list");
+        std::vector<std::string> parentNames;
+        for (const nlohmann::json& pj : *it) {
+            SkeletonPart part;
+            part.order = int(data->parts.size());
+            std::string parentName;
+            if (!SkeletonDataParsePart(pj, part, parentName, error))
+                return fail(error);
+            if (data->FindPart(part.name) >= 0)
+                return fail("part \"" + part.name + "\" is defined twice");
+            if (part.sprite.empty())
+                part.sprite = data->sprite + "_" + part.name;
+            data->parts.push_back(std::move(part));
+            parentNames.push_back(std::move(parentName));
+        }
+        if (data->parts.size() > SkeletonData::kMaxParts)
+            return fail("a rig has at most " + std::to_string(SkeletonData::kMaxParts) + " parts");
+        if (!SkeletonDataLinkParts(*data, parentNames, error))
+            return fail(error);
+    }
+
     auto clipsIt = j.find("clips");
     if (clipsIt == j.end() || !clipsIt->is_array())
         return fail("\"clips\" must be a list");
     for (const nlohmann::json& c : *clipsIt) {
         SkeletonClip clip;
-        if (!ParseClip(c, clip, error))
+        if (!ParseClip(c, *data, clip, error))
             return fail(error);
         if (data->FindClip(clip.name))
             return fail("clip \"" + clip.name + "\" is defined twice");
+        if (clip.partTrackOf.empty())
+            clip.partTrackOf.assign(data->parts.size(), -1);
         clip.index = int(data->clips.size());
         data->clips.push_back(std::move(clip));
     }
@@ -174,7 +371,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
             return fail("\"skins\" must be a list");
         for (const nlohmann::json& s : *it) {
             SkeletonSkin skin;
-            if (!ParseSkin(s, skin, error))
+            if (!ParseSkin(s, *data, skin, error))
                 return fail(error);
             if (data->FindSkin(skin.name))
                 return fail("skin \"" + skin.name + "\" is defined twice");
@@ -182,7 +379,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
         }
     }
     if (data->skins.empty())
-        data->skins.push_back({"default", {}, {}});
+        data->skins.push_back({"default", {}, {}, {}});
     return data;
 }
 

@@ -33,18 +33,14 @@ void SkeletonGraphic::OnDraw(const UIDrawContext& ctx) {
     float k = ctx.canvas->ScreenPixelsPerWorldUnit() * canvasUnitsPerUnit;
     Vector2 origin = ctx.canvas->WorldToScreen(t.position());
     SpriteDraw d;
-    d.sprite = box.sprite;
-    d.rect = PlaceOnScreen(box, origin, {std::fabs(scale.x) * k, std::fabs(scale.y) * k}, t.angleZ());
-    d.angle = t.angleZ();
     d.color = c;
-    d.flipX = flip;
     d.flipY = scale.y < 0;
     d.pass = 1;
     d.layer = ctx.layer;
     d.order = ctx.order;
     d.material = material;
     d.clip = ctx.clip;
-    Graphics::Sprite(d);
+    SubmitPose(box, d, origin, {std::fabs(scale.x) * k, std::fabs(scale.y) * k}, t.angleZ(), flip);
 }
 
 } // namespace lw

@@ -3,6 +3,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace lw {
@@ -74,6 +75,38 @@ Rect SkeletonRuntime::PlaceOnScreen(const LocalBox& b, Vector2 origin, Vector2 p
         centre = {centre.x * cs - centre.y * sn, centre.x * sn + centre.y * cs};
     }
     return {origin.x + centre.x - 0.5f * w, origin.y + centre.y - 0.5f * h, w, h};
+}
+
+} // namespace lw
+
+namespace lw {
+
+void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin, Vector2 pixelsPerUnit, float angle,
+                                 bool facingLeft) {
+    // A clip's own drawn sprite shows whole, over the rig.
+    const SkeletonData* sd = data();
+    if (sd->parts.empty() || b.sprite != sd->SpriteOf(m_skeleton.skin())) {
+        d.sprite = b.sprite;
+        d.rect = PlaceOnScreen(b, origin, pixelsPerUnit, angle);
+        d.angle = angle;
+        d.flipX = facingLeft;
+        Graphics::Sprite(d);
+        return;
+    }
+    const SkeletonPose& pose = m_skeleton.pose();
+    // On the stack: posing a unit allocates nothing, whenever it wakes.
+    std::array<RigJoint, SkeletonData::kMaxParts> joints;
+    std::array<RigPiece, SkeletonData::kMaxParts> pieces;
+    PoseRig(*sd, m_state, m_skeleton, pose.offset, pose.scale, facingLeft, joints.data(), pieces.data());
+    for (size_t i = 0; i < sd->parts.size(); ++i) {
+        const RigPiece& p = pieces[i];
+        LocalBox part{{p.centre.x - 0.5f * p.size.x, p.centre.y - 0.5f * p.size.y, p.size.x, p.size.y}, b.color, {}};
+        d.sprite = p.sprite;
+        d.rect = PlaceOnScreen(part, origin, pixelsPerUnit, angle);
+        d.angle = angle + p.angle;
+        d.flipX = p.flipX;
+        Graphics::Sprite(d);
+    }
 }
 
 } // namespace lw

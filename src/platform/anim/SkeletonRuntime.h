@@ -18,13 +18,17 @@
 // The drawn box: the pose's sprite in the skeleton data's box (size, pivot
 // at the object's position), moved by the pose's offset (mirrored when the
 // unit faces left) and scaled by the pose's scale, coloured by skeleton
-// colour × skin tint × pose tint. Nothing is drawn at alpha 0.
+// colour × skin tint × pose tint. Nothing is drawn at alpha 0. A skeleton
+// with parts draws its parts instead (SkeletonRig.h), in that colour, posed
+// only when drawn, unless a clip shows a sprite of its own.
 
 #include "platform/Math.h"
 #include "platform/Templates.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/anim/SkeletonRig.h"
+#include "platform/render/Graphics.h"
 
 #include <memory>
 #include <string>
@@ -83,6 +87,10 @@ protected:
     // The screen rectangle (before rotation about its centre) of a local box
     // whose origin lands on `origin`, at `pixelsPerUnit` and turned by `angle` degrees.
     static Rect PlaceOnScreen(const LocalBox& b, Vector2 origin, Vector2 pixelsPerUnit, float angle);
+    // Submits the pose: the box's sprite, or the rig's parts. `d` carries
+    // everything but the sprite, rectangle, angle and mirroring.
+    void SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin, Vector2 pixelsPerUnit, float angle,
+                    bool facingLeft);
 
 private:
     AnimationState m_state;

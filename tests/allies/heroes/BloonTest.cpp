@@ -6,11 +6,25 @@
 #include "data/BloonDatabase.h"
 #include "support/AllocationCounter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 
 namespace lw::test {
 namespace {
+
+// The object within `j` (a clip) whose "events" are `events`, or null.
+nlohmann::json* BloonTestClipWithEvents(nlohmann::json& j, const nlohmann::json& events) {
+    if (j.is_object())
+        if (auto it = j.find("events"); it != j.end() && *it == events)
+            return &j;
+    if (j.is_object() || j.is_array())
+        for (nlohmann::json& v : j)
+            if (nlohmann::json* found = BloonTestClipWithEvents(v, events))
+                return found;
+    return nullptr;
+}
 
 class BloonTest : public HeroKitTest {
 protected:
@@ -32,15 +46,16 @@ protected:
         std::ifstream in(TempAssets::Real() / "templates/Hero_bloon.json");
         std::stringstream text;
         text << in.rdbuf();
-        std::string json = text.str();
-        const std::string one = R"("events": [ { "name": "rocket", "time": 0.4 } ])";
-        const std::string two = R"("events": [ { "name": "rocket", "time": 0.3 }, { "name": "rocket", "time": 0.6 } ])";
-        size_t at = json.find(one);
-        ASSERT_NE(at, std::string::npos);
+        nlohmann::json json = nlohmann::json::parse(text.str());
+        const nlohmann::json one = nlohmann::json::parse(R"([ { "name": "rocket", "time": 0.4 } ])");
+        const nlohmann::json two =
+            nlohmann::json::parse(R"([ { "name": "rocket", "time": 0.3 }, { "name": "rocket", "time": 0.6 } ])");
+        nlohmann::json* clip = BloonTestClipWithEvents(json, one);
+        ASSERT_NE(clip, nullptr);
         if (events == 2)
-            json.replace(at, one.size(), two);
+            (*clip)["events"] = two;
         std::filesystem::remove(assets().root() / "templates/Hero_bloon.json");
-        assets().Write("Hero_bloon", json);
+        assets().Write("Hero_bloon", json.dump());
         assets().Use();
     }
     Bloon_Motor* Motor() const { return HeroPart<Bloon_Motor>(); }
