@@ -45,10 +45,10 @@
 #include "battle/core/Base_FindTarget.h"
 #include "battle/core/IDamageable.h"
 #include "battle/core/IVisible.h"
-#include "scripts/GhidoradBurn.h"
 #include "platform/Handle.h"
 #include "platform/Routine.h"
 #include "platform/Templates.h"
+#include "scripts/GhidoradBurn.h"
 
 #include <string>
 #include <string_view>
