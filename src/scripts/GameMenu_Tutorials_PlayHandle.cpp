@@ -40,6 +40,18 @@ void MenuTutorialLetGo(Hand* hand, std::string_view why) {
     UIActivateTutorial::ActiveAll();
 }
 
+Routine IEMenuTutorialOpenBoard(Handle<Hand> hand, ObjectHandle button, ObjectHandle board) {
+    if (GameObject* b = button.Get()) {
+        UIActivateTutorial::ActiveOnly(b);
+        if (Hand* h = hand.Get())
+            h->Hint("ui", b->transform().position(), b->Path());
+    }
+    co_await WaitUntil([&board] { return !board.Get() || board.Get()->activeInHierarchy(); });
+    if (Hand* h = hand.Get())
+        h->TurnOff();
+    UIActivateTutorial::ActiveAll();
+}
+
 BoardSelectStage* GameMenu_Tutorials_PlayHandle::boardSelectStage() {
     Board_UIs* boards = Board_UIs::Instance();
     GameObject* o = boards && boards->HasBoard("BoardSelectStage") ? boards->GetBoard("BoardSelectStage") : nullptr;

@@ -66,5 +66,9 @@ private:
 
 // Shared by the guides: unlocks everything, hides the hand and logs `why`.
 void MenuTutorialLetGo(Hand* hand, std::string_view why);
+// Shared by the guides: leaves only `button` live, points the hand at it and
+// waits until `board` shows (or is gone); then hides the hand and unlocks
+// everything.
+Routine IEMenuTutorialOpenBoard(Handle<Hand> hand, ObjectHandle button, ObjectHandle board);
 
 } // namespace lw

@@ -46,13 +46,7 @@ Routine GameMenu_Tutorials_SelectWorldMap::IEGuide() {
     }
     if (EventLog::Enabled())
         EventLog::Record("tutorial_step", {{"script", kSelectWorldMapScript}, {"step", "world"}});
-    UIActivateTutorial::ActiveOnly(button);
-    if (Hand* h = hand.Get())
-        h->Hint("ui", button->transform().position(), button->Path());
-    co_await WaitUntil([&board] { return !board.Get() || board.Get()->activeInHierarchy(); });
-    if (Hand* h = hand.Get())
-        h->TurnOff();
-    UIActivateTutorial::ActiveAll();
+    co_await IEMenuTutorialOpenBoard(hand, ObjectHandle(button), board);
     if (GameObject* b = board.Get())
         if (BoardSelectWorldMap* worlds = b->GetComponent<BoardSelectWorldMap>())
             worlds->View(kNextWorld);

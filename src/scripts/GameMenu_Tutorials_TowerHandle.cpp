@@ -22,13 +22,7 @@ Routine GameMenu_Tutorials_TowerHandle::IEOpenBoardTower() {
         MenuTutorialLetGo(hand.Get(), "no tower button or tower board");
         co_return;
     }
-    UIActivateTutorial::ActiveOnly(button);
-    if (Hand* h = hand.Get())
-        h->Hint("ui", button->transform().position(), button->Path());
-    co_await WaitUntil([&board] { return !board.Get() || board.Get()->activeInHierarchy(); });
-    if (Hand* h = hand.Get())
-        h->TurnOff();
-    UIActivateTutorial::ActiveAll();
+    co_await IEMenuTutorialOpenBoard(hand, ObjectHandle(button), board);
 }
 
 } // namespace lw
