@@ -89,7 +89,8 @@ def tentacle(name, kind, at, hp, dependency, roams):
     if dependency:
         kind["dependency"] = dependency
     components = [health(hp), {"type": "BoxCollider2D", "size": [1.0, 1.6], "offset": [0, 0.8]},
-                  {"type": "Base_Healthy"}, kind]
+                  {"type": "Base_Healthy"}, kind,
+                  {"type": "BossPart_Infomation", "partName": "boss_part_octopus" + name}]
     if name == "Rocket":
         components.append({"type": "MachineOctopusElement_Rocket_FindTarget", "layerOpponent": POINTS_AND_UNITS})
     if name == "Smash":
@@ -130,6 +131,7 @@ def octopus_template():
             {"type": "MachineOctopus", "stateIdleHide": "hide_idle", "stateAppear": "appear", "stateDown": "down",
              "stateIdle": "idle", "stateDie": "die", "eventUp": "up", "tentacles": names, "waveObj": "Splash",
              "waveAction": 4, "animate": "Look"},
+            {"type": "BossPart_Infomation", "partName": "boss_part_octopus"},
         ],
         "children": [
             {"name": "Look", "components": [{"type": "SkeletonAnimation", "skeleton": "MachineOctopus",
@@ -221,6 +223,7 @@ def dragon_template():
                     {"type": "Base_Healthy"},
                     {"type": "Ghidorad2", "posActions": ["Positions/Action0", "Positions/Action1"]},
                     {"type": "BossArrival", "waveAction": 7},
+                    {"type": "BossPart_Infomation", "partName": "boss_part_ghidorad"},
                     {"type": "Ghidorad2_Motor", "stateFlyUp": "fly_up", "stateFlyDown": "fly_down",
                      "bloodObj": "Dragon/Bloods"},
                     {"type": "Ghidorad2_Recovery", "stateRecovery": "recovery", "healObj": "Dragon/Heal",

@@ -7,6 +7,7 @@
 #include "battle/state/GamePlay_Data.h"
 #include "enemies/EnemyLayers.h"
 #include "enemies/bosses/BossArrival.h"
+#include "enemies/bosses/BossPart_Infomation.h"
 #include "enemies/bosses/Ghidorad2.h"
 #include "enemies/bosses/Ghidorad2_Destroy.h"
 #include "enemies/bosses/MachineOctopus.h"
@@ -64,6 +65,36 @@ TEST_F(SeaSkyBossTemplatesTest, TheOctopusFightsWithEveryTentacleAndAllocatesNot
         ExpectNoAllocationOver(3600);
     }
     EXPECT_TRUE(Health(boss)->IsLife());
+}
+
+// The tentacles and the dragon answer a tap with the parts' panel only
+// while they fight: a tentacle still waiting under the water on another
+// part, and the dragon before its arrival, show nothing.
+TEST_F(SeaSkyBossTemplatesTest, ATapShowsAPartOnlyWhileItFightsInTheOpen) {
+    Install({{{kPopper, 1}}, {{kPopper, 1}}, {{kSitter, 1}}});
+    StartBattle();
+    GameObject* octopus = Templates::Instantiate("Boss_MachineOctopus", Vector3{4.6f, 0.4f, 0.4f});
+    GameObject* dragonBoss = Templates::Instantiate("Boss_Ghidorad2", Vector3{0, 0, 0});
+    ASSERT_NE(octopus, nullptr);
+    ASSERT_NE(dragonBoss, nullptr);
+    GameObject* dragon = dragonBoss->Find("Dragon");
+    octopus->GetComponent<MachineOctopus>()->waveAction = 1;
+    dragon->GetComponent<BossArrival>()->waveAction = 2;
+    const auto shown = [](GameObject* part) {
+        const BossPart_Infomation* info = part ? part->GetComponent<BossPart_Infomation>() : nullptr;
+        return info && info->Shown();
+    };
+    driver.Step(2);
+    EXPECT_FALSE(shown(dragon)) << "the dragon before its wave";
+    spawner()->CallNextWave();
+    ASSERT_TRUE(driver.RunUntil([this] { return !Phases().empty(); }, 60 * 10));
+    driver.AdvanceSeconds(6);
+    EXPECT_TRUE(shown(octopus->Find("Blow"))) << "a risen tentacle";
+    EXPECT_FALSE(shown(octopus->Find("Rocket"))) << "a tentacle waiting on the bubble one";
+    ASSERT_TRUE(driver.RunUntil([this] { return !spawner()->canCallEnemies(); }, 60 * 10));
+    spawner()->CallNextWave();
+    ASSERT_TRUE(driver.RunUntil([&] { return dragon->GetComponent<Ghidorad2>()->IsVisible(); }, 60 * 10));
+    EXPECT_TRUE(shown(dragon)) << "the dragon landed";
 }
 
 // The dragon waits off the field, uncounted, until its arrival wave; it
