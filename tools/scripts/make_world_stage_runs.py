@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the scripted runs that win the generated stages (12 to 40, from
+"""Writes the scripted runs that win the generated stages (12 to 60, from
 tools/stages/make_stages.py) at each difficulty they are proved at, for
 `lanewarden --headless --battle N --level L --seed 3 --script
 stage<N>_<level>.script`. They are planned as make_stage_runs.py plans the
@@ -57,7 +57,10 @@ RUNS = [
     ("normal", 38, "normal", dict(RICH, order="ATA" * 4, until=41400)),
     ("normal", 39, "normal", dict(RICH, order="ATA" * 4, until=46800)),
     ("normal", 40, "normal", dict(RICH, order="ATA" * 4, until=45600)),
-    # The third world's stages 41 to 60 (from 1,500 gold).
+    # The third world's stages 41 to 60 (from 1,500 gold) send larger crowds
+    # of every family: archers share the points with turrets (or wizards on
+    # 44 and 46), and on 47, 53, 54, 57, 58 and 60 wizards and turrets take
+    # turns with no archers.
     ("normal", 41, "normal", dict(RICH, order="AATA" * 4, by="near", until=45600)),
     ("normal", 42, "normal", dict(RICH, order="ATA" * 5, until=41400)),
     ("normal", 43, "normal", dict(RICH, order="AT" * 7, until=46200)),
@@ -114,7 +117,9 @@ RUNS = [
     ("normal", 38, "hard", dict(HARD, first=8, order="WT" * 6, until=17400)),
     ("normal", 39, "hard", dict(HARD, first=8, order="TAT" * 4, until=21600)),
     ("normal", 40, "hard", dict(HARD, first=8, order="TAT" * 4, call=False, until=46800)),
-    # The third world's hard level.
+    # The third world's hard level: wizards and turrets taking turns on
+    # every point (turrets with archers on 47 and 52), each wave called
+    # early but on 58, which waits out each countdown.
     ("normal", 41, "hard", dict(HARD, first=8, order="WT" * 7, until=18600)),
     ("normal", 42, "hard", dict(HARD, first=8, order="WT" * 7, until=19200)),
     ("normal", 43, "hard", dict(HARD, first=8, order="WT" * 7, until=21600)),
