@@ -61,7 +61,7 @@ RUNS = [
     # of every family: archers share the points with turrets (or wizards on
     # 44 and 46), and on 47, 53, 54, 57, 58 and 60 wizards and turrets take
     # turns with no archers.
-    ("normal", 41, "normal", dict(RICH, order="AATA" * 4, by="near", until=45600)),
+    ("normal", 41, "normal", dict(RICH, order="AT" * 7, until=42600)),
     ("normal", 42, "normal", dict(RICH, order="ATA" * 5, until=41400)),
     ("normal", 43, "normal", dict(RICH, order="AT" * 7, until=46200)),
     ("normal", 44, "normal", dict(RICH, order="AWA" * 5, until=43800)),
@@ -118,19 +118,19 @@ RUNS = [
     ("normal", 39, "hard", dict(HARD, first=8, order="TAT" * 4, until=21600)),
     ("normal", 40, "hard", dict(HARD, first=8, order="TAT" * 4, call=False, until=46800)),
     # The third world's hard level: wizards and turrets taking turns on
-    # every point (turrets with archers on 47 and 52), each wave called
-    # early but on 58, which waits out each countdown.
+    # every point (turrets with archers on 47, 51 and 52), each wave called
+    # early but on 51 and 58, which wait out each countdown.
     ("normal", 41, "hard", dict(HARD, first=8, order="WT" * 7, until=18600)),
     ("normal", 42, "hard", dict(HARD, first=8, order="WT" * 7, until=19200)),
     ("normal", 43, "hard", dict(HARD, first=8, order="WT" * 7, until=21600)),
     ("normal", 44, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=22200)),
     ("normal", 45, "hard", dict(HARD, first=8, order="WT" * 7, until=22800)),
-    ("normal", 46, "hard", dict(HARD, first=8, order="WT" * 7, until=21600)),
+    ("normal", 46, "hard", dict(HARD, first=8, order="WT" * 7, until=21000)),
     ("normal", 47, "hard", dict(HARD, first=8, order="TAT" * 5, until=21600)),
     ("normal", 48, "hard", dict(HARD, first=8, order="WT" * 7, until=23400)),
     ("normal", 49, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=16800)),
     ("normal", 50, "hard", dict(HARD, first=8, order="WT" * 7, until=26400)),
-    ("normal", 51, "hard", dict(HARD, first=8, order="WTT" * 5, by="near", until=21000)),
+    ("normal", 51, "hard", dict(HARD, first=8, order="AT" * 7, call=False, until=48600)),
     ("normal", 52, "hard", dict(HARD, first=8, order="AT" * 7, by="near", until=24000)),
     ("normal", 53, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=30000)),
     ("normal", 54, "hard", dict(HARD, first=8, order="TW" * 7, until=21000)),
