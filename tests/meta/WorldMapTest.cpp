@@ -3,6 +3,7 @@
 
 #include "data/GameDatas.h"
 #include "data/GameLevel.h"
+#include "data/ResourcesData.h"
 #include "data/TextIcon.h"
 #include "meta/BoardSelectWorldMap.h"
 #include "meta/StageSelectTable.h"
@@ -12,6 +13,9 @@
 #include "shell/Stars.h"
 #include "shell/camera/Camera_Movement.h"
 #include "shell/camera/Camera_Zoom.h"
+
+#include <iterator>
+#include <vector>
 
 namespace lw {
 namespace {
@@ -150,10 +154,34 @@ TEST_F(WorldMapTest, TappingAMarkerOpensItsStageOnceReached) {
     EXPECT_EQ(GameSetup::gameMode, GameMode::normal);
 }
 
+// The pack's stage list cut after stage `last` for one test, so that the
+// world map has reached markers without a stage; the whole list is back at
+// the end of the test.
+class WorldMapStagesCutShort {
+public:
+    explicit WorldMapStagesCutShort(size_t last) : list(ResourcesData::Instance()->mapDatabases) {
+        cut.assign(std::make_move_iterator(list.begin() + std::ptrdiff_t(last)), std::make_move_iterator(list.end()));
+        list.erase(list.begin() + std::ptrdiff_t(last), list.end());
+    }
+    ~WorldMapStagesCutShort() {
+        list.insert(list.end(), std::make_move_iterator(cut.begin()), std::make_move_iterator(cut.end()));
+    }
+    WorldMapStagesCutShort(const WorldMapStagesCutShort&) = delete;
+    WorldMapStagesCutShort& operator=(const WorldMapStagesCutShort&) = delete;
+
+private:
+    std::vector<MapDatabase>& list;
+    std::vector<MapDatabase> cut;
+};
+
 // A reached marker whose stage has no definition answers "Comming soon!"
 // and opens no stage board.
 TEST_F(WorldMapTest, AReachedMarkerWithoutAStageSaysComingSoon) {
-    // The third world, whose stages the pack does not define yet.
+    // Every marker of the three worlds has its stage in the pack: the list
+    // ends at stage 46 here, and the third world's marker 47 is reached.
+    const WorldMapStagesCutShort stages(46);
+    ASSERT_NE(ResourcesData::GetMapDatabases(46), nullptr);
+    ASSERT_EQ(ResourcesData::GetMapDatabases(47), nullptr);
     constexpr const char* kWorld3 = "MenuScreen/WorldMap/StageSelectTable/World3";
     GameDatas::SetWorldMapIndex(3);
     OpenMenu(50);

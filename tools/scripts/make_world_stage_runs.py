@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the scripted runs that win the generated stages (12 to 40, from
+"""Writes the scripted runs that win the generated stages (12 to 60, from
 tools/stages/make_stages.py) at each difficulty they are proved at, for
 `lanewarden --headless --battle N --level L --seed 3 --script
 stage<N>_<level>.script`. They are planned as make_stage_runs.py plans the
@@ -57,6 +57,30 @@ RUNS = [
     ("normal", 38, "normal", dict(RICH, order="ATA" * 4, until=41400)),
     ("normal", 39, "normal", dict(RICH, order="ATA" * 4, until=46800)),
     ("normal", 40, "normal", dict(RICH, order="ATA" * 4, until=45600)),
+    # The third world's stages 41 to 60 (from 1,500 gold) send larger crowds
+    # of every family: archers share the points with turrets (or wizards on
+    # 44 and 46), and on 47, 53, 54, 57, 58 and 60 wizards and turrets take
+    # turns with no archers.
+    ("normal", 41, "normal", dict(RICH, order="AT" * 7, until=42600)),
+    ("normal", 42, "normal", dict(RICH, order="ATA" * 5, until=41400)),
+    ("normal", 43, "normal", dict(RICH, order="AT" * 7, until=46200)),
+    ("normal", 44, "normal", dict(RICH, order="AWA" * 5, until=43800)),
+    ("normal", 45, "normal", dict(RICH, order="ATA" * 5, until=46200)),
+    ("normal", 46, "normal", dict(RICH, order="AWA" * 5, by="near", until=49200)),
+    ("normal", 47, "normal", dict(RICH, order="WT" * 7, by="near", until=40200)),
+    ("normal", 48, "normal", dict(RICH, order="AATA" * 4, until=46800)),
+    ("normal", 49, "normal", dict(RICH, order="TAT" * 5, until=43200)),
+    ("normal", 50, "normal", dict(RICH, order="AT" * 7, by="near", until=48000)),
+    ("normal", 51, "normal", dict(RICH, order="ATA" * 5, by="near", until=48000)),
+    ("normal", 52, "normal", dict(RICH, order="ATA" * 5, until=51000)),
+    ("normal", 53, "normal", dict(RICH, order="WT" * 7, until=52200)),
+    ("normal", 54, "normal", dict(RICH, order="WT" * 7, until=45000)),
+    ("normal", 55, "normal", dict(RICH, order="TAT" * 5, until=51600)),
+    ("normal", 56, "normal", dict(RICH, order="AT" * 7, by="near", until=55800)),
+    ("normal", 57, "normal", dict(RICH, order="WT" * 7, until=49800)),
+    ("normal", 58, "normal", dict(RICH, order="WT" * 7, until=51600)),
+    ("normal", 59, "normal", dict(RICH, order="AT" * 7, until=48600)),
+    ("normal", 60, "normal", dict(RICH, order="WT" * 7, by="near", until=51600)),
     ("normal", 12, "hard", dict(HARD, until=18000)),
     ("normal", 13, "hard", dict(HARD, until=18000)),
     ("normal", 14, "hard", dict(HARD, until=18600)),
@@ -93,6 +117,29 @@ RUNS = [
     ("normal", 38, "hard", dict(HARD, first=8, order="WT" * 6, until=17400)),
     ("normal", 39, "hard", dict(HARD, first=8, order="TAT" * 4, until=21600)),
     ("normal", 40, "hard", dict(HARD, first=8, order="TAT" * 4, call=False, until=46800)),
+    # The third world's hard level: wizards and turrets taking turns on
+    # every point (turrets with archers on 47, 51 and 52), each wave called
+    # early but on 51 and 58, which wait out each countdown.
+    ("normal", 41, "hard", dict(HARD, first=8, order="WT" * 7, until=18600)),
+    ("normal", 42, "hard", dict(HARD, first=8, order="WT" * 7, until=19200)),
+    ("normal", 43, "hard", dict(HARD, first=8, order="WT" * 7, until=21600)),
+    ("normal", 44, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=22200)),
+    ("normal", 45, "hard", dict(HARD, first=8, order="WT" * 7, until=22800)),
+    ("normal", 46, "hard", dict(HARD, first=8, order="WT" * 7, until=21000)),
+    ("normal", 47, "hard", dict(HARD, first=8, order="TAT" * 5, until=21600)),
+    ("normal", 48, "hard", dict(HARD, first=8, order="WT" * 7, until=23400)),
+    ("normal", 49, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=16800)),
+    ("normal", 50, "hard", dict(HARD, first=8, order="WT" * 7, until=26400)),
+    ("normal", 51, "hard", dict(HARD, first=8, order="AT" * 7, call=False, until=48600)),
+    ("normal", 52, "hard", dict(HARD, first=8, order="AT" * 7, by="near", until=24000)),
+    ("normal", 53, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=30000)),
+    ("normal", 54, "hard", dict(HARD, first=8, order="TW" * 7, until=21000)),
+    ("normal", 55, "hard", dict(HARD, first=8, order="WTT" * 5, until=28200)),
+    ("normal", 56, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=28800)),
+    ("normal", 57, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=22800)),
+    ("normal", 58, "hard", dict(HARD, first=8, order="WT" * 7, call=False, by="near", until=52200)),
+    ("normal", 59, "hard", dict(HARD, first=8, order="WT" * 7, by="near", until=20400)),
+    ("normal", 60, "hard", dict(HARD, first=8, order="WT" * 7, until=27000)),
     # Very hard sends each wave without a countdown and leaves 3 lives: a
     # turret on every third point, and every wave called, hold stages 12,
     # 16 and 17.

@@ -30,12 +30,11 @@ CHOOSER = os.path.join(TEMPLATES, "BoardSelectWorldMap.json")
 STAGES_PER_WORLD = 20
 BOSS_EVERY = 5
 STARS_PER_STAGE = 2
-# Each world's backdrop: the picture of one of its stages, tinted. The third
-# world shows the second's, cooled, until its stages are drawn.
+# Each world's backdrop: the picture of its first stage.
 WORLDS = [
     dict(backdrop="backdrop_Map1", color=[1, 1, 1, 1]),
     dict(backdrop="backdrop_Map21", color=[1, 1, 1, 1]),
-    dict(backdrop="backdrop_Map21", color=[0.8, 0.9, 1, 1]),
+    dict(backdrop="backdrop_Map41", color=[1, 1, 1, 1]),
 ]
 BOSS_DROP = 1.6
 
