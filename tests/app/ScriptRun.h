@@ -25,6 +25,8 @@ inline const std::string kScripts = std::string(Assets::BuiltInRoot()) + "/../to
 // stage, without the first battle's lesson (for the runs that test something
 // else on its map).
 inline const std::string kWithoutFirstMapLesson = "set-int TutorialMap1 1";
+// The same for stage 2 of normal mode and its turret lesson.
+inline const std::string kWithoutMap2Lesson = "set-int TutorialMap2 1";
 // The same for stage 7 of normal mode and its dragon's scene.
 inline const std::string kWithoutMap7Lesson = "set-int TutorialMap7 1";
 
