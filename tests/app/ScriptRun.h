@@ -27,6 +27,9 @@ inline const std::string kScripts = std::string(Assets::BuiltInRoot()) + "/../to
 inline const std::string kWithoutFirstMapLesson = "set-int TutorialMap1 1";
 // The same for stage 2 of normal mode and its turret lesson.
 inline const std::string kWithoutMap2Lesson = "set-int TutorialMap2 1";
+// The same for stage 3 of normal mode and its archer's lesson (the bear
+// still falls and FariosArcher still joins).
+inline const std::string kWithoutMap3Lesson = "set-int TutorialMap3 1";
 // The same for stage 7 of normal mode and its dragon's scene.
 inline const std::string kWithoutMap7Lesson = "set-int TutorialMap7 1";
 
