@@ -13,21 +13,6 @@
 namespace lw::test {
 namespace {
 
-std::vector<int> ArcherLessonSteps(const std::vector<nlohmann::json>& events) {
-    std::vector<int> steps;
-    for (const auto& e : OfType(events, "tutorial_step"))
-        if (e["script"] == "map3")
-            steps.push_back(e["step"].get<int>());
-    return steps;
-}
-
-int ArcherLessonStepFrame(const std::vector<nlohmann::json>& events, int step) {
-    for (const auto& e : OfType(events, "tutorial_step"))
-        if (e["script"] == "map3" && e["step"] == step)
-            return e["frame"].get<int>();
-    return -1;
-}
-
 // FariosArcher's arrivals in slot 2 (index 1 in the log).
 std::vector<nlohmann::json> ArcherArrivals(const std::vector<nlohmann::json>& events) {
     std::vector<nlohmann::json> out;
@@ -51,8 +36,8 @@ TEST(ArcherLessonScript, TheGiantBreaksTheHiveAndTheArcherIsMovedIntroducedAndCa
     ASSERT_EQ(arrivals.size(), 1u) << "he joins once";
     EXPECT_EQ(arrivals[0]["slot"], 1);
 
-    EXPECT_EQ(ArcherLessonSteps(events), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_GT(ArcherLessonStepFrame(events, 1), arrivals[0]["frame"].get<int>());
+    EXPECT_EQ(TutorialSteps(events, "map3"), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_GT(TutorialStepFrame(events, "map3", 1), arrivals[0]["frame"].get<int>());
     const std::vector<nlohmann::json> done = OfType(events, "tutorial_done");
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0]["script"], "map3");
@@ -72,7 +57,7 @@ TEST(ArcherLessonScript, TheGiantBreaksTheHiveAndTheArcherIsMovedIntroducedAndCa
     for (const auto& e : OfType(events, "enemy_spawned"))
         summoned += e.value("by", "") == "lesson" ? 1 : 0;
     EXPECT_EQ(summoned, 20);
-    const int skillStep = ArcherLessonStepFrame(events, 4);
+    const int skillStep = TutorialStepFrame(events, "map3", 4);
     bool cast = false;
     for (const auto& s : OfType(events, "hero_skill"))
         cast = cast || (s["hero"] == "fariosArcher" && s["frame"].get<int>() >= skillStep &&
@@ -93,7 +78,7 @@ TEST(ArcherLessonScript, TheStoredFlagLeavesTheArcherWithoutALesson) {
         RunScript("archer-lesson-skipped", "--battle 3 --level normal --seed 3 --frames 60000", "stage3_normal.script",
                   &status, {kWithoutMap3Lesson});
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(ArcherLessonSteps(events).empty());
+    EXPECT_TRUE(TutorialSteps(events, "map3").empty());
     EXPECT_TRUE(OfType(events, "tutorial_hint").empty());
     EXPECT_EQ(ArcherArrivals(events).size(), 1u);
     const std::vector<nlohmann::json> ends = OfType(events, "battle_end");

@@ -110,6 +110,23 @@ inline std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& eve
     return out;
 }
 
+// The steps a lesson `script` logged ("tutorial_step"), in order.
+inline std::vector<int> TutorialSteps(const std::vector<nlohmann::json>& events, const char* script) {
+    std::vector<int> steps;
+    for (const auto& e : OfType(events, "tutorial_step"))
+        if (e.value("script", "") == script)
+            steps.push_back(e["step"].get<int>());
+    return steps;
+}
+
+// The frame of the first "tutorial_step" `step` of `script`, -1 when none.
+inline int TutorialStepFrame(const std::vector<nlohmann::json>& events, const char* script, int step) {
+    for (const auto& e : OfType(events, "tutorial_step"))
+        if (e.value("script", "") == script && e["step"] == step)
+            return e["frame"].get<int>();
+    return -1;
+}
+
 // The faults of a run's log against the enemy count rule, none when it holds:
 // kind by kind, every "enemy_spawned" is matched by one "enemy_killed",
 // "enemy_exit" or "enemy_replaced"; and for every way of replacing (its

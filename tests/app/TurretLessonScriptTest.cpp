@@ -12,27 +12,12 @@
 namespace lw::test {
 namespace {
 
-std::vector<int> TurretLessonSteps(const std::vector<nlohmann::json>& events) {
-    std::vector<int> steps;
-    for (const auto& e : OfType(events, "tutorial_step"))
-        if (e["script"] == "map2")
-            steps.push_back(e["step"].get<int>());
-    return steps;
-}
-
-int TurretLessonStepFrame(const std::vector<nlohmann::json>& events, int step) {
-    for (const auto& e : OfType(events, "tutorial_step"))
-        if (e["script"] == "map2" && e["step"] == step)
-            return e["frame"].get<int>();
-    return -1;
-}
-
 TEST(TurretLessonScript, FollowingTheHintsUpgradesTheTurretAndWinsAfterTheGuardedGroups) {
     int status = -1;
     const std::vector<nlohmann::json> events = RunScript(
         "turret-lesson", "--battle 2 --level normal --seed 3 --frames 60000", "stage2_lesson.script", &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(TurretLessonSteps(events), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(TutorialSteps(events, "map2"), (std::vector<int>{1, 2, 3, 4}));
     const std::vector<nlohmann::json> done = OfType(events, "tutorial_done");
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0]["script"], "map2");
@@ -46,7 +31,7 @@ TEST(TurretLessonScript, FollowingTheHintsUpgradesTheTurretAndWinsAfterTheGuarde
                                                 "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1/Branch/Branch2"}));
     bool branched = false;
     for (const auto& u : OfType(events, "tower_upgraded"))
-        if (u["point"] == "TowerPoint (4)" && u["frame"].get<int>() < TurretLessonStepFrame(events, 3)) {
+        if (u["point"] == "TowerPoint (4)" && u["frame"].get<int>() < TutorialStepFrame(events, "map2", 3)) {
             EXPECT_EQ(u["kind"], "turret");
             EXPECT_EQ(u["level"].get<std::string>().substr(0, 4), "(4,2");
             branched = true;
@@ -55,7 +40,7 @@ TEST(TurretLessonScript, FollowingTheHintsUpgradesTheTurretAndWinsAfterTheGuarde
 
     // Stage 2 has one road: each guarded group is 20 on it, and the second
     // comes only once the first has left the map.
-    const int second = TurretLessonStepFrame(events, 4);
+    const int second = TutorialStepFrame(events, "map2", 4);
     int first = 0, later = 0, gone = 0;
     for (const auto& e : events) {
         const std::string type = e.value("type", "");
@@ -92,7 +77,7 @@ TEST(TurretLessonScript, RunsOnlyOnStageTwoOfNormalModeWithoutTheStoredFlag) {
             RunScript("turret-lesson-elsewhere", run.args, "stage1_no_towers.script", &status, run.store);
         EXPECT_EQ(status, 0);
         EXPECT_FALSE(OfType(events, "battle_start").empty());
-        EXPECT_TRUE(TurretLessonSteps(events).empty());
+        EXPECT_TRUE(TutorialSteps(events, "map2").empty());
     }
 }
 

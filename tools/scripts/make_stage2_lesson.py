@@ -15,15 +15,10 @@ indicator.
 
     tools/scripts/make_stage2_lesson.py --build build > tools/scripts/stage2_lesson.script
 """
-import argparse
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from scriptgen import ARCHER, CALL_WAVE, builds, upgrades, write
+from scriptgen import lanewarden_binary, replay, ARCHER, CALL_WAVE, builds, upgrades, write
 
 ARGS = ["--headless", "--battle", "2", "--level", "normal", "--seed", "3", "--events"]
 # The step of the first guarded group: the upgrade is done, the points are open.
@@ -41,24 +36,7 @@ BRANCHES = "GamePlay/Towers/Rings/UpgradeRing/Ring/Upgrade1"
 
 
 def run(binary, groups, frames):
-    folder = tempfile.mkdtemp(prefix="stage2-lesson-")
-    try:
-        script = os.path.join(folder, "run.script")
-        with open(script, "w") as f:
-            for frame, steps in sorted(groups, key=lambda g: g[0]):
-                for i, step in enumerate(steps):
-                    line = dict(step)
-                    if i == 0:
-                        line = {"frame": frame, **line}
-                    f.write(json.dumps(line) + "\n")
-        out = subprocess.run([binary] + ARGS + ["--frames", str(frames), "--script", script, "--data-dir",
-                                                os.path.join(folder, "data")],
-                             capture_output=True, text=True, timeout=600)
-        if out.returncode != 0:
-            sys.exit("make_stage2_lesson: the run failed (%d): %s" % (out.returncode, out.stderr[-2000:]))
-        return [json.loads(line) for line in out.stdout.splitlines() if line.startswith("{")]
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+    return replay(binary, ARGS, groups, frames, "make_stage2_lesson")
 
 
 def answer(event):
@@ -81,10 +59,7 @@ def rounds(frame, count, every, call):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default="build", help="the build folder holding the lanewarden binary")
-    args = parser.parse_args()
-    binary = os.path.join(args.build, "lanewarden")
+    binary = lanewarden_binary(__doc__)
     groups = []
     handled = 0
     for _ in range(MAX_ROUNDS):

@@ -20,15 +20,11 @@ first wave called as soon as its indicator shows (the giant comes sooner).
 
     tools/scripts/make_stage3_lesson.py --build build > tools/scripts/stage3_lesson.script
 """
-import argparse
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from scriptgen import CALL_WAVE, write
+from scriptgen import lanewarden_binary, replay, CALL_WAVE, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -69,24 +65,7 @@ def base():
 
 
 def run(binary, groups, frames):
-    folder = tempfile.mkdtemp(prefix="stage3-lesson-")
-    try:
-        script = os.path.join(folder, "run.script")
-        with open(script, "w") as f:
-            for frame, steps in sorted(groups, key=lambda g: g[0]):
-                for i, step in enumerate(steps):
-                    line = dict(step)
-                    if i == 0:
-                        line = {"frame": frame, **line}
-                    f.write(json.dumps(line) + "\n")
-        out = subprocess.run([binary] + ARGS + ["--frames", str(frames), "--script", script, "--data-dir",
-                                                os.path.join(folder, "data")],
-                             capture_output=True, text=True, timeout=600)
-        if out.returncode != 0:
-            sys.exit("make_stage3_lesson: the run failed (%d): %s" % (out.returncode, out.stderr[-2000:]))
-        return [json.loads(line) for line in out.stdout.splitlines() if line.startswith("{")]
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+    return replay(binary, ARGS, groups, frames, "make_stage3_lesson")
 
 
 def answer(event, goal):
@@ -103,10 +82,7 @@ def answer(event, goal):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default="build", help="the build folder holding the lanewarden binary")
-    args = parser.parse_args()
-    binary = os.path.join(args.build, "lanewarden")
+    binary = lanewarden_binary(__doc__)
     goal = marker()
     groups = base() + [(FIRST_CALL, [{"tap": CALL_WAVE}, {"tap": CALL_WAVE}])]
     handled = 0
