@@ -5,6 +5,7 @@
 #include "battle/flow/GamePlay_SpawnEnemies.h"
 #include "battle/map/Inviroment.h"
 #include "battle/state/GamePlay_Data.h"
+#include "platform/EventLog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "scripts/TutorialBattle.h"
@@ -49,6 +50,7 @@ Routine Duck::IEDisappear() {
     } else {
         LW_LOG_WARN("the duck has no dragon to bring into play");
     }
+    EventLog::Record("duck_vanished", {{"wave", GamePlay_Data::WaveCurrent()}, {"dragon", ghidorad.Get() != nullptr}});
     co_await WaitForSeconds{length + 1};
     if (Camera_View::Instance())
         Camera_View::ViewOut(Vector3{0, 0, 0}, 1);

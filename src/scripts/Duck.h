@@ -6,7 +6,8 @@
 // - At Start: stateIdle loops on track 0 and a wave handler is added.
 // - The wave call that makes the wave number exactly 3 (once): 4 s; a zoom
 //   onto the duck (speed 1, size × 0.8); 2 s; stateDisappear once on track
-//   0, `ghidorad` switched on and its spawn protocol run (when it has one);
+//   0, `ghidorad` switched on and its spawn protocol run (when it has one),
+//   "duck_vanished" {"wave", "dragon" (whether there was one)} logged;
 //   the clip's length + 1 s; the camera back (speed 1) and the duck off.
 //   Waits in game time.
 // - `ghidorad` is set on the map, or found at Start as the decoration named

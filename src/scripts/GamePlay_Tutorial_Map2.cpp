@@ -5,6 +5,7 @@
 #include "battle/map/Map.h"
 #include "battle/state/GamePlay_Data.h"
 #include "data/GameSetup.h"
+#include "data/SavePrefs.h"
 #include "data/TowerID.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -44,8 +45,13 @@ int GamePlay_Tutorial_Map2::GroupLane(int k, int count, int lanes) {
     return lanes > 0 ? lane % lanes : 0;
 }
 
+bool GamePlay_Tutorial_Map2::Applies() {
+    return GameSetup::gameMode == GameMode::normal && GameSetup::stageSelect == kStage &&
+           SavePrefs::GetInt(kSkipKey, 0) != 1;
+}
+
 void GamePlay_Tutorial_Map2::Start() {
-    if (GameSetup::gameMode != GameMode::normal || GameSetup::stageSelect != kStage)
+    if (!Applies())
         return;
     if (GameObject* tutorial = BattleTutorial())
         m_towerHandle =

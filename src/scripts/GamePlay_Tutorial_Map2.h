@@ -5,7 +5,9 @@
 // called.
 //
 // Contract
-// - At Start, on stage 2 of normal mode only; the tower and hero handles
+// - At Start, on stage 2 of normal mode only, unless the stored int
+//   "TutorialMap2" is 1 (runs that play the map as a plain stage); the
+//   tower and hero handles
 //   are those of the battle's lesson pieces (BattleTutorial). After the end
 //   of the frame: waves held (canCallWave false), every point locked, 2 s;
 //   (1) a level-3 turret on `pointName` (BuildImediate); (2) its guided
@@ -40,6 +42,7 @@ class GamePlay_Tutorials_TowerHandle;
 class GamePlay_Tutorial_Map2 final : public Component {
 public:
     static constexpr int kStage = 2;
+    static constexpr const char* kSkipKey = "TutorialMap2";
     static constexpr int kRow = 3;
     static constexpr float kFirstGap = 1.7f;
     static constexpr float kRowGap = 1;
@@ -48,6 +51,9 @@ public:
     EnemyID enemyGroup = EnemyID::enemy3;
     int countGroup = 20;
 
+    // Whether the lesson plays in this battle (stage, mode and the stored
+    // skip flag).
+    static bool Applies();
     // The lane of enemy k of a group of `count` on a road of `lanes` lanes.
     static int GroupLane(int k, int count, int lanes);
     bool groupsRunning() const { return m_groups > 0; }

@@ -12,6 +12,7 @@
 #include "battle/map/Map.h"
 #include "data/GameSetup.h"
 #include "data/HeroDatabase.h"
+#include "data/SavePrefs.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -38,8 +39,13 @@ bool Map3SlotHoldsHero() {
 }
 } // namespace
 
+bool GamePlay_Tutorial_Map3::Applies() {
+    return GameSetup::gameMode == GameMode::normal && GameSetup::stageSelect == kStage &&
+           SavePrefs::GetInt(kSkipKey, 0) != 1;
+}
+
 void GamePlay_Tutorial_Map3::Start() {
-    if (GameSetup::gameMode != GameMode::normal || GameSetup::stageSelect != kStage)
+    if (!Applies())
         return;
     if (GameObject* tutorial = BattleTutorial())
         m_heroHandle = Handle<GamePlay_Tutorials_HeroGuide>(tutorial->GetComponent<GamePlay_Tutorials_HeroGuide>());

@@ -4,7 +4,10 @@
 // and made to cast his skill on enemies called for it.
 //
 // Contract
-// - At Start, on stage 3 of normal mode only: after the end of the frame,
+// - At Start, on stage 3 of normal mode only, unless the stored int
+//   "TutorialMap3" is 1 (runs that play the map as a plain stage; the bear
+//   and FariosArcher's arrival are not the lesson's and still happen):
+//   after the end of the frame,
 //   (1) wait until hero slot 2 holds a hero (for ever when nobody comes),
 //   0.5 s, the bush shakes and the hero guide's move to the decoration
 //   "PosMoveHeroTutorial" (frozen), the bush idles, 3 s, the hero board
@@ -37,12 +40,17 @@ class GamePlay_Tutorials_HeroGuide;
 class GamePlay_Tutorial_Map3 final : public Component {
 public:
     static constexpr int kStage = 3;
+    static constexpr const char* kSkipKey = "TutorialMap3";
     static constexpr int kHeroSlot = 2;
     static constexpr int kEnemies = 20;
     static constexpr float kEnemyGap = 0.4f;
 
     EnemyID enemySummon = EnemyID::enemy2;
     std::vector<ObjectHandle> enemies;
+
+    // Whether the lesson plays in this battle (stage, mode and the stored
+    // skip flag).
+    static bool Applies();
 
     void Start() override;
 

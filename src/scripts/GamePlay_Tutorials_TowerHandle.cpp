@@ -257,27 +257,47 @@ Routine GamePlay_Tutorials_TowerHandle::IEUpgrade(Handle<Hand> hand, int towerIn
         const Tower* at = tower.Get();
         return !at || at->Level() == target;
     };
-    if (branch != 0 && button.Get() && hand.Get() && !button.Get()->branchActivate()) {
-        TowerHandleLockUpgrader(button.Get()->gameObject());
-        hand.Get()->Hint("ui", button.Get()->transform().position(), button.Get()->gameObject()->Path());
-        co_await WaitUntil([&button, &tower] {
-            const TowerUpgraderItem* b = button.Get();
-            return !b || !tower.Get() || b->branchActivate();
-        });
+    // A second tap on the tower's button closes its branches again (and
+    // calls its plain action, which at level 3 does nothing), so the hand
+    // goes back to the tower's button whenever the branch buttons are
+    // hidden, until the tower reaches the step's level.
+    const auto branchesClosed = [&button, &tower] {
+        const TowerUpgraderItem* b = button.Get();
+        return !b || !tower.Get() || !b->branchActivate();
+    };
+    bool first = true;
+    while (!reached()) {
+        if (branch != 0 && button.Get() && hand.Get() && !button.Get()->branchActivate()) {
+            TowerHandleLockUpgrader(button.Get()->gameObject());
+            hand.Get()->Hint("ui", button.Get()->transform().position(), button.Get()->gameObject()->Path());
+            co_await WaitUntil([&button, &tower, &reached] {
+                const TowerUpgraderItem* b = button.Get();
+                return !b || !tower.Get() || b->branchActivate() || reached();
+            });
+            if (Hand* h = hand.Get())
+                h->TurnOff();
+            if (first)
+                co_await WaitForSeconds{1};
+            first = false;
+            continue;
+        }
+        first = false;
+        GameObject* pressed = nullptr;
+        if (TowerUpgraderItem* b = button.Get())
+            pressed = branch == 0 ? b->gameObject() : b->GetItemBranchUpgrader(branch);
+        if (!pressed || !tower.Get() || !hand.Get()) {
+            TowerHandleRelease(hand.Get(), "the upgrade button went");
+            co_return;
+        }
+        TowerHandleLockUpgrader(pressed);
+        hand.Get()->Hint("ui", pressed->transform().position(), pressed->Path());
+        if (branch == 0)
+            co_await WaitUntil(reached);
+        else
+            co_await WaitUntil([&reached, &branchesClosed] { return reached() || branchesClosed(); });
         if (Hand* h = hand.Get())
             h->TurnOff();
-        co_await WaitForSeconds{1};
     }
-    GameObject* pressed = nullptr;
-    if (TowerUpgraderItem* b = button.Get())
-        pressed = branch == 0 ? b->gameObject() : b->GetItemBranchUpgrader(branch);
-    if (!pressed || !tower.Get() || !hand.Get()) {
-        TowerHandleRelease(hand.Get(), "the upgrade button went");
-        co_return;
-    }
-    TowerHandleLockUpgrader(pressed);
-    hand.Get()->Hint("ui", pressed->transform().position(), pressed->Path());
-    co_await WaitUntil(reached);
     if (!tower.Get()) {
         TowerHandleRelease(hand.Get(), "the tower went");
         co_return;

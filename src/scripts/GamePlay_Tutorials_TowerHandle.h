@@ -30,7 +30,9 @@
 //   gold (the ring takes it back), locks the ring to the tower's button
 //   (after 1 s of game time) and taps on it until the tower reaches the
 //   step's level, through the branch button for a branch (shown after the
-//   tower's button opens the choices, 1 s later). At the end the hand is
+//   tower's button opens the choices, 1 s later); whenever the branch
+//   buttons are hidden again (a second tap on the tower's button) the hand
+//   and the lock go back to the tower's button. At the end the hand is
 //   off, the ring unlocked and closed, and the other points stay locked
 //   for the calling script. A point without a tower at the first step, or
 //   a point, tower or button gone meanwhile, ends the step with the hand

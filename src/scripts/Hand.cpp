@@ -35,12 +35,21 @@ void Hand::Start() {
     };
 }
 
-void Hand::Show(std::string_view cameraID, Vector3 position, std::string_view path) {
+void Hand::Show(std::string_view cameraID, Vector3 position, std::string_view path, std::optional<Vector3> target) {
     if (m_loop)
         StopCoroutine(m_loop);
     m_loop = {};
     gameObject()->SetActive(true);
-    if (EventLog::Enabled())
+    if (!EventLog::Enabled())
+        return;
+    if (target)
+        EventLog::Record("tutorial_hint", {{"camera", cameraID},
+                                           {"x", position.x},
+                                           {"y", position.y},
+                                           {"path", path},
+                                           {"toX", target->x},
+                                           {"toY", target->y}});
+    else
         EventLog::Record("tutorial_hint", {{"camera", cameraID}, {"x", position.x}, {"y", position.y}, {"path", path}});
 }
 
@@ -53,7 +62,7 @@ void Hand::Hint(std::string_view cameraID, Vector3 position, std::string_view pa
 void Hand::Hint(std::string_view cameraID, Vector3 position1, Vector3 position2, std::string_view path) {
     position1.z = 0;
     position2.z = 0;
-    Show(cameraID, position1, path);
+    Show(cameraID, position1, path, PositionChanger::Change(position2, cameraID, "main"));
     m_loop = StartCoroutine(
         IEHint(PositionChanger::Change(position1, cameraID, "ui"), PositionChanger::Change(position2, cameraID, "ui")));
 }

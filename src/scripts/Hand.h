@@ -13,7 +13,9 @@
 //   waits its release animation + 0.5 s and starts again. A new hint stops
 //   the running one. Each hint records "tutorial_hint" {"camera", "x", "y",
 //   "path"} with the point in the camera's world (the drag's start) and the
-//   path of what it points at (empty when the caller gave none).
+//   path of what it points at (empty when the caller gave none); a drag
+//   hint adds "toX", "toY", its target in the battle camera's ("main")
+//   world, where a player drops what the hand drags.
 // - TurnOff(): hides the hand (ending its loop) and empties the trail.
 // - While the hand's object is active the map camera can neither pan, zoom
 //   nor scroll under a drag: at Start it adds its condition to the pan's and
@@ -32,6 +34,7 @@
 #include "platform/Templates.h"
 #include "platform/ui/RectTransform.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,7 +67,8 @@ private:
     Routine IEHint(Vector3 position);
     Routine IEHint(Vector3 position1, Vector3 position2);
     float Play(const std::string& state);
-    void Show(std::string_view cameraID, Vector3 position, std::string_view path);
+    void Show(std::string_view cameraID, Vector3 position, std::string_view path,
+              std::optional<Vector3> target = std::nullopt);
 
     Handle<SkeletonGraphic> m_skeleton;
     RoutineHandle m_loop;

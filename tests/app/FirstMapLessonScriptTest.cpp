@@ -65,7 +65,7 @@ TEST(FirstMapLessonScript, RunsOnNoOtherBattle) {
         std::vector<std::string> store;
     } runs[] = {
         {"--battle 1 --mode tournament --seed 3 --frames 900", {}},
-        {"--battle 2 --seed 3 --frames 900", {}},
+        {"--battle 2 --seed 3 --frames 900", {kWithoutMap2Lesson}},
         {"--battle 1 --seed 3 --frames 900", {kWithoutFirstMapLesson}},
     };
     for (const auto& run : runs) {

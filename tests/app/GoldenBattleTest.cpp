@@ -40,7 +40,7 @@ struct GoldenBattle {
 
 const GoldenBattle kBattles[] = {
     {"stage1_archers", "--battle 1 --seed 3", "stage1_archers.script", {kWithoutFirstMapLesson}},
-    {"stage2_andor", "--battle 2 --level normal --seed 3", "stage2_andor.script", {}},
+    {"stage2_andor", "--battle 2 --level normal --seed 3", "stage2_andor.script", {kWithoutMap2Lesson}},
     {"tournament_items",
      "--mode tournament --battle 1 --seed 3",
      "tournament_items.script",

@@ -31,7 +31,10 @@ float AndorTimeReborn() {
 
 std::vector<nlohmann::json> RunBattle(const std::string& args, const std::string& script, int* status,
                                       const std::vector<std::string>& store = {}) {
-    return RunScript("hero-stage-script", args, script, status, store);
+    // Stage 2 is played as a plain stage, without its turret lesson.
+    std::vector<std::string> all = {kWithoutMap2Lesson};
+    all.insert(all.end(), store.begin(), store.end());
+    return RunScript("hero-stage-script", args, script, status, all);
 }
 
 TEST(HeroStageScript, AndorAndABarracksWinStageTwo) {

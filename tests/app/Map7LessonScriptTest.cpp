@@ -13,14 +13,6 @@
 namespace lw::test {
 namespace {
 
-std::vector<int> Map7LessonSteps(const std::vector<nlohmann::json>& events) {
-    std::vector<int> steps;
-    for (const auto& e : OfType(events, "tutorial_step"))
-        if (e["script"] == "map7")
-            steps.push_back(e["step"].get<int>());
-    return steps;
-}
-
 TEST(Map7LessonScript, TheTurretStandsAndNoWaveComesUntilTheDragonHasSpoken) {
     // Left unread, the bubble holds the waves at every difficulty.
     for (const char* level : {"normal", "hard", "veryHard"}) {
@@ -30,7 +22,7 @@ TEST(Map7LessonScript, TheTurretStandsAndNoWaveComesUntilTheDragonHasSpoken) {
             std::string("map7-lesson-unread-") + level,
             std::string("--battle 7 --level ") + level + " --seed 3 --frames 3000", "stage1_no_towers.script", &status);
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(Map7LessonSteps(events), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(TutorialSteps(events, "map7"), (std::vector<int>{1, 2, 3}));
         const std::vector<nlohmann::json> built = OfType(events, "tower_built");
         ASSERT_EQ(built.size(), 1u);
         EXPECT_EQ(built[0]["kind"], "turret");
@@ -43,7 +35,7 @@ TEST(Map7LessonScript, TheTurretStandsAndNoWaveComesUntilTheDragonHasSpoken) {
     std::vector<nlohmann::json> events =
         RunScript("map7-lesson", "--battle 7 --level normal --seed 3 --frames 60000", "stage7_lesson.script", &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(Map7LessonSteps(events), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(TutorialSteps(events, "map7"), (std::vector<int>{1, 2, 3, 4}));
     const std::vector<nlohmann::json> done = OfType(events, "tutorial_done");
     ASSERT_EQ(done.size(), 1u);
     const std::vector<nlohmann::json> calls = OfType(events, "wave_called");
@@ -59,10 +51,10 @@ TEST(Map7LessonScript, RunsOnlyOnStageSevenOfNormalMode) {
     std::vector<nlohmann::json> events = RunScript("map7-lesson-skipped", "--battle 7 --seed 3 --frames 900",
                                                    "stage1_no_towers.script", &status, {kWithoutMap7Lesson});
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(Map7LessonSteps(events).empty());
+    EXPECT_TRUE(TutorialSteps(events, "map7").empty());
     EXPECT_TRUE(OfType(events, "tower_built").empty());
     events = RunScript("map7-lesson-elsewhere", "--battle 6 --seed 3 --frames 900", "stage1_no_towers.script", &status);
-    EXPECT_TRUE(Map7LessonSteps(events).empty());
+    EXPECT_TRUE(TutorialSteps(events, "map7").empty());
 }
 
 } // namespace

@@ -23,8 +23,10 @@ TEST(MenuGuideRun, TheGuideAfterStageTwoIsFollowedIntoTheBattle) {
     std::vector<std::string> pointed;
     for (const nlohmann::json& hint : OfType(events, "tutorial_hint"))
         pointed.push_back(hint["path"].get<std::string>());
+    // In the battle, stage 2's turret lesson takes over at its point.
     EXPECT_EQ(pointed, (std::vector<std::string>{"MenuScreen/WorldMap/StageSelectTable/World1/Stages/Stage2",
-                                                 "MenuScreen/Canvas/Boards/BoardSelectStage/Panel/Play"}));
+                                                 "MenuScreen/Canvas/Boards/BoardSelectStage/Panel/Play",
+                                                 "GamePlay/Towers/TowerPoints/TowerPoint (4)"}));
     EXPECT_FALSE(OfType(events, "tutorial_done").empty());
     const std::vector<nlohmann::json> starts = OfType(events, "battle_start");
     ASSERT_EQ(starts.size(), 1u);

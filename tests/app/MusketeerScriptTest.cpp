@@ -15,8 +15,8 @@ namespace {
 
 TEST(MusketeerScript, TheSquadComesInWithTheBattleAndMovesAtEachDragOfItsControl) {
     int status = -1;
-    std::vector<nlohmann::json> events =
-        RunScript("musketeers-stage3", "--battle 3 --seed 3 --frames 60000", "stage3_musketeers.script", &status);
+    std::vector<nlohmann::json> events = RunScript("musketeers-stage3", "--battle 3 --seed 3 --frames 60000",
+                                                   "stage3_musketeers.script", &status, {kWithoutMap3Lesson});
     EXPECT_EQ(status, 0);
     std::vector<nlohmann::json> spawned = OfType(events, "ally_spawned");
     ASSERT_EQ(spawned.size(), 3u);

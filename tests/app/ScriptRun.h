@@ -25,6 +25,11 @@ inline const std::string kScripts = std::string(Assets::BuiltInRoot()) + "/../to
 // stage, without the first battle's lesson (for the runs that test something
 // else on its map).
 inline const std::string kWithoutFirstMapLesson = "set-int TutorialMap1 1";
+// The same for stage 2 of normal mode and its turret lesson.
+inline const std::string kWithoutMap2Lesson = "set-int TutorialMap2 1";
+// The same for stage 3 of normal mode and its archer's lesson (the bear
+// still falls and FariosArcher still joins).
+inline const std::string kWithoutMap3Lesson = "set-int TutorialMap3 1";
 // The same for stage 7 of normal mode and its dragon's scene.
 inline const std::string kWithoutMap7Lesson = "set-int TutorialMap7 1";
 
@@ -103,6 +108,23 @@ inline std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& eve
         if (e.value("type", "") == type)
             out.push_back(e);
     return out;
+}
+
+// The steps a lesson `script` logged ("tutorial_step"), in order.
+inline std::vector<int> TutorialSteps(const std::vector<nlohmann::json>& events, const char* script) {
+    std::vector<int> steps;
+    for (const auto& e : OfType(events, "tutorial_step"))
+        if (e.value("script", "") == script)
+            steps.push_back(e["step"].get<int>());
+    return steps;
+}
+
+// The frame of the first "tutorial_step" `step` of `script`, -1 when none.
+inline int TutorialStepFrame(const std::vector<nlohmann::json>& events, const char* script, int step) {
+    for (const auto& e : OfType(events, "tutorial_step"))
+        if (e.value("script", "") == script && e["step"] == step)
+            return e["frame"].get<int>();
+    return -1;
 }
 
 // The faults of a run's log against the enemy count rule, none when it holds:

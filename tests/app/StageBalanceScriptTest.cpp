@@ -128,10 +128,14 @@ std::string Name(const StageRun& run) {
     return std::string(run.mode) + " stage " + std::to_string(run.stage) + " " + run.level;
 }
 
-// Stage 1 of normal mode is the first battle's lesson; these runs play its map as a plain stage.
+// Stages 1 to 3 of normal mode hold lessons; these runs play their maps as plain stages.
 std::vector<std::string> StageBalanceStore(const StageRun& run) {
     if (std::string(run.mode) == "normal" && run.stage == 1)
         return {kWithoutFirstMapLesson};
+    if (std::string(run.mode) == "normal" && run.stage == 2)
+        return {kWithoutMap2Lesson};
+    if (std::string(run.mode) == "normal" && run.stage == 3)
+        return {kWithoutMap3Lesson};
     return {};
 }
 

@@ -144,6 +144,35 @@ TEST_F(TutorialTowerHandleTest, UpgradeAlongABranchPointsAtTheTowerThenTheBranch
     EXPECT_TRUE(Point(kPoint2)->lockPoint) << "the calling script opens the others";
 }
 
+// A second tap on the tower's button hides the branches again: the hand goes
+// back to the tower's button instead of pointing at a hidden branch button
+// (which, locked to it, the ring would never show again).
+TEST_F(TutorialTowerHandleTest, UpgradeAlongABranchGoesBackToTheTowerButtonWhenTheBranchesClose) {
+    Tower* archer = Standing(kPoint1, TowerID::archer, {3, 0, 0});
+    ASSERT_NE(archer, nullptr);
+    bool ended = false;
+    Run(towers->Upgrade(1, 2, Point(kPoint1)), ended);
+    ASSERT_TRUE(driver.RunUntil([&] { return hand->gameObject()->activeSelf(); }, 300));
+    Follow(1);
+    driver.AdvanceSeconds(1.1);
+    TowerUpgraderTable* ring = TowerUpgraderTable::Instance();
+    const std::string towerButton = ring->GetTowerUpgraderItem(1)->gameObject()->Path();
+    const std::string branchButton = ring->GetTowerUpgraderItem(1)->GetItemBranchUpgrader(2)->Path();
+    ASSERT_EQ(Pointed(), towerButton);
+    Follow(2); // shown, then hidden again
+    ASSERT_FALSE(ring->GetTowerUpgraderItem(1)->branchActivate());
+    driver.AdvanceSeconds(1.1);
+    EXPECT_EQ(Pointed(), towerButton);
+
+    Follow(1);
+    ASSERT_TRUE(driver.RunUntil([&] { return hand->gameObject()->activeSelf() && Pointed() == branchButton; }, 300));
+    Follow(2);
+    ASSERT_TRUE(driver.RunUntil([&] { return ended; }, 300));
+    EXPECT_EQ(archer->Level().level, 4);
+    EXPECT_EQ(archer->Level().branch, 2);
+    EXPECT_FALSE(ring->lockItem);
+}
+
 TEST_F(TutorialTowerHandleTest, PlainUpgradeEndsAtTheNextLevel) {
     Tower* archer = Standing(kPoint1, TowerID::archer, {1, 0, 0});
     ASSERT_NE(archer, nullptr);

@@ -27,12 +27,9 @@ whose indicator is not showing then comes when its countdown runs out.
 import argparse
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
-from scriptgen import ARCHER, CALL_WAVE, POINT, PORTRAIT, SKILL, builds, upgrades, write
+from scriptgen import replay, ARCHER, CALL_WAVE, POINT, PORTRAIT, SKILL, builds, upgrades, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -65,24 +62,7 @@ def markers():
 
 
 def run(binary, groups, frames):
-    folder = tempfile.mkdtemp(prefix="stage1-lesson-")
-    try:
-        script = os.path.join(folder, "run.script")
-        with open(script, "w") as f:
-            for frame, steps in sorted(groups, key=lambda g: g[0]):
-                for i, step in enumerate(steps):
-                    line = dict(step)
-                    if i == 0:
-                        line = {"frame": frame, **line}
-                    f.write(json.dumps(line) + "\n")
-        out = subprocess.run([binary] + ARGS + ["--frames", str(frames), "--script", script, "--data-dir",
-                                                os.path.join(folder, "data")],
-                             capture_output=True, text=True, timeout=600)
-        if out.returncode != 0:
-            sys.exit("make_stage1_lesson: the run failed (%d): %s" % (out.returncode, out.stderr[-2000:]))
-        return [json.loads(line) for line in out.stdout.splitlines() if line.startswith("{")]
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
+    return replay(binary, ARGS, groups, frames, "make_stage1_lesson")
 
 
 def answer(event, step, moves):

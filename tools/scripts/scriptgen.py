@@ -3,7 +3,10 @@ buttons, the taps that build or upgrade on a point, and the writing of timed
 groups of steps as JSON lines for `lanewarden --script`."""
 import json
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 POINT = "GamePlay/Towers/TowerPoints/TowerPoint (%d)"
 # The default tower lineup is turret, trooper, archer, wizard.
@@ -101,3 +104,37 @@ def write_or_check(tool, folder, texts, what="scripts"):
         return 1
     print("%s: %d %s %s" % (tool, len(texts), what, "up to date" if check else "written"))
     return 0
+
+
+def replay(binary, args, groups, frames, name):
+    """Runs `binary` with `args` for `frames` frames on a fresh data dir,
+    playing the (frame, steps) `groups` as a script, and returns the events
+    it printed. A failed run ends the generator `name` with its stderr."""
+    folder = tempfile.mkdtemp(prefix=name + "-")
+    try:
+        script = os.path.join(folder, "run.script")
+        with open(script, "w") as f:
+            for frame, steps in sorted(groups, key=lambda g: g[0]):
+                for i, step in enumerate(steps):
+                    line = dict(step)
+                    if i == 0:
+                        line = {"frame": frame, **line}
+                    f.write(json.dumps(line) + "\n")
+        out = subprocess.run([binary] + args + ["--frames", str(frames), "--script", script, "--data-dir",
+                                                os.path.join(folder, "data")],
+                             capture_output=True, text=True, timeout=600)
+        if out.returncode != 0:
+            sys.exit("%s: the run failed (%d): %s" % (name, out.returncode, out.stderr[-2000:]))
+        return [json.loads(line) for line in out.stdout.splitlines() if line.startswith("{")]
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def lanewarden_binary(doc):
+    """The lanewarden binary of the build folder named by --build (default
+    "build"), for a generator described by `doc`'s first line."""
+    import argparse
+
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--build", default="build", help="the build folder holding the lanewarden binary")
+    return os.path.join(parser.parse_args().build, "lanewarden")
