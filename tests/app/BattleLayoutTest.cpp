@@ -78,6 +78,9 @@ const char* const kKeepClear[] = {"GamePlay/HUD/Widgets/Lives", "GamePlay/HUD/Wi
                                   "GamePlay/HUD/Widgets/WaveCounter", "GamePlay/HUD/Widgets/Stage",
                                   "GamePlay/HUD/HeroHud"};
 
+// The walks over every map are shared out into this many tests.
+constexpr int kLayoutShards = 12;
+
 class BattleLayout : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -125,13 +128,18 @@ protected:
     }
 
     // Runs `body` in a fresh battle of every map at every aspect, but for
-    // the maps of mode `skip` (none: every map).
-    void ForEveryMap(GameMode skip, const std::function<void(TestDriver&)>& body) {
+    // the maps of mode `skip` (none: every map); with a `shard` of
+    // kLayoutShards, only the battles of that share, so that the walk runs
+    // in parallel.
+    void ForEveryMap(GameMode skip, const std::function<void(TestDriver&)>& body, int shard = -1) {
         const std::vector<MapCase> maps = PackMaps();
         ASSERT_FALSE(maps.empty());
+        int k = 0;
         for (const Aspect& aspect : MapDraw::kAspects)
             for (const MapCase& map : maps) {
                 if (map.mode == skip)
+                    continue;
+                if (shard >= 0 && k++ % kLayoutShards != shard)
                     continue;
                 SCOPED_TRACE(map.name + " at " + aspect.name);
                 TestDriver driver;
@@ -435,47 +443,58 @@ std::string RingsOverHud(TestDriver& driver, TowerPoint* point) {
     });
 }
 
-TEST_F(BattleLayout, EveryTowerPointAndItsRingsCanBeReachedOnEveryMap) {
-    ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, RingsFault); });
+// One share of the battles of every map at every aspect.
+class BattleLayoutWalk : public BattleLayout, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Shares, BattleLayoutWalk, ::testing::Range(0, kLayoutShards));
+
+TEST_P(BattleLayoutWalk, EveryTowerPointAndItsRingsCanBeReachedOnEveryMap) {
+    ForEveryMap(
+        GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, RingsFault); }, GetParam());
 }
 
 // Unlike reaching a point, which may take a pan, a ring over the HUD is a
 // fault in any view it opens in: the opening view and the pan to its point.
-TEST_F(BattleLayout, NoRingButtonLiesOverTheHudOnEveryMap) {
-    ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, RingsOverHud, true); });
+TEST_P(BattleLayoutWalk, NoRingButtonLiesOverTheHudOnEveryMap) {
+    ForEveryMap(
+        GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, RingsOverHud, true); }, GetParam());
 }
 
-TEST_F(BattleLayout, InformationPanelsStayOnScreenAndOffTheirRingOnEveryMap) {
-    ForEveryMap(GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, PanelsFault); });
+TEST_P(BattleLayoutWalk, InformationPanelsStayOnScreenAndOffTheirRingOnEveryMap) {
+    ForEveryMap(
+        GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, PanelsFault); }, GetParam());
 }
 
 // The tournament's waves come by themselves, with no indicators.
-TEST_F(BattleLayout, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
-    ForEveryMap(GameMode::tournament, [](TestDriver& driver) {
-        ASSERT_TRUE(driver.RunUntil([] { return DirectManager::IsAction(); }, 600));
-        driver.Step();
-        DirectManager* manager = DirectManager::Instance();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_FALSE(manager->directObjs.empty());
-        for (const Handle<Direct>& h : manager->directObjs) {
-            Direct* d = h.Get();
-            ASSERT_NE(d, nullptr);
-            // The indicator's body and, when shown, its arrow's head.
-            std::vector<GameObject*> parts{d->gameObject()};
-            if (GameObject* arrow = d->directionObj.Get(); arrow && arrow->activeInHierarchy())
-                parts.push_back(arrow->children().front());
-            for (GameObject* part : parts) {
-                SCOPED_TRACE(part->Path());
-                const Rect r = ScreenRectOf(part);
-                EXPECT_TRUE(OnScreen(r)) << "an indicator reaches past the screen's edge";
-                for (const char* path : kKeepClear) {
-                    GameObject* kept = driver.Find(path);
-                    ASSERT_NE(kept, nullptr) << path;
-                    EXPECT_FALSE(Overlap(r, ScreenRectOf(kept))) << "an indicator covers " << path;
+TEST_P(BattleLayoutWalk, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
+    ForEveryMap(
+        GameMode::tournament,
+        [](TestDriver& driver) {
+            ASSERT_TRUE(driver.RunUntil([] { return DirectManager::IsAction(); }, 600));
+            driver.Step();
+            DirectManager* manager = DirectManager::Instance();
+            ASSERT_NE(manager, nullptr);
+            ASSERT_FALSE(manager->directObjs.empty());
+            for (const Handle<Direct>& h : manager->directObjs) {
+                Direct* d = h.Get();
+                ASSERT_NE(d, nullptr);
+                // The indicator's body and, when shown, its arrow's head.
+                std::vector<GameObject*> parts{d->gameObject()};
+                if (GameObject* arrow = d->directionObj.Get(); arrow && arrow->activeInHierarchy())
+                    parts.push_back(arrow->children().front());
+                for (GameObject* part : parts) {
+                    SCOPED_TRACE(part->Path());
+                    const Rect r = ScreenRectOf(part);
+                    EXPECT_TRUE(OnScreen(r)) << "an indicator reaches past the screen's edge";
+                    for (const char* path : kKeepClear) {
+                        GameObject* kept = driver.Find(path);
+                        ASSERT_NE(kept, nullptr) << path;
+                        EXPECT_FALSE(Overlap(r, ScreenRectOf(kept))) << "an indicator covers " << path;
+                    }
                 }
             }
-        }
-    });
+        },
+        GetParam());
 }
 
 // The alpha the canvas groups above `o` leave it drawn with.
