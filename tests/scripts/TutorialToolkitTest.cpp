@@ -193,6 +193,13 @@ TEST_F(TutorialToolkitTest, DragHintMovesInRealTimeWhileFrozenAndRestsOnCoincide
     const Vector3 moved = hand->gameObject()->transform().position();
     EXPECT_NEAR(moved.x - start.x, Hand::kDragSpeed, 2 * Hand::kDragSpeed * driver.step());
     EXPECT_NEAR(moved.y, start.y, 1e-4);
+    // The trail runs on from the hand towards where the drag ends.
+    RectTransform* trail = hand->line.Get();
+    ASSERT_NE(trail, nullptr);
+    Vector3 corners[4];
+    trail->GetWorldCorners(corners);
+    const float middle = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
+    EXPECT_GT(middle, moved.x) << "the trail lies behind the hand, away from its target";
 
     hand->Hint("ui", to, to);
     const Vector3 rest = hand->gameObject()->transform().position();
