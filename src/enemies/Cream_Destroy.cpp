@@ -8,7 +8,6 @@
 #include "enemies/Enemy_Motor.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
-#include "platform/Time.h"
 #include "shell/BaseAnimate.h"
 
 namespace lw {
@@ -53,7 +52,7 @@ void Cream_Destroy::Start() {
         Handle<Cream_Destroy> self(this);
         a->AddEvent([self](TrackEntry& entry, const SkeletonEvent&) {
             Cream_Destroy* d = self.Get();
-            if (d && d->m_phase == Phase::dying && entry.trackIndex() == 1 && entry.animationName() == d->stateDie)
+            if (d && d->m_death.dying() && entry.trackIndex() == 1 && entry.animationName() == d->stateDie)
                 d->Release();
         });
     }
@@ -79,14 +78,12 @@ EnemyID Cream_Destroy::GetIdRandom() const {
 }
 
 void Cream_Destroy::OnKnockedDown() {
-    m_phase = Phase::dying;
     m_released = false;
-    m_alpha = 1;
     BaseAnimate* a = animate.Get();
     if (a)
         a->ClearTracks();
     const TrackEntry* entry = a ? a->SetAnimation(stateDie, 1, false) : nullptr;
-    m_wait = entry ? entry->animationDuration() : 0;
+    m_death.Start(entry ? entry->animationDuration() : 0);
 }
 
 void Cream_Destroy::Release() {
@@ -114,35 +111,17 @@ void Cream_Destroy::Release() {
 bool Cream_Destroy::Execute() {
     if (!Enemy_Destroy::RemoveByExecution(gameObject()))
         return false;
-    m_phase = Phase::none;
+    m_death.Stop();
     return true;
 }
 
 void Cream_Destroy::Update() {
-    switch (m_phase) {
-    case Phase::dying:
-        m_wait -= Time::deltaTime();
-        if (m_wait > 0)
-            break;
+    if (m_death.Step(animate.Get()))
         Release();
-        m_phase = Phase::fading;
-        break;
-    case Phase::fading:
-        if (EnemyDeath::FadeStep(animate.Get(), m_alpha))
-            m_phase = Phase::despawn;
-        break;
-    default:
-        break;
-    }
 }
 
 void Cream_Destroy::LateUpdate() {
-    if (m_phase != Phase::despawn)
-        return;
-    m_phase = Phase::none;
-    if (BaseAnimate* a = animate.Get())
-        a->SetAlpha(1);
-    EnemyDeath::Despawn(gameObject());
+    m_death.Finish(gameObject(), animate.Get());
 }
 
 } // namespace lw

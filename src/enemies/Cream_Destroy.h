@@ -25,6 +25,7 @@
 #include "battle/core/IEnemyExecution.h"
 #include "battle/core/IObjectInit.h"
 #include "data/EnemyID.h"
+#include "enemies/EnemyDeath.h"
 #include "enemies/Enemy_Data.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -56,7 +57,7 @@ public:
 
     EnemyID GetIdRandom() const;
     void OnKnockedDown();
-    void Init() override { m_phase = Phase::none; }
+    void Init() override { m_death.Stop(); }
     bool Execute() override;
 
     void Awake() override;
@@ -73,12 +74,9 @@ public:
 private:
     void Release();
 
-    enum class Phase { none, dying, fading, despawn };
-    Phase m_phase = Phase::none;
+    EnemyDeathSequence m_death;
     bool m_released = false;
     bool m_subscribed = false;
-    float m_wait = 0;
-    float m_alpha = 1;
 };
 
 // In templates a successor is {"seed": 3, "database": "enemy15"}.

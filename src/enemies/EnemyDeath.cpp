@@ -62,6 +62,32 @@ bool EnemyDeath::FadeStep(BaseAnimate* animate, float& alpha) {
     return true;
 }
 
+bool EnemyDeathSequence::Step(BaseAnimate* animate) {
+    switch (m_phase) {
+    case Phase::dying:
+        m_wait -= Time::deltaTime();
+        if (m_wait > 0)
+            return false;
+        m_phase = Phase::fading;
+        return true;
+    case Phase::fading:
+        if (EnemyDeath::FadeStep(animate, m_alpha))
+            m_phase = Phase::despawn;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void EnemyDeathSequence::Finish(GameObject* enemy, BaseAnimate* animate) {
+    if (m_phase != Phase::despawn)
+        return;
+    m_phase = Phase::none;
+    if (animate)
+        animate->SetAlpha(1);
+    EnemyDeath::Despawn(enemy);
+}
+
 bool EnemyDeath::Execute(GameObject* enemy, Base_Healthy* healthy) {
     if (!enemy || !TakeOff(enemy, healthy))
         return false;

@@ -39,4 +39,32 @@ public:
     static bool Execute(GameObject* enemy, Base_Healthy* healthy);
 };
 
+// The end a plain death runs once its enemy is down: the wait for the death
+// clip, the fade (FadeStep), then the despawn at the end of the frame that
+// finished the fade, with the alpha back to full for the pooled copy.
+class EnemyDeathSequence {
+public:
+    // Starts the wait of `wait` seconds of game time, at full alpha.
+    void Start(float wait) {
+        m_phase = Phase::dying;
+        m_wait = wait;
+        m_alpha = 1;
+    }
+    // Drops a sequence under way (a spawn, an execution).
+    void Stop() { m_phase = Phase::none; }
+    bool dying() const { return m_phase == Phase::dying; }
+    // One frame (from Update): true on the frame the wait runs out, when the
+    // fade begins.
+    bool Step(BaseAnimate* animate);
+    // End of frame (from LateUpdate): once the fade is done, the alpha back
+    // to full and `enemy` despawned.
+    void Finish(GameObject* enemy, BaseAnimate* animate);
+
+private:
+    enum class Phase { none, dying, fading, despawn };
+    Phase m_phase = Phase::none;
+    float m_wait = 0;
+    float m_alpha = 1;
+};
+
 } // namespace lw

@@ -13,7 +13,6 @@
 #include "enemies/EnemyDeath.h"
 #include "enemies/Enemy_Data.h"
 #include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
 
@@ -67,9 +66,7 @@ void Enemy_Destroy::OnKnockedDown() {
         PoolingManager::GetObjectPooled("GoldPop", transform().position());
     const float length = EnemyDeath::PlayDeath(animate.Get(), stateDies, 2);
     EnemyDeath::PlayOneOf(sounds);
-    m_phase = Phase::dying;
-    m_wait = length + kWaitAfterDeath;
-    m_alpha = 1;
+    m_death.Start(length + kWaitAfterDeath);
     GamePlay_SpawnEnemies::EnemyKilled(gameObject(), gold);
 }
 
@@ -82,7 +79,7 @@ void Enemy_Destroy::OnKnockDownByTaker(Component* taker) {
 bool Enemy_Destroy::Execute() {
     if (!RemoveByExecution(gameObject()))
         return false;
-    m_phase = Phase::none;
+    m_death.Stop();
     return true;
 }
 
@@ -94,28 +91,11 @@ bool Enemy_Destroy::RemoveByExecution(GameObject* enemy) {
 }
 
 void Enemy_Destroy::Update() {
-    switch (m_phase) {
-    case Phase::dying:
-        m_wait -= Time::deltaTime();
-        if (m_wait <= 0)
-            m_phase = Phase::fading;
-        break;
-    case Phase::fading:
-        if (EnemyDeath::FadeStep(animate.Get(), m_alpha))
-            m_phase = Phase::despawn;
-        break;
-    default:
-        break;
-    }
+    m_death.Step(animate.Get());
 }
 
 void Enemy_Destroy::LateUpdate() {
-    if (m_phase != Phase::despawn)
-        return;
-    m_phase = Phase::none;
-    if (BaseAnimate* a = animate.Get())
-        a->SetAlpha(1);
-    EnemyDeath::Despawn(gameObject());
+    m_death.Finish(gameObject(), animate.Get());
 }
 
 } // namespace lw

@@ -25,6 +25,7 @@
 
 #include "battle/core/IEnemyExecution.h"
 #include "battle/core/IObjectInit.h"
+#include "enemies/EnemyDeath.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Templates.h"
@@ -50,7 +51,7 @@ public:
 
     void OnKnockedDown();
     void OnKnockDownByTaker(Component* taker);
-    void Init() override { m_phase = Phase::none; }
+    void Init() override { m_death.Stop(); }
     bool Execute() override;
 
     // The execution strike's removal of `enemy` (see Execute), shared by the
@@ -73,10 +74,7 @@ public:
 private:
     void Subscribe();
 
-    enum class Phase { none, dying, fading, despawn };
-    Phase m_phase = Phase::none;
-    float m_wait = 0;
-    float m_alpha = 1;
+    EnemyDeathSequence m_death;
     bool m_subscribed = false;
 };
 
