@@ -80,6 +80,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 LEVELS = ("normal", "hard", "veryHard")
+# The world chooser's worlds (tools/stages/make_world_map.py).
+STAGES_PER_WORLD = 20
 CURRENCIES = ("gem", "crystal", "badges")
 GIFT_CURRENCY = {"GemGift": "gem", "CrystalGift": "crystal", "BadgesGift": "badges"}
 
@@ -205,6 +207,50 @@ def wins_before(stage, level, stars):
     return wins
 
 
+def battle_hero_slots(pack, stage):
+    """The heroes a normal battle on `stage` takes at most (GameSetup): none
+    on stage 1, Andor alone on 2 and 3, then the open slots."""
+    if stage == 1:
+        return 0
+    if stage in (2, 3):
+        return 1
+    return max_slot_hero(pack, stage)
+
+
+def heroes_to_buy(stage, pack=None):
+    """How many heroes a player must have bought by `stage` to fill the
+    battle's hero slots that the free heroes leave empty, on every stage up
+    to it."""
+    pack = default_pack(pack)
+    need = 0
+    for n in range(1, stage + 1):
+        free = sum(1 for h in pack.heroes if hero_free(h, n))
+        need = max(need, battle_hero_slots(pack, n) - free)
+    return need
+
+
+def slot_heroes(stage, pack=None):
+    """The heroes bought for the slots by `stage`: the cheapest that cost
+    crystals, as many as heroes_to_buy asks."""
+    pack = default_pack(pack)
+    bought = sorted((h for h in pack.heroes if h.get("priceUnlock", 0) > 0 and not h.get("unlockAwake")),
+                    key=lambda h: h["priceUnlock"])
+    return bought[:heroes_to_buy(stage, pack)]
+
+
+def opening_prices(stage, pack=None):
+    """(what, crystals) of what the tower and hero screens first ask on
+    `stage`: the tower kinds that open there and a hero for a slot that
+    opens there with no free hero to fill it."""
+    pack = default_pack(pack)
+    out = [("the %s tower" % t["towerID"], t.get("priceUnlock", 0)) for t in pack.towers
+           if not t.get("unlockAwake") and tower_opens(t) == stage]
+    before = slot_heroes(stage - 1, pack) if stage > 1 else []
+    for h in slot_heroes(stage, pack)[len(before):]:
+        out.append(("the hero %s" % h["heroID"], h["priceUnlock"]))
+    return out
+
+
 def tower_opens(t):
     return 0 if t.get("unlockAwake") else t.get("stageOpen", 0)
 
@@ -285,22 +331,26 @@ def _fill_lineup(pack, p):
 
 
 def _spend(pack, p, gems=True):
-    # Crystals: towers as they open, then heroes for the open slots.
+    # Crystals: towers as they open, then heroes for the open slots, then
+    # equipment; the player saves for the first of these they cannot pay.
+    saving = False
     for t in sorted(pack.towers, key=tower_opens):
         tid = t["towerID"]
-        if tid not in p.towers and tower_opens(t) <= p.stage_current and _pay(p, "crystal", t.get("priceUnlock", 0)):
+        if tid not in p.towers and tower_opens(t) <= p.stage_current:
+            if not _pay(p, "crystal", t.get("priceUnlock", 0)):
+                saving = True
+                break
             p.towers[tid] = "bought before stage %d" % p.stage_current
-    while len(p.heroes) < max_slot_hero(pack, p.stage_current):
-        locked = [h for h in pack.heroes if h["heroID"] not in p.heroes and h.get("priceUnlock", 0) > 0]
-        if not locked:
-            break
-        h = min(locked, key=lambda h: h["priceUnlock"])
+    for h in slot_heroes(p.stage_current, pack):
+        if saving or h["heroID"] in p.heroes or len(p.heroes) >= max_slot_hero(pack, p.stage_current):
+            continue
         if not _pay(p, "crystal", h["priceUnlock"]):
+            saving = True
             break
         _own_hero(p, h["heroID"], "bought before stage %d" % p.stage_current)
     _fill_lineup(pack, p)
     # Equipment: one level of each worn item per two stages since the tab.
-    if p.equipment_since is not None:
+    if not saving and p.equipment_since is not None:
         target = min(30, 1 + (p.stage_current - p.equipment_since) // 2)
         for hid in p.heroes_used:
             for i, (kind, rank, lvl, worn) in enumerate(p.equipment.get(hid, [])):
@@ -397,27 +447,33 @@ def asks(stage, pack=None):
         if not t.get("unlockAwake") and tower_opens(t) <= stage:
             out.append(("crystal", "the %s tower (open from stage %d)" % (t["towerID"], tower_opens(t)),
                         t.get("priceUnlock", 0)))
-    slots = max_slot_hero(pack, stage)
-    free = [h for h in pack.heroes if hero_free(h, stage)]
-    bought = sorted((h for h in pack.heroes if not hero_free(h, stage) and h.get("priceUnlock", 0) > 0),
-                    key=lambda h: h["priceUnlock"])
-    for h in bought[:max(0, slots - len(free))]:
+    for h in slot_heroes(stage, pack):
         out.append(("crystal", "the hero %s for a lineup slot" % h["heroID"], h["priceUnlock"]))
     kinds = [t for t in pack.towers if t.get("unlockAwake")] if stage < 40 else \
         [t for t in pack.towers if tower_opens(t) <= stage]
     out.append(("badges", "the abilities of %s" % ", ".join(t["towerID"] for t in kinds),
                 sum(sum(t["priceUpgradeAbilities"]) for t in kinds)))
-    # The later heroes brought to the first one's level, from experience
-    # alone.
-    plain = _simulate(pack, stage, "normal", 3, gems=False)
-    levels = [plain.heroes[h]["level"] for h in plain.heroes_used]
-    if levels:
-        top = max(levels)
-        gems = sum(price_upgrade(l) for lvl in levels for l in range(lvl, top))
-        out.append(("gem", "the lineup's heroes at level %d" % top, gems))
+    # At the end of every world: the level-up of each lineup hero that the
+    # hero screen then asks (with the bar experience alone has filled),
+    # after the levels that bring the later heroes to the first one's.
+    for end in range(STAGES_PER_WORLD, stage + 1, STAGES_PER_WORLD):
+        plain = _simulate(pack, end, "normal", 3, gems=False)
+        heroes = [plain.heroes[h] for h in plain.heroes_used]
+        if not heroes:
+            continue
+        top = max(h["level"] for h in heroes)
+        gems = 0
+        for h in heroes:
+            exp = h["exp"]
+            for lvl in range(h["level"], min(top + 1, HERO_LEVEL_MAX)):
+                gems += price_upgrade(lvl, exp)
+                exp = 0
+        out.append(("gem", "the lineup's heroes at level %d after stage %d" % (min(top + 1, HERO_LEVEL_MAX), end - 1),
+                    gems))
     if stage > pack.stage_equipment:
         target = min(30, 1 + (stage - pack.stage_equipment) // 2)
         per_item = sum(equipment_level_price(l) for l in range(1, target))
+        slots = max_slot_hero(pack, stage)
         out.append(("crystal", "%d worn items at level %d" % (slots, target), slots * per_item))
     return out
 
