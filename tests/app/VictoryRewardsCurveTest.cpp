@@ -34,7 +34,7 @@ struct Purse {
     int badges = 0;
 };
 
-void Add(Purse& purse, const std::vector<std::unique_ptr<Gift>>& gifts) {
+void AddGifts(Purse& purse, const std::vector<std::unique_ptr<Gift>>& gifts) {
     for (const auto& gift : gifts) {
         if (gift->Kind() == "GemGift")
             purse.gem += gift->count;
@@ -55,8 +55,8 @@ Purse Earned(int stage) {
             ADD_FAILURE() << "stage " << s << " has no victory rewards";
             continue;
         }
-        Add(purse, rewards->GetGifts(GameLevel::normal, 3, false));
-        Add(purse, rewards->GetGiftsVictoriesOneTime(GameLevel::normal));
+        AddGifts(purse, rewards->GetGifts(GameLevel::normal, 3, false));
+        AddGifts(purse, rewards->GetGiftsVictoriesOneTime(GameLevel::normal));
     }
     return purse;
 }

@@ -13,9 +13,11 @@ opens only on a three-star win of the one below. After the victory
 rewards (and the hero experience of leaving the victory board) of each win
 the player spends what they have, in this order:
   1. crystals: every tower kind whose stage is reached, in the order they
-     open, then a hero for every open hero slot that no free hero fills
-     (the cheapest still locked), then from the equipment tab's stage on
-     one level of each lineup hero's worn item per two stages won since;
+     open, then the heroes bought for the battle's hero slots that the
+     free heroes leave empty (the cheapest that cost crystals), then from
+     the equipment tab's stage on one level of each lineup hero's worn
+     item per two stages won since; the player saves for the first of
+     these they cannot pay yet;
   2. badges: the next ability of the lineup's tower kinds, cheapest first,
      then of every other unlocked kind;
   3. gems: level-ups of the lineup's heroes, the lowest first (a hero that
@@ -42,12 +44,12 @@ Interface (the stage proofs import it; names are only ever added):
           tower_skills: {tower: abilities bought (0..4)},
           heroes: {hero: {"level", "exp", "basic", "main", "how"}} owned,
           heroes_used: the lineup (at most the open slots),
-          pets: [pet] owned, items: {item: quantity},
+          pets: [pet] owned, items: {item: quantity} (none used up),
           equipment: {hero: [(kind, rank, level, worn)]},
           wallet: {"gem"|"crystal"|"badges": left after spending},
           earned, spent: {currency: total}.
-    store_keys(player, towers_used=None, heroes_used=None, items_used=None)
-        -> dict of stored key -> int or str: what a headless run writes so
+    store_keys(player, towers_used=None, heroes_used=None, items_used=None,
+               pack=None) -> dict of stored key -> int or str: what a headless run writes so
         that the battle sees that player (unlocks, skill levels, hero
         levels, experience and skills, intrinsics, lineups, pets carried,
         items, equipment, wallet, stars and StageCurrent). The lineups
@@ -60,28 +62,40 @@ Interface (the stage proofs import it; names are only ever added):
         What the wins before `stage` paid.
     asks(stage, pack=None) -> list of (currency, what, amount)
         What the tower, hero and equipment screens ask of the reference
-        player by `stage`: each tower kind open by then, a hero for every
-        slot no free hero fills, the lineup's four starting kinds' abilities
-        (and every kind's from stage 40), the gem levels that bring the
-        later heroes to the first one's level, and the equipment levels of
-        step 1 above.
+        player by `stage`: each tower kind open by then, the heroes bought
+        for the slots, the abilities of the four starting kinds (of every
+        kind open from stage 40), at the end of each world the gem
+        level-ups that bring the later lineup heroes to the first one's
+        level and one level more each (priced with the bars experience
+        alone has filled), and from the equipment tab on one worn item per
+        hero slot raised a level per two stages won since.
+    opening_prices(stage, pack=None) -> list of (what, crystals)
+        What the tower and hero screens first ask on `stage`: the tower
+        kinds that open there, a hero for a slot that opens there with no
+        free hero for it (the victory rewards pay these on the stage
+        before).
+    heroes_to_buy(stage, pack=None) -> int, slot_heroes(stage, pack=None)
+        -> [hero definition]: the heroes bought for the slots by `stage`.
+    battle_hero_slots(pack, stage) -> int: the heroes a battle there takes.
+    default_pack(pack) -> Pack: `pack`, or the shipped pack read once.
 
     tools/stages/progression.py --table [--level L] [--stars S]
         prints the progression of stages 1 to the last stage.
 """
 import json
-import math
 import os
 import re
 import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from make_world_map import STAGES_PER_WORLD  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 LEVELS = ("normal", "hard", "veryHard")
-# The world chooser's worlds (tools/stages/make_world_map.py).
-STAGES_PER_WORLD = 20
 CURRENCIES = ("gem", "crystal", "badges")
 GIFT_CURRENCY = {"GemGift": "gem", "CrystalGift": "crystal", "BadgesGift": "badges"}
 
@@ -165,7 +179,7 @@ def price_upgrade(level, exp=0):
 
 
 def exp_bonus(stage, level, stars):
-    return int(f32(STAR_FACTOR[stars - 1] * f32(LEVEL_BONUS[level] * (level + 1) + 350 * stage + 200)))
+    return int(f32(f32(STAR_FACTOR[stars - 1]) * f32(LEVEL_BONUS[level] * (level + 1) + 350 * stage + 200)))
 
 
 def equipment_level_price(level):
