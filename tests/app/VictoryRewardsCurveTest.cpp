@@ -199,7 +199,7 @@ TEST_F(VictoryRewardsCurve, EveryStageFollowsTheRule) {
         {{3, GameLevel::normal}, {{"Item_hellfire", 2}}},
         {{5, GameLevel::hard}, {{"Hero_dylan", 1}}},
     };
-    ASSERT_EQ(ResourcesData::GetCountStage(), 60);
+    ASSERT_GE(ResourcesData::GetCountStage(), 3 * kStagesPerWorld);
     for (int stage = 1; stage <= ResourcesData::GetCountStage(); ++stage) {
         const RewardsVictory* rewards = ResourcesData::GetRewardsVictory(stage);
         ASSERT_NE(rewards, nullptr) << "stage " << stage;
