@@ -442,6 +442,9 @@ def rig(skeleton, base, family):
         clip = {k: v for k, v in clip.items() if k != "parts"}
         # A clip showing a drawn pose of its own draws it whole: no part keys.
         poses = {} if clip.get("sprite", base) != base else POSES[family](clip, kind_of(clip), clip["duration"], *size)
+        if not poses and clip.get("sprite", base) == base and family in bossrigs.FAMILIES:
+            # Their poses go by clip name: a clip added to the skeleton needs its own.
+            raise SystemExit("rigs: the %s rig of '%s' has no poses for its clip '%s'" % (family, base, clip["name"]))
         for keys in poses.values():
             for k in keys:
                 k["time"] = min(k["time"], clip["duration"])  # rounding must not push a key past its clip
