@@ -156,8 +156,10 @@ def make_eyestone_skins():
 def make_eyestone_layers():
     """The awake body and each of its looks, layer by layer, for its rig."""
     looks = {"eyestone": set(), **eyestone_looks()}
-    return {name: {layer: eyestone("awake", lost, only={layer}) for layer in EYESTONE_LAYERS}
-            for name, lost in looks.items()}
+    out = {name: {layer: eyestone("awake", lost, only={layer}) for layer in EYESTONE_LAYERS}
+           for name, lost in looks.items()}
+    out["eyestone_dead"] = {layer: eyestone("dead", only={layer}) for layer in EYESTONE_LAYERS}
+    return out
 
 
 def eyestone_hand():
@@ -214,13 +216,14 @@ SNOW = "#f4f8ff"
 FROST_EYE = "#7fd8ff"
 
 
-def pinett(state, only=None):
+def pinett(state, only=None, upright=False):
     """Pinett, the pine spirit, on its skeleton's 240 x 240 box: three tiers
     of snow-capped boughs over a trunk that walks on its roots, two frost
     eyes and a skull hung at its side. Asleep it is buried in snow with its
     eyes shut; running it leans into its stride; from behind its face is
-    hidden; fallen it lies grey on its side. `only` names the layers drawn
-    (of PINETT_LAYERS; default all)."""
+    hidden; fallen it lies grey on its side (`upright`: grey but standing,
+    for the rig to lay down). `only` names the layers drawn (of
+    PINETT_LAYERS; default all)."""
     d = Doc(240, 240)
 
     def want(layer):
@@ -228,7 +231,7 @@ def pinett(state, only=None):
 
     if want("shadow"):
         d.ellipse(120, 232, 80, 9, "#000000", line=0, flat=True, opacity=0.25)
-    turn = {"run": -6, "run_back": 6, "dead": -80}.get(state, 0)
+    turn = 0 if upright else {"run": -6, "run_back": 6, "dead": -80}.get(state, 0)
     if turn:
         d.group("rotate(%d 120 225)" % turn)
     pine = darken(PINE, 0.35) if state == "dead" else PINE
@@ -274,7 +277,8 @@ PINETT_LAYERS = ("shadow", "root0", "root1", "root2", "trunk", "tier0", "tier1",
 
 
 def make_pinett_layers():
-    return {"pinett": {layer: pinett("awake", only={layer}) for layer in PINETT_LAYERS}}
+    return {"pinett": {layer: pinett("awake", only={layer}) for layer in PINETT_LAYERS},
+            "pinett_dead": {layer: pinett("dead", only={layer}, upright=True) for layer in PINETT_LAYERS}}
 
 
 def pinett_wall():
@@ -368,7 +372,8 @@ OCTOPUS_LAYERS = ("dome", "eyeL", "eyeR", "water")
 
 
 def make_octopus_layers():
-    return {"octopus_body": {layer: octopus("awake", only={layer}) for layer in OCTOPUS_LAYERS}}
+    return {name: {layer: octopus(state, only={layer}) for layer in OCTOPUS_LAYERS}
+            for name, state in (("octopus_body", "awake"), ("octopus_body_dead", "dead"))}
 
 
 def octopus_tentacle(hidden):
@@ -467,7 +472,8 @@ def heal_glow():
 
 
 def make_ghidorad2_layers():
-    return {"ghidorad2": {layer: facing_right(ghidorad("stand", only={layer})) for layer in GHIDORAD2_LAYERS}}
+    return {name: {layer: facing_right(ghidorad(state, only={layer})) for layer in GHIDORAD2_LAYERS}
+            for name, state in (("ghidorad2", "stand"), ("ghidorad2_fly", "fly"), ("ghidorad2_dead", "dead"))}
 
 
 def make_sea_and_sky_bosses():

@@ -44,8 +44,8 @@ DOME = [
 # Ghidorad2, drawn facing right.
 DRAGON = [
     ("shade", (0.0, 0.9, 1.0, 1.0), (0.5, 0.96), None, 0, "shadow"),
-    ("wingB", (0.05, 0.1, 0.47, 0.58), (0.417, 0.5), "body", 1, "wing_far"),
-    ("wingF", (0.48, 0.1, 0.78, 0.58), (0.528, 0.517), "body", 2, "wing_near"),
+    ("wingB", (0.05, 0.0, 0.47, 0.58), (0.417, 0.5), "body", 1, "wing_far"),
+    ("wingF", (0.48, 0.0, 0.78, 0.58), (0.528, 0.517), "body", 2, "wing_near"),
     ("tail", (0.0, 0.58, 0.36, 0.86), (0.32, 0.733), "body", 3, "tail"),
     ("body", (0.2, 0.44, 0.69, 0.88), (0.44, 0.83), None, 4, "body"),
     ("legB", (0.3, 0.78, 0.42, 0.96), (0.36, 0.81), "body", 5, "leg_back"),
@@ -118,6 +118,16 @@ def layered_figures():
 
 # The skins drawn as other pictures: base sprite -> the looks' sprites.
 LOOKS = {"eyestone": lambda: sorted(bosses.eyestone_looks()), "ghidorad": lambda: ["ghidorad_struck"]}
+# The drawn poses of clips (fallen, flying) that the rig draws on with some
+# parts swapped, rather than whole.
+CLIP_LOOKS = {"eyestone": ["eyestone_dead"], "octopus_body": ["octopus_body_dead"],
+              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead"]}
+
+
+def _changed_parts(base, look):
+    """The parts whose layer the look draws otherwise than the base."""
+    layers = layered_figures()
+    return [p[0] for p in FAMILIES[RIGGED[base]] if layers[look][p[5]].text() != layers[base][p[5]].text()]
 
 
 @functools.lru_cache(maxsize=None)
@@ -125,13 +135,13 @@ def skin_looks():
     """Base sprite -> {a skin's sprite: the parts it draws otherwise}, found
     by comparing the look's layers with the base's, so a skin swaps exactly
     the parts its picture changes."""
-    layers = layered_figures()
-    out = {}
-    for base, looks in LOOKS.items():
-        parts = FAMILIES[RIGGED[base]]
-        out[base] = {look: [p[0] for p in parts if layers[look][p[5]].text() != layers[base][p[5]].text()]
-                     for look in looks()}
-    return out
+    return {base: {look: _changed_parts(base, look) for look in looks()} for base, looks in LOOKS.items()}
+
+
+@functools.lru_cache(maxsize=None)
+def clip_looks():
+    """Base sprite -> {a clip's drawn pose: the parts it draws otherwise}."""
+    return {base: {look: _changed_parts(base, look) for look in looks} for base, looks in CLIP_LOOKS.items()}
 
 
 def k(time, ease=None, **pose):
@@ -193,6 +203,14 @@ def stone_boss_poses(clip, kind, d, w, h):
         return {"eye": [k(0, scale=1.2), k(d / 2, scale=1.26), k(d, scale=1.2)],
                 "body": [k(0, offset=[0, 0.03 * h]), k(d / 4, rotate=0.8, offset=[0, 0.03 * h]),
                          k(3 * d / 4, rotate=-0.8, offset=[0, 0.03 * h]), k(d, offset=[0, 0.03 * h])]}
+    if name == "die_head":
+        # The last death: it shudders, its eye shuts to a cross and it settles, the launchers sagging.
+        return {"body": [k(0), k(0.1 * d, rotate=1.5), k(0.2 * d, rotate=-1.5), k(0.3 * d, rotate=1),
+                         k(0.6 * d, rotate=-2, offset=[0, -0.03 * h]), k(d, rotate=-2, offset=[0, -0.04 * h])],
+                "eye": [k(0, scale=1), k(0.15 * d, scale=1.2), k(0.6 * d, scale=[1, 0.7]), k(d, scale=[1, 0.7])],
+                "axit": [k(0), k(0.6 * d, rotate=8, offset=[0, -0.03 * h]), k(d, rotate=8, offset=[0, -0.03 * h])],
+                "bubble": [k(0), k(0.6 * d, rotate=-8, offset=[0, -0.03 * h]),
+                           k(d, rotate=-8, offset=[0, -0.03 * h])]}
     if name.startswith("die_"):
         shudder = [k(0), k(0.1 * d, rotate=1.5), k(0.2 * d, rotate=-1.5), k(0.3 * d, rotate=1),
                    k(0.45 * d, rotate=-0.8), k(0.6 * d), k(d)]
@@ -254,6 +272,10 @@ def dome_poses(clip, kind, d, w, h):
         return {"dome": [k(0, offset=[0, -0.35 * h]), k(t, offset=[0, 0.05 * h]), k(0.6 * d), k(d)],
                 "eyeL": shut, "eyeR": [dict(x) for x in shut],
                 "water": [k(0, scale=1), k(t, scale=[1.2, 1.4]), k(0.7 * d, scale=1), k(d, scale=1)]}
+    if name == "die":
+        # It rocks, then sinks tilting into the water.
+        return {"dome": [k(0), k(0.2 * d, rotate=3), k(0.4 * d, rotate=-3), k(d, rotate=6, offset=[0, -0.3 * h])],
+                "water": [k(0, scale=1), k(0.5 * d, scale=[1.2, 1.3]), k(d, scale=1)]}
     if name == "idle":
         blink = [k(0, scale=1), k(0.6 * d, "linear", scale=1), k(0.65 * d, "linear", scale=[1, 0.1]),
                  k(0.72 * d, scale=1), k(d, scale=1)]
@@ -262,11 +284,37 @@ def dome_poses(clip, kind, d, w, h):
     return {}
 
 
+def beats(d, n, up, down):
+    """`n` wing beats over `d`: from `up` down to `down` and back."""
+    out = []
+    for i in range(n):
+        out += [k(i * d / n, rotate=up), k((i + 0.5) * d / n, rotate=down)]
+    return out + [k(d, rotate=up)]
+
+
 def dragon_poses(clip, kind, d, w, h):
     """Ghidorad2: the head is on the right, so turning counter-clockwise
     raises it; the far wing reaches left and lifts turning clockwise."""
     name = clip["name"]
     t = rigs.moment(clip)
+    if name == "fly_up":
+        return {"wingB": beats(d, 3, -20, 15), "wingF": beats(d, 3, 20, -15),
+                "legF": [k(0), k(0.4 * d, rotate=-20), k(d, rotate=-20)],
+                "legB": [k(0), k(0.4 * d, rotate=-15), k(d, rotate=-15)],
+                "body": beat(d / 2, d, rotate=8), "head": beat(d / 2, d, rotate=10), "tail": wave(d, 8)}
+    if name == "fly_down":
+        # Beating down to land on its event, legs reaching for the ground.
+        return {"wingB": beats(t, 2, -20, 15) + [k(d)], "wingF": beats(t, 2, 20, -15) + [k(d)],
+                "legF": [k(0, rotate=-20), k(t, rotate=5), k(d)], "legB": [k(0, rotate=-15), k(t, rotate=5), k(d)],
+                "body": [k(0, rotate=6), k(t, scale=[1.05, 0.95]), k(d)], "head": beat(t, d, rotate=-6)}
+    if name == "die":
+        # It rears, then its head and body sink, legs folding under it.
+        return {"body": [k(0), k(0.3 * d, rotate=6), k(0.8 * d, rotate=-8, offset=[0, -0.06 * h]),
+                         k(d, rotate=-8, offset=[0, -0.06 * h])],
+                "head": [k(0), k(0.3 * d, rotate=20), k(0.8 * d, rotate=-35), k(d, rotate=-35)],
+                "tail": [k(0), k(0.8 * d, rotate=15), k(d, rotate=15)],
+                "legF": [k(0), k(0.8 * d, rotate=40), k(d, rotate=40)],
+                "legB": [k(0), k(0.8 * d, rotate=-40), k(d, rotate=-40)]}
     if name == "idle":
         return {"wingB": beat(d / 2, d, rotate=-8), "wingF": beat(d / 2, d, rotate=8),
                 "head": beat(d / 2, d, rotate=3), "tail": beat(d / 2, d, rotate=5),
@@ -357,6 +405,10 @@ def pine_poses(clip, kind, d, w, h):
     if name == "attack_roots":
         return {"trunk": strike(t, d, {"scale": [1.05, 0.9]}, {"scale": [0.97, 1.06]}),
                 "rootB": beat(t, d, rotate=-30), "rootF": beat(t, d, rotate=30), "rootM": beat(t, d, scale=[1, 1.3])}
+    if name == "die":
+        # It sways back and falls over on its side (counter-clockwise, as its fallen picture lies), bouncing once.
+        return {"trunk": [k(0), k(0.2 * d, rotate=-5), k(0.7 * d, rotate=84), k(0.8 * d, rotate=77), k(d, rotate=80)],
+                "tier2": [k(0), k(0.7 * d, rotate=-6), k(0.85 * d, rotate=4), k(d)]}
     if name == "attack_skull":
         return {"skull": strike(t, d, {"rotate": 60}, {"rotate": -40}), "tier0": beat(t, d, rotate=-4)}
     return {}

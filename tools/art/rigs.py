@@ -211,7 +211,8 @@ def make_parts(figures):
     elsewhere (name -> Doc), and of the skins that draw some parts
     otherwise."""
     layers = bossrigs.layered_figures()
-    looks = bossrigs.skin_looks()
+    looks = {base: {**bossrigs.skin_looks().get(base, {}), **bossrigs.clip_looks().get(base, {})}
+             for base in RIGGED}
 
     def figure(name, part):
         layer = part_layer(part)
@@ -436,13 +437,17 @@ def rig(skeleton, base, family):
         # A skin drawn as another picture swaps the parts that picture draws otherwise.
         out["skins"] = [dict(s, parts={p: part_sprite(s["sprite"], p) for p in looks[s["sprite"]]})
                         if isinstance(s, dict) and s.get("sprite") in looks else s for s in skeleton["skins"]]
+    posed = bossrigs.clip_looks().get(base, {})
+    if posed:
+        out["looks"] = {look: {p: part_sprite(look, p) for p in parts} for look, parts in sorted(posed.items())}
     size = skeleton.get("size", [1, 1])
     clips = []
     for clip in skeleton["clips"]:
         clip = {k: v for k, v in clip.items() if k != "parts"}
-        # A clip showing a drawn pose of its own draws it whole: no part keys.
-        poses = {} if clip.get("sprite", base) != base else POSES[family](clip, kind_of(clip), clip["duration"], *size)
-        if not poses and clip.get("sprite", base) == base and family in bossrigs.FAMILIES:
+        # A clip showing a drawn pose of its own draws it whole (no part keys), unless the rig has a look for it.
+        on_rig = clip.get("sprite", base) == base or clip.get("sprite") in posed
+        poses = POSES[family](clip, kind_of(clip), clip["duration"], *size) if on_rig else {}
+        if not poses and on_rig and family in bossrigs.FAMILIES:
             # Their poses go by clip name: a clip added to the skeleton needs its own.
             raise SystemExit("rigs: the %s rig of '%s' has no poses for its clip '%s'" % (family, base, clip["name"]))
         for keys in poses.values():
@@ -459,7 +464,7 @@ def rigged(skeleton):
     """The skeleton as its unit draws it: with its rig when the unit is
     rigged, else without any (a template copied from a rigged one keeps no
     stale parts). The template generators pass their skeletons through this."""
-    plain = {k: v for k, v in skeleton.items() if k != "parts"}
+    plain = {k: v for k, v in skeleton.items() if k not in ("parts", "looks")}
     plain["clips"] = [{k: v for k, v in c.items() if k != "parts"} for c in skeleton.get("clips", [])]
     if "skins" in skeleton:
         plain["skins"] = [{k: v for k, v in s.items() if k != "parts"} if isinstance(s, dict) else s

@@ -53,8 +53,12 @@ void PackUse(PackSpriteUses& uses, const nlohmann::json& v, const std::string& w
         for (const nlohmann::json& e : v)
             add(e);
     else if (v.is_object())
-        for (const nlohmann::json& e : v) // a skin's part swaps: part name -> sprite
+        for (const nlohmann::json& e : v) { // part swaps (part name -> sprite), of a skin or of each look
             add(e);
+            if (e.is_object())
+                for (const nlohmann::json& swap : e)
+                    add(swap);
+        }
     else
         add(v);
 }
@@ -118,9 +122,10 @@ PackSpriteUses PackUsedNames() {
     const fs::path root = PackAssetsRoot();
     PackSpriteUses uses;
     // ImageUI switches among the sprites of its "sprs".
-    // A skeleton's "parts" are its rig's parts, a clip's part keys or a skin's part sprites; only the last are names.
-    PackWalkFolder(uses, root, "templates", {"sprite", "sprites", "sprs", "avatar", "parts"});
-    PackWalkFolder(uses, root, "skeletons", {"sprite", "parts"});
+    // A skeleton's "parts" are its rig's parts, a clip's part keys or a skin's part sprites (only the last are
+    // names); its "looks" hold part sprites.
+    PackWalkFolder(uses, root, "templates", {"sprite", "sprites", "sprs", "avatar", "parts", "looks"});
+    PackWalkFolder(uses, root, "skeletons", {"sprite", "parts", "looks"});
     // A gift is drawn by the name of its preview template ("prefabs").
     PackWalkFolder(uses, root, "content",
                    {"sprites", "prefabs", "icon", "iconAbilities", "iconUpgraderBranch1", "iconUpgraderBranch2",
