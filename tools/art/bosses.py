@@ -158,7 +158,9 @@ def make_eyestone_layers():
     looks = {"eyestone": set(), **eyestone_looks()}
     out = {name: {layer: eyestone("awake", lost, only={layer}) for layer in EYESTONE_LAYERS}
            for name, lost in looks.items()}
-    out["eyestone_dead"] = {layer: eyestone("dead", only={layer}) for layer in EYESTONE_LAYERS}
+    for state in ("dead", "asleep"):
+        out["eyestone_" + ("dead" if state == "dead" else "sleep")] = {
+            layer: eyestone(state, only={layer}) for layer in EYESTONE_LAYERS}
     return out
 
 

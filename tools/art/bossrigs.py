@@ -55,8 +55,8 @@ DRAGON = [
 # The tutorial dragon, facing right, its wings folded behind it.
 WYRM = [
     ("shade", (0.0, 0.9, 1.0, 1.0), (0.5, 0.95), None, 0, "shadow"),
-    ("wingB", (0.04, 0.33, 0.4, 0.66), (0.36, 0.5), "body", 1, "wing_back"),
-    ("wingF", (0.6, 0.33, 0.96, 0.66), (0.64, 0.5), "body", 2, "wing_front"),
+    ("wingB", (0.04, 0.0, 0.42, 0.66), (0.36, 0.5), "body", 1, "wing_back"),
+    ("wingF", (0.58, 0.0, 0.96, 0.66), (0.64, 0.5), "body", 2, "wing_front"),
     ("tail", (0.0, 0.74, 0.24, 0.9), (0.22, 0.8), "body", 3, "tail"),
     ("legB", (0.22, 0.76, 0.45, 0.97), (0.34, 0.8), "body", 4, "legs_back"),
     ("legF", (0.56, 0.76, 0.78, 0.97), (0.66, 0.8), "body", 5, "legs_front"),
@@ -120,8 +120,9 @@ def layered_figures():
 LOOKS = {"eyestone": lambda: sorted(bosses.eyestone_looks()), "ghidorad": lambda: ["ghidorad_struck"]}
 # The drawn poses of clips (fallen, flying) that the rig draws on with some
 # parts swapped, rather than whole.
-CLIP_LOOKS = {"eyestone": ["eyestone_dead"], "octopus_body": ["octopus_body_dead"],
-              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead"]}
+CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead"],
+              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead"],
+              "ghidorad": ["ghidorad_fly"]}
 
 
 def _changed_parts(base, look):
@@ -177,6 +178,13 @@ def stone_boss_poses(clip, kind, d, w, h):
     name = clip["name"]
     t = rigs.moment(clip)
     pod = {"attack_axit": "axit", "attack_bubble": "bubble"}.get(name)
+    if name == "hide_idle":
+        return {"body": [k(0, scale=1), k(d / 2, scale=[1, 1.012]), k(d, scale=1)]}
+    if name == "appear":
+        # Asleep still, it rumbles harder and harder and heaves itself up.
+        rumble = [k(0)] + [k(i * 0.1 * d, rotate=0.4 * i if i % 2 else -0.4 * i) for i in range(1, 8)]
+        return {"body": rumble + [k(0.85 * d, offset=[0, 0.03 * h], scale=[1, 1.03]), k(d)],
+                "axit": beat(0.85 * d, d, offset=[0, 0.02 * h]), "bubble": beat(0.85 * d, d, offset=[0, 0.02 * h])}
     if name == "idle":
         return {"body": [k(0, scale=1), k(d / 2, scale=[1, 1.015]), k(d, scale=1)],
                 "eye": [k(0, scale=1), k(d / 2, scale=1.06), k(d, scale=1)],
@@ -375,6 +383,14 @@ def wyrm_poses(clip, kind, d, w, h):
                 "head": strike(t, d, {"rotate": 10}, {"rotate": -10}),
                 "wingB": strike(t, d, {"rotate": -18}, {"rotate": 6}),
                 "wingF": strike(t, d, {"rotate": 18}, {"rotate": -6})}
+    if name in ("flyDown", "escape"):
+        # Its raised wings beat; coming down it reaches for the ground, flying off it tucks its legs.
+        n = 3 if name == "flyDown" else 4
+        legs = -20 if name == "escape" else 10
+        return {"wingB": beats(d, n, -14, 16), "wingF": beats(d, n, 14, -16),
+                "legB": [k(0), k(0.5 * d, rotate=legs), k(d, rotate=legs)],
+                "legF": [k(0), k(0.5 * d, rotate=legs), k(d, rotate=legs)],
+                "tail": wave(d, 8), "head": beat(d / 2, d, rotate=6)}
     if name in ("hit", "takeDamage"):
         return {"head": beat(0.25 * d, d, rotate=16), "body": beat(0.25 * d, d, rotate=5),
                 "tail": beat(0.25 * d, d, rotate=-10)}

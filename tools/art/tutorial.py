@@ -70,9 +70,11 @@ DRAGON_LAYERS = ("shadow", "wing_back", "wing_front", "tail", "legs_back", "legs
 
 
 def make_dragon_layers():
-    """The standing dragon and its struck look, layer by layer, for its rig."""
+    """The standing dragon, its struck look and its raised wings, layer by
+    layer, for its rig."""
     return {"ghidorad": {layer: dragon(only={layer}) for layer in DRAGON_LAYERS},
-            "ghidorad_struck": {layer: dragon(struck=True, only={layer}) for layer in DRAGON_LAYERS}}
+            "ghidorad_struck": {layer: dragon(struck=True, only={layer}) for layer in DRAGON_LAYERS},
+            "ghidorad_fly": {layer: dragon(wings_up=True, only={layer}) for layer in DRAGON_LAYERS}}
 
 
 def dragon_fire():
