@@ -18,8 +18,8 @@ animjson::NamedAssetCache<SkeletonData>& SkeletonDataTheCache() {
 }
 
 // A skin's or a look's part swaps: part name -> sprite, into one entry per part (empty: not swapped).
-bool ParsePartSwaps(const nlohmann::json& j, const SkeletonData& data, const std::string& owner,
-                    std::vector<std::string>& sprites, std::string& error) {
+bool SkeletonDataParsePartSwaps(const nlohmann::json& j, const SkeletonData& data, const std::string& owner,
+                                std::vector<std::string>& sprites, std::string& error) {
     if (!j.is_object()) {
         error = owner + ": \"parts\" maps part names to sprites";
         return false;
@@ -46,7 +46,8 @@ bool ParseSkin(const nlohmann::json& j, const SkeletonData& data, SkeletonSkin& 
             !String(j, "sprite", skin.sprite, error) || !Colour(j, "tint", skin.tint, error))
             return false;
         if (auto it = j.find("parts");
-            it != j.end() && !ParsePartSwaps(*it, data, "skin \"" + skin.name + "\"", skin.partSprites, error))
+            it != j.end() &&
+            !SkeletonDataParsePartSwaps(*it, data, "skin \"" + skin.name + "\"", skin.partSprites, error))
             return false;
     } else {
         error = "a skin is a name or an object";
@@ -401,7 +402,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
             SkeletonSkin look;
             look.name = sprite;
             look.sprite = sprite;
-            if (!ParsePartSwaps(swaps, *data, "look \"" + sprite + "\"", look.partSprites, error))
+            if (!SkeletonDataParsePartSwaps(swaps, *data, "look \"" + sprite + "\"", look.partSprites, error))
                 return fail(error);
             data->looks.push_back(std::move(look));
         }
