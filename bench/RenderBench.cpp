@@ -3,7 +3,9 @@
 // rasterising) beside the same blits made straight on the same SDL renderer,
 // so the cost of the draw list itself shows. The same frame with its units
 // (walkers, brutes, warlords) drawn on their rigs, posed every frame mid-stride,
-// shows what the rigs cost.
+// shows what the rigs cost; and the same again with a boss of a boss stage on
+// the field, drawn at its size on its rig: the Eyestone, the MachineOctopus
+// with its five tentacles, Ghidorad2 or Pinett.
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "platform/anim/AnimationState.h"
@@ -65,10 +67,30 @@ struct BenchRig {
     std::vector<RigPiece> pieces;
 };
 
+// A boss drawn on its rig in a fixed box of the screen.
+struct RenderBenchBoss {
+    BenchRig rig;
+    SpriteDraw draw;
+};
+
+BenchRig RenderBenchRigOf(std::shared_ptr<const SkeletonData> data, const char* clip) {
+    BenchRig r;
+    r.data = std::move(data);
+    if (!r.data || r.data->parts.empty())
+        return r;
+    r.state = std::make_unique<AnimationState>(r.data.get());
+    r.skeleton.SetData(r.data.get());
+    r.state->SetAnimation(0, clip, true);
+    r.joints.resize(r.data->parts.size());
+    r.pieces.resize(r.data->parts.size());
+    return r;
+}
+
 struct Scene : IDrawSource {
     // Unit sprites drawn on their rigs instead of whole.
     bool rigged = false;
     std::vector<BenchRig> rigs; // one per unit kind, by the kind's sprite name
+    std::vector<RenderBenchBoss> bosses;
     std::vector<SpriteDraw> sprites;
     std::vector<TextDraw> texts;
     std::vector<std::string> strings;
@@ -106,17 +128,34 @@ struct Scene : IDrawSource {
         }
     }
     void LoadRigs() {
-        for (const char* t : {"Enemy_walker", "Enemy_brute", "Enemy_warlord"}) {
-            BenchRig r;
-            r.data = BenchSkeletonOf(t);
-            if (!r.data || r.data->parts.empty())
+        for (const char* t : {"Enemy_walker", "Enemy_brute", "Enemy_warlord"})
+            if (BenchRig r = RenderBenchRigOf(BenchSkeletonOf(t), "run"); r.state)
+                rigs.push_back(std::move(r));
+    }
+    // The boss fights: the bosses a stage shows at once, each in its box (pixels).
+    struct Place {
+        const char* skeleton;
+        Rect box;
+    };
+    static constexpr int kFights = 4;
+    void LoadBosses(int fight) {
+        static const std::vector<Place> kPlaces[kFights] = {{{"Eyestone", {80, 60, 420, 300}}},
+                                                            {{"MachineOctopus", {700, 80, 240, 180}},
+                                                             {"OctopusTentacle", {640, 300, 66, 121}},
+                                                             {"OctopusTentacle", {720, 300, 66, 121}},
+                                                             {"OctopusTentacle", {800, 300, 66, 121}},
+                                                             {"OctopusTentacle", {880, 300, 66, 121}},
+                                                             {"OctopusTentacle", {960, 300, 66, 121}}},
+                                                            {{"Ghidorad2", {200, 300, 216, 180}}},
+                                                            {{"Pinett", {1000, 400, 144, 144}}}};
+        for (const Place& p : kPlaces[fight]) {
+            RenderBenchBoss b{RenderBenchRigOf(SkeletonData::Load(p.skeleton), "idle"), {}};
+            if (!b.rig.state)
                 continue;
-            r.state = std::make_unique<AnimationState>(r.data.get());
-            r.skeleton.SetData(r.data.get());
-            r.state->SetAnimation(0, "run", true);
-            r.joints.resize(r.data->parts.size());
-            r.pieces.resize(r.data->parts.size());
-            rigs.push_back(std::move(r));
+            b.draw.sprite = b.rig.data->sprite;
+            b.draw.rect = p.box;
+            b.draw.depth = p.box.y + p.box.height;
+            bosses.push_back(std::move(b));
         }
     }
     BenchRig* RigOf(std::string_view sprite) {
@@ -125,28 +164,33 @@ struct Scene : IDrawSource {
                 return &r;
         return nullptr;
     }
+    static void DrawRig(BenchRig& r, const SpriteDraw& d) {
+        // The unit's box is its skeleton's box: its pieces scale with it.
+        Vector2 ppu{d.rect.width / r.data->size.x, d.rect.height / r.data->size.y};
+        Vector2 origin{d.rect.x + d.rect.width * r.data->pivot.x, d.rect.y + d.rect.height * r.data->pivot.y};
+        PoseRig(*r.data, *r.state, r.skeleton, {}, 1, d.flipX, r.joints.data(), r.pieces.data());
+        for (const RigPiece& p : r.pieces) {
+            SpriteDraw part = d;
+            part.sprite = p.sprite;
+            part.rect = {origin.x + (p.centre.x - 0.5f * p.size.x) * ppu.x,
+                         origin.y + (p.centre.y - 0.5f * p.size.y) * ppu.y, p.size.x * ppu.x, p.size.y * ppu.y};
+            part.angle = p.angle;
+            part.flipX = p.flipX;
+            Graphics::Sprite(part);
+        }
+    }
     void Draw() override {
         for (BenchRig& r : rigs)
             r.state->Update(1 / 60.f);
         for (const SpriteDraw& d : sprites) {
-            BenchRig* r = rigged ? RigOf(d.sprite) : nullptr;
-            if (!r) {
+            if (BenchRig* r = rigged ? RigOf(d.sprite) : nullptr)
+                DrawRig(*r, d);
+            else
                 Graphics::Sprite(d);
-                continue;
-            }
-            // The unit's box is its skeleton's box: its pieces scale with it.
-            Vector2 ppu{d.rect.width / r->data->size.x, d.rect.height / r->data->size.y};
-            Vector2 origin{d.rect.x + d.rect.width * r->data->pivot.x, d.rect.y + d.rect.height * r->data->pivot.y};
-            PoseRig(*r->data, *r->state, r->skeleton, {}, 1, d.flipX, r->joints.data(), r->pieces.data());
-            for (const RigPiece& p : r->pieces) {
-                SpriteDraw part = d;
-                part.sprite = p.sprite;
-                part.rect = {origin.x + (p.centre.x - 0.5f * p.size.x) * ppu.x,
-                             origin.y + (p.centre.y - 0.5f * p.size.y) * ppu.y, p.size.x * ppu.x, p.size.y * ppu.y};
-                part.angle = p.angle;
-                part.flipX = p.flipX;
-                Graphics::Sprite(part);
-            }
+        }
+        for (RenderBenchBoss& b : bosses) {
+            b.rig.state->Update(1 / 60.f);
+            DrawRig(b.rig, b.draw);
         }
         for (const RectDraw& r : rects)
             Graphics::FillRect(r);
@@ -160,11 +204,13 @@ public:
     void SetUp(benchmark::State& state) override {
         Renderer::Init(RenderMode::Headless, 1280, 720);
         scene = new Scene();
-        // Argument 1: the units drawn on their rigs; 0: whole.
-        if (state.range(0) == 1) {
+        // Argument 0: the units drawn whole; 1: on their rigs; 2 to 5: and a boss fight on its rigs.
+        if (state.range(0) >= 1) {
             scene->rigged = true;
             scene->LoadRigs();
         }
+        if (state.range(0) >= 2)
+            scene->LoadBosses(int(state.range(0)) - 2);
         Graphics::AddSource(scene);
         Graphics::CollectFrame();
         Renderer::rasterizer()->Draw(Graphics::frame()); // warm the caches
@@ -242,7 +288,7 @@ BENCHMARK_DEFINE_F(RenderFixture, DirectSdlBlits)(benchmark::State& state) {
 }
 
 BENCHMARK_REGISTER_F(RenderFixture, CollectOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->DenseRange(0, 1 + Scene::kFights)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(RenderFixture, DirectSdlBlits)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 // Skeletons drawn as parts: keyed part poses at times within their clip, a
-// part following its parent, skins swapping part sprites, mixes, facing and
-// the checks at load. The test rig is a body with an arm and a hand on it.
+// part following its parent, skins and looks swapping part sprites, mixes,
+// facing and the checks at load. The test rig is a body with an arm and a hand on it.
 #include "PlatformTestSupport.h"
 
 #include "platform/Camera.h"
@@ -41,8 +41,10 @@ constexpr const char* kRig = R"({
     { "name": "lean", "duration": 1, "parts": {
         "body": [ { "time": 0, "rotate": 90, "offset": [0.1, 0], "scale": 2 } ] } },
     { "name": "still", "duration": 0.5 },
-    { "name": "shoot", "duration": 0.5, "sprite": "Doll_shoot" }
-  ]
+    { "name": "shoot", "duration": 0.5, "sprite": "Doll_shoot" },
+    { "name": "fall", "duration": 0.5, "sprite": "Doll_fallen" }
+  ],
+  "looks": { "Doll_fallen": { "body": "Doll_fallen_body" } }
 })";
 
 std::shared_ptr<const SkeletonData> Rig() {
@@ -199,6 +201,17 @@ TEST(SkeletonRig, DrawnUnitsShowTheirPartsWithTheirSkinAndAllocateNothing) {
     driver.Step(2);
     EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_body").size(), 1u);
 
+    // A drawn pose the rig has a look for stays on the parts: the look's sprites over the skin's.
+    unit->state().SetAnimation(1, "fall", false);
+    driver.Step();
+    EXPECT_TRUE(Graphics::frame().SpritesNamed("Doll_fallen").empty());
+    EXPECT_TRUE(Graphics::frame().SpritesNamed("Doll_body").empty());
+    EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_fallen_body").size(), 1u);
+    EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_gold_arm").size(), 1u);
+    unit->state().SetEmptyAnimation(1, 0);
+    driver.Step(2);
+    EXPECT_EQ(Graphics::frame().SpritesNamed("Doll_body").size(), 1u);
+
     driver.Step(60);
     test::AllocationCounter::Begin();
     driver.Step(120);
@@ -233,6 +246,10 @@ TEST(SkeletonRig, FaultyRigsAreRefusedWithTheirPlace) {
         {R"({"parts": [{"name": "a"}], "skins": [{"name": "s", "parts": {"b": "x"}}], "clips": []})",
          "skin \"s\": no part \"b\""},
         {R"({"clips": [{"name": "walk", "duration": 1, "parts": {"a": [{"time": 0}]}}]})", "no part \"a\""},
+        {R"({"parts": [{"name": "a"}], "looks": {"x": {"b": "y"}}, "clips": []})", "look \"x\": no part \"b\""},
+        {R"({"parts": [{"name": "a"}], "looks": {"x": {"a": 3}}, "clips": []})",
+         "look \"x\": part \"a\" needs a sprite name"},
+        {R"({"parts": [{"name": "a"}], "looks": ["x"], "clips": []})", "\"looks\" maps drawn poses"},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     nlohmann::json crowd = {{"clips", nlohmann::json::array()}, {"parts", nlohmann::json::array()}};

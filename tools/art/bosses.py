@@ -26,56 +26,69 @@ def crack(d, x, y, length, turn):
     d.polyline(pts, darken(STONE_DARK, 0.3), 3)
 
 
-def eyestone(state, lost=frozenset()):
+def eyestone(state, lost=frozenset(), only=None):
     """The boss's body on a 700 x 500 box: a rock head with its single eye,
     two shoulder launchers and the laser battery under its jaw. `lost` names
     the parts already destroyed, drawn broken: "shoulder_left" (the left
     hand gone, on the boss's left, the picture's right), "shoulder_right",
-    "shoulders", "axit", "bubble", "laser"."""
+    "shoulders", "axit", "bubble", "laser". `only` names the layers drawn
+    (of EYESTONE_LAYERS; default all): the rig moves each on its own."""
     d = Doc(700, 500)
-    d.ellipse(350, 470, 300, 26, "#000000", line=0, flat=True, opacity=0.25)
-    rock = STONE if state != "dead" else darken(STONE, 0.25)
-    d.path("M90 460 L120 250 L210 120 L350 70 L490 120 L580 250 L610 460 Z", rock)
-    for x, y, t in ((170, 300, 60), (520, 330, 120), (300, 400, 10), (430, 180, 80)):
-        crack(d, x, y, 90, t)
-    d.ellipse(200, 200, 60, 18, MOSS, line=2, opacity=0.85)
-    d.ellipse(520, 380, 50, 14, MOSS, line=2, opacity=0.85)
-    for x, side in ((590, "shoulder_left"), (110, "shoulder_right")):
-        if side in lost or "shoulders" in lost:
-            broken_shoulder(d, x)
+
+    def want(layer):
+        return only is None or layer in only
+
+    if want("rock"):
+        d.ellipse(350, 470, 300, 26, "#000000", line=0, flat=True, opacity=0.25)
+        rock = STONE if state != "dead" else darken(STONE, 0.25)
+        d.path("M90 460 L120 250 L210 120 L350 70 L490 120 L580 250 L610 460 Z", rock)
+        for x, y, t in ((170, 300, 60), (520, 330, 120), (300, 400, 10), (430, 180, 80)):
+            crack(d, x, y, 90, t)
+        d.ellipse(200, 200, 60, 18, MOSS, line=2, opacity=0.85)
+        d.ellipse(520, 380, 50, 14, MOSS, line=2, opacity=0.85)
+        for x, side in ((590, "shoulder_left"), (110, "shoulder_right")):
+            if side in lost or "shoulders" in lost:
+                broken_shoulder(d, x)
     # The shoulder launchers: the acid pod on its right, the bubble pod on its left.
-    if "axit" in lost:
-        broken_pod(d, 190, "#7fae4a", "#9be04a")
-    else:
-        d.ellipse(190, 330, 62, 48, "#7fae4a")
-        d.circle(190, 320, 18, darken("#7fae4a", 0.4))
-    if "bubble" in lost:
-        broken_pod(d, 510, lighten("#6fb7e8", 0.1), BUBBLE)
-    else:
-        d.ellipse(510, 330, 62, 48, lighten("#6fb7e8", 0.1))
-        d.circle(510, 320, 18, BUBBLE)
+    if want("axit"):
+        if "axit" in lost:
+            broken_pod(d, 190, "#7fae4a", "#9be04a")
+        else:
+            d.ellipse(190, 330, 62, 48, "#7fae4a")
+            d.circle(190, 320, 18, darken("#7fae4a", 0.4))
+    if want("bubble"):
+        if "bubble" in lost:
+            broken_pod(d, 510, lighten("#6fb7e8", 0.1), BUBBLE)
+        else:
+            d.ellipse(510, 330, 62, 48, lighten("#6fb7e8", 0.1))
+            d.circle(510, 320, 18, BUBBLE)
     # The laser battery under the jaw.
-    if "laser" in lost:
-        d.poly([(290, 426), (300, 392), (330, 404), (352, 380), (376, 402), (410, 390), (410, 426)], "#3a3d42")
-        for x, y in ((318, 440), (362, 446), (396, 438)):
-            d.rect(x - 8, y - 6, 16, 12, "#5b5f66", r=3)
-        d.path("M330 380 Q320 350 338 330", "none", line=5, stroke="#8a8f96", opacity=0.6)
-    else:
-        d.rect(290, 380, 120, 46, "#5b5f66", r=8)
-        for x in (310, 340, 370, 400):
-            d.circle(x - 5, 403, 8, EYE if state == "awake" else "#3a3d42", line=2)
+    if want("laser"):
+        if "laser" in lost:
+            d.poly([(290, 426), (300, 392), (330, 404), (352, 380), (376, 402), (410, 390), (410, 426)], "#3a3d42")
+            for x, y in ((318, 440), (362, 446), (396, 438)):
+                d.rect(x - 8, y - 6, 16, 12, "#5b5f66", r=3)
+            d.path("M330 380 Q320 350 338 330", "none", line=5, stroke="#8a8f96", opacity=0.6)
+        else:
+            d.rect(290, 380, 120, 46, "#5b5f66", r=8)
+            for x in (310, 340, 370, 400):
+                d.circle(x - 5, 403, 8, EYE if state == "awake" else "#3a3d42", line=2)
     # The eye.
-    if state == "asleep":
-        d.path("M270 230 Q350 270 430 230", "none", line=8)
-    elif state == "dead":
-        d.line(300, 205, 400, 265, INK, 8)
-        d.line(400, 205, 300, 265, INK, 8)
-    else:
-        d.ellipse(350, 235, 92, 62, d.glow(EYE_GLOW, 0.9), line=0)
-        d.ellipse(350, 235, 70, 46, "#fff6e8")
-        d.circle(350, 235, 30, EYE)
-        d.circle(350, 235, 12, INK, line=0, flat=True)
+    if want("eye"):
+        if state == "asleep":
+            d.path("M270 230 Q350 270 430 230", "none", line=8)
+        elif state == "dead":
+            d.line(300, 205, 400, 265, INK, 8)
+            d.line(400, 205, 300, 265, INK, 8)
+        else:
+            d.ellipse(350, 235, 92, 62, d.glow(EYE_GLOW, 0.9), line=0)
+            d.ellipse(350, 235, 70, 46, "#fff6e8")
+            d.circle(350, 235, 30, EYE)
+            d.circle(350, 235, 12, INK, line=0, flat=True)
     return d
+
+
+EYESTONE_LAYERS = ("rock", "axit", "bubble", "laser", "eye")
 
 
 def broken_shoulder(d, x):
@@ -129,10 +142,26 @@ def eyestone_skins():
     return sorted("+".join(sorted(h + b)) for h in hands for b in bubbles if h + b)
 
 
+def eyestone_looks():
+    """Each loss skin's picture name and the broken parts it shows."""
+    return {"eyestone_lost_" + look: set(EYESTONE_LOOK_PARTS.findall(look))
+            for look in sorted({eyestone_skin_look(s) for s in eyestone_skins()})}
+
+
 def make_eyestone_skins():
     """The body as the deaths so far leave it, one picture per look."""
-    return {"eyestone_lost_" + look: eyestone("awake", set(EYESTONE_LOOK_PARTS.findall(look)))
-            for look in sorted({eyestone_skin_look(s) for s in eyestone_skins()})}
+    return {name: eyestone("awake", lost) for name, lost in eyestone_looks().items()}
+
+
+def make_eyestone_layers():
+    """The awake body and each of its looks, layer by layer, for its rig."""
+    looks = {"eyestone": set(), **eyestone_looks()}
+    out = {name: {layer: eyestone("awake", lost, only={layer}) for layer in EYESTONE_LAYERS}
+           for name, lost in looks.items()}
+    for state in ("dead", "asleep"):
+        out["eyestone_" + ("dead" if state == "dead" else "sleep")] = {
+            layer: eyestone(state, only={layer}) for layer in EYESTONE_LAYERS}
+    return out
 
 
 def eyestone_hand():
@@ -189,25 +218,36 @@ SNOW = "#f4f8ff"
 FROST_EYE = "#7fd8ff"
 
 
-def pinett(state):
+def pinett(state, only=None, upright=False):
     """Pinett, the pine spirit, on its skeleton's 240 x 240 box: three tiers
     of snow-capped boughs over a trunk that walks on its roots, two frost
     eyes and a skull hung at its side. Asleep it is buried in snow with its
     eyes shut; running it leans into its stride; from behind its face is
-    hidden; fallen it lies grey on its side."""
+    hidden; fallen it lies grey on its side (`upright`: grey but standing,
+    for the rig to lay down). `only` names the layers drawn (of
+    PINETT_LAYERS; default all)."""
     d = Doc(240, 240)
-    d.ellipse(120, 232, 80, 9, "#000000", line=0, flat=True, opacity=0.25)
-    turn = {"run": -6, "run_back": 6, "dead": -80}.get(state, 0)
+
+    def want(layer):
+        return only is None or layer in only
+
+    if want("shadow"):
+        d.ellipse(120, 232, 80, 9, "#000000", line=0, flat=True, opacity=0.25)
+    turn = 0 if upright else {"run": -6, "run_back": 6, "dead": -80}.get(state, 0)
     if turn:
         d.group("rotate(%d 120 225)" % turn)
     pine = darken(PINE, 0.35) if state == "dead" else PINE
     snow = "#c9ccd2" if state == "dead" else SNOW
     # The roots it walks on.
     stride = 14 if state in ("run", "run_back") else 0
-    for x0, dx in ((95, -28 - stride), (120, 0), (145, 28 + stride)):
-        d.path("M%d 200 Q%d 222 %d 228" % (x0, x0 + dx / 2, x0 + dx), "none", line=8, stroke=BARK)
-    d.rect(102, 160, 36, 50, BARK, r=6)
+    for i, (x0, dx) in enumerate(((95, -28 - stride), (120, 0), (145, 28 + stride))):
+        if want("roots") or want("root%d" % i):
+            d.path("M%d 200 Q%d 222 %d 228" % (x0, x0 + dx / 2, x0 + dx), "none", line=8, stroke=BARK)
+    if want("trunk"):
+        d.rect(102, 160, 36, 50, BARK, r=6)
     for i, (w, y) in enumerate(((100, 176), (80, 122), (58, 72))):
+        if not want("tier%d" % i):
+            continue
         d.poly([(120 - w, y), (120, y - 70), (120 + w, y)], lighten(pine, 0.06 * i))
         d.path("M%d %d Q120 %d %d %d Q120 %d %d %d Z" % (120 - w * 0.55, y - 32, y - 60, 120 + w * 0.55, y - 32,
                                                       y - 48, 120 - w * 0.55, y - 32), snow, line=2)
@@ -218,19 +258,29 @@ def pinett(state):
             d.path("M%d 112 Q%d 118 %d 112" % (x - 10, x, x + 10), "none", line=4)
     elif state != "run_back":
         eye = "#5d6470" if state == "dead" else FROST_EYE
-        for x in (104, 136):
-            if state != "dead":
-                d.circle(x, 112, 13, d.glow(FROST_EYE, 0.7), line=0)
-            d.circle(x, 112, 7, eye, line=2)
-        d.path("M106 134 L113 128 L120 134 L127 128 L134 134", "none", line=3)
+        if want("face"):
+            for x in (104, 136):
+                if state != "dead":
+                    d.circle(x, 112, 13, d.glow(FROST_EYE, 0.7), line=0)
+                d.circle(x, 112, 7, eye, line=2)
+            d.path("M106 134 L113 128 L120 134 L127 128 L134 134", "none", line=3)
         # The skull charm at its side.
-        d.circle(186, 168, 13, "#efe8d8")
-        for x in (181, 191):
-            d.circle(x, 166, 3, INK, line=0, flat=True)
-        d.line(176, 150, 186, 155, INK, 2)
+        if want("skull"):
+            d.circle(186, 168, 13, "#efe8d8")
+            for x in (181, 191):
+                d.circle(x, 166, 3, INK, line=0, flat=True)
+            d.line(176, 150, 186, 155, INK, 2)
     if turn:
         d.end()
     return d
+
+
+PINETT_LAYERS = ("shadow", "root0", "root1", "root2", "trunk", "tier0", "tier1", "tier2", "face", "skull")
+
+
+def make_pinett_layers():
+    return {"pinett": {layer: pinett("awake", only={layer}) for layer in PINETT_LAYERS},
+            "pinett_dead": {layer: pinett("dead", only={layer}, upright=True) for layer in PINETT_LAYERS}}
 
 
 def pinett_wall():
@@ -248,7 +298,6 @@ def make_pinett_units():
     return {
         "pinett": pinett("awake"),
         "pinett_sleep": pinett("asleep"),
-        "pinett_run": pinett("run"),
         "pinett_run_back": pinett("run_back"),
         "pinett_dead": pinett("dead"),
         "pinett_wall": pinett_wall(),
@@ -279,34 +328,54 @@ DRAGON_BELLY = "#e0b25a"
 DRAGON_WING = "#4d1f5c"
 
 
-def octopus(state):
+def octopus(state, only=None):
     """The MachineOctopus's body on a 400 x 300 box: a riveted steel dome
     with two round portholes, half in the water; asleep only the top of the
-    dome shows above the waves."""
+    dome shows above the waves. `only` names the layers drawn (of
+    OCTOPUS_LAYERS; default all): the portholes' eyes open and shut on
+    their own."""
     d = Doc(400, 300)
+
+    def want(layer):
+        return only is None or layer in only
+
     steel = STEEL if state != "dead" else darken(STEEL, 0.3)
     top = 150 if state == "asleep" else 40
-    d.path("M40 260 Q40 %d 200 %d Q360 %d 360 260 Z" % (top, top, top), steel)
-    d.path("M70 250 Q80 %d 200 %d" % (top + 40, top + 30), "none", line=6, stroke=lighten(steel, 0.35))
-    for i in range(7):
-        x = 70 + i * 43
-        d.circle(x, 235, 7, RIVET, line=2)
+    if want("dome"):
+        d.path("M40 260 Q40 %d 200 %d Q360 %d 360 260 Z" % (top, top, top), steel)
+        d.path("M70 250 Q80 %d 200 %d" % (top + 40, top + 30), "none", line=6, stroke=lighten(steel, 0.35))
+        for i in range(7):
+            x = 70 + i * 43
+            d.circle(x, 235, 7, RIVET, line=2)
     if state != "asleep":
-        for cx in (140, 260):
-            d.circle(cx, 150, 34, STEEL_DARK)
+        for cx, eye in ((140, "eyeL"), (260, "eyeR")):
+            if want("dome"):
+                d.circle(cx, 150, 34, STEEL_DARK)
+            if not want(eye):
+                continue
             if state == "awake":
                 d.circle(cx, 150, 24, d.glow("#ffd24a", 0.9), line=2)
                 d.circle(cx, 150, 9, INK, line=0, flat=True)
             else:
                 d.line(cx - 18, 132, cx + 18, 168, INK, 6)
                 d.line(cx + 18, 132, cx - 18, 168, INK, 6)
-        d.rect(170, 190, 60, 24, STEEL_DARK, r=6)
+        if want("dome"):
+            d.rect(170, 190, 60, 24, STEEL_DARK, r=6)
     # The waterline over the dome's foot.
-    for i in range(5):
-        x = 20 + i * 80
-        d.path("M%d 262 Q%d 244 %d 262 Q%d 280 %d 262" % (x, x + 20, x + 40, x + 60, x + 80), SEA_FOAM, line=2,
-               opacity=0.9)
+    if want("water"):
+        for i in range(5):
+            x = 20 + i * 80
+            d.path("M%d 262 Q%d 244 %d 262 Q%d 280 %d 262" % (x, x + 20, x + 40, x + 60, x + 80), SEA_FOAM, line=2,
+                   opacity=0.9)
     return d
+
+
+OCTOPUS_LAYERS = ("dome", "eyeL", "eyeR", "water")
+
+
+def make_octopus_layers():
+    return {name: {layer: octopus(state, only={layer}) for layer in OCTOPUS_LAYERS}
+            for name, state in (("octopus_body", "awake"), ("octopus_body_dead", "dead"))}
 
 
 def octopus_tentacle(hidden):
@@ -337,39 +406,54 @@ def splash():
     return d
 
 
-def ghidorad(state):
+def ghidorad(state, only=None):
     """Ghidorad2 on a 360 x 300 box, facing left: a winged purple dragon
     with a golden belly; `state` is "stand", "fly" (wings raised high) or
-    "dead" (folded, eyes crossed)."""
+    "dead" (folded, eyes crossed). `only` names the layers drawn (of
+    GHIDORAD2_LAYERS; default all)."""
     d = Doc(360, 300)
-    d.ellipse(180, 288, 120, 12, "#000000", line=0, flat=True, opacity=0.25)
+
+    def want(layer):
+        return only is None or layer in only
+
+    if want("shadow"):
+        d.ellipse(180, 288, 120, 12, "#000000", line=0, flat=True, opacity=0.25)
     body = DRAGON if state != "dead" else darken(DRAGON, 0.3)
     wing_top = 10 if state == "fly" else 70
     if state != "dead":
-        d.path("M200 150 L270 %d L300 %d L330 %d L300 150 Z" % (wing_top, wing_top + 30, wing_top + 10),
-               DRAGON_WING)
-        d.path("M180 150 L150 %d L120 %d L90 %d L150 165 Z" % (wing_top + 10, wing_top + 40, wing_top + 30),
-               DRAGON_WING)
+        if want("wing_far"):
+            d.path("M200 150 L270 %d L300 %d L330 %d L300 150 Z" % (wing_top, wing_top + 30, wing_top + 10),
+                   DRAGON_WING)
+        if want("wing_near"):
+            d.path("M180 150 L150 %d L120 %d L90 %d L150 165 Z" % (wing_top + 10, wing_top + 40, wing_top + 30),
+                   DRAGON_WING)
     # The tail behind, to the right.
-    d.path("M240 230 Q320 250 340 200 Q350 180 330 190 Q310 235 240 210 Z", body)
-    d.ellipse(200, 200, 80, 60, body)
-    d.ellipse(190, 215, 50, 35, DRAGON_BELLY, line=2)
+    if want("tail"):
+        d.path("M240 230 Q320 250 340 200 Q350 180 330 190 Q310 235 240 210 Z", body)
+    if want("body"):
+        d.ellipse(200, 200, 80, 60, body)
+        d.ellipse(190, 215, 50, 35, DRAGON_BELLY, line=2)
     # Legs.
-    for x in (160, 230):
-        d.rect(x - 14, 240, 28, 42, body, r=8)
+    for x, leg in ((160, "leg_front"), (230, "leg_back")):
+        if want(leg):
+            d.rect(x - 14, 240, 28, 42, body, r=8)
     # The neck and the head, to the left.
-    d.path("M150 180 Q110 120 90 100 L120 90 Q150 130 180 165 Z", body)
-    d.ellipse(85, 90, 44, 28, body)
-    d.path("M50 96 L20 104 L52 108 Z", DRAGON_BELLY, line=2)
-    for x in (78, 102):
-        d.path("M%d 66 L%d 40 L%d 64 Z" % (x, x + 6, x + 12), DRAGON_BELLY, line=2)
-    if state == "dead":
-        d.line(66, 80, 82, 94, INK, 5)
-        d.line(82, 80, 66, 94, INK, 5)
-    else:
-        d.circle(74, 86, 9, d.glow("#ffb15a", 0.9), line=2)
-        d.circle(72, 86, 4, INK, line=0, flat=True)
+    if want("head"):
+        d.path("M150 180 Q110 120 90 100 L120 90 Q150 130 180 165 Z", body)
+        d.ellipse(85, 90, 44, 28, body)
+        d.path("M50 96 L20 104 L52 108 Z", DRAGON_BELLY, line=2)
+        for x in (78, 102):
+            d.path("M%d 66 L%d 40 L%d 64 Z" % (x, x + 6, x + 12), DRAGON_BELLY, line=2)
+        if state == "dead":
+            d.line(66, 80, 82, 94, INK, 5)
+            d.line(82, 80, 66, 94, INK, 5)
+        else:
+            d.circle(74, 86, 9, d.glow("#ffb15a", 0.9), line=2)
+            d.circle(72, 86, 4, INK, line=0, flat=True)
     return d
+
+
+GHIDORAD2_LAYERS = ("shadow", "wing_far", "wing_near", "tail", "body", "leg_front", "leg_back", "head")
 
 
 def facing_right(doc):
@@ -387,6 +471,11 @@ def heal_glow():
         d.rect(x - 6, y - 18, 12, 36, "#cfffc2", line=2, r=3)
         d.rect(x - 18, y - 6, 36, 12, "#cfffc2", line=2, r=3)
     return d
+
+
+def make_ghidorad2_layers():
+    return {name: {layer: facing_right(ghidorad(state, only={layer})) for layer in GHIDORAD2_LAYERS}
+            for name, state in (("ghidorad2", "stand"), ("ghidorad2_fly", "fly"), ("ghidorad2_dead", "dead"))}
 
 
 def make_sea_and_sky_bosses():

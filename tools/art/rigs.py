@@ -201,15 +201,35 @@ def grown(box):
             min(1.0, x1 + MARGIN) if x1 < 1 else 1.0, min(1.0, y1 + MARGIN) if y1 < 1 else 1.0)
 
 
+def part_layer(part):
+    """The layer a part is cut from (a sixth field), or None: the whole figure."""
+    return part[5] if len(part) > 5 else None
+
+
 def make_parts(figures):
     """The part pictures of every rigged unit, from the figures drawn
-    elsewhere (name -> Doc)."""
+    elsewhere (name -> Doc), and of the skins that draw some parts
+    otherwise."""
+    layers = bossrigs.layered_figures()
+    looks = {base: {**bossrigs.skin_looks().get(base, {}), **bossrigs.clip_looks().get(base, {})}
+             for base in RIGGED}
+
+    def figure(name, part):
+        layer = part_layer(part)
+        if layer is None and name in figures:
+            return figures[name]
+        if layer is not None and layer in layers.get(name, {}):
+            return layers[name][layer]
+        raise SystemExit("rigs: no figure '%s'%s to cut" % (name, " layer '%s'" % layer if layer else ""))
+
     out = {}
     for base, family in sorted(RIGGED.items()):
-        if base not in figures:
-            raise SystemExit("rigs: no figure '%s' to cut" % base)
-        for name, box, _, _, _ in FAMILIES[family]:
-            out[part_sprite(base, name)] = cut(figures[base], grown(box))
+        for part in FAMILIES[family]:
+            out[part_sprite(base, part[0])] = cut(figure(base, part), grown(part[1]))
+        for look, names in sorted(looks.get(base, {}).items()):
+            for part in FAMILIES[family]:
+                if part[0] in names:
+                    out[part_sprite(look, part[0])] = cut(figure(look, part), grown(part[1]))
     return out
 
 
@@ -225,9 +245,9 @@ def rig_parts(skeleton, base, family):
     def at(fx, fy):
         return ((fx - px) * sw, ((1 - fy) - py) * sh)
 
-    joints = {name: at(*joint) for name, _, joint, _, _ in FAMILIES[family]}
+    joints = {p[0]: at(*p[2]) for p in FAMILIES[family]}
     parts = []
-    for name, box, joint, parent, order in FAMILIES[family]:
+    for name, box, joint, parent, order in (p[:5] for p in FAMILIES[family]):
         x0, y0, x1, y1 = grown(box)
         jx, jy = joint
         here = joints[name]
@@ -412,12 +432,24 @@ def rig(skeleton, base, family):
     durations, events and the clip's own pose unchanged)."""
     out = dict(skeleton)
     out["parts"] = rig_parts(skeleton, base, family)
+    looks = bossrigs.skin_looks().get(base, {})
+    if looks and "skins" in skeleton:
+        # A skin drawn as another picture swaps the parts that picture draws otherwise.
+        out["skins"] = [dict(s, parts={p: part_sprite(s["sprite"], p) for p in looks[s["sprite"]]})
+                        if isinstance(s, dict) and s.get("sprite") in looks else s for s in skeleton["skins"]]
+    posed = bossrigs.clip_looks().get(base, {})
+    if posed:
+        out["looks"] = {look: {p: part_sprite(look, p) for p in parts} for look, parts in sorted(posed.items())}
     size = skeleton.get("size", [1, 1])
     clips = []
     for clip in skeleton["clips"]:
         clip = {k: v for k, v in clip.items() if k != "parts"}
-        # A clip showing a drawn pose of its own draws it whole: no part keys.
-        poses = {} if "sprite" in clip else POSES[family](clip, kind_of(clip), clip["duration"], *size)
+        # A clip showing a drawn pose of its own draws it whole (no part keys), unless the rig has a look for it.
+        on_rig = clip.get("sprite", base) == base or clip.get("sprite") in posed
+        poses = POSES[family](clip, kind_of(clip), clip["duration"], *size) if on_rig else {}
+        if not poses and on_rig and family in bossrigs.FAMILIES:
+            # Their poses go by clip name: a clip added to the skeleton needs its own.
+            raise SystemExit("rigs: the %s rig of '%s' has no poses for its clip '%s'" % (family, base, clip["name"]))
         for keys in poses.values():
             for k in keys:
                 k["time"] = min(k["time"], clip["duration"])  # rounding must not push a key past its clip
@@ -432,8 +464,11 @@ def rigged(skeleton):
     """The skeleton as its unit draws it: with its rig when the unit is
     rigged, else without any (a template copied from a rigged one keeps no
     stale parts). The template generators pass their skeletons through this."""
-    plain = {k: v for k, v in skeleton.items() if k != "parts"}
+    plain = {k: v for k, v in skeleton.items() if k not in ("parts", "looks")}
     plain["clips"] = [{k: v for k, v in c.items() if k != "parts"} for c in skeleton.get("clips", [])]
+    if "skins" in skeleton:
+        plain["skins"] = [{k: v for k, v in s.items() if k != "parts"} if isinstance(s, dict) else s
+                          for s in skeleton["skins"]]
     base = plain.get("sprite")
     return rig(plain, base, RIGGED[base]) if base in RIGGED else plain
 
@@ -484,3 +519,12 @@ def wire(root, check):
                         json.dump(doc, out, indent=1)
                         out.write("\n")
     return touched
+
+
+# The bosses, the whale and the boxes have families of their own. Imported
+# last: bossrigs uses this module's helpers when its poses are made.
+import bossrigs  # noqa: E402
+
+FAMILIES.update(bossrigs.FAMILIES)
+RIGGED.update(bossrigs.RIGGED)
+POSES.update(bossrigs.POSES)

@@ -14,24 +14,39 @@ FLAME = "#ff8a2a"
 FLAME_CORE = "#ffe07a"
 
 
-def _wings(d, up):
+def _wings(d, up, want):
     if up:
-        d.path("M120 110 C90 40 40 10 20 30 C50 50 60 80 80 120 Z", WING)
-        d.path("M180 110 C210 40 260 10 280 30 C250 50 240 80 220 120 Z", WING)
+        if want("wing_back"):
+            d.path("M120 110 C90 40 40 10 20 30 C50 50 60 80 80 120 Z", WING)
+        if want("wing_front"):
+            d.path("M180 110 C210 40 260 10 280 30 C250 50 240 80 220 120 Z", WING)
     else:
-        d.path("M110 120 C70 90 30 100 20 130 C50 128 70 140 90 150 Z", WING)
-        d.path("M190 120 C230 90 270 100 280 130 C250 128 230 140 210 150 Z", WING)
+        if want("wing_back"):
+            d.path("M110 120 C70 90 30 100 20 130 C50 128 70 140 90 150 Z", WING)
+        if want("wing_front"):
+            d.path("M190 120 C230 90 270 100 280 130 C250 128 230 140 210 150 Z", WING)
 
 
-def _body(d, wings_up=False, mouth_open=False, struck=False):
-    d.ellipse(150, 228, 90, 10, "#000000", opacity=0.18)  # its shadow
-    _wings(d, wings_up)
-    d.path("M60 200 C40 210 20 206 8 190 C30 196 44 190 62 184 Z", SCALE)  # the tail
-    d.path("M80 224 L86 190 M120 226 L118 196 M180 226 L182 196 M220 224 L214 190", "none", line=12)
-    d.path("M70 200 C60 140 100 110 150 110 C200 110 240 140 230 200 Z", SCALE)
-    d.path("M110 196 C110 160 130 140 150 140 C170 140 190 160 190 196 Z", BELLY, line=2)
-    for x in (120, 150, 180):
-        d.poly([(x - 10, 112), (x, 92), (x + 10, 112)], darken(SCALE, 0.2), line=2)  # back spikes
+def _body(d, wings_up=False, mouth_open=False, struck=False, only=None):
+    def want(layer):
+        return only is None or layer in only
+
+    if want("shadow"):
+        d.ellipse(150, 228, 90, 10, "#000000", opacity=0.18)  # its shadow
+    _wings(d, wings_up, want)
+    if want("tail"):
+        d.path("M60 200 C40 210 20 206 8 190 C30 196 44 190 62 184 Z", SCALE)  # the tail
+    if want("legs_back"):
+        d.path("M80 224 L86 190 M120 226 L118 196", "none", line=12)
+    if want("legs_front"):
+        d.path("M180 226 L182 196 M220 224 L214 190", "none", line=12)
+    if want("body"):
+        d.path("M70 200 C60 140 100 110 150 110 C200 110 240 140 230 200 Z", SCALE)
+        d.path("M110 196 C110 160 130 140 150 140 C170 140 190 160 190 196 Z", BELLY, line=2)
+        for x in (120, 150, 180):
+            d.poly([(x - 10, 112), (x, 92), (x + 10, 112)], darken(SCALE, 0.2), line=2)  # back spikes
+    if not want("head"):
+        return
     head = darken(SCALE, 0.1) if not struck else darken(SCALE, 0.25)
     d.path("M196 126 C204 92 232 74 258 82 C284 90 292 112 280 128 C266 140 226 142 196 126 Z", head)
     d.poly([(236, 80), (244, 56), (252, 82)], "#efe6d0", line=2)  # horns
@@ -49,6 +64,17 @@ def dragon(**kw):
     d = Doc(300, 240)
     _body(d, **kw)
     return d
+
+
+DRAGON_LAYERS = ("shadow", "wing_back", "wing_front", "tail", "legs_back", "legs_front", "body", "head")
+
+
+def make_dragon_layers():
+    """The standing dragon, its struck look and its raised wings, layer by
+    layer, for its rig."""
+    return {"ghidorad": {layer: dragon(only={layer}) for layer in DRAGON_LAYERS},
+            "ghidorad_struck": {layer: dragon(struck=True, only={layer}) for layer in DRAGON_LAYERS},
+            "ghidorad_fly": {layer: dragon(wings_up=True, only={layer}) for layer in DRAGON_LAYERS}}
 
 
 def dragon_fire():

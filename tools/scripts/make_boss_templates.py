@@ -18,6 +18,9 @@ import sys
 
 from scriptgen import write_or_check
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+import rigs  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
 
@@ -96,7 +99,8 @@ def tentacle(name, kind, at, hp, dependency, roams):
     if name == "Smash":
         components.append({"type": "MachineOctopusElement_Smash_FindTarget", "layerOpponent": POINTS_AND_UNITS})
     children = [
-        {"name": "Look", "components": [{"type": "SkeletonAnimation", "skeleton": "OctopusTentacle", "sortingOrder": 1},
+        {"name": "Look", "components": [{"type": "SkeletonAnimation", "skeleton": "OctopusTentacle", "sortingOrder": 1,
+                                         "startingAnimation": "hide_idle"},
                                         {"type": "BaseAnimate"}]},
         splash_object([1.6, 0.9]),
         blood_bar(name + "/BloodBar", 1.0, 2.4),
@@ -135,7 +139,7 @@ def octopus_template():
         ],
         "children": [
             {"name": "Look", "components": [{"type": "SkeletonAnimation", "skeleton": "MachineOctopus",
-                                             "sortingOrder": -1},
+                                             "sortingOrder": -1, "startingAnimation": "hide_idle"},
                                             {"type": "BaseAnimate"}]},
             splash_object([3.6, 1.8], 1.2),
             blood_bar("BloodBar", 2.0, 2.7),
@@ -145,7 +149,7 @@ def octopus_template():
 
 def octopus_skeleton():
     return {
-        "sprite": "octopus_body_sleep",
+        "sprite": "octopus_body",
         "size": [4.0, 3.0],
         "pivot": [0.5, 0.1],
         "defaultMix": 0.1,
@@ -163,7 +167,7 @@ def octopus_skeleton():
 def tentacle_skeleton():
     up = "octopus_tentacle"
     return {
-        "sprite": "octopus_tentacle_hidden",
+        "sprite": "octopus_tentacle",
         "size": [1.2, 2.2],
         "pivot": [0.5, 0.05],
         "defaultMix": 0.1,
@@ -294,10 +298,10 @@ def dragon_skeleton():
 def files():
     return {
         os.path.join("templates", "Boss_MachineOctopus.json"): octopus_template(),
-        os.path.join("skeletons", "MachineOctopus.json"): octopus_skeleton(),
-        os.path.join("skeletons", "OctopusTentacle.json"): tentacle_skeleton(),
+        os.path.join("skeletons", "MachineOctopus.json"): rigs.rigged(octopus_skeleton()),
+        os.path.join("skeletons", "OctopusTentacle.json"): rigs.rigged(tentacle_skeleton()),
         os.path.join("templates", "Boss_Ghidorad2.json"): dragon_template(),
-        os.path.join("skeletons", "Ghidorad2.json"): dragon_skeleton(),
+        os.path.join("skeletons", "Ghidorad2.json"): rigs.rigged(dragon_skeleton()),
     }
 
 

@@ -17,6 +17,26 @@ animjson::NamedAssetCache<SkeletonData>& SkeletonDataTheCache() {
     return c;
 }
 
+// A skin's or a look's part swaps: part name -> sprite, into one entry per part (empty: not swapped).
+bool SkeletonDataParsePartSwaps(const nlohmann::json& j, const SkeletonData& data, const std::string& owner,
+                                std::vector<std::string>& sprites, std::string& error) {
+    if (!j.is_object()) {
+        error = owner + ": \"parts\" maps part names to sprites";
+        return false;
+    }
+    sprites.assign(data.parts.size(), std::string());
+    for (auto [partName, sprite] : j.items()) {
+        int part = data.FindPart(partName);
+        if (part < 0 || !sprite.is_string()) {
+            error = owner + ": " +
+                    (part < 0 ? "no part \"" + partName + "\"" : "part \"" + partName + "\" needs a sprite name");
+            return false;
+        }
+        sprites[size_t(part)] = sprite.get<std::string>();
+    }
+    return true;
+}
+
 bool ParseSkin(const nlohmann::json& j, const SkeletonData& data, SkeletonSkin& skin, std::string& error) {
     using namespace animjson;
     if (j.is_string()) {
@@ -25,23 +45,10 @@ bool ParseSkin(const nlohmann::json& j, const SkeletonData& data, SkeletonSkin& 
         if (!OnlyKeys(j, {"name", "sprite", "tint", "parts"}, error) || !String(j, "name", skin.name, error) ||
             !String(j, "sprite", skin.sprite, error) || !Colour(j, "tint", skin.tint, error))
             return false;
-        if (auto it = j.find("parts"); it != j.end()) {
-            if (!it->is_object()) {
-                error = "skin \"" + skin.name + "\": \"parts\" maps part names to sprites";
-                return false;
-            }
-            skin.partSprites.assign(data.parts.size(), std::string());
-            for (auto [partName, sprite] : it->items()) {
-                int part = data.FindPart(partName);
-                if (part < 0 || !sprite.is_string()) {
-                    error =
-                        "skin \"" + skin.name + "\": " +
-                        (part < 0 ? "no part \"" + partName + "\"" : "part \"" + partName + "\" needs a sprite name");
-                    return false;
-                }
-                skin.partSprites[size_t(part)] = sprite.get<std::string>();
-            }
-        }
+        if (auto it = j.find("parts");
+            it != j.end() &&
+            !SkeletonDataParsePartSwaps(*it, data, "skin \"" + skin.name + "\"", skin.partSprites, error))
+            return false;
     } else {
         error = "a skin is a name or an object";
         return false;
@@ -290,6 +297,13 @@ std::string_view SkeletonData::PartSprite(int part, const SkeletonSkin* skin) co
     return parts[size_t(part)].sprite;
 }
 
+const SkeletonSkin* SkeletonData::FindLook(std::string_view drawnSprite) const {
+    for (const SkeletonSkin& l : looks)
+        if (l.sprite == drawnSprite)
+            return &l;
+    return nullptr;
+}
+
 std::string_view SkeletonData::SpriteOf(const SkeletonSkin* skin) const {
     if (skin && !skin->sprite.empty())
         return skin->sprite;
@@ -318,7 +332,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
         return fail("a skeleton is an object");
     auto data = std::make_shared<SkeletonData>();
     data->name = std::string(origin);
-    if (!OnlyKeys(j, {"name", "sprite", "size", "pivot", "defaultMix", "skins", "clips", "parts"}, error) ||
+    if (!OnlyKeys(j, {"name", "sprite", "size", "pivot", "defaultMix", "skins", "clips", "parts", "looks"}, error) ||
         !String(j, "name", data->name, error))
         return fail(error);
     data->sprite = data->name;
@@ -380,6 +394,19 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const nlohmann::json&
     }
     if (data->skins.empty())
         data->skins.push_back({"default", {}, {}, {}});
+
+    if (auto it = j.find("looks"); it != j.end()) {
+        if (!it->is_object())
+            return fail("\"looks\" maps drawn poses to part sprites");
+        for (auto [sprite, swaps] : it->items()) {
+            SkeletonSkin look;
+            look.name = sprite;
+            look.sprite = sprite;
+            if (!SkeletonDataParsePartSwaps(swaps, *data, "look \"" + sprite + "\"", look.partSprites, error))
+                return fail(error);
+            data->looks.push_back(std::move(look));
+        }
+    }
     return data;
 }
 

@@ -46,7 +46,10 @@
 //     { "name": "winter", "parts": { "head": "Archer_winter_head" } }
 // With parts, the whole clip pose still moves (offset), scales (pulse) and
 // tints the rig; while a clip's "sprite" shows (a drawn pose such as a shot
-// or a muzzle flash), that sprite is drawn whole in place of the parts.
+// or a muzzle flash), that sprite is drawn whole in place of the parts,
+// unless the skeleton has a look for it: the rig is drawn on, with the look's
+// part sprites (over the skin's swaps; a part it does not name keeps its own):
+//     "looks": { "Archer_fallen": { "head": "Archer_fallen_head", ... } }
 //
 // Loading checks everything: a missing field of the wrong kind, a negative or
 // non-finite duration, an event or key outside its clip, an empty or repeated
@@ -145,6 +148,9 @@ public:
     std::vector<SkeletonClip> clips;
     std::vector<SkeletonSkin> skins;
     std::vector<SkeletonPart> parts;
+    // The drawn poses the rig draws on: per look, its clip sprite (as name and
+    // sprite) and its part swaps.
+    std::vector<SkeletonSkin> looks;
     // Part indices, each after its parent (the order poses are composed in).
     std::vector<int> partsByDepth;
     // Part indices in draw order (by "order", then their place in the list).
@@ -156,6 +162,8 @@ public:
     int FindPart(std::string_view partName) const;
     // The sprite drawn for a part under a skin.
     std::string_view PartSprite(int part, const SkeletonSkin* skin) const;
+    // The look for a clip's drawn sprite, or null: the sprite is drawn whole.
+    const SkeletonSkin* FindLook(std::string_view drawnSprite) const;
     // The sprite drawn with a skin when no clip keys one.
     std::string_view SpriteOf(const SkeletonSkin* skin) const;
 

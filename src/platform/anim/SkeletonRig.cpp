@@ -59,7 +59,7 @@ PartKey SamplePartTrack(const PartTrack& track, float time) {
 }
 
 void PoseRig(const SkeletonData& data, const AnimationState& state, const Skeleton& skeleton, Vector2 rootOffset,
-             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces) {
+             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces, const SkeletonSkin* look) {
     const SkeletonSkin* skin = skeleton.skin();
     for (int i : data.partsByDepth) {
         const SkeletonPart& part = data.parts[size_t(i)];
@@ -102,7 +102,8 @@ void PoseRig(const SkeletonData& data, const AnimationState& state, const Skelet
         Vector2 fromJoint{(0.5f - part.pivot.x) * size.x, (0.5f - part.pivot.y) * size.y};
         Vector2 centre = j.position + SkeletonRigTurn(fromJoint, j.angle);
         RigPiece& p = pieces[n++];
-        p.sprite = data.PartSprite(i, skin);
+        const bool swapped = look && size_t(i) < look->partSprites.size() && !look->partSprites[size_t(i)].empty();
+        p.sprite = swapped ? std::string_view(look->partSprites[size_t(i)]) : data.PartSprite(i, skin);
         p.size = size;
         p.centre = facingLeft ? Vector2{-centre.x, centre.y} : centre;
         p.angle = facingLeft ? -j.angle : j.angle;

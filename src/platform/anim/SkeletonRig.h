@@ -40,7 +40,9 @@ PartKey SamplePartTrack(const PartTrack& track, float time);
 // Writes `joints` and `pieces` (each sized to the data's part count); pieces
 // come in draw order. The whole rig is moved by `rootOffset` and scaled by
 // `rootScale` (the clip pose), and mirrored about the origin when facing left.
+// A `look` (one of the data's, for the drawn pose showing) swaps part sprites
+// over the skin's.
 void PoseRig(const SkeletonData& data, const AnimationState& state, const Skeleton& skeleton, Vector2 rootOffset,
-             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces);
+             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces, const SkeletonSkin* look = nullptr);
 
 } // namespace lw

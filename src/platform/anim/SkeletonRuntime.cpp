@@ -83,9 +83,11 @@ namespace lw {
 
 void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin, Vector2 pixelsPerUnit, float angle,
                                  bool facingLeft) {
-    // A clip's own drawn sprite shows whole, over the rig.
+    // A clip's own drawn sprite shows whole, over the rig, unless the rig has a look for it.
     const SkeletonData* sd = data();
-    if (sd->parts.empty() || b.sprite != sd->SpriteOf(m_skeleton.skin())) {
+    const bool ownSprite = b.sprite != sd->SpriteOf(m_skeleton.skin());
+    const SkeletonSkin* look = ownSprite && !sd->parts.empty() ? sd->FindLook(b.sprite) : nullptr;
+    if (sd->parts.empty() || (ownSprite && !look)) {
         d.sprite = b.sprite;
         d.rect = PlaceOnScreen(b, origin, pixelsPerUnit, angle);
         d.angle = angle;
@@ -97,7 +99,7 @@ void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin
     // On the stack: posing a unit allocates nothing, whenever it wakes.
     std::array<RigJoint, SkeletonData::kMaxParts> joints;
     std::array<RigPiece, SkeletonData::kMaxParts> pieces;
-    PoseRig(*sd, m_state, m_skeleton, pose.offset, pose.scale, facingLeft, joints.data(), pieces.data());
+    PoseRig(*sd, m_state, m_skeleton, pose.offset, pose.scale, facingLeft, joints.data(), pieces.data(), look);
     for (size_t i = 0; i < sd->parts.size(); ++i) {
         const RigPiece& p = pieces[i];
         LocalBox part{{p.centre.x - 0.5f * p.size.x, p.centre.y - 0.5f * p.size.y, p.size.x, p.size.y}, b.color, {}};

@@ -52,6 +52,13 @@ void PackUse(PackSpriteUses& uses, const nlohmann::json& v, const std::string& w
     if (v.is_array())
         for (const nlohmann::json& e : v)
             add(e);
+    else if (v.is_object())
+        for (const nlohmann::json& e : v) { // part swaps (part name -> sprite), of a skin or of each look
+            add(e);
+            if (e.is_object())
+                for (const nlohmann::json& swap : e)
+                    add(swap);
+        }
     else
         add(v);
 }
@@ -115,8 +122,10 @@ PackSpriteUses PackUsedNames() {
     const fs::path root = PackAssetsRoot();
     PackSpriteUses uses;
     // ImageUI switches among the sprites of its "sprs".
-    PackWalkFolder(uses, root, "templates", {"sprite", "sprites", "sprs", "avatar"});
-    PackWalkFolder(uses, root, "skeletons", {"sprite"});
+    // A skeleton's "parts" are its rig's parts, a clip's part keys or a skin's part sprites (only the last are
+    // names); its "looks" hold part sprites.
+    PackWalkFolder(uses, root, "templates", {"sprite", "sprites", "sprs", "avatar", "parts", "looks"});
+    PackWalkFolder(uses, root, "skeletons", {"sprite", "parts", "looks"});
     // A gift is drawn by the name of its preview template ("prefabs").
     PackWalkFolder(uses, root, "content",
                    {"sprites", "prefabs", "icon", "iconAbilities", "iconUpgraderBranch1", "iconUpgraderBranch2",
@@ -168,8 +177,9 @@ protected:
 TEST_F(SpritePackTest, EveryUsedNameIsDrawnOrWaitsOnTheList) {
     const PackSpriteUses uses = PackUsedNames();
     // The walk itself is checked: names of every source it reads.
-    for (const char* known : {"icon_gold", "tower_archer_1", "enemy_walker", "tower_archer_icon", "gem",
-                              "hero_andor_avatar0", "button_speed2", "particle", "intro_1", "GiftGem"})
+    for (const char* known :
+         {"icon_gold", "tower_archer_1", "enemy_walker", "tower_archer_icon", "gem", "hero_andor_avatar0",
+          "button_speed2", "particle", "intro_1", "GiftGem", "ghidorad_struck_head"})
         EXPECT_TRUE(uses.contains(known)) << known << " was not found by the walk";
 
     const std::set<std::string> allowed = PackAllowedFallbacks();
