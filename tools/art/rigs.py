@@ -406,15 +406,64 @@ def turret_poses(clip, kind, d, w, h):
 POSES = {"humanoid": humanoid_poses, "flier": flier_poses, "beast": beast_poses, "blob": blob_poses,
          "turret": turret_poses}
 
+# The hurt flinch: a clip no game code waits on. The renderer lays it over
+# whatever plays when the unit takes a hit (its keys add to the pose: turns
+# and offsets add, scales multiply), so every key starts and ends at rest and
+# the recoil peaks early. Figures face right as drawn: a positive turn leans
+# a part back, away from the blow.
+HURT = "hurt"
+HURT_DURATION = 0.2
+
+
+def recoil(d, peak=0.3, **pose):
+    """A flinch track: at rest, the pose at `peak` of the clip, at rest."""
+    return [key(0), key(peak * d, "linear", **pose), key(d)]
+
+
+def humanoid_hurt(d, w, h):
+    return {"torso": recoil(d, rotate=9, offset=[-0.04 * w, 0]), "head": recoil(d, rotate=12),
+            "armF": recoil(d, rotate=24), "legF": recoil(d, rotate=-6)}
+
+
+def flier_hurt(d, w, h):
+    return {"body": recoil(d, rotate=14, offset=[-0.08 * w, 0.04 * h]), "wingF": recoil(d, rotate=22),
+            "wingB": recoil(d, rotate=-22)}
+
+
+def beast_hurt(d, w, h):
+    return {"body": recoil(d, rotate=6, offset=[-0.05 * w, 0]), "head": recoil(d, rotate=16),
+            "tail": recoil(d, rotate=-14)}
+
+
+def blob_hurt(d, w, h):
+    return {"body": recoil(d, scale=[1.12, 0.86]), "top": recoil(d, rotate=10, offset=[-0.05 * w, -0.03 * h])}
+
+
+# Each family's flinch keys, from the clip's duration and the unit's width
+# and height. Another family adds its own function here; the towers' guns
+# take no hits and have none.
+HURTS = {"humanoid": humanoid_hurt, "flier": flier_hurt, "beast": beast_hurt, "blob": blob_hurt}
+
+
+def hurt_clip(family, size):
+    """The family's "hurt" clip for a unit of that size, or None."""
+    if family not in HURTS:
+        return None
+    poses = HURTS[family](HURT_DURATION, *size)
+    return {"name": HURT, "duration": HURT_DURATION, "parts": {name: poses[name] for name in sorted(poses)}}
+
 
 def rig(skeleton, base, family):
-    """The skeleton with its rig: parts, and each clip's part keys (names,
-    durations, events and the clip's own pose unchanged)."""
+    """The skeleton with its rig: parts, each clip's part keys (names,
+    durations, events and the clip's own pose unchanged) and the family's
+    hurt clip (which replaces any clip of that name)."""
     out = dict(skeleton)
     out["parts"] = rig_parts(skeleton, base, family)
     size = skeleton.get("size", [1, 1])
     clips = []
     for clip in skeleton["clips"]:
+        if clip["name"] == HURT:
+            continue  # made anew below
         clip = {k: v for k, v in clip.items() if k != "parts"}
         # A clip showing a drawn pose of its own draws it whole: no part keys.
         poses = {} if "sprite" in clip else POSES[family](clip, kind_of(clip), clip["duration"], *size)
@@ -424,6 +473,9 @@ def rig(skeleton, base, family):
         if poses:
             clip["parts"] = {name: poses[name] for name in sorted(poses)}
         clips.append(clip)
+    hurt = hurt_clip(family, size)
+    if hurt:
+        clips.append(hurt)
     out["clips"] = clips
     return out
 

@@ -40,7 +40,11 @@ PartKey SamplePartTrack(const PartTrack& track, float time);
 // Writes `joints` and `pieces` (each sized to the data's part count); pieces
 // come in draw order. The whole rig is moved by `rootOffset` and scaled by
 // `rootScale` (the clip pose), and mirrored about the origin when facing left.
+// An `overlay` clip (the hurt flinch) is laid over the tracks' pose at
+// `overlayTime`: each part it keys turns and moves by its key on top and is
+// scaled by it; the state and its tracks are only read.
 void PoseRig(const SkeletonData& data, const AnimationState& state, const Skeleton& skeleton, Vector2 rootOffset,
-             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces);
+             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces,
+             const SkeletonClip* overlay = nullptr, float overlayTime = 0);
 
 } // namespace lw
