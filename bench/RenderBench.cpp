@@ -3,7 +3,8 @@
 // rasterising) beside the same blits made straight on the same SDL renderer,
 // so the cost of the draw list itself shows. The same frame with its units
 // (walkers, brutes, warlords) drawn on their rigs, posed every frame mid-stride,
-// shows what the rigs cost.
+// shows what the rigs cost, and once more with every unit in its hurt
+// flinch (the hurt clip laid over the stride, the colour flashed).
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "platform/anim/AnimationState.h"
@@ -63,11 +64,13 @@ struct BenchRig {
     Skeleton skeleton;
     std::vector<RigJoint> joints;
     std::vector<RigPiece> pieces;
+    const SkeletonClip* hurt = nullptr;
 };
 
 struct Scene : IDrawSource {
     // Unit sprites drawn on their rigs instead of whole.
     bool rigged = false;
+    bool flinching = false;
     std::vector<BenchRig> rigs; // one per unit kind, by the kind's sprite name
     std::vector<SpriteDraw> sprites;
     std::vector<TextDraw> texts;
@@ -116,6 +119,7 @@ struct Scene : IDrawSource {
             r.state->SetAnimation(0, "run", true);
             r.joints.resize(r.data->parts.size());
             r.pieces.resize(r.data->parts.size());
+            r.hurt = r.data->FindClip("hurt");
             rigs.push_back(std::move(r));
         }
     }
@@ -137,7 +141,8 @@ struct Scene : IDrawSource {
             // The unit's box is its skeleton's box: its pieces scale with it.
             Vector2 ppu{d.rect.width / r->data->size.x, d.rect.height / r->data->size.y};
             Vector2 origin{d.rect.x + d.rect.width * r->data->pivot.x, d.rect.y + d.rect.height * r->data->pivot.y};
-            PoseRig(*r->data, *r->state, r->skeleton, {}, 1, d.flipX, r->joints.data(), r->pieces.data());
+            PoseRig(*r->data, *r->state, r->skeleton, {}, 1, d.flipX, r->joints.data(), r->pieces.data(),
+                    flinching ? r->hurt : nullptr, 0.06f);
             for (const RigPiece& p : r->pieces) {
                 SpriteDraw part = d;
                 part.sprite = p.sprite;
@@ -145,6 +150,8 @@ struct Scene : IDrawSource {
                              origin.y + (p.centre.y - 0.5f * p.size.y) * ppu.y, p.size.x * ppu.x, p.size.y * ppu.y};
                 part.angle = p.angle;
                 part.flipX = p.flipX;
+                if (flinching)
+                    part.color = {part.color.r, part.color.g * 0.6f, part.color.b * 0.6f, part.color.a};
                 Graphics::Sprite(part);
             }
         }
@@ -160,9 +167,11 @@ public:
     void SetUp(benchmark::State& state) override {
         Renderer::Init(RenderMode::Headless, 1280, 720);
         scene = new Scene();
-        // Argument 1: the units drawn on their rigs; 0: whole.
-        if (state.range(0) == 1) {
+        // Argument 1: the units drawn on their rigs, 2: on their rigs and
+        // flinching; 0: whole.
+        if (state.range(0) >= 1) {
             scene->rigged = true;
+            scene->flinching = state.range(0) == 2;
             scene->LoadRigs();
         }
         Graphics::AddSource(scene);
@@ -242,7 +251,7 @@ BENCHMARK_DEFINE_F(RenderFixture, DirectSdlBlits)(benchmark::State& state) {
 }
 
 BENCHMARK_REGISTER_F(RenderFixture, CollectOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(RenderFixture, DirectSdlBlits)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

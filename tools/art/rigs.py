@@ -409,8 +409,8 @@ POSES = {"humanoid": humanoid_poses, "flier": flier_poses, "beast": beast_poses,
 # The hurt flinch: a clip no game code waits on. The renderer lays it over
 # whatever plays when the unit takes a hit (its keys add to the pose: turns
 # and offsets add, scales multiply), so every key starts and ends at rest and
-# the recoil peaks early. Figures face right as drawn: a positive turn leans
-# a part back, away from the blow.
+# the recoil peaks early. Figures face right as drawn: the recoil moves a
+# part back (-x), away from the blow, and a positive turn leans it back.
 HURT = "hurt"
 HURT_DURATION = 0.2
 
@@ -420,18 +420,21 @@ def recoil(d, peak=0.3, **pose):
     return [key(0), key(peak * d, "linear", **pose), key(d)]
 
 
+# Parts that a unit's stride leaves upright recoil by moving and squashing
+# only: a turned part costs the renderer far more than a moved one, and a
+# crowd flinches at once under a splash.
 def humanoid_hurt(d, w, h):
-    return {"torso": recoil(d, rotate=9, offset=[-0.04 * w, 0]), "head": recoil(d, rotate=12),
-            "armF": recoil(d, rotate=24), "legF": recoil(d, rotate=-6)}
+    return {"torso": recoil(d, offset=[-0.06 * w, -0.02 * h], scale=[1.06, 0.94]),
+            "head": recoil(d, offset=[-0.05 * w, -0.01 * h]), "armF": recoil(d, rotate=24)}
 
 
 def flier_hurt(d, w, h):
-    return {"body": recoil(d, rotate=14, offset=[-0.08 * w, 0.04 * h]), "wingF": recoil(d, rotate=22),
+    return {"body": recoil(d, offset=[-0.08 * w, 0.04 * h], scale=[1.06, 0.94]), "wingF": recoil(d, rotate=22),
             "wingB": recoil(d, rotate=-22)}
 
 
 def beast_hurt(d, w, h):
-    return {"body": recoil(d, rotate=6, offset=[-0.05 * w, 0]), "head": recoil(d, rotate=16),
+    return {"body": recoil(d, offset=[-0.05 * w, 0], scale=[1.05, 0.95]), "head": recoil(d, rotate=16),
             "tail": recoil(d, rotate=-14)}
 
 
