@@ -17,9 +17,12 @@
 #include "towers/projectiles/BulletCowboy.h"
 #include "towers/projectiles/BurnNode.h"
 #include "towers/projectiles/DamagerBall.h"
+#include "towers/projectiles/FlightFacing.h"
 #include "towers/projectiles/GhostPinett.h"
 #include "towers/projectiles/ShotEffect.h"
 #include "towers/projectiles/SkullPinett.h"
+
+#include <cmath>
 
 namespace lw::test {
 namespace {
@@ -79,6 +82,33 @@ TEST_F(BallsAndBulletsTest, ABurstOpensFromPartOfItsSizeAndFadesOutOverItsLife) 
         ASSERT_TRUE(RunUntilOff(o));
         EXPECT_EQ(sprite->drawSize, Vector2(1.6f, 1.1f)) << "put back as authored";
         EXPECT_FLOAT_EQ(sprite->color.a, 0.8f);
+    }
+}
+
+TEST_F(BallsAndBulletsTest, AShotsPictureTurnsAlongItsFlightAndTheShotItselfDoesNot) {
+    struct Case {
+        Vector2 drawnPointing, step;
+        float angle;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0.1f, 0.1f}, 45}, {{1, 0}, {-0.2f, 0}, 180}, {{0, 1}, {0.2f, 0}, -90}, {{0, 1}, {0, -0.1f}, 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "drawn towards (" << c.drawnPointing.x << ", " << c.drawnPointing.y
+                                        << "), moving (" << c.step.x << ", " << c.step.y << ")");
+        GameObject* shot = CreateObject("Shot", nullptr, false);
+        GameObject* look = CreateObject("Look", shot);
+        look->AddComponent<FlightFacing>()->startDirection = c.drawnPointing;
+        shot->SetActive(true);
+        driver.Step();
+        for (int i = 0; i < 3; ++i) {
+            shot->transform().Translate({c.step.x, c.step.y, 0});
+            driver.Step();
+        }
+        EXPECT_NEAR(std::remainder(look->transform().angleZ() - c.angle, 360.f), 0, 0.01f);
+        EXPECT_FLOAT_EQ(shot->transform().angleZ(), 0);
+        driver.Step(3); // standing still keeps the last turn
+        EXPECT_NEAR(std::remainder(look->transform().angleZ() - c.angle, 360.f), 0, 0.01f);
+        Destroy(shot);
     }
 }
 
