@@ -30,8 +30,14 @@ from scriptgen import SKILL, drag  # noqa: E402
 ASPECTS = [("16x9", "16:9"), ("4x3", "4:3")]
 BUILD_BUTTON = "GamePlay/Towers/Rings/BuildRing/Ring/Button"
 # The menu's world map: every stage won, stars on the first of each world,
-# and the shown ones stored as shown, so no reveal plays in the picture.
-ALL_OPEN = {"StageCurrent": 61}
+# and the shown ones stored as shown, so no reveal plays in the picture; the
+# menu's own popups (the tournament notice, the rating and daily-gift asks)
+# already answered, on a fixed day.
+# (Offers are put off one by one as the menu pops them: see quiet_menu.)
+LATER = '"2030-01-01T00:00:00"'
+ALL_OPEN = {"StageCurrent": 61, "NoticeTournamentShown": 1, "RateOnStore": 1, "TimeClaimDailyGift": LATER,
+            "TimePopRate": LATER}
+NOW = "2026-03-01T10:00"
 MENU_FRAMES = 420
 
 
@@ -44,7 +50,7 @@ def stars(first, count, won):
 
 
 def world_keys(world):
-    keys = dict(ALL_OPEN, WorldMapIndex=world, TutorialSelectWorldMap=1, NoticeTournamentShown=1)
+    keys = dict(ALL_OPEN, WorldMapIndex=world, TutorialSelectWorldMap=1)
     keys.update(stars(1 + 20 * (world - 1), 12, 3))
     return keys
 
@@ -85,14 +91,13 @@ def plain_run(name):
 
 def screens():
     """name -> (store keys, command-line words, script steps or None)."""
+    menu = ["--scene", "GameMenu", "--now", NOW]
     out = {"start": ({}, ["--frames", "240"], None)}
     for world in (1, 2, 3):
-        out["world%d" % world] = (world_keys(world), ["--scene", "GameMenu", "--frames", str(MENU_FRAMES)], None)
+        out["world%d" % world] = (world_keys(world), menu + ["--frames", str(MENU_FRAMES)], None)
     # The stage board of stage 3, opened by a tap on its marker after the intro zoom.
-    out["stage-board"] = (dict(world_keys(1)), ["--scene", "GameMenu", "--frames", "330"],
-                          [{"frame": 240, "tapWorld": [-7.5, -1.55]}])
-    out["hero-board"] = (dict(world_keys(1)), ["--scene", "GameMenu", "--board", "BoardHero", "--frames",
-                                               str(MENU_FRAMES)], None)
+    out["stage-board"] = (world_keys(1), menu + ["--frames", "330"], [{"frame": 240, "tapWorld": [-7.5, -1.55]}])
+    out["hero-board"] = (world_keys(1), menu + ["--board", "BoardHero", "--frames", str(MENU_FRAMES)], None)
     for stage, frame in ((12, 5400), (32, 5400), (52, 5400)):
         out["battle%d" % stage] = ({}, ["--battle", str(stage), "--seed", "3", "--frames", str(frame)],
                                    mixed_run(stage, frame))
@@ -102,13 +107,47 @@ def screens():
     return out
 
 
-def shoot(binary, out, work, name, aspect, keys, words, script):
-    data = os.path.join(work, name + "-" + aspect[0])
+def store(binary, data, keys):
     for key, value in keys.items():
         command = "set-string" if isinstance(value, str) else "set-int"
         if subprocess.run([binary, "--data-dir", data, "store", command, key, str(value)],
                           stdout=subprocess.DEVNULL).returncode != 0:
-            print("%s: the store could not be prepared" % name, file=sys.stderr)
+            return False
+    return True
+
+
+# A menu pops at most this many offers, one each time it opens.
+MAX_OFFERS = 30
+
+
+def quiet_menu(binary, data):
+    """Opens the menu on `data` until it pops no offer, putting off each offer
+    it pops; an error text when the menu pops anything else or will not stop."""
+    for _ in range(MAX_OFFERS):
+        run = subprocess.run([binary, "--headless", "--data-dir", data, "--scene", "GameMenu", "--now", NOW, "--frames",
+                              "5", "--events"], capture_output=True, text=True)
+        if run.returncode != 0:
+            return "the menu did not open (exit %d)" % run.returncode
+        pops = [e for e in (json.loads(line) for line in run.stdout.splitlines() if line.startswith("{"))
+                if e.get("type") == "menu_pop"]
+        if not pops:
+            return None
+        if pops[0].get("step") != "sale":
+            return "the menu pops %s" % pops[0].get("board")
+        if not store(binary, data, {"TimePop" + pops[0]["board"]: LATER}):
+            return "the store could not be prepared"
+    return "the menu pops more than %d offers" % MAX_OFFERS
+
+
+def shoot(binary, out, work, name, aspect, keys, words, script):
+    data = os.path.join(work, name + "-" + aspect[0])
+    if not store(binary, data, keys):
+        print("%s: the store could not be prepared" % name, file=sys.stderr)
+        return False
+    if "GameMenu" in words:
+        fault = quiet_menu(binary, data)
+        if fault:
+            print("%s: %s" % (name, fault), file=sys.stderr)
             return False
     args = [binary, "--headless", "--aspect", aspect[1], "--data-dir", data] + words
     if script is not None:
