@@ -510,8 +510,9 @@ std::string IndicatorsFault(DirectManager& manager) {
 }
 
 // The tournament's waves come by themselves, with no indicators. The first
-// wave's indicators as the battle shows them, then the indicator of each
-// road of the map alone, as a wave on that road alone shows it.
+// wave's indicators as the battle shows them, then those of every set of
+// the map's roads a wave may come on (each road alone, each pair, ... all of
+// them), as the indicators of one wave stack along the screen's edges.
 TEST_P(BattleLayoutWalk, WaveIndicatorsKeepOffTheCountersItemBarAndHeroSlotsOnEveryMap) {
     ForEveryMap(
         GameMode::tournament,
@@ -525,13 +526,21 @@ TEST_P(BattleLayoutWalk, WaveIndicatorsKeepOffTheCountersItemBarAndHeroSlotsOnEv
             DirectManager* manager = DirectManager::Instance();
             ASSERT_NE(manager, nullptr);
             EXPECT_EQ(IndicatorsFault(*manager), "") << "the first wave";
+            std::vector<DirectData> roads;
             for (MovementType type : {MovementType::road, MovementType::air, MovementType::sea})
-                for (const Lane* lane : Map::GetRoads(type)) {
-                    const DirectData road{type, *lane, {}};
-                    manager->CallDirect({&road, 1}, false);
-                    driver.Step();
-                    EXPECT_EQ(IndicatorsFault(*manager), "");
-                }
+                for (const Lane* lane : Map::GetRoads(type))
+                    roads.push_back({type, *lane, {}});
+            ASSERT_LE(roads.size(), 8u) << "too many roads to try every set";
+            std::vector<DirectData> wave;
+            for (unsigned set = 1; set < (1u << roads.size()); ++set) {
+                wave.clear();
+                for (size_t i = 0; i < roads.size(); ++i)
+                    if (set & (1u << i))
+                        wave.push_back(roads[i]);
+                manager->CallDirect(wave, false);
+                driver.Step();
+                EXPECT_EQ(IndicatorsFault(*manager), "") << "a wave on " << wave.size() << " roads";
+            }
         },
         GetParam());
 }

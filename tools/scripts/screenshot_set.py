@@ -8,7 +8,7 @@ the start screen; the world map of each of the three worlds (every stage
 open, stars on the first ones); the stage board and the hero board; a
 battle of each world (stages 12, 32 and 52, the build buttons of their
 winning runs cycled through four tower kinds, so that kinds and levels
-mix) with the first hero's skill dropped on the road just before the
+mix) with the first hero's skill dropped on the road twice before the
 picture; the boss fight of stage 15 as its deadline notice shows; the
 victory board of stage 12. Each run gets a fresh data folder. Exits 1 when
 a run fails or saves no picture, naming it."""
@@ -29,6 +29,9 @@ from scriptgen import SKILL, drag  # noqa: E402
 
 ASPECTS = [("16x9", "16:9"), ("4x3", "4:3")]
 BUILD_BUTTON = "GamePlay/Towers/Rings/BuildRing/Ring/Button"
+# Frames before a battle's picture at which the first hero's skill is
+# dropped on the road: once to show it spent, once to show it at work.
+SKILL_BEFORE = (900, 45)
 # The menu's world map: every stage won, stars on the first of each world,
 # and the shown ones stored as shown, so no reveal plays in the picture; the
 # menu's own popups (the tournament notice, the rating and daily-gift asks)
@@ -65,7 +68,7 @@ def road_point(stage, fraction=0.55):
 def mixed_run(stage, shot_frame):
     """The stage's winning run with its build buttons cycled through the four
     kinds of the lineup, and the first hero's skill dropped on the road a
-    second before `shot_frame`."""
+    little before `shot_frame`."""
     steps = []
     kind = 0
     with open(os.path.join(HERE, "stage%d_normal.script" % stage)) as f:
@@ -79,9 +82,11 @@ def mixed_run(stage, shot_frame):
                 step["tap"] = BUILD_BUTTON + str(1 + (kind // 2) % 4)
                 kind += 1
             steps.append(step)
-    skill = dict(drag(SKILL, road_point(stage)), frame=shot_frame - 60)
-    at = next((i for i, s in enumerate(steps) if s.get("frame", 0) > skill["frame"]), len(steps))
-    return steps[:at] + [skill] + steps[at:]
+    for before in SKILL_BEFORE:
+        skill = dict(drag(SKILL, road_point(stage)), frame=shot_frame - before)
+        at = next((i for i, s in enumerate(steps) if s.get("frame", 0) > skill["frame"]), len(steps))
+        steps = steps[:at] + [skill] + steps[at:]
+    return steps
 
 
 def plain_run(name):
@@ -98,7 +103,7 @@ def screens():
     # The stage board of stage 3, opened by a tap on its marker after the intro zoom.
     out["stage-board"] = (world_keys(1), menu + ["--frames", "330"], [{"frame": 240, "tapWorld": [-7.5, -1.55]}])
     out["hero-board"] = (world_keys(1), menu + ["--board", "BoardHero", "--frames", str(MENU_FRAMES)], None)
-    for stage, frame in ((12, 5400), (32, 5400), (52, 5400)):
+    for stage, frame in ((12, 7800), (32, 6600), (52, 6600)):
         out["battle%d" % stage] = ({}, ["--battle", str(stage), "--seed", "3", "--frames", str(frame)],
                                    mixed_run(stage, frame))
     out["boss15"] = ({}, ["--battle", "15", "--seed", "3", "--frames", "34000"], plain_run("stage15_deadline.script"))
