@@ -309,8 +309,8 @@ int RunApp(int argc, char** argv) {
     if (!opt.headless && !windowed)
         LW_LOG_WARN("no window could be opened; running headless");
     if (!windowed) {
-        Screen::SetSize(kWidth, kHeight);
-        Renderer::Init(RenderMode::Headless, kWidth, kHeight);
+        Screen::SetSize(opt.screenWidth, opt.screenHeight);
+        Renderer::Init(RenderMode::Headless, opt.screenWidth, opt.screenHeight);
         Renderer::SetScreenshotPending(!opt.screenshot.empty());
         // The event log says what played; nothing reads the backend's own list.
         if (HeadlessAudioBackend* headless = Audio::Headless())

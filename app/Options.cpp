@@ -29,6 +29,8 @@ const char* UsageText() {
            "  --now T            with --headless: the device's local clock starts at T, a local date-time\n"
            "                     YYYY-MM-DDTHH:MM[:SS] in UTC or with the device's offset (+07:00), and\n"
            "                     runs with the frames\n"
+           "  --aspect A         with --headless: the screen's shape, 16:9 (1280 x 720, the default) or\n"
+           "                     4:3 (960 x 720)\n"
            "  --help             show this text\n"
            "\n"
            "maintenance:\n"
@@ -93,6 +95,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     Options& o = r.options;
     bool modeGiven = false;
     bool levelGiven = false;
+    bool aspectGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what) -> const std::string* {
@@ -207,6 +210,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.nowUtcMillis = utc;
+        } else if (a == "--aspect") {
+            const std::string* v = value("16:9 or 4:3");
+            if (!v)
+                return r;
+            if (*v == "16:9") {
+                o.screenWidth = 1280;
+            } else if (*v == "4:3") {
+                o.screenWidth = 960;
+            } else {
+                r.error = "--aspect is 16:9 or 4:3, not '" + *v + "'";
+                return r;
+            }
+            o.screenHeight = 720;
+            aspectGiven = true;
         } else if (a == "store" || a == "content-check") {
             o.command = a;
             o.commandArgs.assign(args.begin() + long(i) + 1, args.end());
@@ -232,6 +249,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--board goes with --scene GameMenu";
     else if (o.nowUtcMillis && !o.headless)
         r.error = "--now goes with --headless: a window runs on the device's own clock";
+    else if (aspectGiven && !o.headless)
+        r.error = "--aspect goes with --headless: a window takes the device's own screen";
     else if (!o.scene.empty() && o.battle)
         r.error = "--scene and --battle each name the first scene; give one";
     return r;

@@ -43,6 +43,10 @@ struct Options {
     // names an offset).
     std::optional<int64_t> nowUtcMillis;
     int nowOffsetMinutes = 0;
+    // --aspect W:H (with --headless): the screen's shape, 16:9 (1280 x 720,
+    // the default) or 4:3 (960 x 720), for the layout of a phone or a tablet.
+    int screenWidth = 1280;
+    int screenHeight = 720;
     // A maintenance command ("store", "content-check") and its own words;
     // options before the command still apply (--data-dir, --assets).
     std::string command;

@@ -6,7 +6,8 @@
 // it opens lies on screen and takes its tap; no shown button of either ring
 // lies over a part of the HUD in either view; the information panel of a
 // ring's button lies on screen and covers none of its ring; the wave-call
-// indicators keep off the counters and the hero slots; and the battle's end
+// indicators keep off the counters, the item bar, the hero slots and the
+// HUD's buttons; and the battle's end
 // closes the rings and panels.
 #include "allies/AllyComponents.h"
 #include "app/HudCovers.h"
@@ -18,15 +19,21 @@
 #include "battle/flow/Direct.h"
 #include "battle/flow/DirectManager.h"
 #include "battle/flow/GamePlay_Controller.h"
+#include "battle/map/Map.h"
 #include "battle/state/GamePlay_Data.h"
 #include "data/EventDispatcher.h"
 #include "data/GameDatas.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
 #include "enemies/EnemyComponents.h"
+#include "enemies/bosses/EyestoneHead.h"
+#include "enemies/bosses/Ghidorad2.h"
+#include "enemies/bosses/MachineOctopus.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
+#include "platform/render/WorldView.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -43,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,8 +80,10 @@ std::vector<MapCase> PackMaps() {
     return maps;
 }
 
-// What the wave-call indicators must leave uncovered: the counters at the
-// top and the hero slots down the left side.
+// The parts of the HUD every battle shows, which the wave-call indicators
+// must leave uncovered with the rest of the fixed HUD (see HudCovers): the
+// counters at the top and the hero slots down the left side. Listed so that
+// a renamed part fails the walk instead of dropping out of it.
 const char* const kKeepClear[] = {"GamePlay/HUD/Widgets/Lives", "GamePlay/HUD/Widgets/Gold",
                                   "GamePlay/HUD/Widgets/WaveCounter", "GamePlay/HUD/Widgets/Stage",
                                   "GamePlay/HUD/HeroHud"};
@@ -465,33 +475,125 @@ TEST_P(BattleLayoutWalk, InformationPanelsStayOnScreenAndOffTheirRingOnEveryMap)
         GameMode::none, [](TestDriver& driver) { ForEveryPoint(driver, PanelsFault); }, GetParam());
 }
 
-// The tournament's waves come by themselves, with no indicators.
-TEST_P(BattleLayoutWalk, WaveIndicatorsKeepOffTheCountersAndHeroSlotsOnEveryMap) {
+// Why the wave-call indicators now shown are misplaced, or empty: each lies
+// on screen and over no fixed part of the HUD (the counters, the hero slots,
+// the item bar when it shows, the HUD's buttons). An indicator is named by
+// the start of its road (map units).
+std::string IndicatorsFault(DirectManager& manager) {
+    std::vector<Rect> covers;
+    std::vector<std::string_view> names;
+    HudCovers::CollectFixed(covers, &names);
+    if (manager.directObjs.empty())
+        return "no indicator shows";
+    for (const Handle<Direct>& h : manager.directObjs) {
+        Direct* d = h.Get();
+        if (!d || d->points.empty())
+            return "an indicator has no road";
+        const Vector3 from = d->points.front();
+        char road[64];
+        std::snprintf(road, sizeof road, "the wave call of the road from (%.1f, %.1f)", from.x, from.y);
+        // The indicator's body and, when shown, its arrow's head.
+        std::vector<GameObject*> parts{d->gameObject()};
+        if (GameObject* arrow = d->directionObj.Get(); arrow && arrow->activeInHierarchy())
+            parts.push_back(arrow->children().front());
+        for (GameObject* part : parts) {
+            const std::string what = std::string(road) + (part == d->gameObject() ? "" : "'s arrow");
+            const Rect r = ScreenRectOf(part);
+            if (!OnScreen(r))
+                return what + " reaches past the screen's edge";
+            for (size_t i = 0; i < covers.size(); ++i)
+                if (Overlap(r, covers[i]))
+                    return what + " covers " + std::string(names[i]);
+        }
+    }
+    return {};
+}
+
+// The tournament's waves come by themselves, with no indicators. The first
+// wave's indicators as the battle shows them, then those of every set of
+// the map's roads a wave may come on (each road alone, each pair, ... all of
+// them), as the indicators of one wave stack along the screen's edges.
+TEST_P(BattleLayoutWalk, WaveIndicatorsKeepOffTheCountersItemBarAndHeroSlotsOnEveryMap) {
     ForEveryMap(
         GameMode::tournament,
         [](TestDriver& driver) {
             ASSERT_TRUE(driver.RunUntil([] { return DirectManager::IsAction(); }, 600));
             driver.Step();
+            for (const char* path : kKeepClear) {
+                GameObject* kept = driver.Find(path);
+                ASSERT_TRUE(kept && kept->activeInHierarchy()) << path << " is not shown";
+            }
             DirectManager* manager = DirectManager::Instance();
             ASSERT_NE(manager, nullptr);
-            ASSERT_FALSE(manager->directObjs.empty());
-            for (const Handle<Direct>& h : manager->directObjs) {
-                Direct* d = h.Get();
-                ASSERT_NE(d, nullptr);
-                // The indicator's body and, when shown, its arrow's head.
-                std::vector<GameObject*> parts{d->gameObject()};
-                if (GameObject* arrow = d->directionObj.Get(); arrow && arrow->activeInHierarchy())
-                    parts.push_back(arrow->children().front());
-                for (GameObject* part : parts) {
-                    SCOPED_TRACE(part->Path());
-                    const Rect r = ScreenRectOf(part);
-                    EXPECT_TRUE(OnScreen(r)) << "an indicator reaches past the screen's edge";
-                    for (const char* path : kKeepClear) {
-                        GameObject* kept = driver.Find(path);
-                        ASSERT_NE(kept, nullptr) << path;
-                        EXPECT_FALSE(Overlap(r, ScreenRectOf(kept))) << "an indicator covers " << path;
-                    }
-                }
+            EXPECT_EQ(IndicatorsFault(*manager), "") << "the first wave";
+            std::vector<DirectData> roads;
+            for (MovementType type : {MovementType::road, MovementType::air, MovementType::sea})
+                for (const Lane* lane : Map::GetRoads(type))
+                    roads.push_back({type, *lane, {}});
+            ASSERT_LE(roads.size(), 8u) << "too many roads to try every set";
+            std::vector<DirectData> wave;
+            for (unsigned set = 1; set < (1u << roads.size()); ++set) {
+                wave.clear();
+                for (size_t i = 0; i < roads.size(); ++i)
+                    if (set & (1u << i))
+                        wave.push_back(roads[i]);
+                manager->CallDirect(wave, false);
+                driver.Step();
+                EXPECT_EQ(IndicatorsFault(*manager), "") << "a wave on " << wave.size() << " roads";
+            }
+        },
+        GetParam());
+}
+
+// Whether the battle holds a boss that runs the kill-the-boss deadline.
+bool HasDeadlineBoss() {
+    Engine* engine = Engine::Current();
+    return engine && (engine->FindObjectOfType<EyestoneHead>() || engine->FindObjectOfType<MachineOctopus>() ||
+                      engine->FindObjectOfType<Ghidorad2>());
+}
+
+// The kill-the-boss notice and the deadline's timer show over whatever the
+// opening view has there; on a stage whose boss runs the deadline neither
+// may hide a tower point or the tower on it (a tower stands up to 1.6 map
+// units above its point and 0.7 to each side), cover a fixed part of the
+// HUD or the unit information panel, or reach past the screen's edge.
+TEST_P(BattleLayoutWalk, TheBossNoticeAndTimerHideNoTowerOnEveryMap) {
+    ForEveryMap(
+        GameMode::tournament,
+        [](TestDriver& driver) {
+            if (GameSetup::gameMode != GameMode::normal || !HasDeadlineBoss())
+                return;
+            const char* const shown[] = {"GamePlay/HUD/NotifyKillBoss", "GamePlay/HUD/Widgets/Timer"};
+            std::vector<Rect> covers;
+            for (const char* path : shown) {
+                GameObject* o = driver.Find(path);
+                ASSERT_NE(o, nullptr) << path;
+                o->SetActive(true);
+            }
+            driver.Step();
+            for (const char* path : shown)
+                covers.push_back(ScreenRectOf(driver.Find(path)));
+            std::vector<Rect> hud;
+            std::vector<std::string_view> hudNames;
+            HudCovers::CollectFixed(hud, &hudNames);
+            hud.push_back(ScreenRectOf(driver.Find("GamePlay/HUD/Widgets/CharacterInformation")));
+            hudNames.push_back("CharacterInformation");
+            for (size_t i = 0; i < covers.size(); ++i) {
+                EXPECT_TRUE(OnScreen(covers[i])) << shown[i] << " reaches past the screen's edge";
+                for (size_t k = 0; k < hud.size(); ++k)
+                    EXPECT_FALSE(Overlap(covers[i], hud[k])) << shown[i] << " covers " << hudNames[k];
+            }
+            WorldView view;
+            ASSERT_TRUE(WorldView::For("main", view));
+            for (GameObject* child : driver.Find("GamePlay/Towers/TowerPoints")->children()) {
+                if (!child->activeInHierarchy())
+                    continue;
+                const Vector3 at = child->transform().position();
+                const Vector2 low = view.ToScreen({at.x - 0.7f, at.y - 0.3f, at.z});
+                const Vector2 high = view.ToScreen({at.x + 0.7f, at.y + 1.6f, at.z});
+                const Rect tower{low.x, low.y, high.x - low.x, high.y - low.y};
+                for (size_t i = 0; i < covers.size(); ++i)
+                    EXPECT_FALSE(Overlap(tower, covers[i])) << shown[i] << " hides " << child->name;
             }
         },
         GetParam());

@@ -68,6 +68,23 @@ TEST(Options, MenuCommandLines) {
     EXPECT_TRUE(r.options.board.empty());
 }
 
+// --aspect: the headless screen of a phone (the default) or of a tablet.
+TEST(Options, AspectSetsTheHeadlessScreen) {
+    struct Case {
+        std::vector<std::string> args;
+        int width;
+    };
+    const Case cases[] = {
+        {{"--headless"}, 1280}, {{"--headless", "--aspect", "16:9"}, 1280}, {{"--headless", "--aspect", "4:3"}, 960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        ParseResult r = ParseOptions(c.args);
+        ASSERT_TRUE(r.error.empty()) << r.error;
+        EXPECT_EQ(r.options.screenWidth, c.width);
+        EXPECT_EQ(r.options.screenHeight, 720);
+    }
+}
+
 // --now: a local date-time, in UTC or with the device's offset, as the
 // instant in UTC and the offset.
 TEST(Options, NowIsALocalDateTime) {
@@ -134,6 +151,9 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--headless", "--now", "2026-03-01T10:00:00+0700"}, "+0700"},
         {{"--headless", "--now", "2026-03-01T25:00:00"}, "25:00"},
         {{"--now", "2026-03-01T10:00:00"}, "--headless"},
+        {{"--headless", "--aspect"}, "--aspect"},
+        {{"--headless", "--aspect", "21:9"}, "21:9"},
+        {{"--aspect", "4:3"}, "--headless"},
     };
     for (const Case& c : cases) {
         ParseResult r = ParseOptions(c.args);

@@ -10,6 +10,9 @@
 #include "meta/StageTarget.h"
 #include "meta/WorldMap_StartZoom.h"
 #include "platform/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/WorldView.h"
 #include "shell/Stars.h"
 #include "shell/camera/Camera_Movement.h"
 #include "shell/camera/Camera_Zoom.h"
@@ -97,6 +100,35 @@ TEST_F(WorldMapTest, NewStarsAreRevealedOnceThenTheNextMarkerAppears) {
     EXPECT_FALSE(row->revealing());
     EXPECT_EQ(row->shown(), 2);
     EXPECT_TRUE(Shown(Marker(4)));
+}
+
+// Every marker of the shown world, reached or not, carries its stage
+// number on its pip, large enough to read and above the marker's looks.
+TEST_F(WorldMapTest, EveryMarkerShowsItsStageNumber) {
+    for (int world : {1, 3}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        GameDatas::SetWorldMapIndex(world);
+        OpenMenu(45);
+        driver.AdvanceSeconds(3);
+        const std::string worldPath = "MenuScreen/WorldMap/StageSelectTable/World" + std::to_string(world);
+        WorldView view;
+        ASSERT_TRUE(WorldView::For("main", view));
+        const DrawList& frame = Graphics::frame();
+        for (int stage = 20 * (world - 1) + 1; stage <= 20 * world; ++stage) {
+            SCOPED_TRACE("stage " + std::to_string(stage));
+            GameObject* marker = driver.Find(Marker(stage, nullptr, worldPath.c_str()));
+            ASSERT_NE(marker, nullptr);
+            const Vector2 at = view.ToScreen(marker->transform().position());
+            const TextDraw* number = nullptr;
+            for (const TextDraw* t : frame.Texts())
+                if (t->text == std::to_string(stage) && t->rect.Contains(at))
+                    number = t;
+            ASSERT_NE(number, nullptr) << "no number drawn on the marker";
+            EXPECT_GE(number->size, 20.0f) << "too small to read";
+            EXPECT_GT(frame.DrawIndexOf(std::to_string(stage)), frame.DrawIndexOf("pip_off"))
+                << "drawn under the marker's pip";
+        }
+    }
 }
 
 // Pan and pinch wait until the intro zoom has landed exactly on the

@@ -17,6 +17,7 @@
 #include "platform/render/SpriteImages.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/testing/TestDriver.h"
 
@@ -289,6 +290,47 @@ TEST_F(RenderTest, WorldSortsByLayerOrderThenLowerZInFrontAndUiDrawsOverTheWorld
     const DrawList& f = Graphics::frame();
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[2].kind, DrawKind::Rect);
+}
+
+// A text in the world sits centred on its object at the camera's scale, in
+// the world pass by its sorting order, with its shadow drawn first just
+// below and to the right; a text off screen or without a camera draws nothing.
+TEST_F(RenderTest, AWorldTextIsCentredOnItsObjectAndSortsWithTheSprites) {
+    SpriteRenderer* under = AddSprite("red", {2, 1, 0});
+    under->sortingOrder = 1;
+    GameObject* o = CreateObject("Label");
+    o->transform().SetPosition({2, 1, 0});
+    auto* label = o->AddComponent<TextRenderer>();
+    label->text = "12";
+    label->size = 1;
+    label->sortingOrder = 2;
+    label->shadowColor = {0, 0, 0, 0.8f};
+    driver.Step();
+    std::vector<const TextDraw*> texts = Graphics::frame().Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    const TextDraw& shadow = *texts[0];
+    const TextDraw& text = *texts[1];
+    EXPECT_EQ(text.text, "12");
+    EXPECT_FLOAT_EQ(text.size, 18) << "1 unit at 18 pixels per unit";
+    EXPECT_EQ(text.pass, 0);
+    EXPECT_NEAR(text.rect.x + text.rect.width / 2, 160 + 2 * 18, 0.01);
+    EXPECT_NEAR(text.rect.y + text.rect.height / 2, 90 + 1 * 18, 0.01);
+    EXPECT_GT(shadow.rect.x, text.rect.x);
+    EXPECT_LT(shadow.rect.y, text.rect.y);
+    EXPECT_EQ(shadow.color.a, 0.8f);
+    EXPECT_GT(Graphics::frame().DrawIndexOf("12"), Graphics::frame().DrawIndexOf("red"));
+
+    label->sortingOrder = 0;
+    driver.Step();
+    EXPECT_LT(Graphics::frame().DrawIndexOf("12"), Graphics::frame().DrawIndexOf("red"));
+
+    o->transform().SetPosition({40, 1, 0});
+    driver.Step();
+    EXPECT_TRUE(Graphics::frame().Texts().empty()) << "off screen";
+    o->transform().SetPosition({2, 1, 0});
+    camera->SetEnabled(false);
+    driver.Step();
+    EXPECT_TRUE(Graphics::frame().Texts().empty()) << "no camera";
 }
 
 // A lowered render scale draws the same frame on fewer pixels: the sprite

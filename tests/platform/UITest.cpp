@@ -399,6 +399,28 @@ TEST_F(UITest, AnchorsFollowAResizedScreenAndTransformsStayInTheCameraWorld) {
     EXPECT_NEAR(popRect->ScreenRect().x, 440 - 100, kEps);
 }
 
+// An expanding canvas keeps its whole reference rectangle on every screen:
+// a narrower screen scales it down and adds height, a wider one adds width.
+TEST_F(UITest, AnExpandingCanvasFitsTheReferenceOnEveryScreen) {
+    GameObject* canvas = NewCanvas("Canvas");
+    canvas->GetComponent<Canvas>()->expand = true;
+    RectTransform* board = NewRect("Board", canvas, {0, 0}, {1280, 720})->GetComponent<RectTransform>();
+    struct Case {
+        int w, h;
+        float scale;
+        Rect board;
+    };
+    for (const Case& c : {Case{1280, 720, 1, {0, 0, 1280, 720}}, Case{960, 720, 0.75f, {0, 90, 960, 540}},
+                          Case{1560, 720, 1, {140, 0, 1280, 720}}, Case{640, 360, 0.5f, {0, 0, 640, 360}}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Screen::SetSize(c.w, c.h);
+        driver.Step();
+        EXPECT_NEAR(canvas->GetComponent<Canvas>()->ScreenScale(), c.scale, 1e-5f);
+        ExpectRect(board->ScreenRect(), c.board.x, c.board.y, c.board.width, c.board.height);
+    }
+    Screen::SetSize(1280, 720);
+}
+
 TEST_F(UITest, VerticalLayoutPlacesActiveChildrenAndFitsItsContent) {
     GameObject* canvas = NewCanvas("Canvas");
     GameObject* list = NewRect("List", canvas, {0, 0}, {300, 500});

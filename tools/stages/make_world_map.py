@@ -2,7 +2,7 @@
 """Writes the menu's world map (`templates/shell/WorldMap.json`) and the
 requirements of the world chooser (`templates/shell/BoardSelectWorldMap.json`)
 from the table below: three worlds of twenty stage markers along a road,
-a boss marker under every fifth stage.
+a boss marker under every fifth stage. Each marker shows its stage number.
 
     tools/stages/make_world_map.py            # writes both templates
     tools/stages/make_world_map.py --check    # exits 1 when a written one differs
@@ -37,6 +37,11 @@ WORLDS = [
     dict(backdrop="backdrop_Map41", color=[1, 1, 1, 1]),
 ]
 BOSS_DROP = 1.6
+# Each marker's stage number, drawn on its pip above the looks and under the
+# stars: world units high, white on a dark shadow so it reads on every look.
+NUMBER = {"name": "Number", "components": [
+    {"type": "TextRenderer", "size": 0.72, "color": [1, 1, 1, 1], "shadowColor": [0.08, 0.06, 0.1, 0.9],
+     "sortingOrder": 5}]}
 
 
 # The places of the first ten markers of every world, along the lower half
@@ -84,6 +89,9 @@ def world_node(proto, index):
         stage = first + i
         m = renamed(renamed(marker, old_marker, "Stage%d" % stage), old_world, world)
         m["position"] = at
+        number = copy.deepcopy(NUMBER)
+        number["components"][0]["text"] = str(stage)
+        m["children"] = [c for c in m.get("children", []) if c["name"] != NUMBER["name"]] + [number]
         for c in m["components"]:
             if c["type"] == "StageTarget":
                 c["stage"] = stage

@@ -100,6 +100,14 @@ void Direct::LateUpdate() {
             onBound.x = std::min(onBound.x, a.x - 1.2f);
         else if (dirAnchor.x > 0)
             onBound.x = std::max(onBound.x, a.x + 1.2f);
+        // Pushed past the end of its edge, an indicator would leave the
+        // frame the HUD leaves free (over the counters or the hero slots):
+        // it goes back to the nearest place on the frame.
+        if (DirectManager* manager = DirectManager::Instance()) {
+            const float z = onBound.z;
+            onBound = manager->GetClosetPoint(onBound);
+            onBound.z = z;
+        }
     }
     transform().SetPosition(onBound);
     if (GameObject* arrow = directionObj.Get()) {

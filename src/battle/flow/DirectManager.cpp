@@ -182,9 +182,11 @@ void DirectManager::CallDirect(std::span<const DirectData> directDatas, bool wav
         side[i].direct->transAnchor = ObjectHandle(side[i - 1].direct->gameObject());
         side[i].direct->dirAnchor = {0, side[i - 1].start.y < 0 ? 1.0f : -1.0f};
     }
-    for (const Handle<Direct>& h : directObjs)
-        if (Direct* d = h.Get())
-            d->LateUpdate();
+    // Placed along each chain, so that every indicator is pushed off its
+    // anchor's new place, not off where the pooled anchor stood last wave.
+    for (const std::vector<Placed>* chain : {&topBottom, &side})
+        for (const Placed& placed : *chain)
+            placed.direct->LateUpdate();
 }
 
 void DirectManager::Conceal(bool concealed) {

@@ -5,6 +5,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<TextRenderer>("TextRenderer");
     if (Engine* engine = Engine::Current()) {
         uint64_t serial = ++g_hookSerial;
         engine->AddFrameHook(FramePhase::Render, [serial] {

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lw {
@@ -43,6 +44,8 @@ float Canvas::ScreenScale() const {
     Vector2 ref = root->referenceResolution;
     if (ref.x <= 0 || ref.y <= 0)
         return 1;
+    if (root->expand)
+        return std::min(float(Screen::width()) / ref.x, float(Screen::height()) / ref.y);
     float lw = std::log2(float(Screen::width()) / ref.x);
     float lh = std::log2(float(Screen::height()) / ref.y);
     float m = Mathf::Clamp01(root->matchWidthOrHeight);

@@ -5,7 +5,10 @@
 // screen. Its size in canvas units is the screen size divided by the scale
 // factor: with ScaleWithScreenSize the factor follows the screen against
 // `referenceResolution` (matchWidthOrHeight 0 follows the width, 1 the
-// height, between them a geometric blend), with ConstantPixelSize it is
+// height, between them a geometric blend; with `expand` the smaller of the
+// two instead, so that the whole reference rectangle fits on any screen and
+// a screen of another shape adds canvas in the other direction), with
+// ConstantPixelSize it is
 // `scaleFactor`. The canvas lives in the world of the camera `cameraId`
 // ("ui"): its Transform is placed on the camera and scaled so that the
 // canvas fills the camera's view, so the UI objects' Transforms hold world
@@ -45,6 +48,7 @@ public:
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 1;
+    bool expand = false;
     float scaleFactor = 1;
 
     bool isRootCanvas() const;
@@ -81,6 +85,7 @@ public:
             .Field("scaleMode", &Canvas::scaleMode)
             .Field("referenceResolution", &Canvas::referenceResolution)
             .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+            .Field("expand", &Canvas::expand)
             .Field("scaleFactor", &Canvas::scaleFactor);
     }
 
