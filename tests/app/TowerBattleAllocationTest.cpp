@@ -74,7 +74,20 @@ TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurs
 // effects under it than its child list had room for: the new copies and
 // the longer lists take their memory from the engine's arena.
 // `wavesDie`: whether the towers still kill the waves after a round.
+// What the scene sets for the whole process, put back for the tests after it.
+struct RealSceneSettings {
+    GameMode mode = GameSetup::gameMode;
+    int stage = GameSetup::stageSelect;
+    ~RealSceneSettings() {
+        GameSetup::gameMode = mode;
+        GameSetup::stageSelect = stage;
+        if (HeadlessAudioBackend* headless = Audio::Headless())
+            headless->SetKeepPlayed(true);
+    }
+};
+
 void ExpectTheRealSceneAllocatesNothingOnceWarm(gameplaycrowd::Field field, bool wavesDie) {
+    const RealSceneSettings restore;
     gameplaycrowd::HeadlessRenderer renderer;
     ASSERT_EQ(gameplaycrowd::Prepare(true, field), "");
     TestDriver driver;
