@@ -10,9 +10,11 @@
 #include "data/SourceLinks.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace lw {
 
@@ -107,6 +109,22 @@ void TournamentMode(EnemyData& d, const Enemy_Data::Scaling& s, int w) {
         Scale(d, 1 + 0.25f * float(w), 1 + 0.2f * float(w));
 }
 
+// Asked at every spawn of a tournament battle: the stored count is kept
+// while the store is unchanged, since a read encodes its key and asks the
+// store, and allocates.
+int KeptCountPlayTournament(TournamentType type) {
+    struct Kept {
+        bool set = false;
+        uint64_t revision = 0;
+        TournamentType type = TournamentType::normal;
+        int count = 0;
+    };
+    static Kept kept;
+    if (!kept.set || kept.revision != PrefsRevision() || kept.type != type)
+        kept = {true, PrefsRevision(), type, GameDatas::GetCountPlayTournament(type)};
+    return kept.count;
+}
+
 void ArenaMode(EnemyData& d, int rank, int w) {
     static constexpr std::array<float, 10> kRank{1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 2.0f, 2.5f, 2.7f, 3.0f, 4.0f};
     WaveCurve(d, w);
@@ -142,7 +160,7 @@ Enemy_Data::Scaling Enemy_Data::CurrentScaling() {
     s.arenaRank = arenaRankCurrent;
     if (s.gameMode == GameMode::tournament) {
         s.tournamentType = OnlineServices().tournamentType();
-        s.countPlayTournament = GameDatas::GetCountPlayTournament(s.tournamentType);
+        s.countPlayTournament = KeptCountPlayTournament(s.tournamentType);
     }
     return s;
 }

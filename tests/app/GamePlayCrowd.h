@@ -1,7 +1,7 @@
 #pragma once
 // The real battle scene at full scale, for the allocation test and the
-// benchmark: stage 5's "GamePlay" scene (HUD, cameras, spawner, map, pool)
-// loaded as the app loads it, headless, with 300 walkers of the content's
+// benchmark: stage 5's "GamePlay" scene (HUD, cameras, spawner, map, pool),
+// or a tournament map's, loaded as the app loads it, headless, with 300 walkers of the content's
 // first enemy on its roads and 40 towers of the shipped kinds that fight
 // (archers and barracks) on its tower points and on extra points beside its
 // roads. The walkers' hp is raised so that none of them dies and the crowd
@@ -25,6 +25,7 @@
 #include "data/EnemyData.h"
 #include "data/EnemyDatabase.h"
 #include "data/EventDispatcher.h"
+#include "data/GameMode.h"
 #include "data/GameSetup.h"
 #include "data/MapDatabase.h"
 #include "data/ResourcesData.h"
@@ -67,6 +68,14 @@ inline constexpr int kWaveRounds = 6;
 // The waves of one round (the stage's table), set by Prepare.
 inline int g_wavesPerRound = 0;
 
+// The map the crowd fights on: a stage of the normal maps or a tournament map.
+struct Field {
+    GameMode mode = GameMode::normal;
+    int stage = kStage;
+    // Game time the crowd must stay on its roads.
+    float crowdSeconds = kCrowdSeconds;
+};
+
 struct Scene {
     std::vector<ObjectHandle> enemies;
     std::vector<Handle<Tower>> towers;
@@ -89,19 +98,20 @@ struct HeadlessRenderer {
 
 // The content and the scene registry, as the app sets them up, with the
 // store in memory; call before the engine is made.
-inline std::string Prepare(bool waves) {
+inline std::string Prepare(bool waves, Field field = {}) {
     SetPrefs(MakeMemoryPrefStore());
     Screen::SetSize(1280, 720);
-    GameSetup::gameMode = GameMode::normal;
+    GameSetup::gameMode = field.mode;
     GameSetup::gameLevel = GameLevel::normal;
-    GameSetup::stageSelect = kStage;
+    GameSetup::stageSelect = field.stage;
     TimeGame::SetTimeScaleAds(1);
     TimeGame::SetTimeScale(1);
     TargetManager::Clear();
     EventDispatcher::Clear();
     if (!ResourcesData::Load().empty())
         return "the content pack did not load";
-    DataSpawnEnemy* table = ResourcesData::GetDataSpawnEnemyNormal(kStage);
+    DataSpawnEnemy* table = field.mode == GameMode::tournament ? ResourcesData::GetDataSpawnEnemyTournament(field.stage)
+                                                               : ResourcesData::GetDataSpawnEnemyNormal(field.stage);
     if (!table || table->waves.empty())
         return "the stage has no waves";
     g_wavesPerRound = int(table->waves.size());
@@ -177,7 +187,8 @@ inline std::vector<Vector2> ExtraPoints(const std::vector<Road>& roads, const Ma
 
 // Builds the scene in `engine` (made after Prepare and Register): loads the
 // battle, steps through its opening, raises the towers and places the crowd.
-inline Scene Build(Engine& engine, bool waves) {
+// `field` is the one Prepare was given.
+inline Scene Build(Engine& engine, bool waves, Field field = {}) {
     Scene scene;
     SceneManager::LoadScene(BattleScene::kSceneName, true);
     // The opening camera move starts with the scene's first frame.
@@ -190,7 +201,8 @@ inline Scene Build(Engine& engine, bool waves) {
     }
     GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
     TowerPointManager* points = TowerPointManager::Instance();
-    const MapDatabase* map = ResourcesData::GetMapDatabases(kStage);
+    const MapDatabase* map = field.mode == GameMode::tournament ? ResourcesData::GetMapTournamentDatabase(field.stage)
+                                                                : ResourcesData::GetMapDatabases(field.stage);
     const std::vector<Road>* roads = Map::GetWays(WayType::normal, MovementType::road);
     if (!spawner || !points || !map || !roads || roads->empty()) {
         scene.problem = "the battle scene did not come up";
@@ -248,7 +260,7 @@ inline Scene Build(Engine& engine, bool waves) {
         lanes += road.size();
     }
     stats->maxHp = kEnemyHp;
-    stats->speedMovement = 0.4f * shortest / kCrowdSeconds;
+    stats->speedMovement = 0.4f * shortest / field.crowdSeconds;
     const int perLane = (kEnemies + int(lanes) - 1) / int(lanes);
     const float spacing = (0.5f * shortest - 1) / float(perLane);
     scene.enemies.reserve(kEnemies);

@@ -7,7 +7,9 @@
 
 #include "allies/soldiers/Soldier_Data.h"
 #include "battle/core/Base_Healthy.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/testing/TestDriver.h"
 #include "shell/AudioManager.h"
 #include "towers/Tower_Attack.h"
@@ -71,14 +73,32 @@ TEST(TowerBattleAllocation, ACrowdOfWizardsAndWalkersAllocatesNoBallsBurnsOrBurs
 // pools now and then, and a unit under a long fight gathers more resting
 // effects under it than its child list had room for: the new copies and
 // the longer lists take their memory from the engine's arena.
-TEST(TowerBattleAllocation, TheRealBattleSceneAtFullScaleAllocatesNothingOnceWarm) {
+// `wavesDie`: whether the towers still kill the waves after a round.
+// What the scene sets for the whole process, put back for the tests after it.
+struct RealSceneSettings {
+    GameMode mode = GameSetup::gameMode;
+    int stage = GameSetup::stageSelect;
+    ~RealSceneSettings() {
+        GameSetup::gameMode = mode;
+        GameSetup::stageSelect = stage;
+        if (HeadlessAudioBackend* headless = Audio::Headless())
+            headless->SetKeepPlayed(true);
+    }
+};
+
+void ExpectTheRealSceneAllocatesNothingOnceWarm(gameplaycrowd::Field field, bool wavesDie) {
+    const RealSceneSettings restore;
     gameplaycrowd::HeadlessRenderer renderer;
-    ASSERT_EQ(gameplaycrowd::Prepare(true), "");
+    ASSERT_EQ(gameplaycrowd::Prepare(true, field), "");
     TestDriver driver;
     // Events are printed only when asked for; a player's battle records none.
     EventLog::SetCapture(false);
+    // Nor does the headless game keep a list of the sounds it played (only
+    // tests of the audio read it).
+    if (HeadlessAudioBackend* headless = Audio::Headless())
+        headless->SetKeepPlayed(false);
     gameplaycrowd::Register();
-    gameplaycrowd::Scene scene = gameplaycrowd::Build(driver.engine(), true);
+    gameplaycrowd::Scene scene = gameplaycrowd::Build(driver.engine(), true, field);
     ASSERT_TRUE(scene.ok()) << scene.problem;
     // Warm: 150 s and a whole round of the stage's waves, so that every
     // kind has met its largest crowd; the waves are called as they come.
@@ -88,7 +108,7 @@ TEST(TowerBattleAllocation, TheRealBattleSceneAtFullScaleAllocatesNothingOnceWar
     };
     for (int f = 0; f < 150 * 60; ++f)
         stepCallingWaves();
-    for (int f = 0; f < 600 * 60 && GamePlay_Data::WaveCurrent() <= gameplaycrowd::g_wavesPerRound; ++f)
+    for (int f = 0; f < 1200 * 60 && GamePlay_Data::WaveCurrent() <= gameplaycrowd::g_wavesPerRound; ++f)
         stepCallingWaves();
     ASSERT_GT(GamePlay_Data::WaveCurrent(), gameplaycrowd::g_wavesPerRound) << "a round of waves in the warm-up";
 
@@ -125,11 +145,27 @@ TEST(TowerBattleAllocation, TheRealBattleSceneAtFullScaleAllocatesNothingOnceWar
     EXPECT_EQ(window.allocations, 0) << DescribeAllocations(window);
 
     EXPECT_GT(GamePlay_Data::WaveCurrent(), waveBefore) << "waves went on arriving";
-    EXPECT_GT(GamePlay_Data::Money(), moneyBefore) << "enemies of the waves died and paid";
+    if (wavesDie) {
+        EXPECT_GT(GamePlay_Data::Money(), moneyBefore) << "enemies of the waves died and paid";
+    }
     EXPECT_GT(soldiersFell, 0) << "soldiers fell to the crowd";
     EXPECT_GT(soldiersBack, 0) << "and came back";
     EXPECT_GT(soundsStarted, 0) << "sounds played";
     EXPECT_EQ(gameplaycrowd::Walking(scene), gameplaycrowd::kEnemies) << "the crowd stayed whole";
+}
+
+TEST(TowerBattleAllocation, TheRealBattleSceneAtFullScaleAllocatesNothingOnceWarm) {
+    ExpectTheRealSceneAllocatesNothingOnceWarm({}, true);
+}
+
+// The same on the tournament map whose waves are the largest and of the
+// most kinds, its waves arriving over the crowd. They call themselves, so
+// that a round takes longer and the crowd walks slower; and they grow
+// stronger with every wave, so that after a round they outgrow the crowd's
+// first-level towers and walk through: the window sees them spawn, fight
+// the soldiers and leave, not die.
+TEST(TowerBattleAllocation, ATournamentMapsSceneAtFullScaleAllocatesNothingOnceWarm) {
+    ExpectTheRealSceneAllocatesNothingOnceWarm({GameMode::tournament, 18, 1500}, false);
 }
 
 } // namespace

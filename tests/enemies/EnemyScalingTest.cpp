@@ -2,6 +2,10 @@
 // arena rank, and the copy they are scaled on.
 #include "EnemyTestSupport.h"
 
+#include "data/GameDatas.h"
+#include "data/IOnlineServices.h"
+#include "platform/PrefStore.h"
+
 namespace lw::test {
 namespace {
 
@@ -109,6 +113,33 @@ TEST_F(EnemyDataTest, EverySpawnScalesAFreshCopyOfTheDefinition) {
     const EnemyData* record = ResourcesData::GetEnemyDatabase(kFoot)->enemyData();
     EXPECT_FLOAT_EQ(record->maxHp, 1000);
     EXPECT_FLOAT_EQ(record->damage, 100);
+}
+
+// A tournament spawn scales by the plays stored so far, as the store holds
+// them at that spawn: a new count, and a store replaced, are read at the next.
+TEST_F(EnemyDataTest, ATournamentSpawnReadsThePlaysTheStoreHoldsNow) {
+    GameSetup::gameMode = GameMode::tournament;
+    Begin({{kFoot, "Enemy_walker", 1000, 1, 100}});
+    const TournamentType type = OnlineServices().tournamentType();
+    const auto respawnHp = [&](const char* what) {
+        SCOPED_TRACE(what);
+        GameObject* e = Spawn(kFoot);
+        EXPECT_NE(e, nullptr);
+        if (!e)
+            return 0.f;
+        const float hp = Stats(e)->maxHp;
+        e->GetComponent<ObjectInit>()->DestroyObject();
+        GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+        return hp;
+    };
+    GameDatas::SetCountPlayTournament(type, 0);
+    EXPECT_FLOAT_EQ(respawnHp("first plays"), 500);
+    EXPECT_FLOAT_EQ(respawnHp("the same count again"), 500);
+    GameDatas::SetCountPlayTournament(type, 50);
+    EXPECT_FLOAT_EQ(respawnHp("after fifty plays"), 1000);
+    SetPrefs(MakeMemoryPrefStore());
+    EXPECT_FLOAT_EQ(respawnHp("a fresh store"), 500);
+    GameSetup::gameMode = GameMode::normal;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "shell/PoolingManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace lw {
@@ -88,20 +89,35 @@ Vector2 DirectManager::MapToHud(Vector3 world) const {
     return camUI->ScreenToWorldPoint(camMain->WorldToScreenPoint(world)).XY();
 }
 
+const std::vector<Vector2>& DirectManager::Outline(const PolygonCollider2D& polygon) const {
+    const auto same = [](Vector2 a, Vector2 b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+    const uint64_t version = polygon.transform().worldVersion();
+    if (!(m_outlineOf == bound) || m_outlineTransform != version || !same(m_outlineOffset, polygon.offset) ||
+        !std::equal(m_outlinePoints.begin(), m_outlinePoints.end(), polygon.points.begin(), polygon.points.end(),
+                    same)) {
+        m_outline.clear();
+        polygon.WorldPolygon(m_outline);
+        m_outlineOf = bound;
+        m_outlineTransform = version;
+        m_outlineOffset = polygon.offset;
+        m_outlinePoints = polygon.points;
+    }
+    return m_outline;
+}
+
 Vector3 DirectManager::GetClosetPoint(Vector3 point) const {
     PolygonCollider2D* polygon = bound.Get();
     if (!polygon)
         return {point.x, point.y, 0};
-    m_outline.clear();
-    polygon->WorldPolygon(m_outline);
-    if (m_outline.empty())
+    const std::vector<Vector2>& outline = Outline(*polygon);
+    if (outline.empty())
         return {point.x, point.y, 0};
     Vector2 p = point.XY();
-    Vector2 best = m_outline.front();
+    Vector2 best = outline.front();
     float bestDistance = std::numeric_limits<float>::max();
-    const size_t n = m_outline.size();
+    const size_t n = outline.size();
     for (size_t i = 0; i < n; ++i) {
-        Vector2 q = NearestOnSegment(m_outline[i], m_outline[(i + 1) % n], p);
+        Vector2 q = NearestOnSegment(outline[i], outline[(i + 1) % n], p);
         float d = (q - p).SqrMagnitude();
         if (d < bestDistance) {
             bestDistance = d;

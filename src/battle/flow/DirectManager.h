@@ -95,7 +95,14 @@ private:
 
     uint32_t m_timeout = 0;
     bool m_concealed = false;
+    // The bound's outline in the world, asked by every indicator every
+    // frame: kept until the bound, its world transform, offset or points change.
+    const std::vector<Vector2>& Outline(const PolygonCollider2D& polygon) const;
     mutable std::vector<Vector2> m_outline;
+    mutable std::vector<Vector2> m_outlinePoints;
+    mutable Handle<PolygonCollider2D> m_outlineOf;
+    mutable uint64_t m_outlineTransform = 0;
+    mutable Vector2 m_outlineOffset{};
     // CallDirect's groups, kept for the next wave (valid within the call).
     std::vector<Placed> m_topBottom;
     std::vector<Placed> m_side;

@@ -190,14 +190,15 @@ void Camera_Movement::LateUpdate() {
     Vector3 position = mousePosition();
     position.z = rig.z;
     const int touches = Input::touchCount();
-    // Whether panning may go on is asked only in frames with a pointer or
-    // the wheel active: in the others nothing below reads it (the hold ends
-    // either way), and the ask raycasts the HUD.
-    const bool allowed = Input::pointerOrWheelActive() && canScrollMap() && !IsBlocked(layerBlock);
-
     if (touches == 0 && !Input::GetMouseButton(0) && !Input::GetMouseButtonUp(0))
         m_touchCount = 0;
     const bool press = Input::GetMouseButtonDown(0) || (touches > 0 && touches != m_touchCount);
+    // Whether panning may go on is read only by a press, a press that may
+    // become a pan and a pan under way; in every other frame (no pointer, a
+    // pointer held on the HUD or a tower, its release) nothing below reads
+    // it, and the ask raycasts the HUD.
+    const bool asked = press || m_putMap || m_holdMap;
+    const bool allowed = asked && Input::pointerOrWheelActive() && canScrollMap() && !IsBlocked(layerBlock);
     if (press) {
         m_touchCount = touches;
         m_putMap = allowed;

@@ -57,9 +57,10 @@ void Camera_Zoom::LateUpdate() {
     if (!move)
         return;
     Camera* cam = move->cameraView();
-    // With no pointer or wheel active and no pinch to end, a frame changes
-    // nothing: the blocking ask (a raycast of the HUD) is skipped.
-    if (!cam || (!Input::pointerOrWheelActive() && m_touchCount == 0))
+    // Only the wheel, touches and a pinch to end can zoom: in a frame with
+    // none of them (no pointer, or the mouse alone) nothing changes, and the
+    // blocking ask (a raycast of the HUD) is skipped.
+    if (!cam || (Input::mouseScrollDelta() == 0 && Input::touchCount() == 0 && m_touchCount == 0))
         return;
     if (!canZoomMap() || move->IsBlocked(layerBlock))
         return;

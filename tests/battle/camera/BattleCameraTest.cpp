@@ -195,6 +195,44 @@ TEST_F(BattleCameraTest, PanAndZoomAskWhetherTheyMayMoveOnlyWhileAPointerIsActiv
     }
 }
 
+// The frames whose answer nothing reads do not ask: the zoom under the mouse
+// alone (no wheel, no touch), and the pan while a press it refused is held
+// and released. A refused press still refuses the pan that would follow it.
+TEST_F(BattleCameraTest, FramesThatCannotMoveTheViewDoNotAsk) {
+    StartPlayable();
+    int panAsks = 0, zoomAsks = 0;
+    bool panRefused = true;
+    auto& panConditions = pan()->conditions;
+    panConditions.insert(panConditions.begin(), [&] {
+        ++panAsks;
+        return !panRefused;
+    });
+    auto& zoomConditions = Camera_Zoom::Instance()->conditions;
+    zoomConditions.insert(zoomConditions.begin(), [&zoomAsks] {
+        ++zoomAsks;
+        return true;
+    });
+    driver.Step();
+    const Vector3 start = rig();
+
+    driver.PointerDown({640, 360});
+    driver.Step();
+    EXPECT_EQ(panAsks, 1) << "the press asks";
+    EXPECT_EQ(zoomAsks, 0) << "the mouse alone cannot zoom";
+    panRefused = false;
+    panAsks = zoomAsks = 0;
+    for (int i = 1; i <= 10; ++i) {
+        driver.PointerMove({640.f + 40.f * float(i), 360});
+        driver.Step();
+    }
+    driver.PointerUp({1040, 360});
+    driver.Step(5);
+    EXPECT_EQ(panAsks, 0) << "a refused press is not asked again while held";
+    EXPECT_EQ(zoomAsks, 0);
+    EXPECT_EQ(rig(), start) << "the refused press did not pan";
+    EXPECT_FALSE(pan()->coasting());
+}
+
 // A tap that moves less than 0.15 world units neither pans nor coasts; a
 // drag into a bound stops at the bound, and dragging back moves at once.
 TEST_F(BattleCameraTest, ATapDoesNotPanAndABoundStopsTheView) {

@@ -191,6 +191,32 @@ TEST_F(WaveFlowTest, TheEndOfTheSceneForgetsTheSelectedIndicator) {
     EXPECT_EQ(DirectShowEnemies::Selected(), nullptr);
 }
 
+// The indicators keep to the bound's outline as it stands at each ask: the
+// bound moved, its points changed and its offset changed are each seen at
+// the next ask, with no frame between.
+TEST_F(WaveFlowTest, TheIndicatorsBoundIsReadAsItStandsNow) {
+    Start({{{kSitter, 1}}});
+    DirectManager* manager = DirectManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    PolygonCollider2D* bound = manager->bound.Get();
+    ASSERT_NE(bound, nullptr);
+    bound->points = {{-2, -1}, {-2, 1}, {2, 1}, {2, -1}};
+    bound->offset = {};
+    bound->transform().SetPosition({0, 0, bound->transform().position().z});
+    const Vector3 far{100, 0, 0};
+    // The bound's own scale (it lies under the HUD's canvas).
+    const float k = bound->transform().lossyScale().x;
+    EXPECT_NEAR(manager->GetClosetPoint(far).x, 2 * k, 1e-4);
+    EXPECT_NEAR(manager->GetClosetPoint(far).x, 2 * k, 1e-4) << "asked again, unchanged";
+
+    bound->transform().SetPosition({1, 0, bound->transform().position().z});
+    EXPECT_NEAR(manager->GetClosetPoint(far).x, 1 + 2 * k, 1e-4) << "the bound moved";
+    bound->points[2].x = bound->points[3].x = 4;
+    EXPECT_NEAR(manager->GetClosetPoint(far).x, 1 + 4 * k, 1e-4) << "its points changed";
+    bound->offset = {0.5f, 0};
+    EXPECT_NEAR(manager->GetClosetPoint(far).x, 1 + 4.5f * k, 1e-4) << "its offset changed";
+}
+
 // Without a call the countdown calls the wave, without gold; a pause holds
 // the countdown and the call alike.
 TEST_F(WaveFlowTest, TheCountdownCallsTheWaveAndAPauseHoldsIt) {
