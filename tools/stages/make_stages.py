@@ -27,6 +27,8 @@ import os
 import subprocess
 import sys
 
+import progression
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The runs' planner samples roads the way the points are chosen here.
 sys.path.insert(0, os.path.join(HERE, "..", "scripts"))
@@ -592,27 +594,41 @@ def waves(spec, kinds):
     return {"maxWave": len(out), "waves": out}
 
 
-# The victory rewards of a stage (see assets/README.md, Rewards): at the
-# normal level 30 + 10 x stage gems, 2 + stage crystals and 10 battle-pass
-# points a win, the first three-star win 4 x (stage + 5) crystals more; hard
-# pays 1.5 times that and very hard twice (rounded down). A few first wins
-# add a gift of their own: (stage, level index) -> gifts.
+# The victory rewards of a stage (see assets/README.md, Rewards). A win at
+# the normal level pays 30 + 10 x stage gems, 2 + stage crystals and 10
+# battle-pass points, and after the two lesson stages 1,400 gems and 30
+# badges more; the first three-star win pays 4 x (stage + 5) crystals, and
+# at the normal level also the crystals of what the tower and hero screens
+# first ask on the next stage (a tower kind that opens there, a hero for a
+# slot no free hero fills). Hard pays 1.5 times the rest, very hard twice
+# (rounded down). A few first wins add a gift of their own: (stage, level
+# index) -> gifts.
 LEVEL_SCALE = (1.0, 1.5, 2.0)
+LESSON_STAGES = 2
+HERO_LEVEL_GEMS = 1400
+ABILITY_BADGES = 30
 FIRST_WIN_EXTRAS = {
     (3, 0): [{"gift": "Item_hellfire", "count": 2}],
     (5, 1): [{"gift": "Hero_dylan", "count": 1}],
 }
 
 
-def rewards(stage):
+def rewards(stage, pack=None):
+    pack = progression.default_pack(pack)
+    opening = sum(price for _, price in progression.opening_prices(stage + 1, pack))
     levels = []
     for i, scale in enumerate(LEVEL_SCALE):
+        after_lessons = stage > LESSON_STAGES
+        gems = 30 + 10 * stage + (HERO_LEVEL_GEMS if after_lessons else 0)
+        wins = [{"gift": "Gem", "count": int(gems * scale)},
+                {"gift": "Crystal", "count": int((2 + stage) * scale)},
+                {"gift": "BattlePassPoint", "count": int(10 * scale)}]
+        if after_lessons:
+            wins.append({"gift": "Badges", "count": int(ABILITY_BADGES * scale)})
+        once = int(4 * (stage + 5) * scale) + (opening if i == 0 else 0)
         levels.append({
-            "giftVictories": [{"gift": "Gem", "count": int((30 + 10 * stage) * scale)},
-                              {"gift": "Crystal", "count": int((2 + stage) * scale)},
-                              {"gift": "BattlePassPoint", "count": int(10 * scale)}],
-            "giftVictoriesOneTime": [{"gift": "Crystal", "count": int(4 * (stage + 5) * scale)}] +
-            FIRST_WIN_EXTRAS.get((stage, i), []),
+            "giftVictories": wins,
+            "giftVictoriesOneTime": [{"gift": "Crystal", "count": once}] + FIRST_WIN_EXTRAS.get((stage, i), []),
         })
     return {"_stage": stage, "giftForLevels": levels}
 
