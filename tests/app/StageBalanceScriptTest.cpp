@@ -25,6 +25,9 @@ struct StageProof {
     std::string level;
     std::string script;
     std::vector<std::string> store;
+    // The store commands of the run with no towers: a new player's (the
+    // heroes of one who has won the earlier stages hold some stages alone).
+    std::vector<std::string> noTowersStore;
     std::string lineup;
     // "WorldStages" for a stage written by tools/stages/make_stages.py,
     // "Stages" for one made by hand.
@@ -72,10 +75,15 @@ std::vector<StageProof> ReadStageProofs() {
             proof.unwon = row["unwon"].get<std::string>();
         if (row.contains("normalWinsToo") && row["normalWinsToo"].is_string())
             proof.normalWinsToo = row["normalWinsToo"].get<std::string>();
-        for (const nlohmann::json& command : row["store"]) {
-            if (!command.is_string())
-                return {StageProofFault(kStageProofTable + ": a store command that is no text in " + row.dump())};
-            proof.store.push_back(command.get<std::string>());
+        for (const auto& [key, commands] :
+             {std::pair{"store", &proof.store}, std::pair{"noTowersStore", &proof.noTowersStore}}) {
+            if (!row.contains(key) || !row[key].is_array())
+                return {StageProofFault(kStageProofTable + ": no list " + key + " in " + row.dump())};
+            for (const nlohmann::json& command : row[key]) {
+                if (!command.is_string())
+                    return {StageProofFault(kStageProofTable + ": a store command that is no text in " + row.dump())};
+                commands->push_back(command.get<std::string>());
+            }
         }
         rows.push_back(std::move(proof));
     }
@@ -134,8 +142,8 @@ TEST_P(StageProofRun, IsWonByAPlayersLineupAndLostWithoutTowers) {
     SCOPED_TRACE(who);
     const std::string dir = "stage-proof-" + std::to_string(proof.stage) + proof.level;
     int status = -1;
-    std::vector<nlohmann::json> events =
-        RunScript(dir + "-none", StageProofArgs(proof, proof.level), "stage1_no_towers.script", &status, proof.store);
+    std::vector<nlohmann::json> events = RunScript(dir + "-none", StageProofArgs(proof, proof.level),
+                                                   "stage1_no_towers.script", &status, proof.noTowersStore);
     EXPECT_EQ(status, 0);
     ExpectLostWithoutTowers(events);
     // Very hard asks for more than normal: the run that wins normal loses it

@@ -8,10 +8,12 @@ that stage wins it, for `lanewarden --headless --battle N --level L --seed 3
 The proofs are kept in one table, stage_proofs.json beside this file, that
 tests/app/StageBalanceScriptTest.cpp and the test labels of tests/CMakeLists.txt
 read. Each row names its stage, its difficulty, its test suite ("Stages" for
-the stages made by hand, "WorldStages" for the generated ones), its script, the store commands run before the battle (what the
-player who has won the earlier stages has: tower skill levels, heroes and
-their levels, items, and the lineup taken in, from
-tools/stages/progression.py) and, for a run this tool writes, its plan:
+the stages made by hand, "WorldStages" for the generated ones), its script,
+the store commands run before the battle (what the player who has won the
+earlier stages has: tower skill levels, heroes and their levels, items, and
+the lineup taken in, from tools/stages/progression.py; "noTowersStore" for
+the run with no towers, a new player's) and, for a run this tool writes,
+its plan:
 
 - "kinds": the lineup taken in, one letter a tower kind in its ring order
   (T turret, B barracks, A archer, W wizard, G golem, E electric, I ice,
@@ -42,6 +44,7 @@ the bosses' set pieces at the normal level), proved here with its store.
         # plays every proof and writes the markdown table of their results
 """
 import argparse
+import atexit
 import concurrent.futures
 import io
 import json
@@ -51,6 +54,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 import make_stage_runs
 from make_stage_runs import run_events, stage_geometry
@@ -75,7 +79,8 @@ DEFAULT_KINDS = "TBAW"
 BUTTON = "GamePlay/Towers/Rings/BuildRing/Ring/Button%d"
 
 # The runs other tools write, played here as they are: the stage lessons and
-# the special stages at the normal level, and the bosses' set pieces.
+# the special stages at the normal level. (The bosses' set pieces play a new
+# player's battle: the proofs of the boss stages are this tool's.)
 KEPT = {
     (1, "normal"): "stage1_archers.script",
     (1, "hard"): "stage1_archers.script",
@@ -85,11 +90,7 @@ KEPT = {
     (7, "normal"): "stage7_normal.script",
     (8, "normal"): "stage8_normal.script",
     (9, "normal"): "stage9_normal.script",
-    (10, "normal"): "stage10_eyestone.script",
     (11, "normal"): "stage11_normal.script",
-    (15, "normal"): "stage15_octopus.script",
-    (20, "normal"): "stage20_dragon.script",
-    (25, "normal"): "stage25_pinett.script",
 }
 # The stages made by hand (the others come from tools/stages/make_stages.py):
 # their proofs run in every build, the generated stages' in the default one.
@@ -144,7 +145,9 @@ def player_store(owned, plan):
     module = _progression()
     towers = [KIND_LETTERS[k] for k in plan["kinds"]] if plan else None
     if module:
-        return list(module.store_commands(owned, towers_used=towers))
+        # The battle reads none of the stars won (a key a stage and level,
+        # and a store command a process each): they stay out.
+        return [c for c in module.store_commands(owned, towers_used=towers) if not c.split()[1].startswith("StarsLevel")]
     if not towers:
         return []
     return ["set-string TowersUsed '%s'" % json.dumps([TOWER_IDS[t] for t in towers], separators=(",", ":"))]
@@ -209,6 +212,9 @@ def derive(rows):
         stage, level, plan = row["stage"], row["level"], row.get("plan")
         owned = player(stage, level)
         row["store"] = player_store(owned, plan) + SCENE_STORE.get(stage, [])
+        # The run with no towers plays a new player's battle: the heroes of a
+        # player who has won the earlier stages hold some of them alone.
+        row["noTowersStore"] = SCENE_STORE.get(stage, [])
         row["lineup"] = describe(plan, owned)
         row["script"] = KEPT.get((stage, level)) or "stage%d_%s.script" % (stage, level)
         row["suite"] = "Stages" if stage in HAND_MADE else "WorldStages"
@@ -225,17 +231,38 @@ def texts(rows):
     return out
 
 
-def play(binary, stage, level, script_text, store, frames=FRAMES):
-    """Plays one run on a fresh data dir; its battle_start and battle_end
-    events (None when there was none) and the count of battle starts."""
-    folder = tempfile.mkdtemp(prefix="stage-proof-")
-    try:
+_STORES = {}
+_STORES_LOCK = threading.Lock()
+
+
+def stored(binary, store):
+    """A data dir that holds what the `store` commands write, made once per
+    list of commands (a search plays many plans on one) and removed at exit."""
+    key = tuple(store)
+    with _STORES_LOCK:
+        if key in _STORES:
+            return _STORES[key]
+        folder = tempfile.mkdtemp(prefix="stage-proof-store-")
+        atexit.register(shutil.rmtree, folder, True)
         data = os.path.join(folder, "data")
         for command in store:
             done = subprocess.run([binary, "--data-dir", data, "store"] + shlex.split(command),
                                   capture_output=True, text=True, timeout=60)
             if done.returncode != 0:
                 sys.exit("store %s failed: %s" % (command, done.stderr))
+        _STORES[key] = data
+        return data
+
+
+def play(binary, stage, level, script_text, store, frames=FRAMES):
+    """Plays one run on a fresh data dir; its battle_start and battle_end
+    events (None when there was none) and the count of battle starts."""
+    folder = tempfile.mkdtemp(prefix="stage-proof-")
+    try:
+        data = os.path.join(folder, "data")
+        seed = stored(binary, store)
+        if os.path.isdir(seed):
+            shutil.copytree(seed, data)
         script = os.path.join(folder, "run.script")
         with open(script, "w") as f:
             f.write(script_text)
@@ -256,43 +283,47 @@ def won(end, level):
     return end is not None and end["victory"] and end["wave"] == end["maxWave"]
 
 
-def candidates(row, owned):
-    """The plans the search tries for a row, the likeliest first."""
-    unlocked = set(owned.towers)
+def candidates(row, owned, wide=False):
+    """The plans the search tries for a row, the likeliest first: the
+    default lineup, then with the latest kinds unlocked in the wizard's or
+    the turret's place; a few build orders each, the waves called early or
+    not, the upgrades along no branch or the second; with every hero of the
+    lineup sent to the hold, and the items held dropped there. `wide` tries
+    more: the points nearest the hold first, fewer upgrades for more towers,
+    more towers at the start, the first branch."""
+    unlocked = [k for k in ("golem", "electric", "ice", "alien") if k in owned.towers]
     letters = {v: k for k, v in KIND_LETTERS.items()}
     lineups = [DEFAULT_KINDS]
-    # A stronger kind unlocked by then takes the wizard's or the turret's place.
-    for kind in ("golem", "electric", "ice", "alien"):
-        if kind in unlocked:
-            lineups += [DEFAULT_KINDS.replace("W", letters[kind]), DEFAULT_KINDS.replace("T", letters[kind])]
-    items = [i for i, n in owned.items.items() if n > 0]
+    for kind in reversed(unlocked[-2:]):
+        lineups += [DEFAULT_KINDS.replace("W", letters[kind]), DEFAULT_KINDS.replace("T", letters[kind])]
+    items = any(n > 0 for n in owned.items.values())
     rich = row["stage"] >= 20
     for kinds in lineups:
-        shooters = [k for k in kinds if k != "B"]
-        extra = [k for k in shooters if k not in "AWT"]
-        orders = []
-        for e in extra:
-            orders += ["A%s" % e * 7, "%sT" % e * 7, "A%sA" % e * 5]
-        orders += ["ATA" * 5, "AT" * 7, "WT" * 7, "AWA" * 5, "TAT" * 5, "AWT" * 5, "A" * 14, "WTT" * 5]
+        extra = [k for k in kinds if k not in "ABWT"]
+        orders = ["A%sA" % e * 5 for e in extra] + ["%sT" % e * 7 for e in extra if "T" in kinds]
+        orders += ["ATA" * 5, "WT" * 7, "AWA" * 5, "TAT" * 5]
         # A barracks at the hold, where the heroes stop the crowd in the others' fire.
-        orders += ["AB" + "ATA" * 4, "AB" + "WT" * 6, "AB" + "AWA" * 4]
-        orders = [o for o in orders if all(k in kinds for k in o)]
+        orders += ["AB" + "ATA" * 4]
+        orders = [o for o in orders if all(k in kinds for k in o)][:5]
+        shapes = [(first, 14, branch, "reach") for first in [8 if rich else 3] for branch in (None, 2)]
+        if wide:
+            shapes = [(first, upgrades, branch, by) for by in ("near", "reach") for first in (3, 6, 10)
+                      for upgrades, branch in ((6, None), (14, 1), (10, 2))]
         for order in orders:
             for call in (True, False):
-                for by in ("reach", "near"):
-                    for upgrades, branch in ((14, None), (14, 2), (6, None), (14, 1)):
-                        plan = dict(kinds=kinds, order=order, first=8 if rich else 3, upgrades=upgrades, call=call,
-                                    by=by, hero=row["stage"] > 1, until=FRAMES)
-                        if branch:
-                            plan["branch"] = branch
-                        if items:
-                            plan["items"] = True
-                        if len(owned.heroes_used) > 1:
-                            plan["heroSlots"] = len(owned.heroes_used)
-                        yield plan
+                for first, upgrades, branch, by in shapes:
+                    plan = dict(kinds=kinds, order=order, first=first, upgrades=upgrades, call=call, by=by,
+                                hero=row["stage"] > 1, until=FRAMES)
+                    if branch:
+                        plan["branch"] = branch
+                    if items:
+                        plan["items"] = True
+                    if len(owned.heroes_used) > 1:
+                        plan["heroSlots"] = len(owned.heroes_used)
+                    yield plan
 
 
-def search_row(binary, row):
+def search_row(binary, row, wide=False):
     """The row with the first plan that wins it with its margin (its own
     plan when that does), or with the best win found; the row unchanged
     and a note when nothing wins."""
@@ -307,20 +338,20 @@ def search_row(binary, row):
 
     tried = 0
     best = None
-    plans = ([row["plan"]] if row.get("plan") else []) + list(candidates(row, owned))
+    plans = ([row["plan"]] if row.get("plan") else []) + list(candidates(row, owned, wide))
     for plan in plans:
         tried += 1
-        trial, end, starts = attempt(dict(plan, until=FRAMES) if plan is not row.get("plan") else plan)
-        if not won(end, level):
-            continue
-        if plan is not row.get("plan"):
+        own = plan is row.get("plan")
+        if own:
+            trial, end, starts = attempt(plan)
+        if not own or not won(end, level) or starts != 1:
+            trial, end, starts = attempt(dict(plan, until=FRAMES))
+            if not won(end, level):
+                continue
             # The last round before the win, so that no tap lands on the victory board.
-            until = (end["frame"] - 1) // ROUND * ROUND
-            trial, end, starts = attempt(dict(plan, until=until))
+            trial, end, starts = attempt(dict(plan, until=(end["frame"] - 1) // ROUND * ROUND))
             if not won(end, level) or starts != 1:
                 continue
-        elif starts != 1:
-            continue
         if end["lives"] >= MARGIN[level]:
             return trial, end, tried
         if best is None or end["lives"] > best[1]["lives"]:
@@ -338,7 +369,7 @@ def normal_runs_at_very_hard(binary, rows, stages, jobs):
 
     def one(row):
         run = normal[row["stage"]]
-        text = open(os.path.join(HERE, run["script"]), encoding="utf-8").read()
+        text = render(run) if run.get("plan") else open(os.path.join(HERE, run["script"]), encoding="utf-8").read()
         return row, play(binary, row["stage"], "veryHard", text, run["store"])[1]
 
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
@@ -364,6 +395,7 @@ def main():
     parser.add_argument("--stages", default="1-60")
     parser.add_argument("--levels", default=",".join(LEVELS))
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--wide", action="store_true", help="try many more plans, on the rows no plan wins yet")
     args = parser.parse_args()
     lo, _, hi = args.stages.partition("-")
     stages = set(range(int(lo), int(hi or lo) + 1)) if "," not in args.stages else {int(s) for s in args.stages.split(",")}
@@ -373,7 +405,8 @@ def main():
     if args.search:
         wanted = rows_wanted(rows, stages, levels)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            found = {(r["stage"], r["level"]): pool.submit(search_row, binary, r) for r in wanted if r.get("plan")}
+            found = {(r["stage"], r["level"]): pool.submit(search_row, binary, r, args.wide) for r in wanted
+                     if r.get("plan") and (r.get("unwon") or not args.wide)}
             for i, row in enumerate(rows):
                 key = (row["stage"], row["level"])
                 if key not in found:
