@@ -40,6 +40,9 @@ the bosses' set pieces at the normal level), proved here with its store.
     tools/scripts/make_world_stage_runs.py --search [--build DIR] [--stages 12,13] [--levels veryHard]
         # plays the rows' plans and, for a row whose plan does not win with
         # its margin, tries others and keeps the first that does
+    tools/scripts/make_world_stage_runs.py --lean [--build DIR] [--stages ...]
+        # gives a normal row whose run wins very hard too the weakest plan
+        # that still wins normal, where that plan loses very hard
     tools/scripts/make_world_stage_runs.py --report FILE [--build DIR]
         # plays every proof and writes the markdown table of their results
 """
@@ -382,6 +385,32 @@ def normal_runs_at_very_hard(binary, rows, stages, jobs):
         f.write(table_text(rows))
 
 
+def lean_row(binary, row, very_hard):
+    """The normal row with the weakest plan that still wins the stage (fewer
+    towers of its build order, fewer upgrades, no early calls), when that
+    plan loses very hard; None when the weakest that wins normal wins very
+    hard too."""
+    plan = row["plan"]
+    order = plan["order"]
+    for k in range(2, len(order) + 1):
+        for upgrades in sorted({0, k // 2, k}):
+            lean = dict(plan, order=order[:k], first=min(plan["first"], k), upgrades=upgrades, call=False,
+                        until=FRAMES)
+            trial = dict(row, plan=lean)
+            derive([trial])
+            _, end, _ = play(binary, row["stage"], "normal", render(trial), trial["store"])
+            if not won(end, "normal") or end["lives"] < MARGIN["normal"]:
+                continue
+            trial = dict(row, plan=dict(lean, until=(end["frame"] - 1) // ROUND * ROUND))
+            derive([trial])
+            _, end, starts = play(binary, row["stage"], "normal", render(trial), trial["store"])
+            if not won(end, "normal") or starts != 1:
+                continue
+            _, hard_end, _ = play(binary, row["stage"], "veryHard", render(trial), trial["store"])
+            return trial if hard_end is not None and not hard_end["victory"] else None
+    return None
+
+
 def rows_wanted(rows, stages, levels):
     return [r for r in rows if r["stage"] in stages and r["level"] in levels]
 
@@ -396,6 +425,8 @@ def main():
     parser.add_argument("--levels", default=",".join(LEVELS))
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--wide", action="store_true", help="try many more plans, on the rows no plan wins yet")
+    parser.add_argument("--lean", action="store_true",
+                        help="give the normal rows whose run wins very hard too the weakest plan that wins normal")
     args = parser.parse_args()
     lo, _, hi = args.stages.partition("-")
     stages = set(range(int(lo), int(hi or lo) + 1)) if "," not in args.stages else {int(s) for s in args.stages.split(",")}
@@ -421,7 +452,23 @@ def main():
                     "" if end else " (the row keeps its plan)"), flush=True)
                 with open(TABLE, "w", encoding="utf-8") as f:
                     f.write(table_text(rows))
-    if args.search:
+    if args.lean:
+        # The normal runs of the stages whose very hard the normal run wins:
+        # the weakest plan that wins normal, where it loses very hard.
+        very_hard = {r["stage"]: r for r in rows if r["level"] == "veryHard" and r.get("normalWinsToo")}
+        wanted = [i for i, r in enumerate(rows) if r["level"] == "normal" and r.get("plan")
+                  and r["stage"] in very_hard and r["stage"] in stages]
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            leans = {i: pool.submit(lean_row, binary, rows[i], very_hard[rows[i]["stage"]]) for i in wanted}
+            for i, future in leans.items():
+                lean = future.result()
+                print("stage %d normal: %s" % (rows[i]["stage"], "a leaner plan %s" % lean["plan"]["order"] if lean
+                                              else "the weakest plan that wins it wins very hard too"), flush=True)
+                if lean:
+                    rows[i] = lean
+        with open(TABLE, "w", encoding="utf-8") as f:
+            f.write(table_text(rows))
+    if args.search or args.lean:
         normal_runs_at_very_hard(binary, rows, stages, args.jobs)
     if args.report:
         return report(binary, rows_wanted(rows, stages, levels), args.report, args.jobs)
