@@ -161,7 +161,8 @@ def describe(plan, owned):
     kinds = plan["kinds"] if plan else DEFAULT_KINDS
     towers = ["%s %d" % (KIND_LETTERS[k], owned.tower_skills.get(KIND_LETTERS[k], 0)) for k in kinds]
     text = "towers " + ", ".join(towers)
-    if owned.heroes_used:
+    # Stage 1's battle takes no hero in.
+    if owned.heroes_used and owned.stage > 1:
         text += "; heroes " + ", ".join("%s %d" % (h, owned.heroes[h]["level"]) for h in owned.heroes_used)
     if owned.pets:
         text += "; pets " + ", ".join(owned.pets)
