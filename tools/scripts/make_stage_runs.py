@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the scripted runs that win every shipped stage at every difficulty,
-for `lanewarden --headless --battle N --level L --seed 3 --script FILE`
-(the tournament map with `--mode tournament`): one script per run, named
-`stage<N>_<level>.script` and `tournament<N>.script`.
+"""Plans the scripted runs that win the stages, from their maps: the run of
+the first tournament map, `lanewarden --headless --mode tournament --battle 1
+--seed 3 --script tournament1.script`, and the planning that the other
+generators share (make_world_stage_runs.py writes the normal stages' proofs).
 
 Each run plays the lineup a player has at that point of the game: the archer
 tower and the barracks (the other tower kinds are still locked) and, from
@@ -28,7 +28,7 @@ import math
 import os
 import sys
 
-from scriptgen import ARCHER, PORTRAIT, TROOPER, TURRET, WIZARD, branch_taps, call_wave, drag, taps, UPGRADE, write
+from scriptgen import ARCHER, ITEM, PORTRAIT, TROOPER, TURRET, WIZARD, branch_taps, call_wave, drag, taps, UPGRADE, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "..", "assets", "content")
@@ -106,14 +106,16 @@ def run_events(geometry, run):
     # The build order: the towers and barracks in the order the run names
     # them ("A" an archer, "B" a barracks; "W" a wizard and "T" a turret,
     # which take the archers' points in turn), each on its next point.
+    # A run that sets its own lineup names the button of each of its kinds
+    # ("buttons", by letter); the others use the default lineup's.
     shooters = iter(archers)
     garrison = iter(barracks)
-    kinds = {"A": ARCHER, "W": WIZARD, "T": TURRET}
+    kinds = run.get("buttons") or {"A": ARCHER, "B": TROOPER, "W": WIZARD, "T": TURRET}
     builds = []
     for k in run["order"]:
         point = next(garrison if k == "B" else shooters, None)
         if point:
-            builds.append((point, TROOPER if k == "B" else kinds[k]))
+            builds.append((point, kinds[k]))
     built = [n for n, _ in builds]
     events = [(START_FRAME, [s for n, b in builds[:first] for s in tap_point(n, b)])]
     post = [round(hold[0], 2), round(hold[1], 2)]
@@ -126,6 +128,13 @@ def run_events(geometry, run):
             seq += [s for n in built[: run["upgrades"]] for s in on_point(n, branch_taps(0, run["branch"]))]
         if run["hero"]:
             seq.append(drag(PORTRAIT, post))
+            # The lineup's other heroes hold beside the first.
+            seq += [drag(PORTRAIT.replace("Slot1", "Slot%d" % slot), post)
+                    for slot in range(2, run.get("heroSlots", 1) + 1)]
+        # The first battle item held goes to the hold each round (a drag the
+        # item's stock or cooldown refuses costs nothing).
+        if run.get("items"):
+            seq.append(drag(ITEM, post))
         if seq:
             events.append((frame, seq))
     # A stage lesson's steps, at the frames its hints show (frame, steps).
@@ -146,8 +155,6 @@ def stage_geometry(mode, stage):
 # ("near" the hold or by the road they "reach"), where Andor holds when the
 # map's own hold does not serve ("hold", a road point), and the last round's
 # frame.
-# Stage 1 at every difficulty is played by stage1_archers.script and stage 2
-# at the normal one by stage2_andor.script.
 # A round after the win taps the victory board and can start the stage again,
 # so the last round comes before the last wave is beaten.
 HOLD = dict(order="ABAAAAAAAAA", first=2, upgrades=8, call=False, hero=True, by="near", until=36000)
@@ -155,42 +162,9 @@ SPREAD = dict(order="AAAAAAAAAAAAA", first=3, upgrades=8, call=False, hero=True,
 # On stage 3 two archers on the points that reach the most road go up before
 # the barracks at the hold, so the first crowds on both roads meet arrows.
 STAGE3 = dict(HOLD, order="AABAAAAAAAA", first=3, by="reach", until=31200)
-# Stage 5's roads meet too near the exit and the sky road for the hold the
-# map gives, which lands on the south road, away from the warlord's. Andor
-# holds on the north road where it closes in on the south one, so the
-# warlord stops inside the ring of archers.
-STAGE5 = dict(SPREAD, first=2, upgrades=4, hold=[1.0, 1.0], until=39600)
-# On stage 2 at very hard each wave is called as soon as it can be: the early
-# gold (100 a call) buys the upgrades sooner, and the run keeps all three
-# lives where waiting out the countdowns loses one. With the barracks among
-# the upgraded towers, the archers after the first go on the points that
-# reach the most road: ranked by nearness to the hold they let the last
-# waves through.
-STAGE2_VERY_HARD = dict(HOLD, call=True, by="reach", until=13200)
-# On stage 4 at very hard the waves come without a countdown: the rounds
-# upgrade only the first four archers, which leaves the gold for archers on
-# more points while the waves come (upgrading eight keeps one life, four keep
-# two).
-STAGE4_VERY_HARD = dict(SPREAD, upgrades=4, until=9000)
+# The tournament's first map; the normal stages' proofs are kept in
+# stage_proofs.json and written by make_world_stage_runs.py.
 RUNS = [
-    ("normal", 2, "hard", HOLD),
-    ("normal", 2, "veryHard", STAGE2_VERY_HARD),
-    ("normal", 3, "normal", STAGE3),
-    ("normal", 3, "hard", STAGE3),
-    ("normal", 3, "veryHard", STAGE3),
-    ("normal", 4, "normal", SPREAD),
-    ("normal", 4, "hard", SPREAD),
-    ("normal", 4, "veryHard", STAGE4_VERY_HARD),
-    ("normal", 5, "normal", STAGE5),
-    ("normal", 5, "hard", STAGE5),
-    # Very hard sends each wave without a countdown: the battle is over in about
-    # four minutes. Its gold goes further on six archers on the points that
-    # reach the most road, three of them at the start, and four upgrades, than
-    # on archers on the far points (an archer on each point loses the exit).
-    # Andor holds further on, at [3.5, 0.6] where the roads have merged: from
-    # the second wave the Verman of the map throws his skulls at him around
-    # the first hold.
-    ("normal", 5, "veryHard", dict(STAGE5, order="A" * 6, first=3, hold=[3.5, 0.6], until=14400)),
     # The tournament starts with 3,000 gold: most of the lineup goes up at once.
     ("tournament", 1, "normal", dict(HOLD, first=8, upgrades=10)),
 ]
