@@ -154,6 +154,47 @@ template <class F> void Engine::SlotBits::ForEach(size_t limit, F&& f) const {
     }
 }
 
+size_t Engine::SlotBits::NextSet(size_t from, size_t limit) const {
+    const size_t wordCount = std::min(words.size(), (limit + 63) / 64);
+    size_t w = from / 64;
+    if (from >= limit || w >= wordCount)
+        return limit;
+    uint64_t bits = words[w] & (~uint64_t(0) << (from % 64));
+    while (bits == 0) {
+        if (++w >= wordCount)
+            return limit;
+        bits = words[w];
+    }
+    return std::min(limit, w * 64 + size_t(std::countr_zero(bits)));
+}
+
+template <class F> void Engine::WalkComponents(const SlotBits& bits, F&& call) {
+    // A component's first touch is the walk's cost: the components due
+    // lie all over the arena. Asking for those a few turns ahead lets their
+    // memory arrive while the ones before them run. The look-ahead only
+    // guesses: bits switched on or off meanwhile are seen by the walk itself.
+    constexpr int kEngineWalkAhead = 4;
+    const size_t limit = m_components.size();
+    const auto prefetch = [this](size_t slot) {
+        if (const Component* c = m_components[slot].component)
+            __builtin_prefetch(c);
+    };
+    size_t ahead = bits.NextSet(0, limit);
+    for (int i = 0; i < kEngineWalkAhead && ahead < limit; ++i) {
+        prefetch(ahead);
+        ahead = bits.NextSet(ahead + 1, limit);
+    }
+    bits.ForEach(limit, [&](uint32_t slot) {
+        if (ahead <= slot)
+            ahead = bits.NextSet(size_t(slot) + 1, limit);
+        if (ahead < limit) {
+            prefetch(ahead);
+            ahead = bits.NextSet(ahead + 1, limit);
+        }
+        call(m_components[slot].component);
+    });
+}
+
 void Engine::RefreshWalks(Component* c) {
     if (c->m_slot >= m_components.size() || m_components[c->m_slot].component != c)
         return; // not this engine's
@@ -749,10 +790,9 @@ void Engine::RunUpdates(bool late) {
     // Components made during the walk are not entered yet, so the slots
     // they take are not set.
     if (late)
-        m_toLateUpdate.ForEach(m_components.size(),
-                               [this](uint32_t slot) { m_components[slot].component->LateUpdate(); });
+        WalkComponents(m_toLateUpdate, [](Component* c) { c->LateUpdate(); });
     else
-        m_toUpdate.ForEach(m_components.size(), [this](uint32_t slot) { m_components[slot].component->Update(); });
+        WalkComponents(m_toUpdate, [](Component* c) { c->Update(); });
 }
 
 void Engine::Tick(float unscaledDelta) {

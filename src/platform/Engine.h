@@ -142,6 +142,8 @@ private:
         // Calls f(slot) for each set bit below `limit`, reading the bits as
         // it goes, so that a callback that sets or clears a later bit is seen.
         template <class F> void ForEach(size_t limit, F&& f) const;
+        // The first set bit at or after `from` and below `limit`; `limit` when none.
+        size_t NextSet(size_t from, size_t limit) const;
     };
     struct DelayedCall {
         uint32_t id;
@@ -159,6 +161,9 @@ private:
 
     void RunStarts();
     void RunUpdates(bool late);
+    // Calls each component of the walk's bits in slot order, asking the
+    // memory for the components a few set bits ahead of the one called.
+    template <class F> void WalkComponents(const SlotBits& bits, F&& call);
     void RunRoutines(bool endOfFrame);
     void RunDelayedCalls();
     void RunHooks(FramePhase phase);
