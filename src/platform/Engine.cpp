@@ -154,7 +154,7 @@ template <class F> void Engine::SlotBits::ForEach(size_t limit, F&& f) const {
     }
 }
 
-size_t Engine::SlotBits::NextSet(size_t from, size_t limit) const {
+[[gnu::always_inline]] inline size_t Engine::SlotBits::NextSet(size_t from, size_t limit) const {
     const size_t wordCount = std::min(words.size(), (limit + 63) / 64);
     size_t w = from / 64;
     if (from >= limit || w >= wordCount)

@@ -71,11 +71,12 @@ World& W() {
     return g_physicsWorld;
 }
 
-// Closes the gaps left by colliders that went; the grid's nodes follow their
+// Closes the gaps left by colliders that went, once they are a quarter of
+// the list (until then a gap is passed over); the grid's nodes follow their
 // colliders to their new places.
 void Compact() {
     World& w = W();
-    if (w.holes == 0)
+    if (w.holes == 0 || w.holes * 4 < w.colliders.size())
         return;
     w.remap.assign(w.colliders.size(), World::kNil);
     uint32_t kept = 0;
@@ -184,8 +185,8 @@ void ClearCells() {
 }
 
 // The grid's place and cell size suit the colliders while their box lies
-// inside it and is not much smaller than it: a battle's walkers moving about keep the grid where it is, and
-// only those that change cells are moved in it.
+// inside it and the cell it would choose is not much finer: a battle's walkers moving about keep the grid where it is,
+// and only those that change cells are moved in it.
 bool GridSuits(float minX, float minY, float maxX, float maxY, float cell) {
     const World& w = W();
     if (w.cols == 0)
@@ -193,10 +194,7 @@ bool GridSuits(float minX, float minY, float maxX, float maxY, float cell) {
     const float gridX1 = w.originX + float(w.cols) * w.cell, gridY1 = w.originY + float(w.rows) * w.cell;
     if (minX < w.originX || minY < w.originY || maxX > gridX1 || maxY > gridY1)
         return false;
-    const float shrunk = 0.25f * std::max(gridX1 - w.originX, gridY1 - w.originY);
-    if (std::max(maxX - minX, maxY - minY) < shrunk)
-        return false;
-    return cell <= 2.f * w.cell;
+    return cell >= 0.75f * w.cell;
 }
 
 void RebuildGrid() {
@@ -212,13 +210,15 @@ void RebuildGrid() {
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     w.bounds.resize(w.colliders.size());
     for (size_t i = 0; i < w.colliders.size(); ++i) {
+        if (!w.colliders[i])
+            continue;
         const Rect r = w.bounds[i] = w.colliders[i]->CachedWorldBounds();
         minX = std::min(minX, r.x);
         minY = std::min(minY, r.y);
         maxX = std::max(maxX, r.x + r.width);
         maxY = std::max(maxY, r.y + r.height);
     }
-    if (w.colliders.empty()) {
+    if (w.colliders.size() == w.holes) {
         ClearCells();
         w.cols = w.rows = 0;
         return;
@@ -237,7 +237,8 @@ void RebuildGrid() {
         w.rows = std::min(kMaxCells, int((maxY - minY + 2.f * margin) / cell) + 1);
     }
     for (size_t i = 0; i < w.colliders.size(); ++i)
-        PlaceInCells(w.colliders[i], w.bounds[i]);
+        if (w.colliders[i])
+            PlaceInCells(w.colliders[i], w.bounds[i]);
 }
 
 // Fills w.candidates with the colliders whose cells meet `r`, each once, in enable order.
@@ -252,11 +253,13 @@ void Candidates(const Rect& r, uint32_t mask) {
         std::fill(w.seen.begin(), w.seen.end(), 0);
         w.stamp = 1;
     }
-    auto take = [&w](uint32_t index) {
+    auto take = [&w, mask](uint32_t index) {
         if (index >= w.seen.size() || w.seen[index] == w.stamp)
             return;
         w.seen[index] = w.stamp;
-        w.candidateIndices.push_back(index);
+        const Collider2D* c = w.colliders[index];
+        if (Usable(c) && (c->gameObject()->layerMask() & mask))
+            w.candidateIndices.push_back(index);
     };
     float gx0 = (r.x - w.originX) / w.cell, gy0 = (r.y - w.originY) / w.cell;
     float gx1 = (r.x + r.width - w.originX) / w.cell, gy1 = (r.y + r.height - w.originY) / w.cell;
@@ -270,11 +273,8 @@ void Candidates(const Rect& r, uint32_t mask) {
     for (Collider2D* c : w.big)
         take(c->m_worldIndex);
     std::sort(w.candidateIndices.begin(), w.candidateIndices.end());
-    for (uint32_t index : w.candidateIndices) {
-        Collider2D* c = w.colliders[index];
-        if (Usable(c) && (c->gameObject()->layerMask() & mask))
-            w.candidates.push_back(c);
-    }
+    for (uint32_t index : w.candidateIndices)
+        w.candidates.push_back(w.colliders[index]);
 }
 
 // A query's results are a subset of the colliders: the caller's list is
