@@ -154,43 +154,33 @@ template <class F> void Engine::SlotBits::ForEach(size_t limit, F&& f) const {
     }
 }
 
-[[gnu::always_inline]] inline size_t Engine::SlotBits::NextSet(size_t from, size_t limit) const {
-    const size_t wordCount = std::min(words.size(), (limit + 63) / 64);
-    size_t w = from / 64;
-    if (from >= limit || w >= wordCount)
-        return limit;
-    uint64_t bits = words[w] & (~uint64_t(0) << (from % 64));
-    while (bits == 0) {
-        if (++w >= wordCount)
-            return limit;
-        bits = words[w];
-    }
-    return std::min(limit, w * 64 + size_t(std::countr_zero(bits)));
-}
-
 template <class F> void Engine::WalkComponents(const SlotBits& bits, F&& call) {
     // A component's first touch is the walk's cost: the components due
     // lie all over the arena. Asking for those a few turns ahead lets their
-    // memory arrive while the ones before them run. The look-ahead only
-    // guesses: bits switched on or off meanwhile are seen by the walk itself.
+    // memory arrive while the ones before them run. The look-ahead reads the
+    // bits as they were when it passed them and only guesses; the walk itself
+    // reads them as they are (bits switched on or off meanwhile are seen).
     constexpr int kEngineWalkAhead = 4;
     const size_t limit = m_components.size();
-    const auto prefetch = [this](size_t slot) {
-        if (const Component* c = m_components[slot].component)
-            __builtin_prefetch(c);
-    };
-    size_t ahead = bits.NextSet(0, limit);
-    for (int i = 0; i < kEngineWalkAhead && ahead < limit; ++i) {
-        prefetch(ahead);
-        ahead = bits.NextSet(ahead + 1, limit);
-    }
-    bits.ForEach(limit, [&](uint32_t slot) {
-        if (ahead <= slot)
-            ahead = bits.NextSet(size_t(slot) + 1, limit);
-        if (ahead < limit) {
-            prefetch(ahead);
-            ahead = bits.NextSet(ahead + 1, limit);
+    const size_t wordCount = std::min(bits.words.size(), (limit + 63) / 64);
+    size_t aheadWord = 0;
+    uint64_t aheadBits = wordCount ? bits.words[0] : 0;
+    const auto prefetchNext = [&] {
+        while (aheadBits == 0) {
+            if (++aheadWord >= wordCount)
+                return;
+            aheadBits = bits.words[aheadWord];
         }
+        const size_t slot = aheadWord * 64 + size_t(std::countr_zero(aheadBits));
+        aheadBits &= aheadBits - 1;
+        if (slot < limit)
+            if (const Component* c = m_components[slot].component)
+                __builtin_prefetch(c);
+    };
+    for (int i = 0; i < kEngineWalkAhead; ++i)
+        prefetchNext();
+    bits.ForEach(limit, [&](uint32_t slot) {
+        prefetchNext();
         call(m_components[slot].component);
     });
 }

@@ -142,8 +142,6 @@ private:
         // Calls f(slot) for each set bit below `limit`, reading the bits as
         // it goes, so that a callback that sets or clears a later bit is seen.
         template <class F> void ForEach(size_t limit, F&& f) const;
-        // The first set bit at or after `from` and below `limit`; `limit` when none.
-        size_t NextSet(size_t from, size_t limit) const;
     };
     struct DelayedCall {
         uint32_t id;
