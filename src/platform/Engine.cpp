@@ -679,7 +679,19 @@ void Engine::RunRoutines(bool endOfFrame) {
         m_endOfFrameWaits = false;
     }
     size_t count = m_routines.size();
+    // As in the update walk, the memory of a routine due a few slots on (its
+    // owner and its frame) is asked for while the ones before it run.
+    constexpr size_t kEngineRoutinesAhead = 4;
     for (size_t i = 0; i < count; ++i) {
+        if (i + kEngineRoutinesAhead < count) {
+            const RoutineSlot& next = m_routines[i + kEngineRoutinesAhead];
+            if (next.used && !next.stopped && next.leaf &&
+                (next.wait.kind == WaitKind::Predicate ||
+                 WaitOver(next.wait, endOfFrame, frameCount, time, realtime))) {
+                __builtin_prefetch(next.owner);
+                __builtin_prefetch(next.leaf.address());
+            }
+        }
         RoutineSlot& r = m_routines[i];
         if (!r.used || r.stopped || !r.root)
             continue;
