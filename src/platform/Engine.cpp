@@ -679,15 +679,15 @@ void Engine::RunRoutines(bool endOfFrame) {
         m_endOfFrameWaits = false;
     }
     size_t count = m_routines.size();
-    // As in the update walk, the memory of a routine due a few slots on (its
-    // owner and its frame) is asked for while the ones before it run.
+    // As in the update walk, the memory of a routine a few slots on that
+    // waits for the next frame (most of a battle's: walkers stepping) is
+    // asked for while the ones before it run. Only the wait's kind is read
+    // for it, so that slots waiting for their time cost no more than before.
     constexpr size_t kEngineRoutinesAhead = 4;
     for (size_t i = 0; i < count; ++i) {
-        if (i + kEngineRoutinesAhead < count) {
+        if (!endOfFrame && i + kEngineRoutinesAhead < count) {
             const RoutineSlot& next = m_routines[i + kEngineRoutinesAhead];
-            if (next.used && !next.stopped && next.leaf &&
-                (next.wait.kind == WaitKind::Predicate ||
-                 WaitOver(next.wait, endOfFrame, frameCount, time, realtime))) {
+            if (next.wait.kind == WaitKind::NextFrame && next.used && !next.stopped) {
                 __builtin_prefetch(next.owner);
                 __builtin_prefetch(next.leaf.address());
             }
