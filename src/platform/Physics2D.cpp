@@ -344,6 +344,7 @@ void Physics2D::Reset() {
     w.pairs.clear();
     w.prevPairs.clear();
     w.gridValid = false;
+    w.cols = w.rows = 0; // a new engine's colliders choose their own grid
     std::fill(std::begin(w.layerMatrix), std::end(w.layerMatrix), 0xFFFFFFFFu);
 }
 
