@@ -3,6 +3,7 @@
 // mixed crowd of tower kinds with their shots, chains and alien squads, and pets), from their real
 // templates, beside the battle core's plain data-oriented loop
 // (BM_PlainBattleFrame in BattleBench.cpp) and its crowd of test units.
+#include "../tests/app/GamePlayCrowd.h"
 #include "../tests/app/PetCrowd.h"
 #include "../tests/towers/TowerCrowd.h"
 
@@ -95,6 +96,8 @@ void TowerBattleFrame(benchmark::State& state, const std::vector<TowerID>& kinds
                       const std::vector<TowerLevel>& levels = {TowerLevel{1, 0, 0}}, bool pets = false,
                       BenchBoss boss = BenchBoss::none) {
     Log::SetPrintEnabled(false);
+    // As a headless battle runs: no screenshot pending, so no draw list is collected.
+    gameplaycrowd::HeadlessRenderer headless;
     auto engine = std::make_unique<Engine>();
     towercrowd::Register();
     RegisterAllyComponents(); // the alien towers' soldiers

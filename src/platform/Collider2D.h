@@ -44,10 +44,8 @@ public:
     // the shape's size changes (a polygon's are computed at every ask).
     Rect CachedWorldBounds() const;
 
-    // Bookkeeping of the physics world (enable order, place in its list and
-    // query de-duplication).
+    // Bookkeeping of the physics world (enable order and place in its list).
     uint32_t m_serial = 0;
-    uint32_t m_stamp = 0;
     uint32_t m_worldIndex = 0;
     // Its cells in the physics grid: x0 == kNotInGrid when in none, kBigSpan when in the list of big ones.
     static constexpr int kNotInGrid = -2, kBigSpan = -1;

@@ -154,6 +154,37 @@ template <class F> void Engine::SlotBits::ForEach(size_t limit, F&& f) const {
     }
 }
 
+template <class F> void Engine::WalkComponents(const SlotBits& bits, F&& call) {
+    // A component's first touch is the walk's cost: the components due
+    // lie all over the arena. Asking for those a few turns ahead lets their
+    // memory arrive while the ones before them run. The look-ahead reads the
+    // bits as they were when it passed them and only guesses; the walk itself
+    // reads them as they are (bits switched on or off meanwhile are seen).
+    constexpr int kEngineWalkAhead = 4;
+    const size_t limit = m_components.size();
+    const size_t wordCount = std::min(bits.words.size(), (limit + 63) / 64);
+    size_t aheadWord = 0;
+    uint64_t aheadBits = wordCount ? bits.words[0] : 0;
+    const auto prefetchNext = [&] {
+        while (aheadBits == 0) {
+            if (++aheadWord >= wordCount)
+                return;
+            aheadBits = bits.words[aheadWord];
+        }
+        const size_t slot = aheadWord * 64 + size_t(std::countr_zero(aheadBits));
+        aheadBits &= aheadBits - 1;
+        if (slot < limit)
+            if (const Component* c = m_components[slot].component)
+                __builtin_prefetch(c);
+    };
+    for (int i = 0; i < kEngineWalkAhead; ++i)
+        prefetchNext();
+    bits.ForEach(limit, [&](uint32_t slot) {
+        prefetchNext();
+        call(m_components[slot].component);
+    });
+}
+
 void Engine::RefreshWalks(Component* c) {
     if (c->m_slot >= m_components.size() || m_components[c->m_slot].component != c)
         return; // not this engine's
@@ -648,7 +679,19 @@ void Engine::RunRoutines(bool endOfFrame) {
         m_endOfFrameWaits = false;
     }
     size_t count = m_routines.size();
+    // As in the update walk, the memory of a routine a few slots on that
+    // waits for the next frame (most of a battle's: walkers stepping) is
+    // asked for while the ones before it run. Only the wait's kind is read
+    // for it, so that slots waiting for their time cost no more than before.
+    constexpr size_t kEngineRoutinesAhead = 4;
     for (size_t i = 0; i < count; ++i) {
+        if (!endOfFrame && i + kEngineRoutinesAhead < count) {
+            const RoutineSlot& next = m_routines[i + kEngineRoutinesAhead];
+            if (next.wait.kind == WaitKind::NextFrame && next.used && !next.stopped) {
+                __builtin_prefetch(next.owner);
+                __builtin_prefetch(next.leaf.address());
+            }
+        }
         RoutineSlot& r = m_routines[i];
         if (!r.used || r.stopped || !r.root)
             continue;
@@ -749,10 +792,9 @@ void Engine::RunUpdates(bool late) {
     // Components made during the walk are not entered yet, so the slots
     // they take are not set.
     if (late)
-        m_toLateUpdate.ForEach(m_components.size(),
-                               [this](uint32_t slot) { m_components[slot].component->LateUpdate(); });
+        WalkComponents(m_toLateUpdate, [](Component* c) { c->LateUpdate(); });
     else
-        m_toUpdate.ForEach(m_components.size(), [this](uint32_t slot) { m_components[slot].component->Update(); });
+        WalkComponents(m_toUpdate, [](Component* c) { c->Update(); });
 }
 
 void Engine::Tick(float unscaledDelta) {

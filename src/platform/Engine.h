@@ -159,6 +159,9 @@ private:
 
     void RunStarts();
     void RunUpdates(bool late);
+    // Calls each component of the walk's bits in slot order, asking the
+    // memory for the components a few set bits ahead of the one called.
+    template <class F> void WalkComponents(const SlotBits& bits, F&& call);
     void RunRoutines(bool endOfFrame);
     void RunDelayedCalls();
     void RunHooks(FramePhase phase);

@@ -25,7 +25,10 @@ struct World {
     std::vector<Collider2D*> colliders; // in enable order; null entries are compacted later
     size_t holes = 0;
     uint32_t nextSerial = 1;
+    // A query's mark on each collider it has seen, by place in `colliders`,
+    // so that one spanning several cells is taken once without reading it.
     uint32_t stamp = 0;
+    std::vector<uint32_t> seen;
     uint32_t layerMatrix[32];
     // Grid
     bool gridValid = false;
@@ -36,11 +39,14 @@ struct World {
     // One linked list per cell, kept between builds: while the grid's place
     // and cell size stay the same, a build moves only the colliders whose
     // cells changed (the order within a cell does not matter: candidates are
-    // sorted by serial). The lists' nodes share one pool with a free list, so
-    // a steady battle reuses the same memory however its colliders spread.
+    // sorted by their place in `colliders`, which is their enable order). The
+    // lists' nodes share one pool with a free list, so a steady battle reuses
+    // the same memory however its colliders spread. A node carries that place
+    // too, so that a query sorts and de-duplicates without reading colliders.
     static constexpr uint32_t kNil = 0xFFFFFFFFu;
     struct Node {
         Collider2D* collider;
+        uint32_t index; // the collider's place in `colliders`
         uint32_t next;
     };
     std::vector<Node> nodes;
@@ -48,6 +54,8 @@ struct World {
     std::vector<uint32_t> cellHead; // by cell, kNil: empty
     std::vector<Collider2D*> big;   // colliders spanning too many cells
     std::vector<Rect> bounds;       // each collider's, taken once per build
+    std::vector<uint32_t> candidateIndices;
+    std::vector<uint32_t> remap; // old place to new, while compacting
     std::vector<Collider2D*> candidates;
     std::vector<Vector2> polyA, polyB;
     std::vector<PairKey> pairs, prevPairs;
@@ -57,18 +65,31 @@ struct World {
     }
 };
 
+World g_physicsWorld;
+
 World& W() {
-    static World w;
-    return w;
+    return g_physicsWorld;
 }
 
+// Closes the gaps left by colliders that went, once they are a quarter of
+// the list (until then a gap is passed over); the grid's nodes follow their
+// colliders to their new places.
 void Compact() {
     World& w = W();
-    if (w.holes == 0)
+    if (w.holes == 0 || w.holes * 4 < w.colliders.size())
         return;
-    std::erase(w.colliders, nullptr);
+    w.remap.assign(w.colliders.size(), World::kNil);
+    uint32_t kept = 0;
     for (size_t i = 0; i < w.colliders.size(); ++i)
-        w.colliders[i]->m_worldIndex = uint32_t(i);
+        if (Collider2D* c = w.colliders[i]) {
+            w.remap[i] = kept;
+            c->m_worldIndex = kept;
+            w.colliders[kept++] = c;
+        }
+    w.colliders.resize(kept);
+    w.seen.assign(kept, 0);
+    for (World::Node& n : w.nodes)
+        n.index = n.index < w.remap.size() ? w.remap[n.index] : World::kNil;
     w.holes = 0;
     w.gridValid = false;
 }
@@ -101,7 +122,7 @@ void LinkIntoCell(uint32_t cell, Collider2D* c) {
         node = uint32_t(w.nodes.size());
         w.nodes.push_back({});
     }
-    w.nodes[node] = {c, w.cellHead[cell]};
+    w.nodes[node] = {c, c->m_worldIndex, w.cellHead[cell]};
     w.cellHead[cell] = node;
 }
 
@@ -163,6 +184,19 @@ void ClearCells() {
     w.big.clear();
 }
 
+// The grid's place and cell size suit the colliders while their box lies
+// inside it and the cell it would choose is not much finer: a battle's walkers moving about keep the grid where it is,
+// and only those that change cells are moved in it.
+bool GridSuits(float minX, float minY, float maxX, float maxY, float cell) {
+    const World& w = W();
+    if (w.cols == 0)
+        return false;
+    const float gridX1 = w.originX + float(w.cols) * w.cell, gridY1 = w.originY + float(w.rows) * w.cell;
+    if (minX < w.originX || minY < w.originY || maxX > gridX1 || maxY > gridY1)
+        return false;
+    return cell >= 0.75f * w.cell;
+}
+
 void RebuildGrid() {
     World& w = W();
     Engine* e = Engine::Current();
@@ -176,33 +210,35 @@ void RebuildGrid() {
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     w.bounds.resize(w.colliders.size());
     for (size_t i = 0; i < w.colliders.size(); ++i) {
+        if (!w.colliders[i])
+            continue;
         const Rect r = w.bounds[i] = w.colliders[i]->CachedWorldBounds();
         minX = std::min(minX, r.x);
         minY = std::min(minY, r.y);
         maxX = std::max(maxX, r.x + r.width);
         maxY = std::max(maxY, r.y + r.height);
     }
-    if (w.colliders.empty()) {
+    if (w.colliders.size() == w.holes) {
         ClearCells();
         w.cols = w.rows = 0;
         return;
     }
-    // The grid spans the colliders' bounds; when its place or cell size
-    // changes every collider is placed again, else only those that moved cells.
-    float span = std::max(maxX - minX, maxY - minY);
-    float cell = std::max(0.5f, span / float(kMaxCells));
-    int cols = std::min(kMaxCells, int((maxX - minX) / cell) + 1);
-    int rows = std::min(kMaxCells, int((maxY - minY) / cell) + 1);
-    if (cell != w.cell || minX != w.originX || minY != w.originY || cols != w.cols || rows != w.rows) {
+    // As fine a grid as its largest size allows, with a margin of two cells
+    // round the colliders' box, so that they may wander before it must move.
+    const float span = std::max(maxX - minX, maxY - minY);
+    const float cell = std::max(0.5f, span / float(kMaxCells - 4));
+    if (!GridSuits(minX, minY, maxX, maxY, cell)) {
         ClearCells();
+        const float margin = 2.f * cell;
         w.cell = cell;
-        w.originX = minX;
-        w.originY = minY;
-        w.cols = cols;
-        w.rows = rows;
+        w.originX = minX - margin;
+        w.originY = minY - margin;
+        w.cols = std::min(kMaxCells, int((maxX - minX + 2.f * margin) / cell) + 1);
+        w.rows = std::min(kMaxCells, int((maxY - minY + 2.f * margin) / cell) + 1);
     }
     for (size_t i = 0; i < w.colliders.size(); ++i)
-        PlaceInCells(w.colliders[i], w.bounds[i]);
+        if (w.colliders[i])
+            PlaceInCells(w.colliders[i], w.bounds[i]);
 }
 
 // Fills w.candidates with the colliders whose cells meet `r`, each once, in enable order.
@@ -210,15 +246,20 @@ void Candidates(const Rect& r, uint32_t mask) {
     World& w = W();
     RebuildGrid();
     w.candidates.clear();
+    w.candidateIndices.clear();
     if (w.cols == 0)
         return;
-    ++w.stamp;
-    auto take = [&](Collider2D* c) {
-        if (c->m_stamp == w.stamp)
+    if (++w.stamp == 0) {
+        std::fill(w.seen.begin(), w.seen.end(), 0);
+        w.stamp = 1;
+    }
+    auto take = [&w, mask](uint32_t index) {
+        if (index >= w.seen.size() || w.seen[index] == w.stamp)
             return;
-        c->m_stamp = w.stamp;
+        w.seen[index] = w.stamp;
+        const Collider2D* c = w.colliders[index];
         if (Usable(c) && (c->gameObject()->layerMask() & mask))
-            w.candidates.push_back(c);
+            w.candidateIndices.push_back(index);
     };
     float gx0 = (r.x - w.originX) / w.cell, gy0 = (r.y - w.originY) / w.cell;
     float gx1 = (r.x + r.width - w.originX) / w.cell, gy1 = (r.y + r.height - w.originY) / w.cell;
@@ -228,11 +269,12 @@ void Candidates(const Rect& r, uint32_t mask) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             for (uint32_t n = w.cellHead[CellIndex(x, y)]; n != World::kNil; n = w.nodes[n].next)
-                take(w.nodes[n].collider);
+                take(w.nodes[n].index);
     for (Collider2D* c : w.big)
-        take(c);
-    std::sort(w.candidates.begin(), w.candidates.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
+        take(c->m_worldIndex);
+    std::sort(w.candidateIndices.begin(), w.candidateIndices.end());
+    for (uint32_t index : w.candidateIndices)
+        w.candidates.push_back(w.colliders[index]);
 }
 
 // A query's results are a subset of the colliders: the caller's list is
@@ -251,12 +293,16 @@ void Physics2D::Register(Collider2D* c) {
     c->m_serial = w.nextSerial++;
     c->m_worldIndex = uint32_t(w.colliders.size());
     w.colliders.push_back(c);
+    w.seen.push_back(0);
     // A build takes each collider's bounds and a query sees each collider
     // once at most, so room for all of them keeps those lists from growing
     // inside a frame.
     if (w.candidates.capacity() < w.colliders.capacity()) {
         w.bounds.reserve(w.colliders.capacity());
         w.candidates.reserve(w.colliders.capacity());
+        w.candidateIndices.reserve(w.colliders.capacity());
+        w.seen.reserve(w.colliders.capacity());
+        w.remap.reserve(w.colliders.capacity());
     }
     w.gridValid = false;
 }
@@ -286,14 +332,19 @@ void Physics2D::Reset() {
     w.freeNode = World::kNil;
     w.big.clear();
     w.colliders.clear();
+    w.seen.clear();
     // Room for a battle's colliders (and a query's candidates among them).
     w.colliders.reserve(kPhysicsReservedColliders);
     w.bounds.reserve(kPhysicsReservedColliders);
     w.candidates.reserve(kPhysicsReservedColliders);
+    w.candidateIndices.reserve(kPhysicsReservedColliders);
+    w.seen.reserve(kPhysicsReservedColliders);
+    w.remap.reserve(kPhysicsReservedColliders);
     w.holes = 0;
     w.pairs.clear();
     w.prevPairs.clear();
     w.gridValid = false;
+    w.cols = w.rows = 0; // a new engine's colliders choose their own grid
     std::fill(std::begin(w.layerMatrix), std::end(w.layerMatrix), 0xFFFFFFFFu);
 }
 

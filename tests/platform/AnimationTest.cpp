@@ -20,6 +20,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -653,6 +654,43 @@ TEST(SkeletonDrawing, WorldUnitsShowTheirClipTintedAndFacingTheirWay) {
     unit->SetEnabled(true);
     driver.Step();
     EXPECT_EQ(Graphics::frame().SpritesNamed("Sample_attack").size(), 1u);
+}
+
+// A headless run with no screenshot pending poses no skeleton, yet its clips
+// notify on their frames; a draw after such frames shows the pose of the
+// tracks as they are then, and so do the frames drawn after it.
+TEST(SkeletonDrawing, UndrawnFramesNotifyOnTimeAndTheNextDrawCatchesUp) {
+    struct Headless {
+        Headless() {
+            Renderer::Init(RenderMode::Headless, 1280, 720);
+            Renderer::SetScreenshotPending(false);
+        }
+        ~Headless() { Renderer::Shutdown(); }
+    } headless;
+    TestDriver driver;
+    Screen::SetSize(1280, 720);
+    CreateObject("MainCamera")->AddComponent<Camera>()->orthographicSize = 5;
+    AnimationTestRecorder rec;
+    SkeletonAnimation* unit = MakeUnit(&rec);
+    unit->state().SetAnimation(1, "attack", false);
+    driver.Step(15); // mid-attack, nothing drawn
+    EXPECT_EQ(rec.FrameOf("1 event windup"), 1);
+    EXPECT_EQ(rec.FrameOf("1 event swing"), 6);
+    EXPECT_EQ(rec.FrameOf("1 event hit"), -1);
+
+    const float originX = 5 * 16 / 9.f * 72;
+    Graphics::CollectFrame(); // a screenshot's draw
+    auto sprites = Graphics::frame().SpritesNamed("Sample_attack");
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_NEAR(sprites.front()->rect.x, originX + 0.2f * 72 - 36, 0.05f);
+
+    Renderer::SetScreenshotPending(true);
+    driver.Step();
+    EXPECT_EQ(rec.FrameOf("1 event hit"), 16);
+    EXPECT_EQ(Graphics::frame().SpritesNamed("Sample_attack").size(), 1u);
+    driver.Step(20); // past the end: the one-shot holds its last pose
+    EXPECT_EQ(rec.FrameOf("1 complete attack"), 30);
+    EXPECT_EQ(unit->skeleton().pose().sprite, "Sample_attack");
 }
 
 TEST(SkeletonDrawing, UIGraphicsDrawInCanvasOrderUnderGroupAlphaAndLetTapsThrough) {

@@ -211,6 +211,32 @@ TEST_F(PhysicsTest, TheKeptGridFollowsCollidersThatMoveLeaveItOrShrinkIt) {
     }
 }
 
+// The grid remembers each collider's place in the enable order: when some
+// go and the others close up, a query still finds each survivor where it is,
+// once, in enable order, and a newcomer after them; a resized one is found
+// by its new size.
+TEST_F(PhysicsTest, TheGridFollowsCollidersThatGoComeOrGrow) {
+    std::vector<CircleCollider2D*> row;
+    for (int i = 0; i < 8; ++i) {
+        row.push_back(Make<CircleCollider2D>("r" + std::to_string(i), {float(i) * 0.5f, 0}));
+        row.back()->radius = 0.4f; // each spans several cells
+    }
+    driver.Step();
+    for (int i : {0, 2, 3, 6})
+        Destroy(row[size_t(i)]->gameObject());
+    driver.Step();
+    Make<CircleCollider2D>("late", {1.25f, 0})->radius = 0.2f;
+    driver.Step();
+    Physics2D::OverlapCircleAll({1.75f, 0}, 2.f, Physics2D::kAllLayers, hits);
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"r1", "r4", "r5", "r7", "late"}));
+    Physics2D::OverlapCircleAll({-1.5f, 0}, 0.1f, Physics2D::kAllLayers, hits);
+    EXPECT_TRUE(hits.empty());
+    row[7]->radius = 5.2f;
+    driver.Step();
+    Physics2D::OverlapCircleAll({-1.5f, 0}, 0.1f, Physics2D::kAllLayers, hits);
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"r7"}));
+}
+
 class TriggerLog : public Component {
 public:
     std::vector<std::string> log;

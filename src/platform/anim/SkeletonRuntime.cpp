@@ -1,6 +1,7 @@
 #include "platform/anim/SkeletonRuntime.h"
 
 #include "platform/Time.h"
+#include "platform/render/Renderer.h"
 
 #include <algorithm>
 #include <array>
@@ -27,18 +28,30 @@ void SkeletonRuntime::InitialiseRuntime(Color skeletonColor) {
     m_skeleton.SetToSetupPose();
     if (!startingAnimation.empty())
         m_state.SetAnimation(0, startingAnimation, startingLoop);
+    m_poseStale = false;
     m_state.Apply(m_skeleton);
 }
 
 void SkeletonRuntime::AdvanceRuntime() {
     float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     m_state.Update(dt * std::max(0.f, timeScale));
-    m_state.Apply(m_skeleton);
     if (flinching()) {
         m_flinchTime += dt;
         if (m_flinchTime >= FlinchDuration())
             EndFlinch();
     }
+    if (Renderer::FramesWanted())
+        PoseNow();
+    else
+        m_poseStale = true;
+}
+
+void SkeletonRuntime::PoseNow() {
+    if (m_poseStale) {
+        m_skeleton.SetToSetupPose();
+        m_poseStale = false;
+    }
+    m_state.Apply(m_skeleton);
 }
 
 void SkeletonRuntime::Flinch() {
@@ -62,10 +75,12 @@ void SkeletonRuntime::SetAnimationName(std::string_view name) {
     m_state.SetAnimation(0, name, true);
 }
 
-bool SkeletonRuntime::ComputeLocalBox(bool facingLeft, LocalBox& out) const {
+bool SkeletonRuntime::ComputeLocalBox(bool facingLeft, LocalBox& out) {
     const SkeletonData* d = data();
     if (!d)
         return false;
+    if (m_poseStale)
+        PoseNow();
     const SkeletonPose& pose = m_skeleton.pose();
     Color c = m_skeleton.color;
     Color skin = m_skeleton.skin() ? m_skeleton.skin()->tint : Color{};

@@ -12,8 +12,12 @@
 //
 // Each frame, in the component's Update, the state advances by the frame's
 // delta × timeScale, delivers its notifications and poses the skeleton; the
-// pose is drawn in the render phase. A disabled component neither advances
-// nor draws, and keeps its tracks and listeners (pooled units reuse them).
+// pose is drawn in the render phase. While no frame will be drawn (a
+// headless run with no screenshot pending) the state still advances and
+// notifies on time, but the skeleton is not posed; the next draw poses it
+// from the setup pose and the tracks as they are then. A disabled component
+// neither advances nor draws, and keeps its tracks and listeners (pooled
+// units reuse them).
 //
 // The drawn box: the pose's sprite in the skeleton data's box (size, pivot
 // at the object's position), moved by the pose's offset (mirrored when the
@@ -102,8 +106,9 @@ protected:
     };
     void InitialiseRuntime(Color skeletonColor);
     void AdvanceRuntime();
-    // False when there is nothing to draw.
-    bool ComputeLocalBox(bool facingLeft, LocalBox& out) const;
+    // False when there is nothing to draw. Poses the skeleton first when
+    // frames went by unposed.
+    bool ComputeLocalBox(bool facingLeft, LocalBox& out);
     // The screen rectangle (before rotation about its centre) of a local box
     // whose origin lands on `origin`, at `pixelsPerUnit` and turned by `angle` degrees.
     static Rect PlaceOnScreen(const LocalBox& b, Vector2 origin, Vector2 pixelsPerUnit, float angle);
@@ -115,11 +120,14 @@ protected:
 
 private:
     float FlinchDuration() const;
+    // Poses the skeleton now, from the setup pose if frames went by unposed.
+    void PoseNow();
 
     AnimationState m_state;
     Skeleton m_skeleton;
     const SkeletonClip* m_hurt = nullptr; // within the data
     float m_flinchTime = -1;
+    bool m_poseStale = false; // advanced without posing since the last pose
 };
 
 } // namespace lw
