@@ -31,6 +31,12 @@ public:
     float localAngleZ = 0;   // degrees, counter-clockwise
     bool localFlipY = false; // a half turn about y: faces left
     Vector3 localScale{1, 1, 1};
+    // Writes of the local values go through these, so that the transform
+    // sees each one.
+    void SetLocalPosition(Vector3 p) { localPosition = p; }
+    void SetLocalAngleZ(float degrees) { localAngleZ = degrees; }
+    void SetLocalFlipY(bool flip) { localFlipY = flip; }
+    void SetLocalScale(Vector3 s) { localScale = s; }
 
     // The world values at once (one check of the chain for the four).
     struct World {
