@@ -47,7 +47,7 @@ Routine BorderHightlight::IEHighlight(Target t) {
     int count = corners->childCount();
     int index = ((t.startIndex % count) + count) % count;
     Vector3 end = corners->GetChild(index)->transform().localPosition;
-    mover->transform().localPosition = end;
+    mover->transform().SetLocalPosition(end);
     while (true) {
         corners = points.Get();
         mover = t.target.Get();
@@ -63,7 +63,7 @@ Routine BorderHightlight::IEHighlight(Target t) {
         Vector3 toEnd = end - here;
         float step = speed * 100 * Time::deltaTime();
         float distance = toEnd.Magnitude();
-        mover->transform().localPosition = distance <= step || distance == 0 ? end : here + toEnd * (step / distance);
+        mover->transform().SetLocalPosition(distance <= step || distance == 0 ? end : here + toEnd * (step / distance));
         co_await WaitNextFrame{};
     }
 }
