@@ -58,7 +58,7 @@ void IceBeast::SetProgress(float value) {
     if (GameObject* bar = load.Get()) {
         Vector3 scale = bar->transform().localScale;
         scale.x = m_progress;
-        bar->transform().localScale = scale;
+        bar->transform().SetLocalScale(scale);
     }
 }
 
