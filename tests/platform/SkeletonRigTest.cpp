@@ -159,7 +159,7 @@ TEST(SkeletonRig, DrawnUnitsShowTheirPartsWithTheirSkinAndAllocateNothing) {
     cam->orthographicSize = 5;
     auto* unit = CreateObject("Doll")->AddComponent<SkeletonAnimation>();
     unit->SetSkeletonData(Rig());
-    unit->transform().localPosition = {1, -2, -2};
+    unit->transform().SetLocalPosition({1, -2, -2});
     unit->state().SetAnimation(0, "swing", true);
     driver.Step(15); // 0.25 s: the arm at 45 degrees
 

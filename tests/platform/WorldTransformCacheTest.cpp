@@ -23,41 +23,41 @@ TEST(WorldTransformCache, EveryChangeUpTheChainShowsInTheNextRead) {
     const WorldCacheCase cases[] = {
         {"grandparent moved",
          [](GameObject* g, GameObject*, GameObject*) {
-             g->transform().localPosition = {0, 5, 0};
+             g->transform().SetLocalPosition({0, 5, 0});
          },
          {3, 5, 0},
          0,
          false,
          {1, 1, 1}},
         {"parent rotated",
-         [](GameObject*, GameObject* p, GameObject*) { p->transform().localAngleZ = 90; },
+         [](GameObject*, GameObject* p, GameObject*) { p->transform().SetLocalAngleZ(90); },
          {3, 1, 0},
          90,
          false,
          {1, 1, 1}},
         {"parent scaled",
          [](GameObject*, GameObject* p, GameObject*) {
-             p->transform().localScale = {3, 3, 1};
+             p->transform().SetLocalScale({3, 3, 1});
          },
          {6, 0, 0},
          0,
          false,
          {3, 3, 1}},
         {"parent turned",
-         [](GameObject*, GameObject* p, GameObject*) { p->transform().localFlipY = true; },
+         [](GameObject*, GameObject* p, GameObject*) { p->transform().SetLocalFlipY(true); },
          {2, 0, 0},
          0,
          true,
          {1, 1, 1}},
         {"grandparent rotated",
-         [](GameObject* g, GameObject*, GameObject*) { g->transform().localAngleZ = 180; },
+         [](GameObject* g, GameObject*, GameObject*) { g->transform().SetLocalAngleZ(180); },
          {-2, 0, 0},
          180,
          false,
          {1, 1, 1}},
         {"own place moved",
          [](GameObject*, GameObject*, GameObject* c) {
-             c->transform().localPosition = {0, 1, 0};
+             c->transform().SetLocalPosition({0, 1, 0});
          },
          {3, 1, 0},
          0,
@@ -82,7 +82,7 @@ TEST(WorldTransformCache, EveryChangeUpTheChainShowsInTheNextRead) {
              c->SetParent(nullptr, false);
              Destroy(p);
              GameObject* q = CreateObject("Q", g);
-             q->transform().localPosition = {5, 0, 0};
+             q->transform().SetLocalPosition({5, 0, 0});
              c->SetParent(q, false);
          },
          {7, 0, 0},
@@ -94,11 +94,11 @@ TEST(WorldTransformCache, EveryChangeUpTheChainShowsInTheNextRead) {
         SCOPED_TRACE(k.what);
         TestDriver driver;
         GameObject* g = CreateObject("G");
-        g->transform().localPosition = {1, 0, 0};
+        g->transform().SetLocalPosition({1, 0, 0});
         GameObject* p = CreateObject("P", g);
-        p->transform().localPosition = {2, 0, 0};
+        p->transform().SetLocalPosition({2, 0, 0});
         GameObject* c = CreateObject("C", p);
-        c->transform().localPosition = {1, 0, 0};
+        c->transform().SetLocalPosition({1, 0, 0});
         const Transform& t = c->transform();
         ASSERT_NEAR(t.position().x, 4, 1e-5);
         uint64_t before = t.worldVersion();
@@ -124,10 +124,10 @@ TEST(WorldTransformCache, ASiblingsChangeLeavesTheKeptValues) {
     GameObject* p = CreateObject("P");
     GameObject* a = CreateObject("A", p);
     GameObject* b = CreateObject("B", p);
-    a->transform().localPosition = {1, 2, 3};
+    a->transform().SetLocalPosition({1, 2, 3});
     uint64_t before = a->transform().worldVersion();
-    b->transform().localPosition = {5, 5, 5};
-    b->transform().localAngleZ = 30;
+    b->transform().SetLocalPosition({5, 5, 5});
+    b->transform().SetLocalAngleZ(30);
     EXPECT_EQ(a->transform().worldVersion(), before);
     EXPECT_NEAR(b->transform().position().x, 5, 1e-5);
 }
@@ -140,15 +140,15 @@ TEST(WorldTransformCache, AChangeAtTheTopOfADeepChainShowsAtItsFoot) {
     GameObject* foot = top;
     for (int i = 0; i < 40; ++i) {
         foot = CreateObject("Link", foot);
-        foot->transform().localPosition = {1, 0, 0};
+        foot->transform().SetLocalPosition({1, 0, 0});
     }
     EXPECT_NEAR(foot->transform().position().x, 40, 1e-4);
     const uint64_t before = foot->transform().worldVersion();
     EXPECT_EQ(foot->transform().worldVersion(), before);
-    top->transform().localPosition = {0, 3, 0};
+    top->transform().SetLocalPosition({0, 3, 0});
     EXPECT_NE(foot->transform().worldVersion(), before);
     EXPECT_NEAR(foot->transform().position().y, 3, 1e-4);
-    top->transform().localAngleZ = 90;
+    top->transform().SetLocalAngleZ(90);
     EXPECT_NEAR(foot->transform().position().x, 0, 1e-3);
     EXPECT_NEAR(foot->transform().position().y, 43, 1e-3);
 }
@@ -158,17 +158,17 @@ TEST(WorldTransformCache, AChangeAtTheTopOfADeepChainShowsAtItsFoot) {
 TEST(WorldTransformCache, ShortcutsGiveTheSameNumbersAsTheLongWay) {
     TestDriver driver;
     GameObject* g = CreateObject("G");
-    g->transform().localPosition = {1.3f, -0.7f, 0.25f};
-    g->transform().localAngleZ = 33.3f;
-    g->transform().localScale = {1.7f, 0.9f, 1};
+    g->transform().SetLocalPosition({1.3f, -0.7f, 0.25f});
+    g->transform().SetLocalAngleZ(33.3f);
+    g->transform().SetLocalScale({1.7f, 0.9f, 1});
     GameObject* p = CreateObject("P", g);
-    p->transform().localPosition = {-2.1f, 0.45f, 0};
-    p->transform().localAngleZ = -71.9f;
-    p->transform().localFlipY = true;
+    p->transform().SetLocalPosition({-2.1f, 0.45f, 0});
+    p->transform().SetLocalAngleZ(-71.9f);
+    p->transform().SetLocalFlipY(true);
     GameObject* c = CreateObject("C", p);
-    c->transform().localPosition = {0.3f, 0.6f, -0.1f};
-    c->transform().localAngleZ = 12.5f;
-    c->transform().localScale = {0.8f, 1.25f, 1};
+    c->transform().SetLocalPosition({0.3f, 0.6f, -0.1f});
+    c->transform().SetLocalAngleZ(12.5f);
+    c->transform().SetLocalScale({0.8f, 1.25f, 1});
 
     Vector3 points[3] = {{0.5f, -0.5f, 0}, {-1.25f, 0.75f, 0.5f}, {3, 3, 0}};
     Vector3 oneByOne[3];
@@ -189,8 +189,8 @@ TEST(WorldTransformCache, ShortcutsGiveTheSameNumbersAsTheLongWay) {
         t.SetEulerAngles(e);
         const float angle = t.localAngleZ;
         const bool flip = t.localFlipY;
-        t.localAngleZ = 1;
-        t.localFlipY = !flip;
+        t.SetLocalAngleZ(1);
+        t.SetLocalFlipY(!flip);
         t.SetFlipY(e.y == 180 || e.y == 540 || e.y == -180);
         t.SetAngleZ(e.z);
         EXPECT_EQ(t.localFlipY, flip);

@@ -256,7 +256,7 @@ TEST_F(WidgetsTest, BorderHighlightsRunRoundTheCornersAtTheirSpeed) {
     GameObject* corners = CreateObject("Corners", frame);
     const Vector3 at[] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
     for (Vector3 p : at)
-        CreateObject("Corner", corners)->transform().localPosition = p;
+        CreateObject("Corner", corners)->transform().SetLocalPosition(p);
     GameObject* a = CreateObject("LightA", frame);
     GameObject* b = CreateObject("LightB", frame);
     auto* border = frame->AddComponent<BorderHightlight>();
@@ -285,7 +285,7 @@ TEST_F(WidgetsTest, BorderHighlightsRunRoundTheCornersAtTheirSpeed) {
 
     // Corners that all coincide hold the light in place without holding the frame.
     for (GameObject* c : corners->children())
-        c->transform().localPosition = {7, 7, 0};
+        c->transform().SetLocalPosition({7, 7, 0});
     frame->SetActive(false);
     frame->SetActive(true);
     driver.Step(3);
@@ -294,7 +294,7 @@ TEST_F(WidgetsTest, BorderHighlightsRunRoundTheCornersAtTheirSpeed) {
     for (GameObject* c : GameObject::ChildList(corners->children()))
         Destroy(c);
     driver.Step();
-    a->transform().localPosition = {1, 2, 0};
+    a->transform().SetLocalPosition({1, 2, 0});
     frame->SetActive(false);
     frame->SetActive(true);
     driver.Step(3);
@@ -368,8 +368,8 @@ TEST_F(WidgetsTest, ButtonKeyBoardPressesOnlyAButtonAPlayerCouldTap) {
 TEST_F(WidgetsTest, GameObjectRendererShowsOneCopyOfTheLastTemplate) {
     GameObject* templates = CreateObject("Templates", nullptr, false);
     GameObject* heroA = CreateObject("HeroA", templates);
-    heroA->transform().localPosition = {3, 4, 5};
-    heroA->transform().localScale = {2, 2, 2};
+    heroA->transform().SetLocalPosition({3, 4, 5});
+    heroA->transform().SetLocalScale({2, 2, 2});
     GameObject* weapon = CreateObject("Weapon", heroA);
     weapon->SetLayer(7);
     GameObject* heroB = CreateObject("HeroB", templates);
