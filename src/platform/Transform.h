@@ -6,15 +6,23 @@
 // about y that units use to face left; together they compose exactly through
 // the hierarchy (a turned parent mirrors its child's x and angle).
 //
-// World values are kept from the last read and computed again only when
-// this transform's local values, its parent, or any ancestor's world values
-// changed since (a read compares the local values with those the world
-// values were computed from, up the chain). The recomputed values are the
-// same numbers a computation from scratch gives.
+// The local values are read through the public const references and written
+// only through the setters, so that every write is seen: a write that changes
+// a value marks this transform's world values, and those of its whole
+// subtree, stale. A world read returns the kept values when they are fresh;
+// a stale one computes them again from the parent's (bringing stale
+// ancestors up to date first), with the very numbers a computation from
+// scratch gives. Re-parenting marks the subtree stale too (GameObject
+// calls ParentChanged); activity does not enter the world values.
+//
+// Kept invariant: a stale transform has only stale descendants, so marking
+// stops at a transform already stale and a read refreshes only the stale run
+// just above it.
 
 #include "platform/Math.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace lw {
 
@@ -23,41 +31,49 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject* owner) : m_owner(owner) {}
+    // The public references point into this object.
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return m_owner; }
     Transform* parent() const;
 
-    Vector3 localPosition{};
-    float localAngleZ = 0;   // degrees, counter-clockwise
-    bool localFlipY = false; // a half turn about y: faces left
-    Vector3 localScale{1, 1, 1};
-    // Writes of the local values go through these, so that the transform
-    // sees each one.
-    void SetLocalPosition(Vector3 p) { localPosition = p; }
-    void SetLocalAngleZ(float degrees) { localAngleZ = degrees; }
-    void SetLocalFlipY(bool flip) { localFlipY = flip; }
-    void SetLocalScale(Vector3 s) { localScale = s; }
-
-    // The world values at once (one check of the chain for the four).
+    // The world values at once.
     struct World {
         Vector3 position{};
         float angleZ = 0;
         bool flipY = false;
         Vector3 lossyScale{1, 1, 1};
     };
-    const World& world() const;
-    // Changes whenever the world values may have changed; never repeats.
-    uint64_t worldVersion() const;
+    const World& world() const {
+        if (m_stale)
+            Refresh();
+        return m_world;
+    }
+    // Changes whenever the world values were computed again (after a change
+    // of this transform, an ancestor or the parent); never repeats, even for a
+    // transform made where a destroyed one was.
+    uint64_t worldVersion() const {
+        world();
+        return m_version;
+    }
 
-    Vector3 position() const;
+    // Setters of the local values: a write of the value already held (bit for
+    // bit) changes nothing.
+    void SetLocalPosition(Vector3 p);
+    void SetLocalAngleZ(float degrees);
+    void SetLocalFlipY(bool flip);
+    void SetLocalScale(Vector3 s);
+
+    Vector3 position() const { return world().position; }
     void SetPosition(Vector3 world);
     void SetPositionXY(Vector2 world) { SetPosition({world.x, world.y, position().z}); }
-    float angleZ() const;
-    bool flipY() const;
+    float angleZ() const { return world().angleZ; }
+    bool flipY() const { return world().flipY; }
     void SetAngleZ(float worldAngle);
     void SetFlipY(bool worldFlip);
     // Euler angles as the content writes them: (0, 0 or 180, z).
-    Vector3 localEulerAngles() const { return {0, localFlipY ? 180.f : 0.f, localAngleZ}; }
+    Vector3 localEulerAngles() const { return {0, m_localFlipY ? 180.f : 0.f, m_localAngleZ}; }
     void SetLocalEulerAngles(Vector3 e);
     Vector3 eulerAngles() const { return {0, flipY() ? 180.f : 0.f, angleZ()}; }
     void SetEulerAngles(Vector3 e);
@@ -73,29 +89,35 @@ public:
 
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
+    // For GameObject, when the object's parent changed: the subtree's world
+    // values are stale.
+    void ParentChanged() { MarkStale(); }
+
 private:
     // Maps a point of this object's space into its parent's space.
     Vector3 LocalToParent(Vector3 p) const;
     Vector3 ParentToLocal(Vector3 p) const;
-    bool LocalMatchesCache() const;
-    void Recompute(const Transform* parent, uint64_t parentVersion) const;
+    void MarkStale();
+    void Refresh() const;
+    void Recompute() const;
 
-    GameObject* m_owner;
-    // The world values and what they were computed from.
-    // What a read checks first, the world values last.
-    struct Cache {
-        uint64_t version = 0; // 0: never computed
-        const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
-        Vector3 localPosition{};
-        float localAngleZ = 0;
-        bool localFlipY = false;
-        Vector3 localScale{};
-        World world;
-    };
-    mutable Cache m_cache;
-    // cos and sin of localAngleZ, kept for the angle they were taken of.
+    // What a world read touches first.
+    mutable bool m_stale = true;
+    mutable World m_world;
+    mutable uint64_t m_version = 0;
+    Vector3 m_localPosition{};
+    float m_localAngleZ = 0;
+    bool m_localFlipY = false;
+    Vector3 m_localScale{1, 1, 1};
+    // cos and sin of the local angle, kept for the angle they were taken of.
     mutable float m_trigAngle = 0, m_cos = 1, m_sin = 0;
+    GameObject* m_owner;
+
+public:
+    const Vector3& localPosition = m_localPosition;
+    const float& localAngleZ = m_localAngleZ; // degrees, counter-clockwise
+    const bool& localFlipY = m_localFlipY;    // a half turn about y: faces left
+    const Vector3& localScale = m_localScale;
 };
 
 } // namespace lw
