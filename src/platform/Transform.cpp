@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -13,13 +12,6 @@ namespace {
 // seen again, even from a transform made where a destroyed one was.
 uint64_t g_lastWorldVersion = 0;
 
-bool TransformSame(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-bool TransformSame(Vector3 a, Vector3 b) {
-    return TransformSame(a.x, b.x) && TransformSame(a.y, b.y) && TransformSame(a.z, b.z);
-}
-
 } // namespace
 
 Transform* Transform::parent() const {
@@ -29,45 +21,16 @@ Transform* Transform::parent() const {
 
 void Transform::MarkStale() {
     // A stale transform's subtree is stale already (see the header).
-    if (m_stale)
-        return;
     m_stale = true;
     for (GameObject* child : m_owner->children())
-        child->transform().MarkStale();
-}
-
-void Transform::SetLocalPosition(Vector3 p) {
-    if (TransformSame(p, m_localPosition))
-        return;
-    m_localPosition = p;
-    MarkStale();
-}
-
-void Transform::SetLocalAngleZ(float degrees) {
-    if (TransformSame(degrees, m_localAngleZ))
-        return;
-    m_localAngleZ = degrees;
-    MarkStale();
-}
-
-void Transform::SetLocalFlipY(bool flip) {
-    if (flip == m_localFlipY)
-        return;
-    m_localFlipY = flip;
-    MarkStale();
-}
-
-void Transform::SetLocalScale(Vector3 s) {
-    if (TransformSame(s, m_localScale))
-        return;
-    m_localScale = s;
-    MarkStale();
+        if (Transform& t = child->transform(); !t.m_stale)
+            t.MarkStale();
 }
 
 Vector3 Transform::LocalToParent(Vector3 p) const {
     // Scale, rotate about z, turn about y, translate.
     float sx = p.x * m_localScale.x, sy = p.y * m_localScale.y, sz = p.z * m_localScale.z;
-    if (!TransformSame(m_trigAngle, m_localAngleZ)) {
+    if (!Same(m_trigAngle, m_localAngleZ)) {
         float a = m_localAngleZ * kDeg2Rad;
         m_cos = std::cos(a);
         m_sin = std::sin(a);

@@ -21,6 +21,7 @@
 
 #include "platform/Math.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -60,10 +61,10 @@ public:
 
     // Setters of the local values: a write of the value already held (bit for
     // bit) changes nothing.
-    void SetLocalPosition(Vector3 p);
-    void SetLocalAngleZ(float degrees);
-    void SetLocalFlipY(bool flip);
-    void SetLocalScale(Vector3 s);
+    void SetLocalPosition(Vector3 p) { Write(m_localPosition, p); }
+    void SetLocalAngleZ(float degrees) { Write(m_localAngleZ, degrees); }
+    void SetLocalFlipY(bool flip) { Write(m_localFlipY, flip); }
+    void SetLocalScale(Vector3 s) { Write(m_localScale, s); }
 
     Vector3 position() const { return world().position; }
     void SetPosition(Vector3 world);
@@ -91,13 +92,27 @@ public:
 
     // For GameObject, when the object's parent changed: the subtree's world
     // values are stale.
-    void ParentChanged() { MarkStale(); }
+    void ParentChanged() {
+        if (!m_stale)
+            MarkStale();
+    }
 
 private:
     // Maps a point of this object's space into its parent's space.
     Vector3 LocalToParent(Vector3 p) const;
     Vector3 ParentToLocal(Vector3 p) const;
+    // Marks this fresh transform and the fresh part of its subtree stale.
     void MarkStale();
+    static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    static bool Same(bool a, bool b) { return a == b; }
+    static bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+    template <class T> void Write(T& field, T value) {
+        if (Same(field, value))
+            return;
+        field = value;
+        if (!m_stale)
+            MarkStale();
+    }
     void Refresh() const;
     void Recompute() const;
 
