@@ -20,8 +20,12 @@ Transform* Transform::parent() const {
 }
 
 void Transform::MarkStale() {
-    // A stale transform's subtree is stale already (see the header).
+    // A stale transform's subtree is stale already (see the header), and a
+    // child is fresh only if it was brought up to date since the last mark.
     m_stale = true;
+    if (!m_freshBelow)
+        return;
+    m_freshBelow = false;
     for (GameObject* child : m_owner->children())
         if (Transform& t = child->transform(); !t.m_stale)
             t.MarkStale();
@@ -87,6 +91,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::Recompute() const {
     World& w = m_world;
     if (const Transform* p = parent()) {
+        p->m_freshBelow = true;
         // The parent is fresh. The position and the scale take the steps of
         // a walk up the chain, so the numbers are those of one from scratch.
         w.position = p->TransformPoint(m_localPosition);

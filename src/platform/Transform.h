@@ -118,6 +118,9 @@ private:
 
     // What a world read touches first.
     mutable bool m_stale = true;
+    // Set when a child is brought up to date: only then has a mark to look
+    // at the children (moving units whose parts nobody read skip them).
+    mutable bool m_freshBelow = false;
     mutable World m_world;
     mutable uint64_t m_version = 0;
     Vector3 m_localPosition{};
