@@ -20,7 +20,7 @@ public:
     float speed = 1;
     void Update() override {
         Transform& t = transform();
-        t.SetLocalPosition({t.localPosition.x + speed * Time::deltaTime(), t.localPosition.y, t.localPosition.z});
+        t.SetLocalPosition({t.localPosition().x + speed * Time::deltaTime(), t.localPosition().y, t.localPosition().z});
     }
 };
 

@@ -15,7 +15,7 @@ void Enemy_BloodBar::ShowFill(GameObject* f, float currentHp, float maxHp) {
     if (!f)
         return;
     Transform& t = f->transform();
-    t.SetLocalScale({maxHp > 0 ? std::clamp(currentHp / maxHp, 0.f, 1.f) : 0.f, t.localScale.y, t.localScale.z});
+    t.SetLocalScale({maxHp > 0 ? std::clamp(currentHp / maxHp, 0.f, 1.f) : 0.f, t.localScale().y, t.localScale().z});
 }
 
 } // namespace lw

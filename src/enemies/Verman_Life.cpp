@@ -22,7 +22,8 @@ void Verman_Life::Update() {
     }
     if (GameObject* bar = load.Get()) {
         Transform& t = bar->transform();
-        t.SetLocalScale({timeLife > 0 ? std::clamp(m_left / timeLife, 0.f, 1.f) : 0.f, t.localScale.y, t.localScale.z});
+        t.SetLocalScale(
+            {timeLife > 0 ? std::clamp(m_left / timeLife, 0.f, 1.f) : 0.f, t.localScale().y, t.localScale().z});
     }
     m_left -= Time::deltaTime();
 }

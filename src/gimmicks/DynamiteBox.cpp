@@ -39,7 +39,7 @@ void DynamiteBox::SetPath(const std::vector<Vector3>& points, bool hold) {
         circle->SetActive(false);
     if (GameObject* look = boxObj.Get())
         look->SetActive(true);
-    Vector3 scale = transform().localScale;
+    Vector3 scale = transform().localScale();
     scale.x = Random::Cosmetic().Chance(50) ? -1.0f : 1.0f;
     transform().SetLocalScale(scale);
     PathMovement* walk = pathMovement.Get();

@@ -542,10 +542,10 @@ GameObject* Templates::Copy(GameObject& source, GameObject* parent) {
         GameObject* o = e->CreateObject(src->name, dstParent, isRoot ? false : src->activeSelf());
         o->tag = src->tag;
         o->SetLayer(src->layer());
-        o->transform().SetLocalPosition(src->transform().localPosition);
-        o->transform().SetLocalAngleZ(src->transform().localAngleZ);
-        o->transform().SetLocalFlipY(src->transform().localFlipY);
-        o->transform().SetLocalScale(src->transform().localScale);
+        o->transform().SetLocalPosition(src->transform().localPosition());
+        o->transform().SetLocalAngleZ(src->transform().localAngleZ());
+        o->transform().SetLocalFlipY(src->transform().localFlipY());
+        o->transform().SetLocalScale(src->transform().localScale());
         pairs.emplace_back(src, o);
         for (const auto& c : src->components()) {
             if (c->IsDestroyed())

@@ -6,8 +6,8 @@
 // about y that units use to face left; together they compose exactly through
 // the hierarchy (a turned parent mirrors its child's x and angle).
 //
-// The local values are read through the public const references and written
-// only through the setters, so that every write is seen: a write that changes
+// The local values are read through the accessors and written only
+// through the setters, so that every write is seen: a write that changes
 // a value marks this transform's world values, and those of its whole
 // subtree, stale. A world read returns the kept values when they are fresh;
 // a stale one computes them again from the parent's (bringing stale
@@ -32,7 +32,6 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject* owner) : m_owner(owner) {}
-    // The public references point into this object.
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -59,6 +58,11 @@ public:
         return m_version;
     }
 
+    // The local values, relative to the parent.
+    const Vector3& localPosition() const { return m_localPosition; }
+    float localAngleZ() const { return m_localAngleZ; } // degrees, counter-clockwise
+    bool localFlipY() const { return m_localFlipY; }    // a half turn about y: faces left
+    const Vector3& localScale() const { return m_localScale; }
     // Setters of the local values: a write of the value already held (bit for
     // bit) changes nothing.
     void SetLocalPosition(Vector3 p) { Write(m_localPosition, p); }
@@ -130,12 +134,6 @@ private:
     // cos and sin of the local angle, kept for the angle they were taken of.
     mutable float m_trigAngle = 0, m_cos = 1, m_sin = 0;
     GameObject* m_owner;
-
-public:
-    const Vector3& localPosition = m_localPosition;
-    const float& localAngleZ = m_localAngleZ; // degrees, counter-clockwise
-    const bool& localFlipY = m_localFlipY;    // a half turn about y: faces left
-    const Vector3& localScale = m_localScale;
 };
 
 } // namespace lw

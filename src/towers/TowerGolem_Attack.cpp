@@ -43,7 +43,7 @@ void TowerGolem_Attack::Attack(GameObject* newTarget) {
         return;
     Transform& t = transform();
     t.SetLocalScale(
-        {newTarget->transform().position().x < t.position().x ? 1.0f : -1.0f, t.localScale.y, t.localScale.z});
+        {newTarget->transform().position().x < t.position().x ? 1.0f : -1.0f, t.localScale().y, t.localScale().z});
     const float period = timeAttack();
     if (BaseAnimate* a = animate.Get())
         a->ForceAnimation(stateAttack, 1, period > 0 ? std::max(1.0f, 1 / period) : 1.0f);

@@ -101,7 +101,7 @@ Routine TowerPoint_HellFire::IEBounceTower(int index) {
             Tower* t = held.Get();
             if (!t)
                 co_return;
-            const Vector3 p = t->transform().localPosition;
+            const Vector3 p = t->transform().localPosition();
             Vector3 d = goal - p;
             float distance = d.Magnitude();
             float step = kBounceSpeed * Time::deltaTime();

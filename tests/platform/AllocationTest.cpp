@@ -36,7 +36,7 @@ public:
     void Update() override {
         angle += Time::deltaTime();
         Transform& t = transform();
-        t.SetLocalPosition({std::sin(angle) * 3, t.localPosition.y, t.localPosition.z});
+        t.SetLocalPosition({std::sin(angle) * 3, t.localPosition().y, t.localPosition().z});
         Physics2D::OverlapCircleAll(transform().position().XY(), 1.5f, Physics2D::kAllLayers, hits);
         found += int(hits.size());
     }
@@ -98,11 +98,11 @@ public:
 class Walker : public Component {
 public:
     void OnEnable() override { StartCoroutine(IEWalk()); }
-    void LateUpdate() override { transform().SetLocalAngleZ(transform().localAngleZ + 1); }
+    void LateUpdate() override { transform().SetLocalAngleZ(transform().localAngleZ() + 1); }
     Routine IEWalk() {
         for (;;) {
             Transform& t = transform();
-            t.SetLocalPosition({t.localPosition.x, std::sin(float(Time::time())) * 2, t.localPosition.z});
+            t.SetLocalPosition({t.localPosition().x, std::sin(float(Time::time())) * 2, t.localPosition().z});
             co_await WaitNextFrame{};
         }
     }

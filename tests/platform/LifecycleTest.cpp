@@ -216,7 +216,7 @@ TEST_F(LifecycleTest, TransformsComposeThroughTheHierarchy) {
     EXPECT_NEAR(c->transform().position().y, 5, 1e-5);
     // Re-parenting keeps the world position.
     c->SetParent(nullptr);
-    EXPECT_NEAR(c->transform().localPosition.x, 5, 1e-5);
+    EXPECT_NEAR(c->transform().localPosition().x, 5, 1e-5);
 }
 
 TEST_F(LifecycleTest, DelayedCallsRunInScaledTimeAndEndWithTheObject) {

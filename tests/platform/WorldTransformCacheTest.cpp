@@ -169,7 +169,7 @@ TEST(WorldTransformCache, EveryChangeUpTheChainShowsInTheNextRead) {
         EXPECT_NEAR(t.lossyScale().x, k.lossyScale.x, 1e-5);
         EXPECT_NEAR(t.lossyScale().y, k.lossyScale.y, 1e-5);
         // The kept value is the one a walk up the chain gives.
-        Vector3 walked = c->parent()->transform().TransformPoint(c->transform().localPosition);
+        Vector3 walked = c->parent()->transform().TransformPoint(c->transform().localPosition());
         EXPECT_EQ(t.position().x, walked.x);
         EXPECT_EQ(t.position().y, walked.y);
     }
@@ -243,14 +243,14 @@ TEST(WorldTransformCache, ShortcutsGiveTheSameNumbersAsTheLongWay) {
         SCOPED_TRACE(e.y);
         Transform& t = c->transform();
         t.SetEulerAngles(e);
-        const float angle = t.localAngleZ;
-        const bool flip = t.localFlipY;
+        const float angle = t.localAngleZ();
+        const bool flip = t.localFlipY();
         t.SetLocalAngleZ(1);
         t.SetLocalFlipY(!flip);
         t.SetFlipY(e.y == 180 || e.y == 540 || e.y == -180);
         t.SetAngleZ(e.z);
-        EXPECT_EQ(t.localFlipY, flip);
-        EXPECT_EQ(t.localAngleZ, angle);
+        EXPECT_EQ(t.localFlipY(), flip);
+        EXPECT_EQ(t.localAngleZ(), angle);
     }
 }
 
@@ -301,10 +301,10 @@ TEST(WorldTransformCache, AWriteOfTheValueHeldKeepsTheKeptValues) {
 }
 
 // The local values are read in place and written only through the setters.
-static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localPosition)), Vector3>);
-static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localAngleZ)), float>);
-static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localFlipY)), bool>);
-static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localScale)), Vector3>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localPosition())), Vector3>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localAngleZ())), float>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localFlipY())), bool>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localScale())), Vector3>);
 
 // The world values from scratch: every level taken again from the root.
 struct FromScratch {
@@ -317,13 +317,13 @@ struct FromScratch {
 FromScratch WorldFromScratch(const Transform& t) {
     const Transform* p = t.parent();
     if (!p)
-        return {t.localPosition, t.localAngleZ, t.localFlipY, t.localScale};
+        return {t.localPosition(), t.localAngleZ(), t.localFlipY(), t.localScale()};
     const FromScratch up = WorldFromScratch(*p);
-    Vector3 s = t.localScale;
+    Vector3 s = t.localScale();
     for (const Transform* q = p; q; q = q->parent())
-        s = {s.x * q->localScale.x, s.y * q->localScale.y, s.z * q->localScale.z};
-    return {p->TransformPoint(t.localPosition), up.angleZ * (t.localFlipY ? -1.f : 1.f) + t.localAngleZ,
-            up.flipY != t.localFlipY, s};
+        s = {s.x * q->localScale().x, s.y * q->localScale().y, s.z * q->localScale().z};
+    return {p->TransformPoint(t.localPosition()), up.angleZ * (t.localFlipY() ? -1.f : 1.f) + t.localAngleZ(),
+            up.flipY != t.localFlipY(), s};
 }
 
 uint32_t Bits(float v) {
@@ -383,7 +383,7 @@ TEST(WorldTransformCache, KeptValuesAreThoseFromScratchBitForBit) {
                 t.SetLocalAngleZ(value(-360, 360));
                 break;
             case 2:
-                t.SetLocalFlipY(!t.localFlipY);
+                t.SetLocalFlipY(!t.localFlipY());
                 break;
             case 3:
                 t.SetLocalScale({value(0.25f, 2), value(0.25f, 2), 1});

@@ -92,8 +92,8 @@ TEST_F(PoolingTest, PlacementOfTheHandOutForms) {
 
     GameObject* child = PoolingManager::GetObjectPooled(hit, unit);
     EXPECT_EQ(child->parent(), unit);
-    EXPECT_EQ(child->transform().localPosition, (Vector3{0, 0, 0}));
-    EXPECT_EQ(child->transform().localScale, Vector3::One());
+    EXPECT_EQ(child->transform().localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(child->transform().localScale(), Vector3::One());
 
     GameObject* offset = PoolingManager::GetObjectPooled("Hit", unit, Vector3{1, 1, 0});
     EXPECT_EQ(offset->parent(), unit);
@@ -104,7 +104,7 @@ TEST_F(PoolingTest, PlacementOfTheHandOutForms) {
     offset->SetActive(false);
     GameObject* again = PoolingManager::GetObjectPooled("Hit", Vector3{0, 0, 0});
     EXPECT_EQ(again, offset);
-    EXPECT_EQ(again->transform().localScale, Vector3::One());
+    EXPECT_EQ(again->transform().localScale(), Vector3::One());
 }
 
 TEST_F(PoolingTest, ACopyReturnedUnderAUnitStaysThere) {

@@ -35,7 +35,7 @@ void RipDiePet::Show(float fraction) {
     m_fill = fraction;
     if (GameObject* bar = load.Get()) {
         Transform& t = bar->transform();
-        t.SetLocalScale({fraction, t.localScale.y, t.localScale.z});
+        t.SetLocalScale({fraction, t.localScale().y, t.localScale().z});
     }
 }
 

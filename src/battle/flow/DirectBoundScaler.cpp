@@ -6,7 +6,7 @@
 namespace lw {
 
 void DirectBoundScaler::Awake() {
-    scale = transform().localScale;
+    scale = transform().localScale();
 }
 
 void DirectBoundScaler::LateUpdate() {

@@ -18,7 +18,7 @@ void RectTransform::ApplyParentRect(const Rect& parent) {
     Vector2 size = span + sizeDelta;
     Vector2 ref{amin.x + span.x * pivot.x, amin.y + span.y * pivot.y};
     Transform& t = transform();
-    const Vector3& local = t.localPosition;
+    const Vector3& local = t.localPosition();
     if (m_reconciled && anchoredPosition == m_lastAnchored &&
         (local.x != m_writtenLocal.x || local.y != m_writtenLocal.y))
         anchoredPosition = {local.x - ref.x, local.y - ref.y};

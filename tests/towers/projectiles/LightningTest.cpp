@@ -100,7 +100,7 @@ TEST_F(LightningTest, TheBeamRunsFromTheRootToTheTargetsBodyCentreAndFollowsBoth
     auto mid = [&] { return bolt->transform().position().XY(); };
     EXPECT_NEAR(mid().x, -1, 1e-4);
     EXPECT_NEAR(mid().y, 0.25f, 1e-4);
-    EXPECT_NEAR(bolt->transform().localScale.y, (Vector2{4, 0.5f}).Magnitude(), 1e-4);
+    EXPECT_NEAR(bolt->transform().localScale().y, (Vector2{4, 0.5f}).Magnitude(), 1e-4);
     enemy->transform().SetLocalPosition(At(3, 0));
     driver.Step();
     EXPECT_NEAR(mid().x, 0, 1e-4) << "the beam follows its target";
