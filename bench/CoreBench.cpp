@@ -18,7 +18,10 @@ namespace {
 class Mover : public Component {
 public:
     float speed = 1;
-    void Update() override { transform().localPosition.x += speed * Time::deltaTime(); }
+    void Update() override {
+        Transform& t = transform();
+        t.SetLocalPosition({t.localPosition().x + speed * Time::deltaTime(), t.localPosition().y, t.localPosition().z});
+    }
 };
 
 void BM_Frame2000Updates(benchmark::State& state) {
@@ -108,7 +111,7 @@ void BM_500CircleQueries400Colliders(benchmark::State& state) {
     auto engine = std::make_unique<Engine>();
     for (int i = 0; i < 400; ++i) {
         GameObject* o = CreateObject("c");
-        o->transform().localPosition = {float(i % 20) * 1.2f - 12, float(i / 20) * 0.9f - 9, 0};
+        o->transform().SetLocalPosition({float(i % 20) * 1.2f - 12, float(i / 20) * 0.9f - 9, 0});
         o->AddComponent<CircleCollider2D>()->radius = 0.3f;
     }
     auto* querier = CreateObject("q")->AddComponent<Querier>();

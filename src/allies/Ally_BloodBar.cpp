@@ -26,8 +26,10 @@ void Ally_BloodBar::Show(bool visible) {
 
 void Ally_BloodBar::OnHpChanged(float currentHp, float maxHp) {
     float r = maxHp > 0 ? std::clamp(currentHp / maxHp, 0.0f, 1.0f) : 0.0f;
-    if (GameObject* f = fill.Get())
-        f->transform().localScale.x = r;
+    if (GameObject* f = fill.Get()) {
+        Transform& t = f->transform();
+        t.SetLocalScale({r, t.localScale().y, t.localScale().z});
+    }
     Show(r > 0 && (showAlways || r < 1));
 }
 

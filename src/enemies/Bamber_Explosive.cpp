@@ -14,7 +14,7 @@ void Bamber_Explosive::Awake() {
 void Bamber_Explosive::Start() {
     if (GameObject* circle = rangeExplosive.Get()) {
         circle->SetActive(false);
-        circle->transform().localScale = {kRange, kRange, kRange};
+        circle->transform().SetLocalScale({kRange, kRange, kRange});
     }
     if (BaseAnimate* a = animate.Get()) {
         Handle<Bamber_Explosive> self(this);

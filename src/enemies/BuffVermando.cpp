@@ -56,13 +56,13 @@ void BuffVermando::Begin() {
     ScaleStats(base_Data.Get(), base_Healthy.Get(), 2, kSpeed);
     if (Base_Motor* m = o->GetComponent<Base_Motor>())
         m->speedRoot *= kSpeed;
-    o->transform().localScale = o->transform().localScale * kScale;
+    o->transform().SetLocalScale(o->transform().localScale() * kScale);
     Body* b = body.Get();
     Vector3 at = b ? b->centerPosition() : o->transform().position();
     if (GameObject* effect = PoolingManager::GetObjectPooled("EnemyHellFire", o)) {
         effect->transform().SetPosition(at + Vector3{0, 0, -0.1f});
         if (const BoxCollider2D* bx = box.Get())
-            effect->transform().localScale = {bx->size.x, bx->size.x, 1};
+            effect->transform().SetLocalScale({bx->size.x, bx->size.x, 1});
         buffEffect = ObjectHandle(effect);
     }
     BattleServices().PlaySound("hell_fire");
@@ -76,7 +76,7 @@ void BuffVermando::End() {
     ScaleStats(base_Data.Get(), base_Healthy.Get(), 0.5f, 1 / kSpeed);
     if (Base_Motor* m = o->GetComponent<Base_Motor>())
         m->speedRoot /= kSpeed;
-    o->transform().localScale = o->transform().localScale * (1 / kScale);
+    o->transform().SetLocalScale(o->transform().localScale() * (1 / kScale));
     if (GameObject* effect = buffEffect.Get()) {
         effect->SetParent(nullptr);
         effect->SetActive(false);

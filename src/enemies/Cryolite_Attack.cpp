@@ -73,8 +73,8 @@ void Cryolite_Attack::RaiseSpike(IceField& field) {
             o->SetActive(false);
         return;
     }
-    o->transform().localFlipY = left;
-    o->transform().localScale = {size, size, size};
+    o->transform().SetLocalFlipY(left);
+    o->transform().SetLocalScale({size, size, size});
     spike->damager = damager();
     spike->layerOpponent = LayerOpponent();
     spike->Fire();

@@ -12,8 +12,10 @@ void Enemy_BloodBar::OnHpChanged(float currentHp, float maxHp) {
 }
 
 void Enemy_BloodBar::ShowFill(GameObject* f, float currentHp, float maxHp) {
-    if (f)
-        f->transform().localScale.x = maxHp > 0 ? std::clamp(currentHp / maxHp, 0.f, 1.f) : 0.f;
+    if (!f)
+        return;
+    Transform& t = f->transform();
+    t.SetLocalScale({maxHp > 0 ? std::clamp(currentHp / maxHp, 0.f, 1.f) : 0.f, t.localScale().y, t.localScale().z});
 }
 
 } // namespace lw

@@ -38,7 +38,7 @@ void Enemy_HellFire::Begin() {
     }
     if (GameObject* effect = PoolingManager::GetObjectPooled("EnemyHellFire", gameObject(), Vector3{0, 0, -0.1f})) {
         if (const BoxCollider2D* b = box.Get())
-            effect->transform().localScale = {b->size.x, b->size.x, 1};
+            effect->transform().SetLocalScale({b->size.x, b->size.x, 1});
         hellFireEffect = ObjectHandle(effect);
     }
     BattleServices().PlaySound("hell_fire");

@@ -28,7 +28,7 @@ bool Enemy_SpiderWeb::OtherOn() const {
 void Enemy_SpiderWeb::Fit(GameObject* decoy) {
     const BoxCollider2D* b = box.Get();
     const float s = b ? b->size.x / 0.4f : 1;
-    decoy->transform().localScale = {s, s, 1};
+    decoy->transform().SetLocalScale({s, s, 1});
 }
 
 } // namespace lw

@@ -28,7 +28,7 @@ void KingCrab_Attack::Awake() {
     }
     if (GameObject* ring = rangerStun.Get()) {
         const float r = KingCrab_SpecialAttack_FindTarget::kRange;
-        ring->transform().localScale = {r, r, r};
+        ring->transform().SetLocalScale({r, r, r});
     }
 }
 

@@ -20,8 +20,11 @@ void Verman_Life::Update() {
         h->KnockedDown();
         return;
     }
-    if (GameObject* bar = load.Get())
-        bar->transform().localScale.x = timeLife > 0 ? std::clamp(m_left / timeLife, 0.f, 1.f) : 0.f;
+    if (GameObject* bar = load.Get()) {
+        Transform& t = bar->transform();
+        t.SetLocalScale(
+            {timeLife > 0 ? std::clamp(m_left / timeLife, 0.f, 1.f) : 0.f, t.localScale().y, t.localScale().z});
+    }
     m_left -= Time::deltaTime();
 }
 

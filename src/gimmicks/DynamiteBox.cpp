@@ -28,7 +28,7 @@ void DynamiteBox::Awake() {
 
 void DynamiteBox::Start() {
     if (GameObject* circle = rangeObj.Get())
-        circle->transform().localScale = Vector3{kRange, kRange, kRange};
+        circle->transform().SetLocalScale(Vector3{kRange, kRange, kRange});
 }
 
 void DynamiteBox::SetPath(const std::vector<Vector3>& points, bool hold) {
@@ -39,9 +39,9 @@ void DynamiteBox::SetPath(const std::vector<Vector3>& points, bool hold) {
         circle->SetActive(false);
     if (GameObject* look = boxObj.Get())
         look->SetActive(true);
-    Vector3 scale = transform().localScale;
+    Vector3 scale = transform().localScale();
     scale.x = Random::Cosmetic().Chance(50) ? -1.0f : 1.0f;
-    transform().localScale = scale;
+    transform().SetLocalScale(scale);
     PathMovement* walk = pathMovement.Get();
     if (!walk)
         return;
@@ -77,7 +77,7 @@ void DynamiteBox::Explosive() {
     const Vector3 at = transform().position();
     if (!explosiveSource.empty())
         if (GameObject* blast = ProjectileSources::Spawn(explosiveSource, at))
-            blast->transform().localScale = Vector3{kExplosionScale, kExplosionScale, kExplosionScale};
+            blast->transform().SetLocalScale(Vector3{kExplosionScale, kExplosionScale, kExplosionScale});
     FindTargets(m_targets);
     const Damager hit = damager();
     for (GameObject* target : m_targets)

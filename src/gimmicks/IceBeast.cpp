@@ -56,9 +56,9 @@ Vector3 IceBeast::checkPoint() const {
 void IceBeast::SetProgress(float value) {
     m_progress = std::clamp(value, 0.0f, 1.0f);
     if (GameObject* bar = load.Get()) {
-        Vector3 scale = bar->transform().localScale;
+        Vector3 scale = bar->transform().localScale();
         scale.x = m_progress;
-        bar->transform().localScale = scale;
+        bar->transform().SetLocalScale(scale);
     }
 }
 

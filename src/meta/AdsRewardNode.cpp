@@ -26,7 +26,7 @@ void AdsRewardNode::SetState(int state) {
     const float length = std::sqrt(span.x * span.x + span.y * span.y);
     rect->anchoredPosition = span * 0.5f;
     rect->sizeDelta = {length, rect->sizeDelta.y};
-    bar->transform().localAngleZ = std::atan2(span.y, span.x) * 180.0f / 3.14159265f;
+    bar->transform().SetLocalAngleZ(std::atan2(span.y, span.x) * 180.0f / 3.14159265f);
 }
 
 } // namespace lw

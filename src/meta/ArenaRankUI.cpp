@@ -26,7 +26,7 @@ void ArenaRankUI::Active(bool value) {
 
 void ArenaRankUI::Highlight(bool value) {
     const float scale = value ? 1.f : 0.5f;
-    gameObject()->transform().localScale = {scale, scale, 1};
+    gameObject()->transform().SetLocalScale({scale, scale, 1});
 }
 
 void ArenaRankUI::SetRank(int rank) {

@@ -290,7 +290,7 @@ void BoardArena::BuildList(const std::vector<ArenaBoardEntry>& entries) {
         if (!object)
             continue;
         object->SetParent(parent, false);
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalScale({1, 1, 1});
         if (member) {
             if (ArenaPlayerItem* item = object->GetComponent<ArenaPlayerItem>())
                 item->Setup(row.position, row.marker, entries[size_t(row.position - 1)], slot, rowHeight, spacing);

@@ -160,8 +160,8 @@ void HeroInventory::HeroListSetup() {
         if (!item)
             continue;
         entry->SetParent(heroInventoryItemParent.Get(), false);
-        entry->transform().localScale = {1, 1, 1};
-        entry->transform().localPosition = {0, 0, 0};
+        entry->transform().SetLocalScale({1, 1, 1});
+        entry->transform().SetLocalPosition({0, 0, 0});
         item->Setup(hero);
         item->Select(false);
         item->inventory = Handle<HeroInventory>(this);

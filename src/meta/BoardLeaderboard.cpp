@@ -51,7 +51,7 @@ void LeaderboardGenerator::Generate(std::vector<Profile> profiles) {
         if (!object)
             continue;
         object->SetParent(parent, false);
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalScale({1, 1, 1});
         object->SetSiblingIndex(position);
         if (PlayerLeaderboardItem* item = object->GetComponent<PlayerLeaderboardItem>())
             item->Setup(position + 1, profile, type, position, rowHeight, spacing);

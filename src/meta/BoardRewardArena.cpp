@@ -26,8 +26,8 @@ void ShowArenaGifts(std::vector<ObjectHandle>& pools, GameObject* source, GameOb
         if (!row)
             continue;
         row->SetParent(parent, false);
-        row->transform().localScale = {1, 1, 1};
-        row->transform().localPosition = {0, 0, 0};
+        row->transform().SetLocalScale({1, 1, 1});
+        row->transform().SetLocalPosition({0, 0, 0});
         if (GiftPreview* preview = row->GetComponent<GiftPreview>())
             preview->Setup(*gift);
     }

@@ -105,8 +105,8 @@ void BoardSaleEquipment::ShowRewards() {
         if (!cell)
             continue;
         cell->SetParent(rewardItemParent.Get(), false);
-        cell->transform().localScale = {1, 1, 1};
-        cell->transform().localPosition = {0, 0, 0};
+        cell->transform().SetLocalScale({1, 1, 1});
+        cell->transform().SetLocalPosition({0, 0, 0});
         if (EquipmentSaleItem* sale = cell->GetComponent<EquipmentSaleItem>())
             sale->Setup(item, reward.count);
     }

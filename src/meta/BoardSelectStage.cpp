@@ -77,8 +77,8 @@ void RewardTable::Setup(const std::vector<std::unique_ptr<Gift>>& gifts, const s
         if (!cell)
             continue;
         cell->SetParent(rewardItemParent.Get(), false);
-        cell->transform().localScale = {1, 1, 1};
-        cell->transform().localPosition = {0, 0, 0};
+        cell->transform().SetLocalScale({1, 1, 1});
+        cell->transform().SetLocalPosition({0, 0, 0});
         const bool requireStar = std::find(gift3Star.begin(), gift3Star.end(), gift.get()) != gift3Star.end();
         if (GiftPreviewNormal* g = cell->GetComponent<GiftPreviewNormal>())
             g->Setup(*gift, requireStar);

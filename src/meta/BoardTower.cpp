@@ -105,7 +105,7 @@ void TowerInventory::TowerListSetup() {
         if (!entry)
             continue;
         entry->SetParent(towerInventoryItemParent.Get(), false);
-        entry->transform().localScale = {1, 1, 1};
+        entry->transform().SetLocalScale({1, 1, 1});
         // The grid's layout places the cell. It rewrites positions only when its
         // arrangement changes, so a position reset here would stick.
         if (TowerInventoryItem* item = entry->GetComponent<TowerInventoryItem>()) {

@@ -47,8 +47,8 @@ void PageNodes::SetCountNode(int count) {
         if (!node)
             return;
         node->SetParent(gameObject(), false);
-        node->transform().localPosition = {0, 0, 0};
-        node->transform().localScale = {1, 1, 1};
+        node->transform().SetLocalPosition({0, 0, 0});
+        node->transform().SetLocalScale({1, 1, 1});
         nodeActivate.emplace_back(node->childCount() > 0 ? node->GetChild(0) : nullptr);
     }
 }

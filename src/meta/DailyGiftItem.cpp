@@ -59,7 +59,7 @@ void DailyGiftItem::Setup() {
     if (GameObject* o = effectClaimObj.Get())
         o->SetActive(claimable);
     const float scale = claimable ? 1.2f : 1.0f;
-    gameObject()->transform().localScale = {scale, scale, 1};
+    gameObject()->transform().SetLocalScale({scale, scale, 1});
     if (GameObject* o = claimedObj.Get())
         o->SetActive(day() < StoredDay());
     StopCoroutine(m_countdown);

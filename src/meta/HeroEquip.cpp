@@ -105,8 +105,8 @@ void HeroEquipInventory::Setup() {
         if (!entry)
             continue;
         entry->SetParent(heroEquipInventoryItemParent.Get(), false);
-        entry->transform().localScale = {1, 1, 1};
-        entry->transform().localPosition = {0, 0, 0};
+        entry->transform().SetLocalScale({1, 1, 1});
+        entry->transform().SetLocalPosition({0, 0, 0});
         if (HeroEquipInventoryItem* item = entry->GetComponent<HeroEquipInventoryItem>()) {
             item->Setup(hero);
             heroEquipInventoryItems.push_back(Handle<HeroEquipInventoryItem>(item));

@@ -107,7 +107,7 @@ void HeroEquipment::Setup(const HeroDatabase* hero) {
         if (!cell)
             break;
         cell->SetParent(equipmentItemParent.Get(), false);
-        cell->transform().localScale = {1, 1, 1};
+        cell->transform().SetLocalScale({1, 1, 1});
         // The grid's layout places the cell. It rewrites positions only when its
         // arrangement changes, so a position reset here would stick.
         if (EquipmentPreview* p = cell->GetComponent<EquipmentPreview>()) {

@@ -122,7 +122,7 @@ void HeroEquipmentSmithy::GenerateEquipments(const HeroDatabase* hero) {
         // Pooled cells come back in their old places: each goes to the end, in grid order.
         cell->SetParent(equipmentItemParent.Get(), false);
         cell->SetAsLastSibling();
-        cell->transform().localScale = {1, 1, 1};
+        cell->transform().SetLocalScale({1, 1, 1});
         // The grid's layout places the cell. It rewrites positions only when its
         // arrangement changes, so a position reset here would stick.
         ++m_cells;

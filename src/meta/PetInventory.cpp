@@ -187,7 +187,7 @@ void PetInventory::GenerateListPet() {
         if (!item)
             continue;
         card->SetParent(petInventoryParent.Get(), false);
-        card->transform().localScale = {1, 1, 1};
+        card->transform().SetLocalScale({1, 1, 1});
         items.push_back(Handle<PetInventoryItem>(item));
         item->heroInventory = heroInventory;
         item->Setup(pet.get());

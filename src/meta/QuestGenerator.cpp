@@ -45,7 +45,7 @@ void QuestGenerator::Generate() {
             if (!item)
                 continue;
             row->SetParent(parent, false);
-            row->transform().localScale = {1, 1, 1};
+            row->transform().SetLocalScale({1, 1, 1});
             row->SetActive(true);
             item->Setup(quest);
             if (quest->canClaim())

@@ -52,8 +52,8 @@ void ShowGiftCells(const std::vector<GiftPack>& packs, std::vector<ObjectHandle>
         if (!cell)
             continue;
         cell->SetParent(parent, false);
-        cell->transform().localScale = {1, 1, 1};
-        cell->transform().localPosition = {0, 0, 0};
+        cell->transform().SetLocalScale({1, 1, 1});
+        cell->transform().SetLocalPosition({0, 0, 0});
         if (GiftPreview* preview = cell->GetComponentInChildren<GiftPreview>(true))
             preview->Setup(*gift);
     }

@@ -163,7 +163,7 @@ void TournamentTab::GeneratePlayers() {
         if (!object)
             continue;
         object->SetParent(parent, false);
-        object->transform().localScale = {1, 1, 1};
+        object->transform().SetLocalScale({1, 1, 1});
         object->SetSiblingIndex(rank);
         ++rank;
         if (PlayerRankItem* item = object->GetComponent<PlayerRankItem>())

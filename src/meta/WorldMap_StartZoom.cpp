@@ -23,7 +23,7 @@ void WorldMap_StartZoom::Awake() {
         if ((cam = Camera::Find("main")))
             if (!cam->gameObject()->IsChildOf(gameObject())) {
                 cam->gameObject()->SetParent(gameObject(), false);
-                cam->transform().localPosition = {0, 0, 0};
+                cam->transform().SetLocalPosition({0, 0, 0});
             }
     cameraView = Handle<Camera>(cam);
 }

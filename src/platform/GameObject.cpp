@@ -56,6 +56,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
     }
     m_parent = parent;
+    m_transform.ParentChanged();
     if (parent) {
         parent->m_children.push_back(this);
         if (parent->m_persistent)

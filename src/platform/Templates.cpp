@@ -317,10 +317,10 @@ GameObject* BuildNode(Engine& e, const nlohmann::json& node, GameObject* parent,
     o->tag = node.value("tag", std::string());
     o->SetLayer(node.value("layer", 0));
     Transform& t = o->transform();
-    t.localPosition = ReadVec3(node, "position", {});
-    t.localAngleZ = node.value("angle", 0.0f);
-    t.localFlipY = node.value("flip", false);
-    t.localScale = ReadVec3(node, "scale", {1, 1, 1});
+    t.SetLocalPosition(ReadVec3(node, "position", {}));
+    t.SetLocalAngleZ(node.value("angle", 0.0f));
+    t.SetLocalFlipY(node.value("flip", false));
+    t.SetLocalScale(ReadVec3(node, "scale", {1, 1, 1}));
     if (node.value(kIncludeMark, false))
         includeRoot = o;
     if (auto comps = node.find("components"); comps != node.end())
@@ -542,10 +542,10 @@ GameObject* Templates::Copy(GameObject& source, GameObject* parent) {
         GameObject* o = e->CreateObject(src->name, dstParent, isRoot ? false : src->activeSelf());
         o->tag = src->tag;
         o->SetLayer(src->layer());
-        o->transform().localPosition = src->transform().localPosition;
-        o->transform().localAngleZ = src->transform().localAngleZ;
-        o->transform().localFlipY = src->transform().localFlipY;
-        o->transform().localScale = src->transform().localScale;
+        o->transform().SetLocalPosition(src->transform().localPosition());
+        o->transform().SetLocalAngleZ(src->transform().localAngleZ());
+        o->transform().SetLocalFlipY(src->transform().localFlipY());
+        o->transform().SetLocalScale(src->transform().localScale());
         pairs.emplace_back(src, o);
         for (const auto& c : src->components()) {
             if (c->IsDestroyed())

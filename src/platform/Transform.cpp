@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -13,13 +12,6 @@ namespace {
 // seen again, even from a transform made where a destroyed one was.
 uint64_t g_lastWorldVersion = 0;
 
-bool Same(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-bool Same(Vector3 a, Vector3 b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
-}
-
 } // namespace
 
 Transform* Transform::parent() const {
@@ -27,35 +19,47 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::MarkStale() {
+    // A stale transform's subtree is stale already (see the header), and a
+    // child is fresh only if it was brought up to date since the last mark.
+    m_stale = true;
+    if (!m_freshBelow)
+        return;
+    m_freshBelow = false;
+    for (GameObject* child : m_owner->children())
+        if (Transform& t = child->transform(); !t.m_stale)
+            t.MarkStale();
+}
+
 Vector3 Transform::LocalToParent(Vector3 p) const {
     // Scale, rotate about z, turn about y, translate.
-    float sx = p.x * localScale.x, sy = p.y * localScale.y, sz = p.z * localScale.z;
-    if (!Same(m_trigAngle, localAngleZ)) {
-        float a = localAngleZ * kDeg2Rad;
+    float sx = p.x * m_localScale.x, sy = p.y * m_localScale.y, sz = p.z * m_localScale.z;
+    if (!Same(m_trigAngle, m_localAngleZ)) {
+        float a = m_localAngleZ * kDeg2Rad;
         m_cos = std::cos(a);
         m_sin = std::sin(a);
-        m_trigAngle = localAngleZ;
+        m_trigAngle = m_localAngleZ;
     }
     float c = m_cos, s = m_sin;
     float rx = c * sx - s * sy, ry = s * sx + c * sy;
-    if (localFlipY) {
+    if (m_localFlipY) {
         rx = -rx;
         sz = -sz;
     }
-    return {rx + localPosition.x, ry + localPosition.y, sz + localPosition.z};
+    return {rx + m_localPosition.x, ry + m_localPosition.y, sz + m_localPosition.z};
 }
 
 Vector3 Transform::ParentToLocal(Vector3 p) const {
-    float x = p.x - localPosition.x, y = p.y - localPosition.y, z = p.z - localPosition.z;
-    if (localFlipY) {
+    float x = p.x - m_localPosition.x, y = p.y - m_localPosition.y, z = p.z - m_localPosition.z;
+    if (m_localFlipY) {
         x = -x;
         z = -z;
     }
-    float a = -localAngleZ * kDeg2Rad;
+    float a = -m_localAngleZ * kDeg2Rad;
     float c = std::cos(a), s = std::sin(a);
     float rx = c * x - s * y, ry = s * x + c * y;
     auto div = [](float v, float d) { return std::fabs(d) > 1e-12f ? v / d : 0.0f; };
-    return {div(rx, localScale.x), div(ry, localScale.y), div(z, localScale.z)};
+    return {div(rx, m_localScale.x), div(ry, m_localScale.y), div(z, m_localScale.z)};
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -84,88 +88,57 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return p;
 }
 
-inline bool Transform::LocalMatchesCache() const {
-    return Same(localPosition, m_cache.localPosition) && Same(localAngleZ, m_cache.localAngleZ) &&
-           localFlipY == m_cache.localFlipY && Same(localScale, m_cache.localScale);
-}
-
-void Transform::Recompute(const Transform* p, uint64_t parentVersion) const {
-    World& w = m_cache.world;
-    if (p) {
-        // The same steps as a walk up the chain, so the numbers are the same.
-        w.position = p->TransformPoint(localPosition);
-        w.angleZ = p->m_cache.world.angleZ * (localFlipY ? -1.f : 1.f) + localAngleZ;
-        w.flipY = p->m_cache.world.flipY != localFlipY;
-        Vector3 s = localScale;
+void Transform::Recompute() const {
+    World& w = m_world;
+    if (const Transform* p = parent()) {
+        p->m_freshBelow = true;
+        // The parent is fresh. The position and the scale take the steps of
+        // a walk up the chain, so the numbers are those of one from scratch.
+        w.position = p->TransformPoint(m_localPosition);
+        w.angleZ = p->m_world.angleZ * (m_localFlipY ? -1.f : 1.f) + m_localAngleZ;
+        w.flipY = p->m_world.flipY != m_localFlipY;
+        Vector3 s = m_localScale;
         for (const Transform* t = p; t; t = t->parent())
-            s = {s.x * t->localScale.x, s.y * t->localScale.y, s.z * t->localScale.z};
+            s = {s.x * t->m_localScale.x, s.y * t->m_localScale.y, s.z * t->m_localScale.z};
         w.lossyScale = s;
     } else {
-        w = {localPosition, localAngleZ, localFlipY, localScale};
+        w = {m_localPosition, m_localAngleZ, m_localFlipY, m_localScale};
     }
-    m_cache.localPosition = localPosition;
-    m_cache.localAngleZ = localAngleZ;
-    m_cache.localFlipY = localFlipY;
-    m_cache.localScale = localScale;
-    m_cache.parent = p;
-    m_cache.parentVersion = parentVersion;
-    m_cache.version = ++g_lastWorldVersion;
+    m_stale = false;
+    m_version = ++g_lastWorldVersion;
 }
 
-uint64_t Transform::worldVersion() const {
-    // From the root down, as a recursive read would check them; a chain
-    // deeper than the array is checked by recursion above its top.
+void Transform::Refresh() const {
+    // The stale transforms above this one are an unbroken run up from it;
+    // bring them up to date from the top of the run down. A run longer than
+    // the array is refreshed by recursion above its top.
     constexpr int kChain = 32;
     const Transform* chain[kChain];
     int n = 0;
-    const Transform* top = this;
-    for (; top && n < kChain; top = top->parent())
-        chain[n++] = top;
-    const Transform* p = top;
-    uint64_t pv = top ? top->worldVersion() : 0;
-    while (n > 0) {
-        const Transform* t = chain[--n];
-        const Cache& c = t->m_cache;
-        if (c.version == 0 || c.parent != p || c.parentVersion != pv || !t->LocalMatchesCache())
-            t->Recompute(p, pv);
-        p = t;
-        pv = c.version;
-    }
-    return pv;
-}
-
-const Transform::World& Transform::world() const {
-    worldVersion();
-    return m_cache.world;
-}
-
-Vector3 Transform::position() const {
-    return world().position;
+    const Transform* t = this;
+    for (; t && t->m_stale && n < kChain; t = t->parent())
+        chain[n++] = t;
+    if (t && t->m_stale)
+        t->Refresh();
+    while (n > 0)
+        chain[--n]->Recompute();
 }
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 // A turned parent mirrors the child's rotation (see Recompute).
-float Transform::angleZ() const {
-    return world().angleZ;
-}
-
-bool Transform::flipY() const {
-    return world().flipY;
-}
-
 void Transform::SetAngleZ(float worldAngle) {
     Transform* p = parent();
-    localAngleZ = p ? worldAngle - p->angleZ() * (localFlipY ? -1.f : 1.f) : worldAngle;
+    SetLocalAngleZ(p ? worldAngle - p->angleZ() * (m_localFlipY ? -1.f : 1.f) : worldAngle);
 }
 
 void Transform::SetFlipY(bool worldFlip) {
     float world = angleZ();
     Transform* p = parent();
-    localFlipY = p ? (p->flipY() != worldFlip) : worldFlip;
+    SetLocalFlipY(p ? (p->flipY() != worldFlip) : worldFlip);
     SetAngleZ(world);
 }
 
@@ -177,8 +150,8 @@ static bool IsHalfTurn(float deg) {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 e) {
-    localFlipY = IsHalfTurn(e.y);
-    localAngleZ = e.z;
+    SetLocalFlipY(IsHalfTurn(e.y));
+    SetLocalAngleZ(e.z);
 }
 
 void Transform::SetEulerAngles(Vector3 e) {
@@ -187,11 +160,12 @@ void Transform::SetEulerAngles(Vector3 e) {
     const bool worldFlip = IsHalfTurn(e.y);
     if (const Transform* p = parent()) {
         const World& pw = p->world();
-        localFlipY = pw.flipY != worldFlip;
-        localAngleZ = e.z - pw.angleZ * (localFlipY ? -1.f : 1.f);
+        const bool flip = pw.flipY != worldFlip;
+        SetLocalFlipY(flip);
+        SetLocalAngleZ(e.z - pw.angleZ * (flip ? -1.f : 1.f));
     } else {
-        localFlipY = worldFlip;
-        localAngleZ = e.z;
+        SetLocalFlipY(worldFlip);
+        SetLocalAngleZ(e.z);
     }
 }
 

@@ -9,7 +9,7 @@ namespace lw {
 
 void GhidoradBurn::Awake() {
     m_col = Handle<Collider2D>(gameObject()->GetComponent<Collider2D>());
-    m_z = transform().localPosition.z;
+    m_z = transform().localPosition().z;
 }
 
 bool GhidoradBurn::active() const {
@@ -20,7 +20,8 @@ bool GhidoradBurn::active() const {
 void GhidoradBurn::Active(bool on) {
     if (Collider2D* col = m_col.Get())
         col->SetEnabled(on);
-    transform().localPosition.z = on ? m_z : kOffDepth;
+    Transform& t = transform();
+    t.SetLocalPosition({t.localPosition().x, t.localPosition().y, on ? m_z : kOffDepth});
 }
 
 void GhidoradBurn::OnTriggerEnter2D(Collider2D* other) {

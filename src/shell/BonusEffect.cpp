@@ -115,7 +115,7 @@ Routine BonusEffect::IEBurst(ObjectHandle start, ObjectHandle target, std::strin
         }
         seed->transform().SetPosition({p.x + rx, p.y + ry, p.z});
         float s = random.Range(size.value1, size.value2);
-        seed->transform().localScale = {s, s, s};
+        seed->transform().SetLocalScale({s, s, s});
         float a = float(random.Range(0, 360)) * 3.14159265f / 180.f;
         Vector3 middle{p.x + rx + radius * std::cos(a), p.y + ry + radius * std::sin(a), p.z};
         move->Move(middle, to, random.Range(speedSeed.value1, speedSeed.value2));

@@ -46,8 +46,8 @@ Routine BorderHightlight::IEHighlight(Target t) {
         co_return;
     int count = corners->childCount();
     int index = ((t.startIndex % count) + count) % count;
-    Vector3 end = corners->GetChild(index)->transform().localPosition;
-    mover->transform().localPosition = end;
+    Vector3 end = corners->GetChild(index)->transform().localPosition();
+    mover->transform().SetLocalPosition(end);
     while (true) {
         corners = points.Get();
         mover = t.target.Get();
@@ -55,15 +55,15 @@ Routine BorderHightlight::IEHighlight(Target t) {
             co_return;
         count = corners->childCount();
         // At most one round per frame: corners that all coincide must not hold the frame for ever.
-        for (int hops = 0; hops < count && EngineEquality::Same(mover->transform().localPosition, end); ++hops) {
+        for (int hops = 0; hops < count && EngineEquality::Same(mover->transform().localPosition(), end); ++hops) {
             index = (index + 1) % count;
-            end = corners->GetChild(index)->transform().localPosition;
+            end = corners->GetChild(index)->transform().localPosition();
         }
-        Vector3 here = mover->transform().localPosition;
+        Vector3 here = mover->transform().localPosition();
         Vector3 toEnd = end - here;
         float step = speed * 100 * Time::deltaTime();
         float distance = toEnd.Magnitude();
-        mover->transform().localPosition = distance <= step || distance == 0 ? end : here + toEnd * (step / distance);
+        mover->transform().SetLocalPosition(distance <= step || distance == 0 ? end : here + toEnd * (step / distance));
         co_await WaitNextFrame{};
     }
 }

@@ -27,8 +27,8 @@ void GameObjectRenderer::SetTemplate(std::string_view templateName) {
 void GameObjectRenderer::Show(GameObject* copy) {
     if (!copy)
         return;
-    copy->transform().localPosition = {0, 0, 0};
-    copy->transform().localScale = Vector3::One();
+    copy->transform().SetLocalPosition({0, 0, 0});
+    copy->transform().SetLocalScale(Vector3::One());
     copy->SetLayer(gameObject()->layer());
     gameObjectRenderer = ObjectHandle(copy);
 }

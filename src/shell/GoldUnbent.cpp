@@ -20,7 +20,7 @@ void GoldUnbent::Action() {
         if (!coin)
             break;
         float scale = random.Range(0.5f, 1.0f);
-        coin->transform().localScale = coin->transform().localScale * scale;
+        coin->transform().SetLocalScale(coin->transform().localScale() * scale);
         float angle = random.Range(0.0f, 360.0f) * kDeg2Rad;
         float distance = random.Range(0.0f, range);
         auto* bouncing = coin->GetComponent<ObjectBouncing>();

@@ -21,12 +21,12 @@ void HintBoard::Hint(GameObject* posHint) {
     move->progress = [self](float p) {
         if (GameObject* o = self.Get()) {
             float s = (1 - p) * 5 + 1;
-            o->transform().localScale = {s, s, s};
+            o->transform().SetLocalScale({s, s, s});
         }
     };
     move->SetPoint(posHint->transform().position(), [self] {
         if (GameObject* o = self.Get()) {
-            o->transform().localScale = {1, 1, 1};
+            o->transform().SetLocalScale({1, 1, 1});
             Extensions::SetOff(o, kOffSeconds);
         }
     });

@@ -42,13 +42,13 @@ void Line::Apply() {
         tr.SetEulerAngles({0, 0, Quaternion2D::FromToRotation({0, 1}, ab)});
     Vector2 mid = (a.XY() + b.XY()) * 0.5f;
     tr.SetPosition({mid.x, mid.y, z});
-    tr.localScale = {1, d - 2 * distanceNode, 1};
+    tr.SetLocalScale({1, d - 2 * distanceNode, 1});
     for (auto [end, point] : {std::pair{startPointObj.Get(), a}, std::pair{endPointObj.Get(), b}}) {
         if (!end)
             continue;
         end->transform().SetPosition(point);
         if (d > 0)
-            end->transform().localScale = {1, 1 / d, 1};
+            end->transform().SetLocalScale({1, 1 / d, 1});
     }
 }
 

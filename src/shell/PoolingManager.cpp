@@ -23,8 +23,8 @@ GameObject* PlaceUnder(GameObject* o, GameObject* parent, Vector3 localPosition)
     if (!o)
         return nullptr;
     o->SetParent(parent, false);
-    o->transform().localPosition = localPosition;
-    o->transform().localScale = Vector3::One();
+    o->transform().SetLocalPosition(localPosition);
+    o->transform().SetLocalScale(Vector3::One());
     return o;
 }
 

@@ -44,7 +44,7 @@ GameObject* PoolingObject::GetFromPool(const std::shared_ptr<PoolList>& list, Ga
         if (made)
             *made = true;
     }
-    object->transform().localScale = Vector3::One();
+    object->transform().SetLocalScale(Vector3::One());
     object->SetActive(true);
     return object;
 }

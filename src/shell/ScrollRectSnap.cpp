@@ -12,7 +12,7 @@ void ScrollRectSnap::SetItem(GameObject* item) {
     itemCurrent = ObjectHandle(item);
     ScrollRectFixed* s = scrollRect.Get();
     if (item && s)
-        s->SetContentLocalPosition(-item->transform().localPosition);
+        s->SetContentLocalPosition(-item->transform().localPosition());
 }
 
 void ScrollRectSnap::Next() {

@@ -9,8 +9,8 @@ namespace lw {
 void BuildProcess::SetValue(float value) {
     m_value = std::clamp(value, 0.f, 1.f);
     if (GameObject* bar = processBar.Get()) {
-        Vector3& s = bar->transform().localScale;
-        s.x = m_value;
+        Transform& t = bar->transform();
+        t.SetLocalScale({m_value, t.localScale().y, t.localScale().z});
     }
 }
 

@@ -91,7 +91,7 @@ void SoldierArcher_Attack::Attack(GameObject* newTarget) {
     target = ObjectHandle(newTarget);
     if (!newTarget)
         return;
-    transform().localFlipY = !(newTarget->transform().position().x > transform().position().x);
+    transform().SetLocalFlipY(!(newTarget->transform().position().x > transform().position().x));
     if (BaseAnimate* a = animate.Get())
         a->ForceAnimation(stateAttack, 1, attackSpeed());
 }

@@ -41,7 +41,9 @@ void TowerGolem_Attack::Attack(GameObject* newTarget) {
     target = ObjectHandle(newTarget);
     if (!newTarget)
         return;
-    transform().localScale.x = newTarget->transform().position().x < transform().position().x ? 1.0f : -1.0f;
+    Transform& t = transform();
+    t.SetLocalScale(
+        {newTarget->transform().position().x < t.position().x ? 1.0f : -1.0f, t.localScale().y, t.localScale().z});
     const float period = timeAttack();
     if (BaseAnimate* a = animate.Get())
         a->ForceAnimation(stateAttack, 1, period > 0 ? std::max(1.0f, 1 / period) : 1.0f);

@@ -191,7 +191,7 @@ Routine TowerPoint::IEBuild(Handle<Tower> held, float time) {
         co_return;
     m_towers.push_back(held);
     const int index = countTowers() - 1;
-    tower->transform().localPosition = RestPosition(index);
+    tower->transform().SetLocalPosition(RestPosition(index));
     Vector3 p = tower->transform().position();
     m_buildPosition = {p.x, p.y + kBuildEffectRise, p.z};
     GameObject* eff = TowerPointManager::GetPooled("Building", gameObject());
@@ -201,7 +201,7 @@ Routine TowerPoint::IEBuild(Handle<Tower> held, float time) {
     m_buildSound = Handle<AudioSource>(BattleServices().PlaySound("building"));
     tower->Construction(true);
     if (BuildProcess* bar = buildProcess.Get()) {
-        bar->transform().localPosition = {0, height * float(index) + kBarHeight, 0};
+        bar->transform().SetLocalPosition({0, height * float(index) + kBarHeight, 0});
         bar->Active(true);
         bar->SetValue(0);
     }
@@ -299,7 +299,7 @@ void TowerPoint::TryTower(const TowerDatabase* database) {
     m_towerTry = Handle<Tower>(tower);
     tower->Construction(false);
     tower->Try();
-    tower->transform().localPosition = RestPosition(countTowers());
+    tower->transform().SetLocalPosition(RestPosition(countTowers()));
     ActiveNextRange(tower->originRange());
 }
 
@@ -359,7 +359,7 @@ void TowerPoint::HintHellFire(bool value) {
         return;
     int count = countTowers();
     hint->SetActive(value && count > 0);
-    hint->transform().localPosition = {0, height * float(count - 1) + kBarHeight, 0};
+    hint->transform().SetLocalPosition({0, height * float(count - 1) + kBarHeight, 0});
 }
 
 void TowerPoint::ActiveRange(bool value) {

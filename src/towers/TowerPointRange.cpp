@@ -20,7 +20,7 @@ void TowerPointRange::Start() {
 }
 
 void TowerPointRange::SetRange(float range) {
-    transform().localScale = {range, range, range};
+    transform().SetLocalScale({range, range, range});
 }
 
 void TowerPointRange::Active(bool value) {

@@ -21,11 +21,11 @@ void TowerPointRangeScaler::SetRange(float origin, float target) {
 }
 
 Routine TowerPointRangeScaler::IEScale(float origin, float target) {
-    transform().localScale = {origin, origin, origin};
+    transform().SetLocalScale({origin, origin, origin});
     while (origin != target) {
         float step = kGrowSpeed * Time::deltaTime();
         origin = origin < target ? std::min(origin + step, target) : std::max(origin - step, target);
-        transform().localScale = {origin, origin, origin};
+        transform().SetLocalScale({origin, origin, origin});
         co_await WaitNextFrame{};
     }
     if (SpriteRenderer* s = spriteRenderer.Get()) {

@@ -101,13 +101,13 @@ Routine TowerPoint_HellFire::IEBounceTower(int index) {
             Tower* t = held.Get();
             if (!t)
                 co_return;
-            Vector3& p = t->transform().localPosition;
+            const Vector3 p = t->transform().localPosition();
             Vector3 d = goal - p;
             float distance = d.Magnitude();
             float step = kBounceSpeed * Time::deltaTime();
             if (distance < 0.00001f)
                 break;
-            p = distance <= step ? goal : p + d * (step / distance);
+            t->transform().SetLocalPosition(distance <= step ? goal : p + d * (step / distance));
             co_await WaitNextFrame{};
         }
     }

@@ -28,7 +28,7 @@ void TowerWizardCircleHeal::OnRangeChanged(TowerLevel) {
     const TowerWizardData* stats = data ? data->current<TowerWizardData>() : nullptr;
     if (!stats)
         return;
-    transform().localScale = {stats->rangeHeal, stats->rangeHeal, stats->rangeHeal};
+    transform().SetLocalScale({stats->rangeHeal, stats->rangeHeal, stats->rangeHeal});
 }
 
 void TowerWizardCircleHeal::OnDestroy() {

@@ -15,7 +15,7 @@ void TowerWizard_Ability::Awake() {
     if (!buffsEff && !buffsEffSource.empty()) {
         GameObject* made = Templates::Instantiate(buffsEffSource, transform().position(), gameObject());
         if (made) {
-            made->transform().localPosition = {};
+            made->transform().SetLocalPosition({});
             made->SetActive(false);
         }
         buffsEff = ObjectHandle(made);
@@ -52,7 +52,7 @@ void TowerWizard_Ability::Activate(bool value) {
     if (value) {
         if (effect) {
             effect->SetParent(point->gameObject());
-            effect->transform().localPosition = {};
+            effect->transform().SetLocalPosition({});
             effect->SetActive(true);
         }
         if (Tower_Attack* attack = tower_Attack.Get()) {
@@ -64,7 +64,7 @@ void TowerWizard_Ability::Activate(bool value) {
     if (effect) {
         effect->SetActive(false);
         effect->SetParent(gameObject());
-        effect->transform().localPosition = {};
+        effect->transform().SetLocalPosition({});
     }
 }
 

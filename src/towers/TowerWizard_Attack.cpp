@@ -82,10 +82,10 @@ void TowerWizard_Attack::Attack(GameObject* target) {
     if (!target)
         return;
     if (GameObject* m = magician.Get()) {
-        Vector3 scale = m->transform().localScale;
+        Vector3 scale = m->transform().localScale();
         float side = target->transform().position().x > transform().position().x ? 1.0f : -1.0f;
         scale.x = side * std::fabs(scale.x);
-        m->transform().localScale = scale;
+        m->transform().SetLocalScale(scale);
     }
     if (BaseAnimate* a = animate.Get())
         a->ForceAnimation(stateAttack, 1, attackSpeed());

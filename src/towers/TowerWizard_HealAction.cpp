@@ -72,7 +72,7 @@ void TowerWizard_HealAction::Action() {
     if (GameObject* ring = healCircleObj.Get()) {
         if (TowerPoint* point = towerPoint()) {
             ring->SetParent(point->gameObject());
-            ring->transform().localPosition = {};
+            ring->transform().SetLocalPosition({});
         }
         ring->SetActive(true);
         if (TowerWizardCircleHeal* follow = ring->GetComponent<TowerWizardCircleHeal>())
@@ -122,7 +122,7 @@ void TowerWizard_HealAction::OnDestroyObject() {
     if (GameObject* ring = healCircleObj.Get()) {
         ring->SetActive(false);
         ring->SetParent(gameObject());
-        ring->transform().localPosition = {};
+        ring->transform().SetLocalPosition({});
     }
 }
 

@@ -179,7 +179,7 @@ protected:
     GameObject* MakeUnit(const UnitSpec& spec) {
         GameObject* o = CreateObject(spec.name, nullptr, false);
         o->SetLayer(spec.layer);
-        o->transform().localPosition = spec.position;
+        o->transform().SetLocalPosition(spec.position);
         o->AddComponent<ObjectInit>();
         auto* data = o->AddComponent<Base_Data>();
         auto stats = std::make_shared<EnemyData>();

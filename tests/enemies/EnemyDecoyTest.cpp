@@ -68,7 +68,7 @@ TEST_F(EnemyDecoyTest, HitsOnTheDecoyReachTheHiddenEnemy) {
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->gameObject()->activeInHierarchy());
         ASSERT_NE(bar->fill.Get(), nullptr);
-        EXPECT_NEAR(bar->fill.Get()->transform().localScale.x, Health(e)->currentHp() / Health(e)->maxHp(), 1e-4f);
+        EXPECT_NEAR(bar->fill.Get()->transform().localScale().x, Health(e)->currentHp() / Health(e)->maxHp(), 1e-4f);
 
         // The kill through the decoy pays the gold and shows the enemy for its death.
         const int gold = GamePlay_Data::Money();

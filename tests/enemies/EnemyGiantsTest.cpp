@@ -164,7 +164,7 @@ TEST_F(EnemyGiantsTest, AKingCrabJumpWithNobodyAroundStillRingsOut) {
     driver.Step(2);
     GameObject* ring = crab->GetComponent<KingCrab_Attack>()->rangerStun.Get();
     ASSERT_NE(ring, nullptr);
-    EXPECT_FLOAT_EQ(ring->transform().localScale.x, KingCrab_SpecialAttack_FindTarget::kRange);
+    EXPECT_FLOAT_EQ(ring->transform().localScale().x, KingCrab_SpecialAttack_FindTarget::kRange);
     const int before = Sounds("explosive_type2");
     crab->GetComponent<KingCrab_Attack>()->JumpNow();
     EXPECT_EQ(Sounds("explosive_type2"), before + 1);

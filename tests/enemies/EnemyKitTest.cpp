@@ -210,7 +210,7 @@ TEST_F(EnemyKitTest, TheIceCasterRaisesTwoTriplesOfSpikes) {
         const bool nearAlly =
             Vector3::Distance(p, ally->transform().position()) < Vector3::Distance(p, e->transform().position());
         EXPECT_LE(std::fabs(p.x - (nearAlly ? ally : e)->transform().position().x), 0.5f + 1e-4f);
-        sizes[nearAlly].push_back(s->transform().localScale.x);
+        sizes[nearAlly].push_back(s->transform().localScale().x);
     }
     for (auto& [nearAlly, list] : sizes) {
         SCOPED_TRACE(nearAlly ? "around the soldier" : "around the caster");

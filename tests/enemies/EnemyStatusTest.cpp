@@ -131,14 +131,14 @@ TEST_F(EnemyStatusTest, TheVermandoBuffMakesAnEnemyFasterStrongerAndLargerUntilI
     EXPECT_EQ(e->GetComponent<BuffVermando>(), buff) << "one buff per enemy";
     EXPECT_FLOAT_EQ(Stats(e)->damage, damage * 2);
     EXPECT_FLOAT_EQ(Health(e)->currentHp(), hp * 2);
-    EXPECT_FLOAT_EQ(e->transform().localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(e->transform().localScale().x, 1.5f);
     float start = Distance(e);
     driver.AdvanceSeconds(1);
     EXPECT_NEAR(Distance(e) - start, 1.5f, 0.05f);
     driver.AdvanceSeconds(1.1);
     EXPECT_FALSE(buff->IsBuff());
     EXPECT_FLOAT_EQ(Stats(e)->damage, damage);
-    EXPECT_FLOAT_EQ(e->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(e->transform().localScale().x, 1);
     start = Distance(e);
     driver.AdvanceSeconds(1);
     EXPECT_NEAR(Distance(e) - start, 1, 0.05f);
@@ -148,7 +148,7 @@ TEST_F(EnemyStatusTest, TheVermandoBuffMakesAnEnemyFasterStrongerAndLargerUntilI
     e->GetComponent<ObjectInit>()->DestroyObject();
     GameObject* again = Spawn(kFoot, 0, 2);
     EXPECT_EQ(again, e);
-    EXPECT_FLOAT_EQ(again->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(again->transform().localScale().x, 1);
     EXPECT_FLOAT_EQ(Stats(again)->damage, damage);
     driver.Step(1);
     start = Distance(again);

@@ -16,7 +16,7 @@ protected:
         GameObject* o = CreateObject("Spawner", nullptr, false);
         GameObject* road = CreateObject("Road", o);
         for (float x : {-6.0f, 0.0f, 6.0f})
-            CreateObject("Flag", road)->transform().localPosition = At(x, 0);
+            CreateObject("Flag", road)->transform().SetLocalPosition(At(x, 0));
         Path* path = road->AddComponent<Path>();
         path->countLand = 3;
         path->radius = 0.3f;

@@ -804,7 +804,7 @@ TEST_F(BoardNoticeTournamentTest, ViewingTheModeOpensTheTournamentBoardAndTheHin
     // The marker stops within 0.1 of its target, back at scale 1.
     const Vector3 button = driver.Find("MenuScreen/Canvas/Tournament")->transform().position();
     EXPECT_LE(Vector2::Distance(marker->transform().position().XY(), button.XY()), 0.1f);
-    EXPECT_EQ(marker->transform().localScale.x, 1);
+    EXPECT_EQ(marker->transform().localScale().x, 1);
 }
 
 } // namespace

@@ -35,7 +35,8 @@ public:
     }
     void Update() override {
         angle += Time::deltaTime();
-        transform().localPosition.x = std::sin(angle) * 3;
+        Transform& t = transform();
+        t.SetLocalPosition({std::sin(angle) * 3, t.localPosition().y, t.localPosition().z});
         Physics2D::OverlapCircleAll(transform().position().XY(), 1.5f, Physics2D::kAllLayers, hits);
         found += int(hits.size());
     }
@@ -61,7 +62,7 @@ TEST(Allocation, SteadyFramesAllocateNothing) {
     TestDriver driver;
     for (int i = 0; i < 200; ++i) {
         GameObject* o = CreateObject("unit");
-        o->transform().localPosition = {float(i % 20) - 10, float(i / 20) - 5, 0};
+        o->transform().SetLocalPosition({float(i % 20) - 10, float(i / 20) - 5, 0});
         auto* c = o->AddComponent<CircleCollider2D>();
         c->radius = 0.4f;
         c->isTrigger = (i % 4 == 0);
@@ -97,10 +98,11 @@ public:
 class Walker : public Component {
 public:
     void OnEnable() override { StartCoroutine(IEWalk()); }
-    void LateUpdate() override { transform().localAngleZ += 1; }
+    void LateUpdate() override { transform().SetLocalAngleZ(transform().localAngleZ() + 1); }
     Routine IEWalk() {
         for (;;) {
-            transform().localPosition.y = std::sin(float(Time::time())) * 2;
+            Transform& t = transform();
+            t.SetLocalPosition({t.localPosition().x, std::sin(float(Time::time())) * 2, t.localPosition().z});
             co_await WaitNextFrame{};
         }
     }
@@ -112,7 +114,7 @@ TEST(Allocation, PoolsSwitchingSpritesAndTheCanvasAllocateNothing) {
     auto* churn = CreateObject("Churn")->AddComponent<Churn>();
     for (int i = 0; i < 100; ++i) {
         GameObject* o = CreateObject("pooled");
-        o->transform().localPosition = {float(i % 10) - 5, float(i / 10) - 5, 0};
+        o->transform().SetLocalPosition({float(i % 10) - 5, float(i / 10) - 5, 0});
         o->AddComponent<CircleCollider2D>()->radius = 0.3f;
         o->AddComponent<SpriteRenderer>()->sprite = "unit";
         churn->parts.push_back(o->AddComponent<Walker>());
@@ -221,7 +223,7 @@ TEST(Allocation, AQueryListHasRoomForEveryColliderOnceUsed) {
     std::vector<GameObject*> units;
     for (int i = 0; i < 100; ++i) {
         GameObject* o = CreateObject("unit");
-        o->transform().localPosition = {float(i) * 3, 0, 0};
+        o->transform().SetLocalPosition({float(i) * 3, 0, 0});
         o->AddComponent<CircleCollider2D>()->radius = 0.4f;
         units.push_back(o);
     }
@@ -230,7 +232,7 @@ TEST(Allocation, AQueryListHasRoomForEveryColliderOnceUsed) {
     Physics2D::OverlapCircleAll({0, 0}, 1, Physics2D::kAllLayers, hits);
     ASSERT_EQ(hits.size(), 1u);
     for (GameObject* o : units)
-        o->transform().localPosition = {0, 0, 0};
+        o->transform().SetLocalPosition({0, 0, 0});
     driver.Step();
     test::AllocationCounter::Begin();
     Physics2D::OverlapCircleAll({0, 0}, 1, Physics2D::kAllLayers, hits);

@@ -613,7 +613,7 @@ TEST(SkeletonDrawing, WorldUnitsShowTheirClipTintedAndFacingTheirWay) {
     auto* cam = CreateObject("MainCamera")->AddComponent<Camera>();
     cam->orthographicSize = 5;
     SkeletonAnimation* unit = MakeUnit();
-    unit->transform().localPosition = {1, -2, -2};
+    unit->transform().SetLocalPosition({1, -2, -2});
     unit->skeleton().SetAlpha(0.5f);
     unit->state().SetAnimation(1, "attack", false);
     driver.Step(15); // mid-attack: the lunge is at its full 0.2 units
@@ -634,8 +634,8 @@ TEST(SkeletonDrawing, WorldUnitsShowTheirClipTintedAndFacingTheirWay) {
     EXPECT_TRUE(Graphics::frame().SpritesNamed("Sample").empty()); // the clip's own sprite replaces the base one
 
     // Facing left mirrors the lunge; twice the scale, twice the box.
-    unit->transform().localFlipY = true;
-    unit->transform().localScale = {2, 2, 1};
+    unit->transform().SetLocalFlipY(true);
+    unit->transform().SetLocalScale({2, 2, 1});
     unit->state().GetCurrent(1)->trackTime = 0.25;
     driver.Step();
     d = Graphics::frame().SpritesNamed("Sample_attack").front();

@@ -55,7 +55,7 @@ protected:
     }
     Clickable* MakeClickable(const std::string& name, Vector2 at, float z) {
         GameObject* o = CreateObject(name);
-        o->transform().localPosition = {at.x, at.y, z};
+        o->transform().SetLocalPosition({at.x, at.y, z});
         o->AddComponent<CircleCollider2D>()->radius = 1;
         return o->AddComponent<Clickable>();
     }

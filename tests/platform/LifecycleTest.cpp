@@ -200,15 +200,15 @@ TEST_F(LifecycleTest, HierarchyFindAndLookups) {
 
 TEST_F(LifecycleTest, TransformsComposeThroughTheHierarchy) {
     GameObject* p = CreateObject("P");
-    p->transform().localPosition = {2, 1, 1};
-    p->transform().localScale = {2, 2, 1};
+    p->transform().SetLocalPosition({2, 1, 1});
+    p->transform().SetLocalScale({2, 2, 1});
     GameObject* c = CreateObject("C", p);
-    c->transform().localPosition = {1, 0, 0};
+    c->transform().SetLocalPosition({1, 0, 0});
     EXPECT_FLOAT_EQ(c->transform().position().x, 4);
-    p->transform().localFlipY = true; // facing left mirrors the child
+    p->transform().SetLocalFlipY(true); // facing left mirrors the child
     EXPECT_FLOAT_EQ(c->transform().position().x, 0);
-    p->transform().localFlipY = false;
-    p->transform().localAngleZ = 90;
+    p->transform().SetLocalFlipY(false);
+    p->transform().SetLocalAngleZ(90);
     EXPECT_NEAR(c->transform().position().x, 2, 1e-5);
     EXPECT_NEAR(c->transform().position().y, 3, 1e-5);
     c->transform().SetPosition({5, 5, 0});
@@ -216,7 +216,7 @@ TEST_F(LifecycleTest, TransformsComposeThroughTheHierarchy) {
     EXPECT_NEAR(c->transform().position().y, 5, 1e-5);
     // Re-parenting keeps the world position.
     c->SetParent(nullptr);
-    EXPECT_NEAR(c->transform().localPosition.x, 5, 1e-5);
+    EXPECT_NEAR(c->transform().localPosition().x, 5, 1e-5);
 }
 
 TEST_F(LifecycleTest, DelayedCallsRunInScaledTimeAndEndWithTheObject) {

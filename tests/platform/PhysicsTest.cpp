@@ -16,7 +16,7 @@ namespace {
 
 template <class C> C* Make(const std::string& name, Vector2 at, int layer = 0) {
     GameObject* o = CreateObject(name);
-    o->transform().localPosition = {at.x, at.y, at.y};
+    o->transform().SetLocalPosition({at.x, at.y, at.y});
     o->SetLayer(layer);
     return o->AddComponent<C>();
 }
@@ -54,17 +54,17 @@ TEST_F(PhysicsTest, CircleQueriesByLayerInStableOrder) {
 TEST_F(PhysicsTest, ShapesFollowTransformsAndPointQueries) {
     auto* box = Make<BoxCollider2D>("box", {0, 0});
     box->size = {2, 1};
-    box->transform().localAngleZ = 90; // now 1 wide, 2 tall
+    box->transform().SetLocalAngleZ(90); // now 1 wide, 2 tall
     EXPECT_NE(Physics2D::OverlapPoint({0, 0.9f}), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0}), nullptr);
     auto* poly = Make<PolygonCollider2D>("tri", {5, 0});
     poly->points = {{0, 0}, {2, 0}, {0, 2}};
-    poly->transform().localScale = {2, 2, 1};
+    poly->transform().SetLocalScale({2, 2, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({7, 1}), poly);
     EXPECT_EQ(Physics2D::OverlapPoint({9, 3}), nullptr); // beyond the hypotenuse
     auto* circle = Make<CircleCollider2D>("c", {-5, 0});
     circle->radius = 1;
-    circle->transform().localScale = {3, 3, 1};
+    circle->transform().SetLocalScale({3, 3, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({-7.5f, 0}), circle);
     EXPECT_TRUE(circle->Overlaps(*circle)); // trivially
     EXPECT_FALSE(circle->Overlaps(*box));
@@ -97,13 +97,13 @@ TEST_F(PhysicsTest, KeptBoundsFollowEveryChangeOfTheColliderAndItsParents) {
          "Circle"},
         {"parent moved",
          [&] {
-             holder->transform().localPosition = {0, 20, 0};
+             holder->transform().SetLocalPosition({0, 20, 0});
          },
          {6.5f, 20},
          "Circle"},
         {"parent scaled",
          [&] {
-             holder->transform().localScale = {2, 2, 1};
+             holder->transform().SetLocalScale({2, 2, 1});
          },
          {10 + 3.5f, 20},
          "Circle"},
@@ -113,7 +113,7 @@ TEST_F(PhysicsTest, KeptBoundsFollowEveryChangeOfTheColliderAndItsParents) {
          },
          {20 + 3.5f, 20},
          "Box"},
-        {"parent turned about z", [&] { holder->transform().localAngleZ = 90; }, {0, 40}, "Box"},
+        {"parent turned about z", [&] { holder->transform().SetLocalAngleZ(90); }, {0, 40}, "Box"},
         {"not where it was", [] {}, {20, 20}, "0"},
     };
     for (const Step& st : steps) {
@@ -201,7 +201,7 @@ TEST_F(PhysicsTest, TheKeptGridFollowsCollidersThatMoveLeaveItOrShrinkIt) {
                 Destroy(o->gameObject());
             crowd.clear();
         }
-        probe->transform().localPosition = {c.to.x, c.to.y, 0};
+        probe->transform().SetLocalPosition({c.to.x, c.to.y, 0});
         driver.Step();
         EXPECT_TRUE(foundAt(c.to));
         Physics2D::OverlapCircleAll(from, 0.15f, Physics2D::kAllLayers, hits);
@@ -256,16 +256,16 @@ TEST_F(PhysicsTest, TriggerEnterStayExit) {
     auto* mlog = mover->gameObject()->AddComponent<TriggerLog>();
     driver.Step();
     EXPECT_TRUE(zlog->log.empty());
-    mover->transform().localPosition = {0.5f, 0, 0};
+    mover->transform().SetLocalPosition({0.5f, 0, 0});
     driver.Step(3);
     EXPECT_EQ(zlog->log, std::vector<std::string>{"enter mover"});
     EXPECT_EQ(mlog->log, std::vector<std::string>{"enter zone"});
     EXPECT_EQ(zlog->stays, 2);
-    mover->transform().localPosition = {5, 0, 0};
+    mover->transform().SetLocalPosition({5, 0, 0});
     driver.Step();
     EXPECT_EQ(zlog->log.back(), "exit mover");
     // Switching a collider off ends the contact too.
-    mover->transform().localPosition = {0, 0, 0};
+    mover->transform().SetLocalPosition({0, 0, 0});
     driver.Step();
     mover->gameObject()->SetActive(false);
     driver.Step();

@@ -162,7 +162,7 @@ TEST(SkeletonRig, DrawnUnitsShowTheirPartsWithTheirSkinAndAllocateNothing) {
     cam->orthographicSize = 5;
     auto* unit = CreateObject("Doll")->AddComponent<SkeletonAnimation>();
     unit->SetSkeletonData(Rig());
-    unit->transform().localPosition = {1, -2, -2};
+    unit->transform().SetLocalPosition({1, -2, -2});
     unit->state().SetAnimation(0, "swing", true);
     driver.Step(15); // 0.25 s: the arm at 45 degrees
 
@@ -250,7 +250,7 @@ TEST(SkeletonRig, AHurtUnitFlinchesOverItsClipAndReturnsToItUnchanged) {
     for (int i = 0; i < 2; ++i) {
         units[i] = CreateObject("Doll")->AddComponent<SkeletonAnimation>();
         units[i]->SetSkeletonData(data);
-        units[i]->transform().localPosition = {i == 0 ? -4.f : 4.f, 0, -1};
+        units[i]->transform().SetLocalPosition({i == 0 ? -4.f : 4.f, 0, -1});
         units[i]->state().SetAnimation(0, "strike", true);
         units[i]->state().AddEventListener(
             [&blows, &frame, i](TrackEntry&, const SkeletonEvent&) { blows[i].push_back(frame); });

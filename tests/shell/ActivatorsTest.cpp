@@ -153,9 +153,9 @@ TEST_F(ActivatorsTest, ABoardHintShrinksToTheButtonAndGoesTwoSecondsLater) {
     ASSERT_EQ(effects->childCount(), 1);
     GameObject* marker = effects->GetChild(0);
     driver.Step();
-    EXPECT_GT(marker->transform().localScale.x, 5);
+    EXPECT_GT(marker->transform().localScale().x, 5);
     ASSERT_TRUE(driver.RunUntil([&] { return !marker->GetComponent<PointerMove>()->IsMoving(); }, 600));
-    EXPECT_EQ(marker->transform().localScale.x, 1);
+    EXPECT_EQ(marker->transform().localScale().x, 1);
     driver.AdvanceSeconds(1.9);
     EXPECT_TRUE(marker->activeSelf());
     driver.AdvanceSeconds(0.2);

@@ -446,7 +446,7 @@ TEST_F(MotionTest, LineStretchesBetweenItsPointsUntilDisconnected) {
     line->Connect([a] { return a->transform().position(); }, [b] { return b->transform().position(); },
                   [&] { return alive; }, [&] { ++disconnected; });
     EXPECT_EQ(o->transform().position(), (Vector3{0, 2, 2}));
-    EXPECT_EQ(o->transform().localScale, (Vector3{1, 3, 1}));
+    EXPECT_EQ(o->transform().localScale(), (Vector3{1, 3, 1}));
     EXPECT_NEAR(o->transform().angleZ(), 0, 1e-4);
     EXPECT_NEAR(head->transform().position().y, 4, 1e-4);
 
@@ -454,7 +454,7 @@ TEST_F(MotionTest, LineStretchesBetweenItsPointsUntilDisconnected) {
     driver.Step();
     EXPECT_NEAR(o->transform().angleZ(), -90, 1e-3);
     EXPECT_EQ(o->transform().position(), (Vector3{2, 0, 2})) << "its own depth is kept";
-    EXPECT_NEAR(o->transform().localScale.y, 3, 1e-5);
+    EXPECT_NEAR(o->transform().localScale().y, 3, 1e-5);
 
     alive = false;
     driver.Step();
@@ -519,7 +519,7 @@ TEST_F(MotionTest, GoldScattersPooledCoinsThatReturnAfterTheirHops) {
     driver.engine().FindObjectsOfType(coins);
     ASSERT_EQ(coins.size(), 5u);
     for (ObjectBouncing* c : coins) {
-        float scale = c->transform().localScale.x;
+        float scale = c->transform().localScale().x;
         EXPECT_GE(scale, 0.5f);
         EXPECT_LE(scale, 1.0f);
     }

@@ -27,7 +27,7 @@ protected:
     GameObject* Template(const std::string& name, const std::string& label) {
         GameObject* o = CreateObject(name, templates);
         o->AddComponent<PoolMarker>()->label = label;
-        o->transform().localPosition = {5, 6, 7};
+        o->transform().SetLocalPosition({5, 6, 7});
         return o;
     }
 
@@ -84,27 +84,27 @@ TEST_F(PoolingTest, ACopyIsNeverInItsListTwice) {
 TEST_F(PoolingTest, PlacementOfTheHandOutForms) {
     MakeManager({hit});
     GameObject* unit = CreateObject("Unit");
-    unit->transform().localPosition = {10, 0, 0};
-    unit->transform().localScale = {2, 2, 2};
+    unit->transform().SetLocalPosition({10, 0, 0});
+    unit->transform().SetLocalScale({2, 2, 2});
 
     GameObject* atPoint = PoolingManager::GetObjectPooled(hit, Vector3{1, 2, 3});
     EXPECT_EQ(atPoint->transform().position(), (Vector3{1, 2, 3})) << "all three coordinates as passed";
 
     GameObject* child = PoolingManager::GetObjectPooled(hit, unit);
     EXPECT_EQ(child->parent(), unit);
-    EXPECT_EQ(child->transform().localPosition, (Vector3{0, 0, 0}));
-    EXPECT_EQ(child->transform().localScale, Vector3::One());
+    EXPECT_EQ(child->transform().localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(child->transform().localScale(), Vector3::One());
 
     GameObject* offset = PoolingManager::GetObjectPooled("Hit", unit, Vector3{1, 1, 0});
     EXPECT_EQ(offset->parent(), unit);
     EXPECT_EQ(offset->transform().position(), (Vector3{12, 2, 0}));
 
     // Scale is 1 again on every hand-out.
-    offset->transform().localScale = {3, 3, 3};
+    offset->transform().SetLocalScale({3, 3, 3});
     offset->SetActive(false);
     GameObject* again = PoolingManager::GetObjectPooled("Hit", Vector3{0, 0, 0});
     EXPECT_EQ(again, offset);
-    EXPECT_EQ(again->transform().localScale, Vector3::One());
+    EXPECT_EQ(again->transform().localScale(), Vector3::One());
 }
 
 TEST_F(PoolingTest, ACopyReturnedUnderAUnitStaysThere) {

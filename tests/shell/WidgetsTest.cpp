@@ -256,7 +256,7 @@ TEST_F(WidgetsTest, BorderHighlightsRunRoundTheCornersAtTheirSpeed) {
     GameObject* corners = CreateObject("Corners", frame);
     const Vector3 at[] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
     for (Vector3 p : at)
-        CreateObject("Corner", corners)->transform().localPosition = p;
+        CreateObject("Corner", corners)->transform().SetLocalPosition(p);
     GameObject* a = CreateObject("LightA", frame);
     GameObject* b = CreateObject("LightB", frame);
     auto* border = frame->AddComponent<BorderHightlight>();
@@ -268,37 +268,37 @@ TEST_F(WidgetsTest, BorderHighlightsRunRoundTheCornersAtTheirSpeed) {
     frame->SetActive(true);
     // Placed on their corners, and the first step taken at once.
     const float step = 100.0f / 60;
-    EXPECT_NEAR(a->transform().localPosition.x, step, 1e-3f);
-    EXPECT_NEAR(b->transform().localPosition.x, 100 - step, 1e-3f);
-    EXPECT_EQ(b->transform().localPosition.y, 100);
+    EXPECT_NEAR(a->transform().localPosition().x, step, 1e-3f);
+    EXPECT_NEAR(b->transform().localPosition().x, 100 - step, 1e-3f);
+    EXPECT_EQ(b->transform().localPosition().y, 100);
 
     driver.AdvanceSeconds(0.5);
-    EXPECT_NEAR(a->transform().localPosition.x, 50 + step, 0.01f);
-    EXPECT_NEAR(b->transform().localPosition.x, 50 - step, 0.01f);
-    EXPECT_NEAR(b->transform().localPosition.y, 100, 0.01f);
+    EXPECT_NEAR(a->transform().localPosition().x, 50 + step, 0.01f);
+    EXPECT_NEAR(b->transform().localPosition().x, 50 - step, 0.01f);
+    EXPECT_NEAR(b->transform().localPosition().y, 100, 0.01f);
     driver.AdvanceSeconds(1.0);
-    EXPECT_NEAR(a->transform().localPosition.x, 100, 0.5f);
-    EXPECT_NEAR(a->transform().localPosition.y, 50, 2.5f) << "turned the corner";
+    EXPECT_NEAR(a->transform().localPosition().x, 100, 0.5f);
+    EXPECT_NEAR(a->transform().localPosition().y, 50, 2.5f) << "turned the corner";
     driver.AdvanceSeconds(2.5);
-    EXPECT_NEAR(a->transform().localPosition.x, 0, 1e-3f) << "four sides in four seconds, back at the start";
-    EXPECT_NEAR(a->transform().localPosition.y, 0, 2 * step + 0.01f);
+    EXPECT_NEAR(a->transform().localPosition().x, 0, 1e-3f) << "four sides in four seconds, back at the start";
+    EXPECT_NEAR(a->transform().localPosition().y, 0, 2 * step + 0.01f);
 
     // Corners that all coincide hold the light in place without holding the frame.
     for (GameObject* c : corners->children())
-        c->transform().localPosition = {7, 7, 0};
+        c->transform().SetLocalPosition({7, 7, 0});
     frame->SetActive(false);
     frame->SetActive(true);
     driver.Step(3);
-    EXPECT_EQ(a->transform().localPosition, (Vector3{7, 7, 0}));
+    EXPECT_EQ(a->transform().localPosition(), (Vector3{7, 7, 0}));
     // No corners: nothing moves.
     for (GameObject* c : GameObject::ChildList(corners->children()))
         Destroy(c);
     driver.Step();
-    a->transform().localPosition = {1, 2, 0};
+    a->transform().SetLocalPosition({1, 2, 0});
     frame->SetActive(false);
     frame->SetActive(true);
     driver.Step(3);
-    EXPECT_EQ(a->transform().localPosition, (Vector3{1, 2, 0}));
+    EXPECT_EQ(a->transform().localPosition(), (Vector3{1, 2, 0}));
 }
 
 TEST_F(WidgetsTest, ParticleHelpersSwitchEmissionAndSwitchOffWhenDone) {
@@ -368,8 +368,8 @@ TEST_F(WidgetsTest, ButtonKeyBoardPressesOnlyAButtonAPlayerCouldTap) {
 TEST_F(WidgetsTest, GameObjectRendererShowsOneCopyOfTheLastTemplate) {
     GameObject* templates = CreateObject("Templates", nullptr, false);
     GameObject* heroA = CreateObject("HeroA", templates);
-    heroA->transform().localPosition = {3, 4, 5};
-    heroA->transform().localScale = {2, 2, 2};
+    heroA->transform().SetLocalPosition({3, 4, 5});
+    heroA->transform().SetLocalScale({2, 2, 2});
     GameObject* weapon = CreateObject("Weapon", heroA);
     weapon->SetLayer(7);
     GameObject* heroB = CreateObject("HeroB", templates);
@@ -387,8 +387,8 @@ TEST_F(WidgetsTest, GameObjectRendererShowsOneCopyOfTheLastTemplate) {
     EXPECT_EQ(shown, preview->gameObjectRenderer.Get());
     EXPECT_EQ(shown->name.rfind("HeroA", 0), 0u);
     EXPECT_TRUE(shown->activeInHierarchy());
-    EXPECT_EQ(shown->transform().localPosition, (Vector3{0, 0, 0}));
-    EXPECT_EQ(shown->transform().localScale, Vector3::One());
+    EXPECT_EQ(shown->transform().localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(shown->transform().localScale(), Vector3::One());
     EXPECT_EQ(shown->layer(), 5);
     ASSERT_EQ(shown->childCount(), 1);
     EXPECT_EQ(shown->GetChild(0)->layer(), 7) << "children keep their layers";

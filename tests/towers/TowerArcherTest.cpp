@@ -86,11 +86,11 @@ TEST_F(TowerArcherTest, ShotsGoRoundTheGroupInUseWithOneIndexSharedByFrontAndBac
     EXPECT_EQ(element->soldierIndex, 1);
     EXPECT_FALSE(element->frontObj->activeSelf());
     EXPECT_TRUE(element->behindObj->activeSelf());
-    EXPECT_FALSE(element->soldiersBehind[0]->transform().localFlipY) << "a target to the right: no turn";
+    EXPECT_FALSE(element->soldiersBehind[0]->transform().localFlipY()) << "a target to the right: no turn";
     GameObject* left = Target({-6, -1});
     element->Attack(left);
     EXPECT_EQ(element->soldiersFront[1]->target.Get(), left);
-    EXPECT_TRUE(element->soldiersFront[1]->transform().localFlipY) << "a target to the left: mirrored";
+    EXPECT_TRUE(element->soldiersFront[1]->transform().localFlipY()) << "a target to the left: mirrored";
 }
 
 TEST_F(TowerArcherTest, TheLastNodeOfBranchOneShootsHeadshotsNineteenTimesInNinetyNine) {

@@ -177,7 +177,7 @@ TEST_F(TowerGolemTest, TheFigureFacesItsTargetAndTheRocksSplitOnceTheFirstSkillI
         ASSERT_NE(figure, nullptr);
         GameObject* target = Target({c.targetX, -1});
         figure->Attack(target);
-        EXPECT_FLOAT_EQ(figure->transform().localScale.x, c.scale);
+        EXPECT_FLOAT_EQ(figure->transform().localScale().x, c.scale);
         figure->OnEvent(figure->eventAttack);
         std::vector<RockGolem*> rocks;
         driver.engine().FindObjectsOfType(rocks);

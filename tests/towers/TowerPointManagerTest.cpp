@@ -52,7 +52,7 @@ TEST_F(TowerBattleTest, TheHellFireHintShowsAbovePointsWithTowersOnly) {
     GameObject* hint = built->hellFireHint.Get();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->activeSelf());
-    EXPECT_FLOAT_EQ(hint->transform().localPosition.y, built->height + 1.2f);
+    EXPECT_FLOAT_EQ(hint->transform().localPosition().y, built->height + 1.2f);
     EXPECT_FALSE(Point(kPoint2)->hellFireHint.Get()->activeSelf());
     TowerPointManager::Instance()->HintHellFire(false);
     EXPECT_FALSE(hint->activeSelf());

@@ -145,8 +145,8 @@ TEST_F(TowerBattleTest, TheUpperTowerGivesItsBonusToTheBottomOneOnly) {
     EXPECT_EQ(a0->damager().action, DamageAction::crit);
     EXPECT_FLOAT_EQ(a1->damager().damage, 100);
     EXPECT_EQ(a1->damager().action, DamageAction::none);
-    EXPECT_EQ(upper->transform().localPosition.y, p->height) << "the upper tower stands one step up";
-    EXPECT_LT(upper->transform().localPosition.z, bottom->transform().localPosition.z);
+    EXPECT_EQ(upper->transform().localPosition().y, p->height) << "the upper tower stands one step up";
+    EXPECT_LT(upper->transform().localPosition().z, bottom->transform().localPosition().z);
 }
 
 TEST_F(TowerBattleTest, BothTowersOfAStackShareTheWidenedRangeOfThePoint) {
@@ -210,11 +210,11 @@ TEST_F(TowerBattleTest, OverlappingHellFiresExtendTheBurnAndBobTheTowersBackToTh
     GameObject* effect = hf->hellFireEffect();
     ASSERT_NE(effect, nullptr);
     driver.AdvanceSeconds(0.08); // mid-bob
-    EXPECT_GT(bottom->transform().localPosition.y, 0);
+    EXPECT_GT(bottom->transform().localPosition().y, 0);
     p->HellFire(10); // a second drop while the towers are raised: burns until 10.08 s
     driver.AdvanceSeconds(1);
-    EXPECT_EQ(bottom->transform().localPosition.y, 0);
-    EXPECT_FLOAT_EQ(upper->transform().localPosition.y, p->height);
+    EXPECT_EQ(bottom->transform().localPosition().y, 0);
+    EXPECT_FLOAT_EQ(upper->transform().localPosition().y, p->height);
     EXPECT_EQ(services.Count("hell_fire"), 1);
     EXPECT_EQ(hf->count(), 2);
     driver.AdvanceSeconds(2.1);

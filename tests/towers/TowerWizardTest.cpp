@@ -209,7 +209,7 @@ TEST_F(TowerWizardTest, TheHealRingHealsHurtAlliesAndHurtsEnemiesOnlyAtTheLastNo
     GameObject* ring = point->gameObject()->Find("HealCircle_wizard");
     ASSERT_NE(ring, nullptr) << "the ring lies under the point";
     EXPECT_TRUE(ring->activeSelf());
-    EXPECT_FLOAT_EQ(ring->transform().localScale.x, 2) << "scaled to rangeHeal";
+    EXPECT_FLOAT_EQ(ring->transform().localScale().x, 2) << "scaled to rangeHeal";
     point->Clear();
     EXPECT_FALSE(ring->activeSelf()) << "hidden when the tower leaves";
 }

@@ -49,7 +49,7 @@ public:
     void SetDestination(Vector3 goal, MoveCallback cb, float) override {
         ++orders;
         stand = goal;
-        transform().localPosition = goal;
+        transform().SetLocalPosition(goal);
         if (cb)
             cb(true);
     }

@@ -33,8 +33,10 @@ void RipDiePet::Setup(GameObject* pet) {
 
 void RipDiePet::Show(float fraction) {
     m_fill = fraction;
-    if (GameObject* bar = load.Get())
-        bar->transform().localScale.x = fraction;
+    if (GameObject* bar = load.Get()) {
+        Transform& t = bar->transform();
+        t.SetLocalScale({fraction, t.localScale().y, t.localScale().z});
+    }
 }
 
 Routine RipDiePet::IEAction(ObjectHandle pet) {

@@ -39,7 +39,7 @@ void ShakerCircle::Setup() {
         oars.push_back(ObjectHandle(o));
     }
     if (GameObject* c = circle.Get())
-        c->transform().localScale = {kRange, kRange, 1};
+        c->transform().SetLocalScale({kRange, kRange, 1});
 }
 
 void ShakerCircle::Attack() {

@@ -78,7 +78,7 @@ Routine BoardVictory::IEReward() {
         if (!cell)
             cell = Instantiate(source, parent);
         cell->SetActive(true);
-        cell->transform().localScale = {1, 1, 1};
+        cell->transform().SetLocalScale({1, 1, 1});
         if (GiftPreviewNormal* c = cell->GetComponent<GiftPreviewNormal>())
             c->Setup(*r.gift, r.requireStar);
         ++m_rewardsShown;

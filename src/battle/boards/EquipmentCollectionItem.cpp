@@ -27,7 +27,7 @@ void EquipmentCollectionItem::Setup(const HeroDatabase* hero, const std::vector<
             cell = Instantiate(source, equipmentItemParent.Get());
             pools.emplace_back(cell);
         }
-        cell->transform().localScale = {1, 1, 1};
+        cell->transform().SetLocalScale({1, 1, 1});
         cell->SetActive(true);
         if (EquipmentPreview* p = cell->GetComponent<EquipmentPreview>())
             p->Setup(0, record);

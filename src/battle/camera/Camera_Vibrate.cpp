@@ -43,13 +43,13 @@ Routine Camera_Vibrate::IEAction(float time, float intensity) {
     float t = 0;
     while (t < time) {
         if (GameObject* o = cameraObj.Get())
-            o->transform().localPosition = {Random::Cosmetic().Range(-intensity, intensity),
-                                            Random::Cosmetic().Range(-intensity, intensity), 0};
+            o->transform().SetLocalPosition(
+                {Random::Cosmetic().Range(-intensity, intensity), Random::Cosmetic().Range(-intensity, intensity), 0});
         t += Time::unscaledDeltaTime();
         co_await WaitNextFrame{};
     }
     if (GameObject* o = cameraObj.Get())
-        o->transform().localPosition = {0, 0, 0};
+        o->transform().SetLocalPosition({0, 0, 0});
 }
 
 } // namespace lw

@@ -23,7 +23,7 @@ void HeroControlSkill::SetTarget(IHeroSkill* s, IHeroSkill::UsedCallback cb) {
     skill = Handle<IHeroSkill>(s);
     callBack = std::move(cb);
     const float r = s ? s->range() : 1;
-    transform().localScale = {r, r, r};
+    transform().SetLocalScale({r, r, r});
 }
 
 } // namespace lw

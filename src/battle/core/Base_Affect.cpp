@@ -37,7 +37,7 @@ GameObject* Place(GameObject* visual, Vector3 world, float scale = 0) {
         return nullptr;
     visual->transform().SetPosition(world);
     if (scale > 0)
-        visual->transform().localScale = {scale, scale, scale};
+        visual->transform().SetLocalScale({scale, scale, scale});
     return visual;
 }
 } // namespace

@@ -30,7 +30,7 @@ void SetUpCameras() {
     if (!map->gameObject()->GetComponent<CameraFit>())
         map->gameObject()->AddComponent<CameraFit>();
     map->gameObject()->SetParent(rig->gameObject(), false);
-    map->transform().localPosition = {0, 0, 0};
+    map->transform().SetLocalPosition({0, 0, 0});
 }
 
 void ShellPart(const char* name) {

@@ -32,11 +32,11 @@ void Direct::Select(bool selected) {
         o->SetActive(!selected);
     if (GameObject* o = bodyObj.Get()) {
         float s = selected ? 1.0f : 0.85f;
-        o->transform().localScale = {s, s, s};
+        o->transform().SetLocalScale({s, s, s});
     }
     if (GameObject* o = directionObj.Get())
         if (GameObject* head = o->GetChild(0))
-            head->transform().localPosition = {0, selected ? 75.0f : 70.0f, 0};
+            head->transform().SetLocalPosition({0, selected ? 75.0f : 70.0f, 0});
 }
 
 void Direct::SetTime(float value) {

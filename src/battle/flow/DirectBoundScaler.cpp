@@ -6,7 +6,7 @@
 namespace lw {
 
 void DirectBoundScaler::Awake() {
-    scale = transform().localScale;
+    scale = transform().localScale();
 }
 
 void DirectBoundScaler::LateUpdate() {
@@ -14,7 +14,7 @@ void DirectBoundScaler::LateUpdate() {
     const float h = float(Screen::height());
     if (h <= 0 || resolution.x <= 0)
         return;
-    transform().localScale = {scale.x * (resolution.y * w) / (resolution.x * h), scale.y, scale.z};
+    transform().SetLocalScale({scale.x * (resolution.y * w) / (resolution.x * h), scale.y, scale.z});
 }
 
 } // namespace lw

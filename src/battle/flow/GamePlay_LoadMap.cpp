@@ -143,7 +143,7 @@ GameObject* GamePlay_LoadMap::BuildMap(const MapDatabase& map) {
             LW_LOG_ERROR("the map template '" + map.mapSource + "' did not load; the map shows its roads only");
         mapObject = CreateObject("Map");
     }
-    mapObject->transform().localPosition = {0, 0, 0};
+    mapObject->transform().SetLocalPosition({0, 0, 0});
     if (mapObject->GetComponent<Map>())
         return mapObject;
 

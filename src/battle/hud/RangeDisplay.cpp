@@ -22,7 +22,7 @@ void RangeDisplay::OnEnable() {
 }
 
 void RangeDisplay::SetRange(float value) {
-    transform().localScale = {value, value, value};
+    transform().SetLocalScale({value, value, value});
 }
 
 } // namespace lw

@@ -19,7 +19,7 @@ void ItemDynamicBox::Awake() {
 void ItemDynamicBox::OnDrop(Vector3 position) {
     Vector3 p = MapPoint(position);
     SpendUse(p);
-    transform().localPosition = p;
+    transform().SetLocalPosition(p);
     StartCoroutine(IEExplosive());
 }
 

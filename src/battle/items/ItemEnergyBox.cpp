@@ -34,7 +34,7 @@ void ItemEnergyBox::OnBegin() {
 void ItemEnergyBox::OnDrop(Vector3 position) {
     Vector3 p = MapPoint(position);
     SpendUse(p);
-    transform().localPosition = p;
+    transform().SetLocalPosition(p);
     StartCoroutine(IELife());
 }
 

@@ -67,8 +67,8 @@ ItemTableItem* ItemTable::AddButton(ItemID id) {
         pool.push_back(ObjectHandle(button));
     }
     button->SetParent(parent, false);
-    button->transform().localScale = {1, 1, 1};
-    button->transform().localPosition = {0, 0, 0};
+    button->transform().SetLocalScale({1, 1, 1});
+    button->transform().SetLocalPosition({0, 0, 0});
     button->SetActive(true);
     ItemTableItem* item = button->GetComponent<ItemTableItem>();
     if (!item)

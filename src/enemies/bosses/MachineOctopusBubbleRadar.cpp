@@ -26,7 +26,7 @@ bool MachineOctopusBubbleRadar::Huntable(GameObject* candidate) {
 void MachineOctopusBubbleRadar::Action() {
     BattleServices().PlaySound("bubble");
     if (GameObject* r = rangeObj.Get())
-        r->transform().localScale = Vector3{Range, Range, Range};
+        r->transform().SetLocalScale(Vector3{Range, Range, Range});
     target.Reset();
     m_fired = true;
     StartCoroutine(IESearch());

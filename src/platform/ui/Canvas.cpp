@@ -89,11 +89,11 @@ void Canvas::DriveRoot(RectTransform& rect) {
     } else {
         centre = {float(Screen::width()) * 0.5f, float(Screen::height()) * 0.5f, t.position().z};
     }
-    t.localAngleZ = 0;
-    t.localFlipY = false;
+    t.SetLocalAngleZ(0);
+    t.SetLocalFlipY(false);
     Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3{1, 1, 1};
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
-    t.localScale = {div(worldPerUnit, parentScale.x), div(worldPerUnit, parentScale.y), 1};
+    t.SetLocalScale({div(worldPerUnit, parentScale.x), div(worldPerUnit, parentScale.y), 1});
     t.SetPosition(centre);
 }
 

@@ -17,13 +17,13 @@ void RectTransform::ApplyParentRect(const Rect& parent) {
     Vector2 span = AnchorSpan(parent);
     Vector2 size = span + sizeDelta;
     Vector2 ref{amin.x + span.x * pivot.x, amin.y + span.y * pivot.y};
-    Vector3& local = transform().localPosition;
+    Transform& t = transform();
+    const Vector3& local = t.localPosition();
     if (m_reconciled && anchoredPosition == m_lastAnchored &&
         (local.x != m_writtenLocal.x || local.y != m_writtenLocal.y))
         anchoredPosition = {local.x - ref.x, local.y - ref.y};
     Vector2 p = ref + anchoredPosition;
-    local.x = p.x;
-    local.y = p.y;
+    t.SetLocalPosition({p.x, p.y, local.z});
     m_writtenLocal = p;
     m_lastAnchored = anchoredPosition;
     m_reconciled = true;

@@ -19,9 +19,9 @@ Vector3 BallArineSkill::posCheck() const {
 void BallArineSkill::Fire(Vector3 point) {
     GameObject* marker = ProjectileSources::Spawn(rangeSource, {point.x, point.y, point.z + 1});
     if (marker)
-        marker->transform().localScale = {Range, Range, Range};
+        marker->transform().SetLocalScale({Range, Range, Range});
     m_marker = ObjectHandle(marker);
-    transform().localScale = {Range, Range, Range};
+    transform().SetLocalScale({Range, Range, Range});
     PointerMove* move = pointerMove.Get();
     if (!move) {
         OnArrived();

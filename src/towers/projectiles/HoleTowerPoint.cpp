@@ -28,7 +28,7 @@ void HoleTowerPoint::Attack(GameObject* point) {
     towerPoint = ObjectHandle(point);
     if (point) {
         gameObject()->SetParent(point);
-        transform().localPosition = kOnPoint;
+        transform().SetLocalPosition(kOnPoint);
     }
     if (ITowerPointLock* lock = point ? point->GetComponent<ITowerPointLock>() : nullptr)
         lock->Shut(true);

@@ -37,7 +37,7 @@ Vector3 Icicle::LandingPoint(Vector3 point) {
 void Icicle::Fire(Vector3 point, float timeDelay) {
     point = LandingPoint(point);
     const float scale = Random::Cosmetic().Range(kMinScale, kMaxScale);
-    transform().localScale = {scale, scale, scale};
+    transform().SetLocalScale({scale, scale, scale});
     StopAllCoroutines();
     StartCoroutine(IEFall(point, timeDelay));
 }

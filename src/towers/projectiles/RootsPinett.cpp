@@ -45,7 +45,7 @@ void RootsPinett::Attack(GameObject* point, GameObject* hintObj) {
         return;
     }
     gameObject()->SetParent(point);
-    transform().localPosition = kOnPoint;
+    transform().SetLocalPosition(kOnPoint);
     attack = StartCoroutine(IEAttack(ObjectHandle(hintObj)));
     disappear = StartCoroutine(IEDisappear(ObjectHandle(hintObj)));
 }

@@ -372,15 +372,15 @@ TEST_F(BattleCameraTest, ScriptedMovesAndTheShake) {
     GameObject* cam = mapCamera()->gameObject();
     Camera_Vibrate::Vibrate(0.2f, 0.3f);
     driver.Step(3);
-    const Vector3 shaken = cam->transform().localPosition;
+    const Vector3 shaken = cam->transform().localPosition();
     EXPECT_LE(std::fabs(shaken.x), 0.3f);
     EXPECT_LE(std::fabs(shaken.y), 0.3f);
     EXPECT_NE(shaken, (Vector3{0, 0, 0}));
     driver.AdvanceRealSeconds(0.3);
-    EXPECT_EQ(cam->transform().localPosition, (Vector3{0, 0, 0}));
+    EXPECT_EQ(cam->transform().localPosition(), (Vector3{0, 0, 0}));
     Camera_Vibrate::Vibrate(0);
     driver.Step();
-    EXPECT_EQ(cam->transform().localPosition, (Vector3{0, 0, 0}));
+    EXPECT_EQ(cam->transform().localPosition(), (Vector3{0, 0, 0}));
 }
 
 } // namespace

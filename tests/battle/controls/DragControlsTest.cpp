@@ -266,10 +266,10 @@ TEST_F(DragControlsTest, TheSkillMarkerShowsTheSkillsReachAndFiresWhenReady) {
     HeroControlSkill* control = markerObj->GetComponent<HeroControlSkill>();
     float spent = 0;
     control->SetTarget(skill, [&](float t) { spent += t; });
-    EXPECT_EQ(markerObj->transform().localScale, (Vector3{3, 3, 3}));
+    EXPECT_EQ(markerObj->transform().localScale(), (Vector3{3, 3, 3}));
     skill->reach = 1;
     control->SetTarget(skill, [&](float t) { spent += t; });
-    EXPECT_EQ(markerObj->transform().localScale, (Vector3{1, 1, 1}));
+    EXPECT_EQ(markerObj->transform().localScale(), (Vector3{1, 1, 1}));
 
     markerObj->SetActive(true);
     control->OnDrop({2, 2, -10});

@@ -109,7 +109,7 @@ TEST_F(HealthTest, PopUpsByKindOfHit) {
          {Case{DamageAction::none, 0, 0}, Case{DamageAction::crit, 1, 0}, Case{DamageAction::headshot, 0, 1}}) {
         GameObject* u = Unit();
         u->GetComponent<Body>()->center = ObjectHandle(CreateObject("Center", u));
-        u->GetComponent<Body>()->center->transform().localPosition = {0, 1, 1};
+        u->GetComponent<Body>()->center->transform().SetLocalPosition({0, 1, 1});
         u->GetComponent<Base_Healthy>()->TakeDamage(nullptr, Damager(10, c.action));
         EXPECT_EQ(ActiveCopies(pool, "Hit"), 1u);
         EXPECT_EQ(ActiveCopies(pool, "CritPop"), c.crit);

@@ -124,7 +124,7 @@ TEST_F(StatusEffectTest, VisualsAndTheirRelease) {
     GameObject* freeze = a->effectFreeze.Get();
     ASSERT_NE(freeze, nullptr);
     EXPECT_EQ(freeze->parent(), u);
-    EXPECT_FLOAT_EQ(freeze->transform().localScale.x, 1.5f) << "scaled to the width of the unit's box";
+    EXPECT_FLOAT_EQ(freeze->transform().localScale().x, 1.5f) << "scaled to the width of the unit's box";
     EXPECT_FLOAT_EQ(freeze->transform().position().z, u->transform().position().z - 0.1f);
     EXPECT_EQ(u->GetComponent<SkeletonAnimation>()->material.fillColor, (Color{0, 1, 1, 1})) << "frozen tint";
     driver.AdvanceSeconds(1.05);

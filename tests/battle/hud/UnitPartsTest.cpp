@@ -33,7 +33,7 @@ TEST_F(UnitPartsTest, StatsAreWrittenInTheTemplateAndCopiedPerUnit) {
     ASSERT_NE(data->current<AttackData>(), nullptr);
     EXPECT_EQ(data->current<AttackData>()->damage, 12);
     EXPECT_NE(data->currentData.get(), data->data.get()) << "a copy of the authored record";
-    EXPECT_FLOAT_EQ(archer->transform().localScale.x, 2.5f) << "the range circle follows the attack range";
+    EXPECT_FLOAT_EQ(archer->transform().localScale().x, 2.5f) << "the range circle follows the attack range";
 
     GameObject* copy = Instantiate(archer);
     EXPECT_EQ(copy->GetComponent<Base_Data>()->data, data->data) << "copies share the authored record";

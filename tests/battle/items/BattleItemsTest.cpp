@@ -162,9 +162,9 @@ protected:
         p->SetActive(true);
         towers.built = CreateObject("BuiltPoint");
         hellFire = towers.built->AddComponent<TestHellFire>();
-        towers.built->transform().localPosition = {2, 0, 0};
+        towers.built->transform().SetLocalPosition({2, 0, 0});
         towers.empty = CreateObject("EmptyPoint");
-        towers.empty->transform().localPosition = {-2, 0, 0};
+        towers.empty->transform().SetLocalPosition({-2, 0, 0});
         // The bar as the battle root nests it, under the HUD.
         GameObject* root =
             Templates::FromJson(nlohmann::json::parse(R"({"name": "GamePlay", "children": [{"name": "HUD", "children": [

@@ -54,7 +54,7 @@ TEST_F(ArrowTest, AHitDamagesTheLivingTargetOnceWithItsCallbackAndEffectAndEndsT
         if (child->name == "ArrowHit" && child->activeSelf())
             hits.push_back(child);
     ASSERT_EQ(hits.size(), 1u) << "the effect rides on the victim";
-    EXPECT_EQ(hits[0]->transform().localPosition, (Vector3{0, 0, -0.1f}));
+    EXPECT_EQ(hits[0]->transform().localPosition(), (Vector3{0, 0, -0.1f}));
 }
 
 TEST_F(ArrowTest, TheHitIsCreditedToTheShooterItCarriesOrElseToTheArrow) {

@@ -276,7 +276,7 @@ TEST_F(BallsAndBulletsTest, TheHypnosisBallHitsAndHypnotisesEverythingWithinItsR
     inside->GetComponent<Base_Healthy>()->hp = 30;
     ball->Fire(At(3, 0));
     ASSERT_EQ(Bursts().size(), 1u) << "the range marker";
-    EXPECT_FLOAT_EQ(Bursts()[0]->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(Bursts()[0]->transform().localScale().x, 1);
     ASSERT_TRUE(driver.RunUntil([&] { return Hp(inside) <= 0; }, 300));
     EXPECT_TRUE(hypnosis->on);
     EXPECT_EQ(credited, hero->GetComponent<Base_Healthy>());

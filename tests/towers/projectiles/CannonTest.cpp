@@ -103,7 +103,7 @@ TEST_F(CannonTest, AShellFiredAtATargetFollowsItAndAMissingTargetFiresNothing) {
     shell->damager = Damager(50);
     shell->Fire(walker);
     driver.Step(5);
-    walker->transform().localPosition = At(3, -1);
+    walker->transform().SetLocalPosition(At(3, -1));
     ASSERT_TRUE(RunUntilOff(shell->gameObject()));
     EXPECT_FLOAT_EQ(Hp(walker), 950);
 

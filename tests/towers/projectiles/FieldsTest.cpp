@@ -159,7 +159,7 @@ TEST_F(FieldsTest, TheBlackCloudShutsABuiltPointDownAndOnAnEmptyPointOnlyShowsAn
     EXPECT_FALSE(cloud->gameObject()->activeSelf());
 
     GameObject* empty = CreateObject("empty");
-    empty->transform().localPosition = At(-3, 1);
+    empty->transform().SetLocalPosition(At(-3, 1));
     auto* emptyLock = empty->AddComponent<TestPointLock>();
     cloud = Take<BlackCloud>("BlackCloud_enemy", At(0, 0));
     cloud->Attack(empty);
@@ -171,7 +171,7 @@ TEST_F(FieldsTest, TheBlackCloudShutsABuiltPointDownAndOnAnEmptyPointOnlyShowsAn
 
 TEST_F(FieldsTest, TheLaserStretchesToItsEndAndScrollsInGameTimeOnly) {
     GameObject* eye = CreateObject("eye");
-    eye->transform().localPosition = {-2, 1, 1};
+    eye->transform().SetLocalPosition({-2, 1, 1});
     Laser* laser = Take<Laser>("Laser_boss", At(0, 0));
     ASSERT_NE(laser, nullptr);
     laser->Connect(eye, {2, 1});
@@ -188,7 +188,7 @@ TEST_F(FieldsTest, TheLaserStretchesToItsEndAndScrollsInGameTimeOnly) {
     driver.Step(30);
     EXPECT_FLOAT_EQ(beam->textureOffset.x, offset) << "paused, it stands still";
     TimeGame::SetTimeScale(1);
-    eye->transform().localPosition = {-3, 1, 1};
+    eye->transform().SetLocalPosition({-3, 1, 1});
     driver.Step();
     EXPECT_FLOAT_EQ(beam->drawSize.x, 5) << "it follows its start";
 }
@@ -212,7 +212,7 @@ TEST_F(FieldsTest, TheLaserBoltAndTheIceSpikeHitWhatIsInReachWhenTheyStrikeOnly)
     spike->damager = Damager(20);
     spike->Fire();
     EXPECT_FLOAT_EQ(Hp(near), 50);
-    far->transform().localPosition = At(3, 0.5f);
+    far->transform().SetLocalPosition(At(3, 0.5f));
     driver.AdvanceSeconds(1);
     EXPECT_FLOAT_EQ(Hp(far), 100) << "walking in later hurts nothing";
     EXPECT_TRUE(spike->gameObject()->activeSelf());
@@ -224,7 +224,7 @@ TEST_F(FieldsTest, TheLavaPoolHurtsEachObjectOncePerEntryWithItsUsersArming) {
     GameObject* enemy = Walker(At(0, 0));
     for (float damage : {10.0f, 25.0f}) {
         SCOPED_TRACE(damage);
-        enemy->transform().localPosition = At(0, 0);
+        enemy->transform().SetLocalPosition(At(0, 0));
         float before = Hp(enemy);
         Lava* lava = Take<Lava>("Lava_wizard", At(0, 0));
         ASSERT_NE(lava, nullptr);
@@ -233,9 +233,9 @@ TEST_F(FieldsTest, TheLavaPoolHurtsEachObjectOncePerEntryWithItsUsersArming) {
         lava->Action(2);
         driver.Step(3);
         EXPECT_FLOAT_EQ(Hp(enemy), before - damage);
-        enemy->transform().localPosition = At(4, 0);
+        enemy->transform().SetLocalPosition(At(4, 0));
         driver.Step(2);
-        enemy->transform().localPosition = At(0, 0);
+        enemy->transform().SetLocalPosition(At(0, 0));
         driver.Step(2);
         EXPECT_FLOAT_EQ(Hp(enemy), before - 2 * damage) << "a new entry, a new hit";
         driver.AdvanceSeconds(2.1);

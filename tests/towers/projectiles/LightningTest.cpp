@@ -35,7 +35,7 @@ protected:
         Assets::SetRoot(Assets::BuiltInRoot());
         Templates::ClearCache();
         root = CreateObject("Root");
-        root->transform().localPosition = At(-3, 0);
+        root->transform().SetLocalPosition(At(-3, 0));
         user = CreateObject("User")->AddComponent<StrikeUser>();
     }
     ~LightningTest() override {
@@ -92,7 +92,7 @@ TEST_F(LightningTest, TheStrikeHitsAtItsAnimationsEventWithTheStatusesItCarries)
 TEST_F(LightningTest, TheBeamRunsFromTheRootToTheTargetsBodyCentreAndFollowsBoth) {
     GameObject* enemy = Spawn({.name = "enemy", .position = At(1, 0), .maxHp = 100});
     GameObject* centre = CreateObject("Centre", enemy);
-    centre->transform().localPosition = {0, 0.5f, 0};
+    centre->transform().SetLocalPosition({0, 0.5f, 0});
     enemy->GetComponent<Body>()->center = ObjectHandle(centre);
     Lightning* bolt = Bolt();
     bolt->Fire(root, enemy, Callback());
@@ -100,8 +100,8 @@ TEST_F(LightningTest, TheBeamRunsFromTheRootToTheTargetsBodyCentreAndFollowsBoth
     auto mid = [&] { return bolt->transform().position().XY(); };
     EXPECT_NEAR(mid().x, -1, 1e-4);
     EXPECT_NEAR(mid().y, 0.25f, 1e-4);
-    EXPECT_NEAR(bolt->transform().localScale.y, (Vector2{4, 0.5f}).Magnitude(), 1e-4);
-    enemy->transform().localPosition = At(3, 0);
+    EXPECT_NEAR(bolt->transform().localScale().y, (Vector2{4, 0.5f}).Magnitude(), 1e-4);
+    enemy->transform().SetLocalPosition(At(3, 0));
     driver.Step();
     EXPECT_NEAR(mid().x, 0, 1e-4) << "the beam follows its target";
 }

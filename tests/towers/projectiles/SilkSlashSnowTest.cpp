@@ -241,7 +241,7 @@ TEST_F(SilkSlashSnowTest, IciclesLandOnTheWalkableAreaOrOnItsNearestEdge) {
         ASSERT_NE(icicle, nullptr);
         icicle->damager = Damager(35);
         icicle->Fire(c.aim, 0.5f);
-        const float scale = icicle->transform().localScale.x;
+        const float scale = icicle->transform().localScale().x;
         EXPECT_GE(scale, Icicle::kMinScale);
         EXPECT_LE(scale, Icicle::kMaxScale);
         EXPECT_NEAR(icicle->transform().position().y, 12, 1e-3) << "it hangs at height 12";
@@ -250,7 +250,7 @@ TEST_F(SilkSlashSnowTest, IciclesLandOnTheWalkableAreaOrOnItsNearestEdge) {
         EXPECT_NEAR(icicle->transform().position().y, 12, 1e-3) << "until its delay is over";
         ASSERT_TRUE(driver.RunUntil([&] { return Shows(icicle->gameObject(), "Broken"); }, 240));
         EXPECT_NEAR(icicle->transform().position().y, c.landing.y, 0.11f);
-        EXPECT_FLOAT_EQ(icicle->transform().localScale.x, scale) << "its scale is kept for the whole fall";
+        EXPECT_FLOAT_EQ(icicle->transform().localScale().x, scale) << "its scale is kept for the whole fall";
         EXPECT_FALSE(Shows(icicle->gameObject(), "Falling"));
         EXPECT_FLOAT_EQ(Hp(under), 65) << "what lies within 1 is hit once";
         EXPECT_FLOAT_EQ(Hp(farther), 100);
