@@ -101,7 +101,7 @@ def screens():
     for world in (1, 2, 3):
         out["world%d" % world] = (world_keys(world), menu + ["--frames", str(MENU_FRAMES)], None)
     # The stage board of stage 3, opened by a tap on its marker after the intro zoom.
-    out["stage-board"] = (world_keys(1), menu + ["--frames", "330"], [{"frame": 240, "tapWorld": [-7.5, -1.55]}])
+    out["stage-board"] = (world_keys(1), menu + ["--frames", "330"], [{"frame": 240, "tapWorld": [-9.17, -1.55]}])
     out["hero-board"] = (world_keys(1), menu + ["--board", "BoardHero", "--frames", str(MENU_FRAMES)], None)
     for stage, frame in ((12, 7800), (32, 6600), (52, 6600)):
         out["battle%d" % stage] = ({}, ["--battle", str(stage), "--seed", "3", "--frames", str(frame)],
