@@ -1,24 +1,20 @@
-// The battle HUD over the battle: in a tournament battle whose enemies walk
-// in under the counters at the top-left, every part of the HUD is drawn
-// after every unit, effect, world-space text and the backdrop, and the
-// counters' plates are dark enough that a unit passing under one does not
-// read as drawn over it.
-#include "allies/AllyComponents.h"
-#include "battle/BattleComponents.h"
+// The battle HUD over the battle: in a tournament battle, whose waves come by
+// themselves and walk in under the counters at the top-left, every part of
+// the HUD is drawn after every unit, effect, world-space text and the
+// backdrop, and the counters' plates are dark enough that a unit passing
+// under one does not read as drawn over it.
+#include "app/GamePlayCrowd.h"
 #include "battle/core/TargetManager.h"
 #include "battle/flow/BattleScene.h"
 #include "data/EventDispatcher.h"
 #include "data/GameSetup.h"
 #include "data/ResourcesData.h"
-#include "enemies/EnemyComponents.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/GameScenes.h"
-#include "towers/TowerComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +43,7 @@ TEST_F(HudDrawOrder, TheHudIsDrawnOverTheBattleWithPlatesUnitsDoNotShowThrough) 
     Screen::SetSize(1280, 720);
     EventDispatcher::Clear();
     TargetManager::Clear();
-    RegisterGameScenes();
-    RegisterBattleComponents();
-    RegisterTowerComponents();
-    RegisterEnemyComponents();
-    RegisterAllyComponents();
-    BattleScene::Register();
+    gameplaycrowd::Register();
     GameSetup::gameMode = GameMode::tournament;
     GameSetup::gameLevel = GameLevel::normal;
     GameSetup::stageSelect = 1;
