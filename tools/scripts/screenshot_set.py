@@ -101,9 +101,11 @@ def screens():
     for world in (1, 2, 3):
         out["world%d" % world] = (world_keys(world), menu + ["--frames", str(MENU_FRAMES)], None)
     # The stage board of stage 3, opened by a tap on its marker after the intro zoom.
-    out["stage-board"] = (world_keys(1), menu + ["--frames", "330"], [{"frame": 240, "tapWorld": [-7.5, -1.55]}])
+    out["stage-board"] = (world_keys(1), menu + ["--frames", "330"], [{"frame": 240, "tapWorld": [-9.17, -1.55]}])
     out["hero-board"] = (world_keys(1), menu + ["--board", "BoardHero", "--frames", str(MENU_FRAMES)], None)
-    for stage, frame in ((12, 7800), (32, 6600), (52, 6600)):
+    # Stage 12 is shot in its seventh wave: its run builds few towers before
+    # then, and by then eight points stand built in four kinds at levels 1 to 3.
+    for stage, frame in ((12, 30000), (32, 6600), (52, 6600)):
         out["battle%d" % stage] = ({}, ["--battle", str(stage), "--seed", "3", "--frames", str(frame)],
                                    mixed_run(stage, frame))
     out["boss15"] = ({}, ["--battle", "15", "--seed", "3", "--frames", "34000"], plain_run("stage15_deadline.script"))

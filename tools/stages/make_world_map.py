@@ -44,19 +44,31 @@ NUMBER = {"name": "Number", "components": [
      "sortingOrder": 5}]}
 
 
-# The places of the first ten markers of every world, along the lower half
-# of the map from left to right (the menu's scripted runs tap them by place).
-LOWER_ROW = [(-13.5, -3.5), (-10.5, 1.07), (-7.5, -1.55), (-4.5, 0.35), (-1.5, -4.39), (1.5, -2.46), (4.5, -5.05),
-             (7.5, -0.47), (10.5, -1.91), (13.5, 1.44)]
+# The heights of the first ten markers of every world, along the lower half
+# of the map from left to right.
+LOWER_ROW = [-3.5, 1.07, -1.55, 0.35, -4.39, -2.46, -5.05, -0.47, -1.91, 1.44]
+# Where the markers may stand, in world units: a player must be able to tap
+# each at the opening view or after a pan. The menu camera shows 9 units
+# above and below its centre and pans inside +-21 by +-11.8 (the rig's
+# bounds), so at 16:9 it moves 5 units right of the centre; the menu's two
+# columns of buttons start 2.5 units right of the view's centre there (100
+# canvas units), and 1.5 more keep a pip and its stars clear of them. At 4:3
+# the view is narrower and pans further, so 16:9 sets the right edge. The
+# left edge leaves the profile panel and the VIP button above the first
+# markers once the view is panned up.
+MARKER_LEFT = -13.5
+MARKER_RIGHT = 5 + 2.5 - 1.5
 
 
 def marker_positions():
-    """Twenty places along the road: the lower row, then ten back from right
-    to left above it with a gentle wave, clear of the menu's counters along
-    the top of the screen."""
-    out = [[x, y, 0] for x, y in LOWER_ROW]
-    for k in range(STAGES_PER_WORLD - len(LOWER_ROW)):
-        x = 13.5 - 3.0 * k
+    """Twenty places along the road: the lower row from left to right, then
+    ten back from right to left above it with a gentle wave, clear of the
+    menu's counters along the top of the screen."""
+    row = len(LOWER_ROW)
+    step = (MARKER_RIGHT - MARKER_LEFT) / (row - 1)
+    out = [[round(MARKER_LEFT + step * k, 2), y, 0] for k, y in enumerate(LOWER_ROW)]
+    for k in range(STAGES_PER_WORLD - row):
+        x = MARKER_RIGHT - step * k
         y = 4.8 + 0.8 * math.sin(1.7 * k + 1.0)
         out.append([round(x, 2), round(y, 2), 0])
     return out
