@@ -39,8 +39,8 @@ namespace lw {
 
 class Canvas;
 class CanvasGroup;
-class GameObject;
 class ContentSizeFitter;
+class GameObject;
 class Graphic;
 class LayoutGroup;
 class Mask;
