@@ -25,6 +25,7 @@
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIMethods.h"
 #include "platform/ui/UIQuery.h"
+#include "platform/ui/UISystem.h"
 
 #include <gtest/gtest.h>
 
@@ -1020,6 +1021,112 @@ TEST_F(UITest, QueryListsPressableButtonsAndReadsTexts) {
     EXPECT_EQ(UIQuery::TextPlain("Canvas/Gold"), gold->text);
     EXPECT_EQ(UIQuery::TextRaw("Canvas/Nothing"), std::nullopt);
     EXPECT_EQ(UIQuery::TextRaw("Canvas/Play"), std::nullopt);
+}
+
+// A settled canvas places no rectangle in a frame where nothing changed; each
+// thing a placement is made from, once changed, gets its rectangles placed
+// anew (and then settles again).
+TEST_F(UITest, RectanglesArePlacedAgainOnlyWhenWhatTheyFollowChanged) {
+    GameObject* canvas = NewCanvas("Canvas");
+    GameObject* panel = NewRect("Panel", canvas, {0, 0}, {400, 200});
+    RectTransform* fill = NewRect("Fill", panel, {0, 0}, {-20, -20})->GetComponent<RectTransform>();
+    fill->anchorMin = {0, 0};
+    fill->anchorMax = {1, 1};
+    GameObject* loose = CreateObject("Loose", canvas); // no rectangle yet
+    Text* label = NewRect("Label", canvas, {0, 200}, {10, 30})->AddComponent<Text>();
+    label->text = "ab";
+    label->wrap = false;
+    label->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit = FitMode::PreferredSize;
+    GameObject* list = NewRect("List", canvas, {-400, 0}, {100, 400});
+    auto* layout = list->AddComponent<VerticalLayoutGroup>();
+    layout->childControlWidth = layout->childControlHeight = true;
+    auto row = [&](const std::string& name, float height) {
+        GameObject* o = NewRect(name, list, {0, 0}, {10, 10});
+        o->AddComponent<LayoutElement>()->preferredHeight = height;
+        return o;
+    };
+    GameObject* first = row("A", 50);
+    GameObject* hidden = row("B", 80);
+    hidden->SetActive(false);
+    RectTransform* last = row("C", 60)->GetComponent<RectTransform>();
+    driver.Step(2);
+
+    // Read without bringing anything up to date, so that reading places nothing.
+    auto lastTop = [&] { return last->transform().position().y; };
+    auto fillWidth = [&] { return fill->cachedRect().width; };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<float()> probe;
+    };
+    const Case cases[] = {
+        {"text changed", [&] { label->text = "a much longer line"; },
+         [&] { return label->gameObject()->GetComponent<RectTransform>()->cachedRect().width; }},
+        {"node enabled", [&] { hidden->SetActive(true); }, lastTop},
+        {"layout element set", [&] { first->GetComponent<LayoutElement>()->preferredHeight = 90; }, lastTop},
+        {"rect resized",
+         [&] {
+             panel->GetComponent<RectTransform>()->sizeDelta = {600, 300};
+         },
+         fillWidth},
+        // Kept as an object without one until then: what was kept is not used.
+        {"rectangle added",
+         [&] {
+             auto* rt = loose->AddComponent<RectTransform>();
+             rt->anchorMin = rt->anchorMax = {0, 0.5f};
+         },
+         [&] { return loose->transform().position().x; }},
+        {"screen resized", [&] { Screen::SetSize(1600, 720); }, [&] { return loose->transform().position().x; }},
+        {"moved by its transform",
+         [&] {
+             panel->transform().SetPositionXY({1, 1});
+         },
+         [&] { return panel->GetComponent<RectTransform>()->anchoredPosition.x; }},
+        {"child added",
+         [&] {
+             NewRect("D", list, {0, 0}, {10, 10})->AddComponent<LayoutElement>()->preferredHeight = 5;
+         },
+         [&] { return float(list->GetComponent<RectTransform>()->uiParts().children.size()); }},
+        // Another object in the first row's place: what was kept of the old one is not used.
+        {"child replaced",
+         [&] {
+             Destroy(first);
+             first = row("A2", 70);
+             first->SetAsFirstSibling();
+         },
+         lastTop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        UISystem::ResetWork();
+        driver.Step();
+        EXPECT_GT(UISystem::work().treeWalks, 0u);
+        EXPECT_EQ(UISystem::work().rectsPlaced, 0u);
+        const float before = c.probe();
+        c.apply();
+        UISystem::ResetWork();
+        driver.Step();
+        EXPECT_GT(UISystem::work().rectsPlaced, 0u);
+        EXPECT_NE(c.probe(), before);
+    }
+    // The replacing row sits on top, where the layout put it.
+    ExpectRect(first->GetComponent<RectTransform>()->ScreenRect(), 1600 / 2 - 400 - 50, 360 + 200 - 70, 0, 70);
+    UISystem::ResetWork();
+    driver.Step();
+    EXPECT_EQ(UISystem::work().rectsPlaced, 0u);
+}
+
+// Frames with no pointer ask the UI nothing; a tap asks it.
+TEST_F(UITest, TheUIIsRaycastOnlyForPointerEvents) {
+    GameObject* canvas = NewCanvas("Canvas");
+    int clicks = 0;
+    NewButton("Play", canvas, {0, 0}, {100, 50}, &clicks);
+    UISystem::ResetWork();
+    driver.Step(30);
+    EXPECT_EQ(UISystem::work().raycasts, 0u);
+    driver.TapScreen({640, 360});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(UISystem::work().raycasts, 0u);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UISystem.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lw {
 
@@ -12,7 +14,17 @@ Vector2 RectTransform::AnchorSpan(const Rect& parent) const {
     return {(anchorMax.x - anchorMin.x) * parent.width, (anchorMax.y - anchorMin.y) * parent.height};
 }
 
+RectTransform::Placed RectTransform::PlacedFrom(const Rect& parent) const {
+    const Vector3& local = transform().localPosition();
+    return {parent, anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, {local.x, local.y}};
+}
+
 void RectTransform::ApplyParentRect(const Rect& parent) {
+    static_assert(sizeof(Placed) == sizeof(float) * 16, "compared bit for bit: no padding");
+    Placed from = PlacedFrom(parent);
+    if (m_reconciled && std::memcmp(&from, &m_placed, sizeof(Placed)) == 0)
+        return;
+    ++UISystem::work().rectsPlaced;
     Vector2 amin{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
     Vector2 span = AnchorSpan(parent);
     Vector2 size = span + sizeDelta;
@@ -28,6 +40,7 @@ void RectTransform::ApplyParentRect(const Rect& parent) {
     m_lastAnchored = anchoredPosition;
     m_reconciled = true;
     m_rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    m_placed = PlacedFrom(parent);
 }
 
 void RectTransform::ApplyCanvasSize(Vector2 size) {

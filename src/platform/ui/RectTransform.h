@@ -22,6 +22,11 @@
 //
 // Layout groups and size fitters write these fields while the canvas is
 // brought up to date (see LayoutGroup.h).
+//
+// Placing a rectangle is skipped when nothing it is placed from changed
+// since the last time: the parent's rectangle, the five fields above and
+// the Transform's local x and y are the same, bit for bit, as they were then
+// (counted in UISystem::work().rectsPlaced when it is not skipped).
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -35,10 +40,12 @@ namespace lw {
 class Canvas;
 class CanvasGroup;
 class ContentSizeFitter;
+class GameObject;
 class Graphic;
 class LayoutGroup;
 class Mask;
 class RectMask2D;
+class RectTransform;
 
 // The components of a UI object that the canvas pass asks for at every
 // visit, found once and kept until the object's components change (see
@@ -53,6 +60,17 @@ struct UINodeParts {
     std::vector<Graphic*> graphics;  // in component order
     std::vector<Component*> filters; // raycast filters, in component order
     uint32_t version = 0xFFFFFFFFu;  // the object's components version they were found at
+    // What the pass found on each child, by sibling index, kept while the
+    // same object (slot and generation) sits there with the same components
+    // version.
+    struct Child {
+        const GameObject* object = nullptr;
+        uint32_t slot = 0, generation = 0, version = 0;
+        RectTransform* rect = nullptr;
+        Canvas* canvas = nullptr;     // asked for a child without a rectangle only
+        CanvasGroup* group = nullptr; // likewise
+    };
+    std::vector<Child> children;
 };
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
@@ -109,8 +127,16 @@ public:
 private:
     Rect ParentRect();
 
+    // Everything a placement is made from, compared bit for bit.
+    struct Placed {
+        Rect parent;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, local;
+    };
+    Placed PlacedFrom(const Rect& parent) const;
+
     Rect m_rect{-50, -50, 100, 100};
     UINodeParts m_parts;
+    Placed m_placed{};
     Vector2 m_lastAnchored{};
     Vector2 m_writtenLocal{};
     bool m_reconciled = false;

@@ -122,18 +122,44 @@ const UINodeParts& PartsOf(GameObject* o, RectTransform& rt) {
     return p;
 }
 
+using UIChild = UINodeParts::Child;
+
+// What the pass asks of an object it reaches: its rectangle, and for an
+// object without one (rare in a canvas tree) its canvas and group.
+UIChild LookUpChild(GameObject* o) {
+    UIChild c{o, o->slotIndex(), o->slotGeneration(), o->componentsVersion(), o->GetComponent<RectTransform>()};
+    if (!c.rect) {
+        c.canvas = o->GetComponent<Canvas>();
+        c.group = o->GetComponent<CanvasGroup>();
+    }
+    return c;
+}
+
+// The child at sibling `index` of the object whose parts are `parts`, as
+// kept there, looked up again only when another object sits there or its
+// components changed.
+UIChild ChildOf(UINodeParts& parts, size_t index, GameObject* child) {
+    if (parts.children.size() <= index)
+        parts.children.resize(index + 1);
+    UIChild& kept = parts.children[index];
+    if (kept.object != child || kept.slot != child->slotIndex() || kept.generation != child->slotGeneration() ||
+        kept.version != child->componentsVersion())
+        kept = LookUpChild(child);
+    return kept;
+}
+
 // Brings one object's rectangle, layout and group state up to date, hands
 // each of its graphics to `onGraphic` in drawing order, then does the same
-// for its children.
-template <class F> void Visit(GameObject* o, const Rect& parentRect, WalkState st, int& order, F& onGraphic) {
+// for its children. `self` is what was found on the object.
+template <class F>
+void Visit(GameObject* o, const UIChild& self, const Rect& parentRect, WalkState st, int& order, F& onGraphic) {
     if (!o->activeInHierarchy() || o->IsDestroyed())
         return;
-    RectTransform* rt = o->GetComponent<RectTransform>();
-    // Objects without a rectangle are rare in a canvas tree: they are asked each time.
+    RectTransform* rt = self.rect;
     UINodeParts bare;
     if (!rt) {
-        bare.canvas = o->GetComponent<Canvas>();
-        bare.group = o->GetComponent<CanvasGroup>();
+        bare.canvas = self.canvas;
+        bare.group = self.group;
     }
     const UINodeParts& parts = rt ? PartsOf(o, *rt) : bare;
     Canvas* canvas = parts.canvas;
@@ -174,13 +200,18 @@ template <class F> void Visit(GameObject* o, const Rect& parentRect, WalkState s
     static const Rect kZero{};
     const Rect& mine = rt ? rt->cachedRect() : kZero;
     const auto& children = o->children();
-    for (size_t i = 0; i < children.size(); ++i)
-        Visit(children[i], mine, st, order, onGraphic);
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject* child = children[i];
+        if (!child->activeInHierarchy() || child->IsDestroyed())
+            continue;
+        Visit(child, rt ? ChildOf(rt->uiParts(), i, child) : LookUpChild(child), mine, st, order, onGraphic);
+    }
 }
 
 template <class F> void WalkRoot(Canvas* root, int& order, F& onGraphic) {
+    ++UISystem::work().treeWalks;
     WalkState st{root, root->sortingOrder, 1, true, kNoClip};
-    Visit(root->gameObject(), Rect{}, st, order, onGraphic);
+    Visit(root->gameObject(), LookUpChild(root->gameObject()), Rect{}, st, order, onGraphic);
 }
 
 bool UISystemFiltersAccept(GameObject* o, Vector2 screen) {
@@ -208,6 +239,11 @@ bool UISystemFiltersAccept(GameObject* o, Vector2 screen) {
 }
 
 } // namespace
+
+UIWork& UISystem::work() {
+    static UIWork w;
+    return w;
+}
 
 void UISystem::AddCanvas(Canvas* canvas) {
     UISystemState& s = TheUISystemState();
@@ -248,6 +284,7 @@ void UISystem::UpdateTree(Canvas* root) {
 
 void UISystem::Raycast(Vector2 screen, std::vector<RaycastHit>& out) {
     UISystemState& s = TheUISystemState();
+    ++work().raycasts;
     SortRoots();
     s.hits.clear();
     int order = 0;

@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 #include "platform/Math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace lw {
@@ -23,8 +24,21 @@ namespace lw {
 class Canvas;
 class GameObject;
 
+// What the canvas pass has done, counted since the last ResetWork(), so that
+// tests and benchmarks can see work that a frame with no change should not
+// do.
+struct UIWork {
+    uint64_t treeWalks = 0;   // canvas trees walked (update, draw or raycast)
+    uint64_t rectsPlaced = 0; // rectangles placed anew (see RectTransform.h)
+    uint64_t raycasts = 0;    // UI raycasts asked
+};
+
 class UISystem {
 public:
+    // The counters; the pass and RectTransform add to them.
+    static UIWork& work();
+    static void ResetWork() { work() = {}; }
+
     static void AddCanvas(Canvas* canvas);
     static void RemoveCanvas(Canvas* canvas);
 
