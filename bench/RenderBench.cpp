@@ -3,9 +3,11 @@
 // rasterising) beside the same blits made straight on the same SDL renderer,
 // so the cost of the draw list itself shows. The same frame with its units
 // (walkers, brutes, warlords) drawn on their rigs, posed every frame mid-stride,
-// shows what the rigs cost; and the same again with a boss of a boss stage on
-// the field, drawn at its size on its rig: the Eyestone, the MachineOctopus
-// with its five tentacles, Ghidorad2 or Pinett.
+// shows what the rigs cost, and once more with every unit in its hurt
+// flinch (the hurt clip laid over the stride, the colour flashed); and the
+// same again with a boss of a boss stage on the field, drawn at its size on
+// its rig: the Eyestone, the MachineOctopus with its five tentacles,
+// Ghidorad2 or Pinett.
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "platform/anim/AnimationState.h"
@@ -65,6 +67,7 @@ struct BenchRig {
     Skeleton skeleton;
     std::vector<RigJoint> joints;
     std::vector<RigPiece> pieces;
+    const SkeletonClip* hurt = nullptr;
 };
 
 // A boss drawn on its rig in a fixed box of the screen.
@@ -83,12 +86,14 @@ BenchRig RenderBenchRigOf(std::shared_ptr<const SkeletonData> data, const char* 
     r.state->SetAnimation(0, clip, true);
     r.joints.resize(r.data->parts.size());
     r.pieces.resize(r.data->parts.size());
+    r.hurt = r.data->FindClip("hurt");
     return r;
 }
 
 struct Scene : IDrawSource {
     // Unit sprites drawn on their rigs instead of whole.
     bool rigged = false;
+    bool flinching = false;
     std::vector<BenchRig> rigs; // one per unit kind, by the kind's sprite name
     std::vector<RenderBenchBoss> bosses;
     std::vector<SpriteDraw> sprites;
@@ -164,11 +169,12 @@ struct Scene : IDrawSource {
                 return &r;
         return nullptr;
     }
-    static void DrawRig(BenchRig& r, const SpriteDraw& d) {
+    static void DrawRig(BenchRig& r, const SpriteDraw& d, bool flinching) {
         // The unit's box is its skeleton's box: its pieces scale with it.
         Vector2 ppu{d.rect.width / r.data->size.x, d.rect.height / r.data->size.y};
         Vector2 origin{d.rect.x + d.rect.width * r.data->pivot.x, d.rect.y + d.rect.height * r.data->pivot.y};
-        PoseRig(*r.data, *r.state, r.skeleton, {}, 1, d.flipX, r.joints.data(), r.pieces.data());
+        PoseRig(*r.data, *r.state, r.skeleton, {}, 1, d.flipX, r.joints.data(), r.pieces.data(), nullptr,
+                flinching ? r.hurt : nullptr, 0.06f);
         for (const RigPiece& p : r.pieces) {
             SpriteDraw part = d;
             part.sprite = p.sprite;
@@ -176,6 +182,8 @@ struct Scene : IDrawSource {
                          origin.y + (p.centre.y - 0.5f * p.size.y) * ppu.y, p.size.x * ppu.x, p.size.y * ppu.y};
             part.angle = p.angle;
             part.flipX = p.flipX;
+            if (flinching)
+                part.color = {part.color.r, part.color.g * 0.6f, part.color.b * 0.6f, part.color.a};
             Graphics::Sprite(part);
         }
     }
@@ -184,13 +192,13 @@ struct Scene : IDrawSource {
             r.state->Update(1 / 60.f);
         for (const SpriteDraw& d : sprites) {
             if (BenchRig* r = rigged ? RigOf(d.sprite) : nullptr)
-                DrawRig(*r, d);
+                DrawRig(*r, d, flinching);
             else
                 Graphics::Sprite(d);
         }
         for (RenderBenchBoss& b : bosses) {
             b.rig.state->Update(1 / 60.f);
-            DrawRig(b.rig, b.draw);
+            DrawRig(b.rig, b.draw, false);
         }
         for (const RectDraw& r : rects)
             Graphics::FillRect(r);
@@ -204,12 +212,14 @@ public:
     void SetUp(benchmark::State& state) override {
         Renderer::Init(RenderMode::Headless, 1280, 720);
         scene = new Scene();
-        // Argument 0: the units drawn whole; 1: on their rigs; 2 to 5: and a boss fight on its rigs.
+        // Argument 0: the units drawn whole; 1: on their rigs; 2 to 5: and a
+        // boss fight on its rigs; 6: the units on their rigs and flinching.
         if (state.range(0) >= 1) {
             scene->rigged = true;
+            scene->flinching = state.range(0) == 2 + Scene::kFights;
             scene->LoadRigs();
         }
-        if (state.range(0) >= 2)
+        if (state.range(0) >= 2 && state.range(0) < 2 + Scene::kFights)
             scene->LoadBosses(int(state.range(0)) - 2);
         Graphics::AddSource(scene);
         Graphics::CollectFrame();
@@ -288,7 +298,7 @@ BENCHMARK_DEFINE_F(RenderFixture, DirectSdlBlits)(benchmark::State& state) {
 }
 
 BENCHMARK_REGISTER_F(RenderFixture, CollectOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->DenseRange(0, 1 + Scene::kFights)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(RenderFixture, DrawListSoftware)->DenseRange(0, 2 + Scene::kFights)->Unit(benchmark::kMillisecond);
 BENCHMARK_REGISTER_F(RenderFixture, DirectSdlBlits)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

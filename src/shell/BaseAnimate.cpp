@@ -130,4 +130,9 @@ void BaseAnimate::SetSpeed(float speed) {
         k->timeScale = speed;
 }
 
+void BaseAnimate::Flinch() {
+    if (SkeletonAnimation* k = skeletonAnimation())
+        k->Flinch();
+}
+
 } // namespace lw

@@ -73,6 +73,9 @@ public:
     void FillColor(Color color);
     // The skeleton component's time scale (every track).
     void SetSpeed(float speed);
+    // The hurt flinch over whatever plays (SkeletonRuntime.h): drawing only,
+    // no track, event or game state changes.
+    void Flinch();
 
     // Subclasses that override these call the base first.
     void Awake() override;

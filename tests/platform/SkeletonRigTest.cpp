@@ -1,6 +1,6 @@
 // Skeletons drawn as parts: keyed part poses at times within their clip, a
 // part following its parent, skins and looks swapping part sprites, mixes,
-// facing and the checks at load. The test rig is a body with an arm and a hand on it.
+// facing, the hurt flinch over a clip and the checks at load. The test rig is a body with an arm and a hand on it.
 #include "PlatformTestSupport.h"
 
 #include "platform/Camera.h"
@@ -216,6 +216,103 @@ TEST(SkeletonRig, DrawnUnitsShowTheirPartsWithTheirSkinAndAllocateNothing) {
     test::AllocationCounter::Begin();
     driver.Step(120);
     EXPECT_EQ(test::AllocationCounter::End(), 0) << test::AllocationCounter::FirstCallPath();
+}
+
+// The doll with a strike whose blow the game waits on, and its flinch: the
+// arm thrown back and the body shrunk at a quarter of the flinch.
+constexpr const char* kHurtRig = R"({
+  "sprite": "Doll",
+  "parts": [
+    { "name": "body", "size": [1, 1], "pivot": [0.5, 0] },
+    { "name": "arm", "size": [0.2, 0.6], "pivot": [0.5, 1], "at": [0.3, 0.8], "parent": "body" }
+  ],
+  "clips": [
+    { "name": "strike", "duration": 0.5, "loop": true, "events": [ { "name": "blow", "time": 0.3 } ],
+      "parts": { "arm": [ { "time": 0, "ease": "linear" }, { "time": 0.5, "rotate": 60 } ] } },
+    { "name": "hurt", "duration": 0.2, "parts": {
+        "arm": [ { "time": 0, "ease": "linear" }, { "time": 0.05, "rotate": 20, "ease": "linear" }, { "time": 0.2 } ],
+        "body": [ { "time": 0, "ease": "linear" }, { "time": 0.05, "scale": 0.5, "ease": "linear" }, { "time": 0.2 } ] } }
+  ]
+})";
+
+TEST(SkeletonRig, AHurtUnitFlinchesOverItsClipAndReturnsToItUnchanged) {
+    TestDriver driver;
+    Screen::SetSize(1280, 720);
+    CreateObject("MainCamera")->AddComponent<Camera>()->orthographicSize = 5;
+    std::string error;
+    auto data = SkeletonData::FromJson(nlohmann::json::parse(kHurtRig), "skeletons/Doll", &error);
+    ASSERT_NE(data, nullptr) << error;
+    // Two dolls striking in step, far apart; only the first is hit.
+    SkeletonAnimation* units[2];
+    std::vector<int> blows[2];
+    int frame = 0;
+    for (int i = 0; i < 2; ++i) {
+        units[i] = CreateObject("Doll")->AddComponent<SkeletonAnimation>();
+        units[i]->SetSkeletonData(data);
+        units[i]->transform().localPosition = {i == 0 ? -4.f : 4.f, 0, -1};
+        units[i]->state().SetAnimation(0, "strike", true);
+        units[i]->state().AddEventListener(
+            [&blows, &frame, i](TrackEntry&, const SkeletonEvent&) { blows[i].push_back(frame); });
+    }
+    SkeletonAnimation& hurt = *units[0];
+    ASSERT_EQ(hurt.hurtClip(), data->FindClip("hurt"));
+
+    // What differs between the two dolls' drawn arms and bodies: turn, height, colour.
+    struct Look {
+        float armTurn, bodyHeight, green;
+    };
+    auto look = [](int doll) {
+        std::vector<const SpriteDraw*> arms = Graphics::frame().SpritesNamed("Doll_arm");
+        std::vector<const SpriteDraw*> bodies = Graphics::frame().SpritesNamed("Doll_body");
+        EXPECT_EQ(arms.size(), 2u);
+        EXPECT_EQ(bodies.size(), 2u);
+        auto pick = [doll](const std::vector<const SpriteDraw*>& v) {
+            return (v[0]->rect.x < v[1]->rect.x) == (doll == 0) ? v[0] : v[1];
+        };
+        return Look{pick(arms)->angle, pick(bodies)->rect.height, pick(bodies)->color.g};
+    };
+
+    for (; frame < 12; ++frame)
+        driver.Step();
+    test::AllocationCounter::Begin();
+    hurt.Flinch();
+    EXPECT_TRUE(hurt.flinching());
+    for (; frame < 15; ++frame) // 0.05 s: the flinch at its height
+        driver.Step();
+    EXPECT_EQ(test::AllocationCounter::End(), 0) << test::AllocationCounter::FirstCallPath();
+    Look during = look(0), plain = look(1);
+    EXPECT_NEAR(during.armTurn - plain.armTurn, 20, 0.5f);
+    EXPECT_NEAR(during.bodyHeight, plain.bodyHeight * 0.5f, 1.f);
+    EXPECT_LT(during.green, plain.green - 0.3f); // flashed red
+    // The clip underneath runs on: same track time as the doll never hit.
+    EXPECT_EQ(hurt.state().GetCurrent(0)->trackTime, units[1]->state().GetCurrent(0)->trackTime);
+
+    // A new hit restarts the flinch; 0.2 s after the last one it is over and
+    // the doll looks exactly as the one never hit.
+    hurt.Flinch();
+    for (; frame < 28; ++frame)
+        driver.Step();
+    EXPECT_FALSE(hurt.flinching());
+    Look after = look(0);
+    plain = look(1);
+    EXPECT_FLOAT_EQ(after.armTurn, plain.armTurn);
+    EXPECT_FLOAT_EQ(after.bodyHeight, plain.bodyHeight);
+    EXPECT_FLOAT_EQ(after.green, plain.green);
+
+    // Hits all through the strike move no event by a frame.
+    for (; frame < 120; ++frame) {
+        if (frame % 7 == 0)
+            hurt.Flinch();
+        driver.Step();
+    }
+    EXPECT_GE(blows[1].size(), 3u);
+    EXPECT_EQ(blows[0], blows[1]);
+
+    // Switched off mid-flinch (a pooled unit put away), it comes back without one.
+    hurt.Flinch();
+    hurt.gameObject()->SetActive(false);
+    hurt.gameObject()->SetActive(true);
+    EXPECT_FALSE(hurt.flinching());
 }
 
 TEST(SkeletonRig, FaultyRigsAreRefusedWithTheirPlace) {

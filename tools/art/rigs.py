@@ -426,10 +426,60 @@ def turret_poses(clip, kind, d, w, h):
 POSES = {"humanoid": humanoid_poses, "flier": flier_poses, "beast": beast_poses, "blob": blob_poses,
          "turret": turret_poses}
 
+# The hurt flinch: a clip no game code waits on. The renderer lays it over
+# whatever plays when the unit takes a hit (its keys add to the pose: turns
+# and offsets add, scales multiply), so every key starts and ends at rest and
+# the recoil peaks early. Figures face right as drawn: the recoil moves a
+# part back (-x), away from the blow, and a positive turn leans it back.
+HURT = "hurt"
+HURT_DURATION = 0.2
+
+
+def recoil(d, peak=0.3, **pose):
+    """A flinch track: at rest, the pose at `peak` of the clip, at rest."""
+    return [key(0), key(peak * d, "linear", **pose), key(d)]
+
+
+# Parts that a unit's stride leaves upright recoil by moving and squashing
+# only: a turned part costs the renderer far more than a moved one, and a
+# crowd flinches at once under a splash.
+def humanoid_hurt(d, w, h):
+    return {"torso": recoil(d, offset=[-0.06 * w, -0.02 * h], scale=[1.06, 0.94]),
+            "head": recoil(d, offset=[-0.05 * w, -0.01 * h]), "armF": recoil(d, rotate=24)}
+
+
+def flier_hurt(d, w, h):
+    return {"body": recoil(d, offset=[-0.08 * w, 0.04 * h], scale=[1.06, 0.94]), "wingF": recoil(d, rotate=22),
+            "wingB": recoil(d, rotate=-22)}
+
+
+def beast_hurt(d, w, h):
+    return {"body": recoil(d, offset=[-0.05 * w, 0], scale=[1.05, 0.95]), "head": recoil(d, rotate=16),
+            "tail": recoil(d, rotate=-14)}
+
+
+def blob_hurt(d, w, h):
+    return {"body": recoil(d, scale=[1.12, 0.86]), "top": recoil(d, rotate=10, offset=[-0.05 * w, -0.03 * h])}
+
+
+# Each family's flinch keys, from the clip's duration and the unit's width
+# and height. Another family adds its own function here; the towers' guns
+# take no hits and have none.
+HURTS = {"humanoid": humanoid_hurt, "flier": flier_hurt, "beast": beast_hurt, "blob": blob_hurt}
+
+
+def hurt_clip(family, size):
+    """The family's "hurt" clip for a unit of that size, or None."""
+    if family not in HURTS:
+        return None
+    poses = HURTS[family](HURT_DURATION, *size)
+    return {"name": HURT, "duration": HURT_DURATION, "parts": {name: poses[name] for name in sorted(poses)}}
+
 
 def rig(skeleton, base, family):
-    """The skeleton with its rig: parts, and each clip's part keys (names,
-    durations, events and the clip's own pose unchanged)."""
+    """The skeleton with its rig: parts, each clip's part keys (names,
+    durations, events and the clip's own pose unchanged) and the family's
+    hurt clip (which replaces any clip of that name)."""
     out = dict(skeleton)
     out["parts"] = rig_parts(skeleton, base, family)
     looks = bossrigs.skin_looks().get(base, {})
@@ -443,6 +493,8 @@ def rig(skeleton, base, family):
     size = skeleton.get("size", [1, 1])
     clips = []
     for clip in skeleton["clips"]:
+        if clip["name"] == HURT:
+            continue  # made anew below
         clip = {k: v for k, v in clip.items() if k != "parts"}
         # A clip showing a drawn pose of its own draws it whole (no part keys), unless the rig has a look for it.
         on_rig = clip.get("sprite", base) == base or clip.get("sprite") in posed
@@ -456,6 +508,9 @@ def rig(skeleton, base, family):
         if poses:
             clip["parts"] = {name: poses[name] for name in sorted(poses)}
         clips.append(clip)
+    hurt = hurt_clip(family, size)
+    if hurt:
+        clips.append(hurt)
     out["clips"] = clips
     return out
 

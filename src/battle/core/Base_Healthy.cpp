@@ -7,6 +7,7 @@
 #include "battle/core/IVisible.h"
 #include "data/BaseData.h"
 #include "platform/GameObject.h"
+#include "shell/BaseAnimate.h"
 #include "shell/PoolingManager.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ void Base_Healthy::Awake() {
     base_Data = Handle<Base_Data>(o->GetComponent<Base_Data>());
     base_Affect = Handle<Base_Affect>(o->GetComponent<Base_Affect>());
     body = Handle<Body>(o->GetComponent<Body>());
+    animate = Handle<BaseAnimate>(o->GetComponentInChildren<BaseAnimate>(true));
     m_visibles.clear();
     for (const auto& c : o->components())
         if (!c->IsDestroyed())
@@ -86,6 +88,9 @@ void Base_Healthy::TakeDamage(Component* taker, const Damager& damager) {
     if (!AnyInvisible()) {
         currentHp(currentHp() - d);
         killed = currentHp() <= 0;
+        BaseAnimate* a = animate.Get();
+        if (a && !killed && d > 0)
+            a->Flinch();
     }
     if (damager.onDamaged)
         damager.onDamaged(self);

@@ -18,8 +18,10 @@
 //   "CritPop" / "HeadshotPop" 0.5 above it for those actions; the hp drops by
 //   d unless one of the unit's own IVisible components reports false; the
 //   damager's callback gets the unit's object; and at hp <= 0 the knock-down
-//   runs, then onKnockedDownByTaker(taker). The record is never changed: a
-//   subclass that scales a hit passes its own copy to the base.
+//   runs, then onKnockedDownByTaker(taker). A hit that takes hp and leaves
+//   the unit alive makes its skeleton flinch (drawing only, see
+//   BaseAnimate::Flinch). The record is never changed: a subclass that
+//   scales a hit passes its own copy to the base.
 // - Knock-down: onKnockedDown, then onKnockedDownOneTime, which is cleared
 //   after (a one-shot a caller arms before each knock-down it wants).
 //   KnockedDown() kills a living unit without a hit (no taker event).
@@ -45,6 +47,7 @@ namespace lw {
 
 class Base_Data;
 class Base_Affect;
+class BaseAnimate;
 class Body;
 class IVisible;
 
@@ -66,6 +69,8 @@ public:
     Handle<Base_Data> base_Data;
     Handle<Base_Affect> base_Affect;
     Handle<Body> body;
+    // The skeleton that flinches when hit (the first on the object or its children), or none.
+    Handle<BaseAnimate> animate;
 
     void Init() override;
     void OnDestroyObject() override;
@@ -87,7 +92,7 @@ public:
     void KnockedDown();
     bool IsMaxHp() const { return currentHp() >= maxHp(); }
 
-    // Caches base_Data, base_Affect, body and the IVisible components of the own object.
+    // Caches base_Data, base_Affect, body, animate and the IVisible components of the own object.
     void Awake() override;
 
     static void Reflect(Fields<Base_Healthy>& f) { ReflectBase(f); }

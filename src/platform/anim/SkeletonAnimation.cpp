@@ -24,6 +24,7 @@ void SkeletonAnimation::OnEnable() {
 }
 
 void SkeletonAnimation::OnDisable() {
+    EndFlinch();
     if (m_drawing) {
         Graphics::RemoveSource(this);
         m_drawing = false;

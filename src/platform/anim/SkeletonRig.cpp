@@ -20,12 +20,16 @@ Vector2 SkeletonRigTurn(Vector2 v, float degrees) {
     return {v.x * cs - v.y * sn, v.x * sn + v.y * cs};
 }
 
-// The part's keys in one entry's clip, or null when the clip does not key it.
-const PartTrack* SkeletonRigTrackOf(const TrackEntry* e, int part) {
-    const SkeletonClip* c = e ? e->animation() : nullptr;
+// The part's keys in a clip, or null when the clip does not key it.
+const PartTrack* SkeletonRigClipTrack(const SkeletonClip* c, int part) {
     if (!c || size_t(part) >= c->partTrackOf.size() || c->partTrackOf[size_t(part)] < 0)
         return nullptr;
     return &c->partTracks[size_t(c->partTrackOf[size_t(part)])];
+}
+
+// The part's keys in one entry's clip.
+const PartTrack* SkeletonRigTrackOf(const TrackEntry* e, int part) {
+    return SkeletonRigClipTrack(e ? e->animation() : nullptr, part);
 }
 
 } // namespace
@@ -59,7 +63,8 @@ PartKey SamplePartTrack(const PartTrack& track, float time) {
 }
 
 void PoseRig(const SkeletonData& data, const AnimationState& state, const Skeleton& skeleton, Vector2 rootOffset,
-             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces, const SkeletonSkin* look) {
+             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces, const SkeletonSkin* look,
+             const SkeletonClip* overlay, float overlayTime) {
     const SkeletonSkin* skin = skeleton.skin();
     for (int i : data.partsByDepth) {
         const SkeletonPart& part = data.parts[size_t(i)];
@@ -84,6 +89,12 @@ void PoseRig(const SkeletonData& data, const AnimationState& state, const Skelet
                 local = SkeletonRigLerp(local, fromPose, fromWeight);
             else
                 local = SkeletonRigLerp(local, toPose, a);
+        }
+        if (const PartTrack* over = SkeletonRigClipTrack(overlay, i)) {
+            PartKey o = SamplePartTrack(*over, overlayTime);
+            local.rotate += o.rotate;
+            local.offset += o.offset;
+            local.scale = {local.scale.x * o.scale.x, local.scale.y * o.scale.y};
         }
         RigJoint parent{rootOffset, 0, {rootScale, rootScale}};
         if (part.parent >= 0)

@@ -41,8 +41,11 @@ PartKey SamplePartTrack(const PartTrack& track, float time);
 // come in draw order. The whole rig is moved by `rootOffset` and scaled by
 // `rootScale` (the clip pose), and mirrored about the origin when facing left.
 // A `look` (one of the data's, for the drawn pose showing) swaps part sprites
-// over the skin's.
+// over the skin's. An `overlay` clip (the hurt flinch) is laid over the
+// tracks' pose at `overlayTime`: each part it keys turns and moves by its key
+// on top and is scaled by it; the state and its tracks are only read.
 void PoseRig(const SkeletonData& data, const AnimationState& state, const Skeleton& skeleton, Vector2 rootOffset,
-             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces, const SkeletonSkin* look = nullptr);
+             float rootScale, bool facingLeft, RigJoint* joints, RigPiece* pieces, const SkeletonSkin* look = nullptr,
+             const SkeletonClip* overlay = nullptr, float overlayTime = 0);
 
 } // namespace lw

@@ -18,6 +18,8 @@ void SkeletonRuntime::InitialiseRuntime(Color skeletonColor) {
     m_state.SetData(d);
     m_skeleton.SetData(d);
     m_skeleton.color = skeletonColor;
+    m_hurt = d ? d->FindClip("hurt") : nullptr;
+    EndFlinch();
     if (!d)
         return;
     if (!initialSkinName.empty())
@@ -32,6 +34,20 @@ void SkeletonRuntime::AdvanceRuntime() {
     float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     m_state.Update(dt * std::max(0.f, timeScale));
     m_state.Apply(m_skeleton);
+    if (flinching()) {
+        m_flinchTime += dt;
+        if (m_flinchTime >= FlinchDuration())
+            EndFlinch();
+    }
+}
+
+void SkeletonRuntime::Flinch() {
+    if (data())
+        m_flinchTime = 0;
+}
+
+float SkeletonRuntime::FlinchDuration() const {
+    return m_hurt && m_hurt->duration > 0 ? m_hurt->duration : kFlinchDuration;
 }
 
 std::string_view SkeletonRuntime::AnimationName() const {
@@ -55,6 +71,11 @@ bool SkeletonRuntime::ComputeLocalBox(bool facingLeft, LocalBox& out) const {
     Color skin = m_skeleton.skin() ? m_skeleton.skin()->tint : Color{};
     c = {c.r * skin.r * pose.tint.r, c.g * skin.g * pose.tint.g, c.b * skin.b * pose.tint.b,
          c.a * skin.a * pose.tint.a};
+    if (flinching()) {
+        float redden = 1 - kFlinchFlash * (1 - Mathf::Clamp01(m_flinchTime / FlinchDuration()));
+        c.g *= redden;
+        c.b *= redden;
+    }
     if (c.a <= 0 || pose.sprite.empty())
         return false;
     float w = d->size.x * pose.scale, h = d->size.y * pose.scale;
@@ -99,7 +120,8 @@ void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin
     // On the stack: posing a unit allocates nothing, whenever it wakes.
     std::array<RigJoint, SkeletonData::kMaxParts> joints;
     std::array<RigPiece, SkeletonData::kMaxParts> pieces;
-    PoseRig(*sd, m_state, m_skeleton, pose.offset, pose.scale, facingLeft, joints.data(), pieces.data(), look);
+    PoseRig(*sd, m_state, m_skeleton, pose.offset, pose.scale, facingLeft, joints.data(), pieces.data(), look,
+            flinching() ? m_hurt : nullptr, m_flinchTime);
     for (size_t i = 0; i < sd->parts.size(); ++i) {
         const RigPiece& p = pieces[i];
         LocalBox part{{p.centre.x - 0.5f * p.size.x, p.centre.y - 0.5f * p.size.y, p.size.x, p.size.y}, b.color, {}};

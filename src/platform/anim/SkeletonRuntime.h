@@ -21,6 +21,15 @@
 // colour × skin tint × pose tint. Nothing is drawn at alpha 0. A skeleton
 // with parts draws its parts instead (SkeletonRig.h), in that colour, posed
 // only when drawn, unless a clip shows a sprite of its own.
+//
+// The hurt flinch (Flinch, when the unit takes a hit) is drawing only: for
+// the data's "hurt" clip's duration (kFlinchDuration without one) the colour
+// flashes red, fading out, and the rig's parts take that clip's pose on top
+// of whatever the tracks play. It never touches the animation state: no
+// track, time, event or completion changes, and the tracks' clips run on
+// beneath it as they would without the hit. Its clock is the frame's delta,
+// not timeScale, so a frozen or slowed unit still flinches and recovers in
+// the same time. A new hit restarts it; disabling the component ends it.
 
 #include "platform/Math.h"
 #include "platform/Templates.h"
@@ -63,6 +72,17 @@ public:
     std::string_view AnimationName() const;
     void SetAnimationName(std::string_view name);
 
+    static constexpr float kFlinchDuration = 0.2f;
+    // How far red the colour flashes at the flinch's start (0 none, 1 full).
+    static constexpr float kFlinchFlash = 0.55f;
+    // Starts (or restarts) the hurt flinch. Allocates nothing.
+    void Flinch();
+    bool flinching() const { return m_flinchTime >= 0; }
+    // Seconds since the flinch started, -1 while none plays.
+    float flinchTime() const { return m_flinchTime; }
+    // The clip laid over the rig during a flinch ("hurt"), or null.
+    const SkeletonClip* hurtClip() const { return m_hurt; }
+
     template <class T> static void ReflectRuntime(Fields<T>& f) {
         f.Field("skeleton", &T::skeletonData)
             .Field("initialSkinName", &T::initialSkinName)
@@ -91,10 +111,15 @@ protected:
     // everything but the sprite, rectangle, angle and mirroring.
     void SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin, Vector2 pixelsPerUnit, float angle,
                     bool facingLeft);
+    void EndFlinch() { m_flinchTime = -1; }
 
 private:
+    float FlinchDuration() const;
+
     AnimationState m_state;
     Skeleton m_skeleton;
+    const SkeletonClip* m_hurt = nullptr; // within the data
+    float m_flinchTime = -1;
 };
 
 } // namespace lw

@@ -21,6 +21,7 @@
 #include "towers/projectiles/Cannon.h"
 #include "towers/projectiles/CannonBouncing.h"
 #include "towers/projectiles/DamagerBall.h"
+#include "towers/projectiles/FlightFacing.h"
 #include "towers/projectiles/GhostPinett.h"
 #include "towers/projectiles/HoleTowerPoint.h"
 #include "towers/projectiles/IceCannonBall.h"
@@ -60,6 +61,7 @@ namespace lw {
 void RegisterProjectileComponents() {
     ComponentRegistry::Register<ProjectileSources>("ProjectileSources");
     ComponentRegistry::Register<ShotEffect>("ShotEffect");
+    ComponentRegistry::Register<FlightFacing>("FlightFacing");
     ComponentRegistry::Register<Arrow>("Arrow");
     ComponentRegistry::Register<ArrowPointer>("ArrowPointer");
     ComponentRegistry::Register<ArrowPointerStraight>("ArrowPointerStraight");

@@ -1,5 +1,6 @@
 // Health and damage: the receiver's multipliers, pop-ups, invisibility,
-// knock-down events, healing, and one record for many victims.
+// knock-down events, the hurt flinch, healing, and one record for many
+// victims.
 #include "battle/CombatTestSupport.h"
 
 namespace lw::test {
@@ -163,6 +164,39 @@ TEST_F(HealthTest, KnockDownEventsInOrder) {
     health->Init();
     u->GetComponent<ObjectInit>()->DestroyObject();
     EXPECT_EQ(events, (std::vector<std::string>{"hp 100/100", "hp 0/100"})) << "despawn: hp 0 without a knock-down";
+}
+
+TEST_F(HealthTest, AHitThatLeavesTheUnitAliveMakesItsSkeletonFlinch) {
+    auto skeleton = SkeletonData::FromJson(nlohmann::json::parse(R"({"clips": [{"name": "idle", "duration": 1}]})"),
+                                           "skeletons/Unit");
+    ASSERT_NE(skeleton, nullptr);
+    struct Case {
+        const char* what;
+        float hp, damage;
+        bool hidden, flinches;
+    };
+    const Case cases[] = {
+        {"a hit", 100, 10, false, true},
+        {"a killing hit: the fall shows instead", 100, 100, false, false},
+        {"a hit that takes nothing", 100, 0, false, false},
+        {"invisible: no hp lost", 100, 10, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnitSpec spec;
+        spec.maxHp = c.hp;
+        spec.hidden = c.hidden;
+        spec.withAnimation = true;
+        GameObject* u = Spawn(spec);
+        auto* skin = u->GetComponent<SkeletonAnimation>();
+        skin->SetSkeletonData(skeleton);
+        skin->state().SetAnimation(0, "idle", true);
+        u->GetComponent<Base_Healthy>()->TakeDamage(nullptr, Damager(c.damage));
+        EXPECT_EQ(skin->flinching(), c.flinches);
+        EXPECT_EQ(skin->AnimationName(), "idle") << "the flinch plays no clip";
+        Destroy(u);
+        driver.Step();
+    }
 }
 
 TEST_F(HealthTest, Healing) {

@@ -3,6 +3,7 @@
 #include "battle/core/IFreeze.h"
 #include "battle/core/IHypnosis.h"
 #include "battle/core/IStun.h"
+#include "platform/render/SpriteRenderer.h"
 #include "shell/TargetMove.h"
 #include "shell/WaveMove.h"
 #include "towers/PooledShots.h"
@@ -16,9 +17,12 @@
 #include "towers/projectiles/BulletCowboy.h"
 #include "towers/projectiles/BurnNode.h"
 #include "towers/projectiles/DamagerBall.h"
+#include "towers/projectiles/FlightFacing.h"
 #include "towers/projectiles/GhostPinett.h"
 #include "towers/projectiles/ShotEffect.h"
 #include "towers/projectiles/SkullPinett.h"
+
+#include <cmath>
 
 namespace lw::test {
 namespace {
@@ -50,6 +54,63 @@ protected:
         return Spawn({.name = name, .position = at, .maxHp = hp, .boxWidth = 0.4f});
     }
 };
+
+TEST_F(BallsAndBulletsTest, ABurstOpensFromPartOfItsSizeAndFadesOutOverItsLife) {
+    GameObject* o = CreateObject("Burst", nullptr, false);
+    auto* sprite = o->AddComponent<SpriteRenderer>();
+    sprite->sprite = "burst_big";
+    sprite->drawSize = {1.6f, 1.1f};
+    sprite->color = {1, 1, 1, 0.8f};
+    o->AddComponent<ShotEffect>()->life = 0.3f;
+    struct Look {
+        int frames; // since shown
+        float share, alpha;
+    };
+    const Look looks[] = {{0, 0.55f, 0.8f}, {6, 1, 0.8f}, {15, 1, 0.8f * (1 / 6.f) / 0.5f}};
+    for (int showing : {1, 2}) { // a pooled burst starts every showing anew
+        SCOPED_TRACE(showing);
+        o->SetActive(true);
+        int at = 0;
+        for (const Look& l : looks) {
+            SCOPED_TRACE(l.frames);
+            driver.Step(l.frames - at);
+            at = l.frames;
+            EXPECT_NEAR(sprite->drawSize.x, 1.6f * l.share, 0.01f);
+            EXPECT_NEAR(sprite->drawSize.y, 1.1f * l.share, 0.01f);
+            EXPECT_NEAR(sprite->color.a, l.alpha, 0.02f);
+        }
+        ASSERT_TRUE(RunUntilOff(o));
+        EXPECT_EQ(sprite->drawSize, Vector2(1.6f, 1.1f)) << "put back as authored";
+        EXPECT_FLOAT_EQ(sprite->color.a, 0.8f);
+    }
+}
+
+TEST_F(BallsAndBulletsTest, AShotsPictureTurnsAlongItsFlightAndTheShotItselfDoesNot) {
+    struct Case {
+        Vector2 drawnPointing, step;
+        float angle;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0.1f, 0.1f}, 45}, {{1, 0}, {-0.2f, 0}, 180}, {{0, 1}, {0.2f, 0}, -90}, {{0, 1}, {0, -0.1f}, 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "drawn towards (" << c.drawnPointing.x << ", " << c.drawnPointing.y
+                                        << "), moving (" << c.step.x << ", " << c.step.y << ")");
+        GameObject* shot = CreateObject("Shot", nullptr, false);
+        GameObject* look = CreateObject("Look", shot);
+        look->AddComponent<FlightFacing>()->startDirection = c.drawnPointing;
+        shot->SetActive(true);
+        driver.Step();
+        for (int i = 0; i < 3; ++i) {
+            shot->transform().Translate({c.step.x, c.step.y, 0});
+            driver.Step();
+        }
+        EXPECT_NEAR(std::remainder(look->transform().angleZ() - c.angle, 360.f), 0, 0.01f);
+        EXPECT_FLOAT_EQ(shot->transform().angleZ(), 0);
+        driver.Step(3); // standing still keeps the last turn
+        EXPECT_NEAR(std::remainder(look->transform().angleZ() - c.angle, 360.f), 0, 0.01f);
+        Destroy(shot);
+    }
+}
 
 TEST_F(BallsAndBulletsTest, TheCowboysBulletRicochetsToTheNearestOtherTargetWhileItHasRicochets) {
     struct Case {
