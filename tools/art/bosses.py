@@ -164,14 +164,32 @@ def make_eyestone_layers():
     return out
 
 
-def eyestone_hand():
+# The hand's layers, for its rig: its shadow, its back and each finger.
+EYESTONE_HAND_LAYERS = ("shadow", "palm", "finger0", "finger1", "finger2", "finger3")
+
+
+def eyestone_hand(only=None):
+    """A stone hand seen from above, its four fingers down. `only` names
+    the layers drawn (of EYESTONE_HAND_LAYERS), all when None."""
+
+    def drawn(layer):
+        return only is None or layer in only
+
     d = Doc(160, 140)
-    d.ellipse(80, 132, 60, 8, "#000000", line=0, flat=True, opacity=0.25)
-    d.path("M25 120 L20 60 Q40 20 80 20 Q120 20 140 60 L135 120 Z", STONE)
-    for x in (45, 70, 95, 120):
-        d.rect(x - 9, 96, 18, 34, STONE_DARK, r=6)
-    crack(d, 60, 50, 50, 30)
+    if drawn("shadow"):
+        d.ellipse(80, 132, 60, 8, "#000000", line=0, flat=True, opacity=0.25)
+    if drawn("palm"):
+        d.path("M25 120 L20 60 Q40 20 80 20 Q120 20 140 60 L135 120 Z", STONE)
+    for i, x in enumerate((45, 70, 95, 120)):
+        if drawn("finger%d" % i):
+            d.rect(x - 9, 96, 18, 34, STONE_DARK, r=6)
+    if drawn("palm"):
+        crack(d, 60, 50, 50, 30)
     return d
+
+
+def make_eyestone_hand_layers():
+    return {"eyestone_hand": {layer: eyestone_hand(only={layer}) for layer in EYESTONE_HAND_LAYERS}}
 
 
 def bubble():
@@ -280,7 +298,8 @@ PINETT_LAYERS = ("shadow", "root0", "root1", "root2", "trunk", "tier0", "tier1",
 
 def make_pinett_layers():
     return {"pinett": {layer: pinett("awake", only={layer}) for layer in PINETT_LAYERS},
-            "pinett_dead": {layer: pinett("dead", only={layer}, upright=True) for layer in PINETT_LAYERS}}
+            "pinett_dead": {layer: pinett("dead", only={layer}, upright=True) for layer in PINETT_LAYERS},
+            "pinett_run_back": {layer: pinett("run_back", only={layer}, upright=True) for layer in PINETT_LAYERS}}
 
 
 def pinett_wall():

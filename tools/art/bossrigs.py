@@ -85,16 +85,23 @@ WHALE = [
 BALL = [
     ("ball", (0.0, 0.0, 1.0, 1.0), (0.5, 0.88), None, 0),
 ]
+# The Eyestone's hand seen from above: its back, and four fingers hinged
+# where they leave it.
+HAND = [("shade", (0.0, 0.88, 1.0, 1.0), (0.5, 0.94), None, 0, "shadow"),
+        ("palm", (0.1, 0.1, 0.9, 0.88), (0.5, 0.8), None, 1, "palm")] + [
+    ("finger%d" % i, ((x - 9) / 160.0, 0.686, (x + 9) / 160.0, 0.929), (x / 160.0, 0.7), "palm", 2,
+     "finger%d" % i) for i, x in enumerate((45, 70, 95, 120))]
 # A box and its lid, hinged at the back.
 BOX = [
     ("crate", (0.0, 0.48, 1.0, 1.0), (0.5, 0.9), None, 0),
     ("lid", (0.0, 0.0, 1.0, 0.48), (0.16, 0.44), "crate", 1),
 ]
 FAMILIES = {"stone_boss": STONE_BOSS, "tentacle": TENTACLE, "dome": DOME, "dragon": DRAGON, "wyrm": WYRM,
-            "pine": PINE, "whale": WHALE, "ball": BALL, "box": BOX}
+            "pine": PINE, "whale": WHALE, "ball": BALL, "box": BOX, "hand": HAND}
 
 RIGGED = {
     "eyestone": "stone_boss",
+    "eyestone_hand": "hand",
     "octopus_body": "dome",
     "octopus_tentacle": "tentacle",
     "ghidorad2": "dragon",
@@ -113,7 +120,7 @@ def layered_figures():
     """Figure name -> {layer: picture}, for the figures cut by layers (and
     the looks their skins draw)."""
     return {**bosses.make_eyestone_layers(), **bosses.make_octopus_layers(), **bosses.make_ghidorad2_layers(),
-            **bosses.make_pinett_layers(), **tutorial.make_dragon_layers()}
+            **bosses.make_pinett_layers(), **tutorial.make_dragon_layers(), **bosses.make_eyestone_hand_layers()}
 
 
 # The skins drawn as other pictures: base sprite -> the looks' sprites.
@@ -121,7 +128,7 @@ LOOKS = {"eyestone": lambda: sorted(bosses.eyestone_looks()), "ghidorad": lambda
 # The drawn poses of clips (fallen, flying) that the rig draws on with some
 # parts swapped, rather than whole.
 CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead"],
-              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead"],
+              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead", "pinett_run_back"],
               "ghidorad": ["ghidorad_fly"]}
 
 
@@ -403,11 +410,12 @@ def pine_poses(clip, kind, d, w, h):
     sway = {"tier0": wave(d, 1.5, 0), "tier1": wave(d, 2.5, 0.1), "tier2": wave(d, 3.5, 0.2)}
     if name == "idle":
         return {**sway, "skull": wave(d, 6, 0.3), "face": [k(0), k(d / 2, offset=[0, 0.008 * h]), k(d)]}
-    if name == "run":
-        # It leans into its stride as the roots swing under it.
+    if name in ("run", "run_back"):
+        # It leans into its stride as the roots swing under it; walking away it shows its back, leaning the other way.
+        lean = 6 if name == "run" else -6
         return {"rootB": rigs.swing(d, 20), "rootF": rigs.swing(d, -20), "rootM": rigs.bob(d, 0.01 * h),
-                "trunk": [k(0, rotate=6), k(d / 4, rotate=6, offset=[0, 0.02 * h]), k(d / 2, rotate=6),
-                          k(3 * d / 4, rotate=6, offset=[0, 0.02 * h]), k(d, rotate=6)],
+                "trunk": [k(0, rotate=lean), k(d / 4, rotate=lean, offset=[0, 0.02 * h]), k(d / 2, rotate=lean),
+                          k(3 * d / 4, rotate=lean, offset=[0, 0.02 * h]), k(d, rotate=lean)],
                 "skull": rigs.swing(d, 10), **sway}
     if name == "wakeup":
         shake = [k(0)] + [k(i * t / 6, rotate=2 if i % 2 else -2) for i in range(1, 6)] + [k(t)]
@@ -476,5 +484,101 @@ def box_poses(clip, kind, d, w, h):
     return {}
 
 
-POSES = {"stone_boss": stone_boss_poses, "tentacle": tentacle_poses, "dome": dome_poses, "dragon": dragon_poses,
+FINGERS = ("finger0", "finger1", "finger2", "finger3")
+
+
+def hand_poses(clip, kind, d, w, h):
+    """The hand hovers flexing its fingers as it flies; to slam it rises
+    clenching them into a fist and comes down flat, fingers spread, on the
+    clip's moment; dying, it cracks and sinks, its fingers falling open."""
+    name = clip["name"]
+    if name == "idle":
+        out = {f: wave(d, 6, i * 0.15) for i, f in enumerate(FINGERS)}
+        out["palm"] = wave(d, 0.03 * h, 0.0, "y")
+        out["shade"] = [k(0, scale=1), k(d / 4, scale=0.92), k(3 * d / 4, scale=1.06), k(d, scale=1)]
+        return out
+    if name == "slam":
+        t = 0.5625 * d  # with the body's slam event, 0.45 s into its 0.8 s clip
+        fist = [k(0, scale=1), k(0.7 * t, "linear", scale=[1, 0.45]), k(t, scale=[1.1, 1.05]), k(d, scale=1)]
+        out = {f: [dict(x) for x in fist] for f in FINGERS}
+        for f, spread in zip(FINGERS, (-10, -4, 4, 10)):
+            out[f][2]["rotate"] = spread
+        out["palm"] = [k(0), k(0.7 * t, "linear", offset=[0, 0.22 * h], scale=1.15),
+                       k(t, offset=[0, -0.02 * h], scale=[1.08, 0.92]), k(0.8 * d, scale=1), k(d)]
+        out["shade"] = [k(0, scale=1), k(0.7 * t, "linear", scale=0.7), k(t, scale=1.15), k(d, scale=1)]
+        return out
+    if name == "die":
+        out = {f: [k(0), k(0.5 * d, rotate=r, offset=[0, -0.05 * h]), k(d, rotate=r, offset=[0, -0.08 * h])]
+               for f, r in zip(FINGERS, (-30, -12, 12, 30))}
+        out["palm"] = [k(0), k(0.1 * d, rotate=3), k(0.2 * d, rotate=-3),
+                       k(d, offset=[0, -0.1 * h], scale=[1.05, 0.9])]
+        return out
+    return {}
+
+
+POSES = {"hand": hand_poses, "stone_boss": stone_boss_poses, "tentacle": tentacle_poses, "dome": dome_poses, "dragon": dragon_poses,
          "wyrm": wyrm_poses, "pine": pine_poses, "whale": whale_poses, "ball": ball_poses, "box": box_poses}
+
+
+# The hurt flinch of each family (see rigs.HURTS): the keys add to whatever
+# pose plays, so they start and end at rest. A big figure recoils less, and
+# parts that take the blow squash rather than swing.
+def stone_boss_hurt(d, w, h):
+    return {"body": rigs.recoil(d, offset=[0, -0.01 * h], scale=[1.01, 0.98]),
+            "eye": rigs.recoil(d, scale=[1.1, 0.7])}
+
+
+def tentacle_hurt(d, w, h):
+    return {s: rigs.recoil(d, rotate=r) for s, r in (("seg1", -5), ("seg2", -8), ("seg3", -11), ("tip", -14))}
+
+
+def dome_hurt(d, w, h):
+    return {"dome": rigs.recoil(d, offset=[0, -0.03 * h], scale=[1.04, 0.96]),
+            "eyeL": rigs.recoil(d, scale=[1, 0.3]), "eyeR": rigs.recoil(d, scale=[1, 0.3])}
+
+
+def dragon_hurt(d, w, h):
+    return {"body": rigs.recoil(d, offset=[-0.04 * w, 0], scale=[1.03, 0.97]), "head": rigs.recoil(d, rotate=14),
+            "tail": rigs.recoil(d, rotate=-8)}
+
+
+def pine_hurt(d, w, h):
+    return {"trunk": rigs.recoil(d, offset=[-0.03 * w, 0]), "tier1": rigs.recoil(d, rotate=4),
+            "tier2": rigs.recoil(d, rotate=7), "face": rigs.recoil(d, scale=[1.12, 0.85])}
+
+
+def whale_hurt(d, w, h):
+    # It faces left: the blow pushes it right.
+    return {"body": rigs.recoil(d, offset=[0.04 * w, 0], scale=[1.03, 0.96]), "head": rigs.recoil(d, rotate=-8)}
+
+
+def ball_hurt(d, w, h):
+    return {"ball": rigs.recoil(d, scale=[1.15, 0.85])}
+
+
+def box_hurt(d, w, h):
+    return {"crate": rigs.recoil(d, scale=[1.1, 0.9]), "lid": rigs.recoil(d, rotate=14, offset=[0, 0.04 * h])}
+
+
+def hand_hurt(d, w, h):
+    return {"palm": rigs.recoil(d, offset=[0, -0.04 * h], scale=[1.06, 0.92]),
+            **{f: rigs.recoil(d, rotate=r) for f, r in zip(FINGERS, (-12, -5, 5, 12))}}
+
+
+HURTS = {"stone_boss": stone_boss_hurt, "tentacle": tentacle_hurt, "dome": dome_hurt, "dragon": dragon_hurt,
+         "wyrm": dragon_hurt, "pine": pine_hurt, "whale": whale_hurt, "ball": ball_hurt, "box": box_hurt,
+         "hand": hand_hurt}
+
+
+# The Eyestone's weapons are units of their own on its one skeleton: each
+# flinches alone on its own hit, through its clip "hurt_<part>".
+def stone_boss_part_hurts(d, w, h):
+    def pod(lean):
+        return {"rotate": lean, "scale": [1.12, 0.86]}
+    return {"hurt_axit": {"axit": rigs.recoil(d, **pod(6))}, "hurt_bubble": {"bubble": rigs.recoil(d, **pod(-6))},
+            "hurt_laser": {"laser": rigs.recoil(d, offset=[0, -0.02 * h], scale=[1.1, 0.85])},
+            "hurt_eye": {"eye": rigs.recoil(d, scale=[1.15, 0.55]),
+                         "body": rigs.recoil(d, offset=[0, -0.01 * h], scale=[1.01, 0.98])}}
+
+
+PART_HURTS = {"stone_boss": stone_boss_part_hurts}
