@@ -394,7 +394,8 @@ OCTOPUS_LAYERS = ("dome", "eyeL", "eyeR", "water")
 
 def make_octopus_layers():
     return {name: {layer: octopus(state, only={layer}) for layer in OCTOPUS_LAYERS}
-            for name, state in (("octopus_body", "awake"), ("octopus_body_dead", "dead"))}
+            for name, state in (("octopus_body", "awake"), ("octopus_body_dead", "dead"),
+                                ("octopus_body_sleep", "asleep"))}
 
 
 def octopus_tentacle(hidden):

@@ -127,9 +127,9 @@ def layered_figures():
 LOOKS = {"eyestone": lambda: sorted(bosses.eyestone_looks()), "ghidorad": lambda: ["ghidorad_struck"]}
 # The drawn poses of clips (fallen, flying) that the rig draws on with some
 # parts swapped, rather than whole.
-CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead"],
+CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead", "octopus_body_sleep"],
               "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead", "pinett_run_back"],
-              "ghidorad": ["ghidorad_fly"]}
+              "ghidorad": ["ghidorad_fly", "ghidorad_shadow"]}
 
 
 def _changed_parts(base, look):
@@ -281,6 +281,13 @@ def tentacle_poses(clip, kind, d, w, h):
 
 def dome_poses(clip, kind, d, w, h):
     name = clip["name"]
+    if name == "hide_idle":
+        # Asleep under the waves, the dome's top breathes as the water laps round it.
+        return {"dome": [k(0, scale=1), k(d / 2, scale=[1.02, 1.1]), k(d, scale=1)], "water": wave(d, 0.015 * w, 0, "x")}
+    if name == "down":
+        # It sinks back under: the dome drawn asleep starts tall and settles, the water closing over it.
+        return {"dome": [k(0, scale=[1, 1.8]), k(0.6 * d, scale=[1.02, 0.92]), k(0.8 * d, scale=[1, 1.03]), k(d)],
+                "water": [k(0, scale=1), k(0.5 * d, scale=[1.2, 1.4]), k(d, scale=1)]}
     if name == "appear":
         t = rigs.moment(clip)
         shut = [k(0, scale=[1, 0.1]), k(0.6 * d, scale=[1, 0.1]), k(0.8 * d, scale=1), k(d, scale=1)]
@@ -398,6 +405,9 @@ def wyrm_poses(clip, kind, d, w, h):
                 "legB": [k(0), k(0.5 * d, rotate=legs), k(d, rotate=legs)],
                 "legF": [k(0), k(0.5 * d, rotate=legs), k(d, rotate=legs)],
                 "tail": wave(d, 8), "head": beat(d / 2, d, rotate=6)}
+    if name == "flyUp":
+        # Flown off, its shadow shrinks as it climbs.
+        return {"shade": [k(0, scale=1.2), k(0.7 * d, scale=[0.6, 0.5]), k(d, scale=[0.5, 0.4])]}
     if name in ("hit", "takeDamage"):
         return {"head": beat(0.25 * d, d, rotate=16), "body": beat(0.25 * d, d, rotate=5),
                 "tail": beat(0.25 * d, d, rotate=-10)}
