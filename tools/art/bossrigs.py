@@ -129,13 +129,18 @@ LOOKS = {"eyestone": lambda: sorted(bosses.eyestone_looks()), "ghidorad": lambda
 # parts swapped, rather than whole.
 CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead", "octopus_body_sleep"],
               "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead", "pinett_run_back"],
-              "ghidorad": ["ghidorad_fly", "ghidorad_shadow"]}
+              "ghidorad": ["ghidorad_fly", "ghidorad_shadow"], "secret_box": ["secret_box_broken"],
+              "whale_ball": ["whale_ball_broken"]}
 
 
 def _changed_parts(base, look):
-    """The parts whose layer the look draws otherwise than the base."""
+    """The parts whose layer the look draws otherwise than the base; every
+    part of a family cut from the whole figure (no layers)."""
+    parts = FAMILIES[RIGGED[base]]
+    if any(len(p) < 6 for p in parts):
+        return [p[0] for p in parts]
     layers = layered_figures()
-    return [p[0] for p in FAMILIES[RIGGED[base]] if layers[look][p[5]].text() != layers[base][p[5]].text()]
+    return [p[0] for p in parts if layers[look][p[5]].text() != layers[base][p[5]].text()]
 
 
 @functools.lru_cache(maxsize=None)
@@ -467,6 +472,9 @@ def whale_poses(clip, kind, d, w, h):
 
 
 def ball_poses(clip, kind, d, w, h):
+    if clip["name"] == "broken":
+        # The splash spreads out flat from where the ball burst.
+        return {"ball": [k(0, scale=[0.7, 1.2]), k(0.3 * d, scale=[1.15, 0.9]), k(d, scale=[1.3, 0.7])]}
     if clip["name"] == "run":
         return {"ball": [k(0, scale=[1.06, 0.94]), k(d / 2, scale=[0.97, 1.03], offset=[0, 0.08 * h]),
                          k(d, scale=[1.06, 0.94])]}
@@ -491,6 +499,14 @@ def box_poses(clip, kind, d, w, h):
         return {"crate": strike(t, d, {"scale": [1.1, 0.88]}, {"scale": [0.94, 1.08]}), "lid": lid}
     if name == "disappear":
         return {"crate": [k(0, scale=1), k(d, scale=[0.6, 0.2])], "lid": [k(0), k(d, rotate=-6)]}
+    if name == "idleOpen":
+        # Burst open, its planks bob in the light it lets out.
+        return {"lid": wave(d, 0.03 * h, 0, "y"), "crate": [k(0, scale=1), k(d / 2, scale=[1.03, 0.97]), k(d, scale=1)]}
+    if name == "broken":
+        # Its planks burst apart: the top ones thrown up and tumbling, the bottom ones spread and falling flat.
+        return {"lid": [k(0, scale=0.8), k(0.4 * d, rotate=-25, offset=[0, 0.3 * h], scale=1.05),
+                        k(d, rotate=-40, offset=[0, 0.1 * h], scale=1.05)],
+                "crate": [k(0, scale=[0.8, 1.1]), k(0.4 * d, scale=[1.15, 0.95]), k(d, scale=[1.25, 0.8])]}
     return {}
 
 
