@@ -271,9 +271,11 @@ def pinett(state, only=None, upright=False):
                                                       y - 48, 120 - w * 0.55, y - 32), snow, line=2)
     if state == "asleep":
         # Buried to the brows in snow, eyes shut.
-        d.path("M20 230 Q40 150 120 138 Q200 150 220 230 Z", SNOW)
-        for x in (100, 140):
-            d.path("M%d 112 Q%d 118 %d 112" % (x - 10, x, x + 10), "none", line=4)
+        if want("snow"):
+            d.path("M20 230 Q40 150 120 138 Q200 150 220 230 Z", SNOW)
+        if want("face"):
+            for x in (100, 140):
+                d.path("M%d 112 Q%d 118 %d 112" % (x - 10, x, x + 10), "none", line=4)
     elif state != "run_back":
         eye = "#5d6470" if state == "dead" else FROST_EYE
         if want("face"):
@@ -293,13 +295,14 @@ def pinett(state, only=None, upright=False):
     return d
 
 
-PINETT_LAYERS = ("shadow", "root0", "root1", "root2", "trunk", "tier0", "tier1", "tier2", "face", "skull")
+PINETT_LAYERS = ("shadow", "root0", "root1", "root2", "trunk", "tier0", "tier1", "tier2", "face", "skull", "snow")
 
 
 def make_pinett_layers():
     return {"pinett": {layer: pinett("awake", only={layer}) for layer in PINETT_LAYERS},
             "pinett_dead": {layer: pinett("dead", only={layer}, upright=True) for layer in PINETT_LAYERS},
-            "pinett_run_back": {layer: pinett("run_back", only={layer}, upright=True) for layer in PINETT_LAYERS}}
+            "pinett_run_back": {layer: pinett("run_back", only={layer}, upright=True) for layer in PINETT_LAYERS},
+            "pinett_sleep": {layer: pinett("asleep", only={layer}) for layer in PINETT_LAYERS}}
 
 
 def pinett_wall():

@@ -75,6 +75,8 @@ PINE = [
     ("tier2", (0.24, 0.0, 0.76, 0.31), (0.5, 0.29), "tier1", 5, "tier2"),
     ("face", (0.36, 0.4, 0.64, 0.58), (0.5, 0.5), "tier1", 6, "face"),
     ("skull", (0.7, 0.6, 0.85, 0.77), (0.74, 0.625), "tier0", 7, "skull"),
+    # The snow it sleeps buried in (drawn only asleep), over all of it.
+    ("snow", (0.06, 0.55, 0.94, 0.97), (0.5, 0.95), None, 8, "snow"),
 ]
 # The whale faces left: its head, its body and its tail fin.
 WHALE = [
@@ -128,7 +130,7 @@ LOOKS = {"eyestone": lambda: sorted(bosses.eyestone_looks()), "ghidorad": lambda
 # The drawn poses of clips (fallen, flying) that the rig draws on with some
 # parts swapped, rather than whole.
 CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead", "octopus_body_sleep"],
-              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead", "pinett_run_back"],
+              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead", "pinett_run_back", "pinett_sleep"],
               "ghidorad": ["ghidorad_fly", "ghidorad_shadow"], "secret_box": ["secret_box_broken"],
               "whale_ball": ["whale_ball_broken"]}
 
@@ -425,6 +427,15 @@ def pine_poses(clip, kind, d, w, h):
     sway = {"tier0": wave(d, 1.5, 0), "tier1": wave(d, 2.5, 0.1), "tier2": wave(d, 3.5, 0.2)}
     if name == "idle":
         return {**sway, "skull": wave(d, 6, 0.3), "face": [k(0), k(d / 2, offset=[0, 0.008 * h]), k(d)]}
+    if name == "sleep":
+        # Buried in snow it breathes slowly, the snow heaving with it.
+        breath = [k(0, scale=1), k(d / 2, scale=[1.01, 1.04]), k(d, scale=1)]
+        return {"snow": breath, "tier1": [dict(x) for x in breath], "face": [k(0), k(d / 2, offset=[0, 0.01 * h]), k(d)]}
+    if name == "alert":
+        # Stirring: the snow shudders and its top boughs shake it off.
+        shake = [k(0)] + [k(i * d / 8, rotate=1.5 if i % 2 else -1.5) for i in range(1, 8)] + [k(d)]
+        return {"snow": [k(0, scale=1)] + [k(i * d / 6, scale=[1, 1.03 if i % 2 else 0.98]) for i in range(1, 6)]
+                + [k(d, scale=1)], "tier2": shake, "tier1": [dict(x) for x in shake]}
     if name in ("run", "run_back"):
         # It leans into its stride as the roots swing under it; walking away it shows its back, leaning the other way.
         lean = 6 if name == "run" else -6
