@@ -130,6 +130,7 @@ LOOKS = {"eyestone": lambda: sorted(bosses.eyestone_looks()), "ghidorad": lambda
 # The drawn poses of clips (fallen, flying) that the rig draws on with some
 # parts swapped, rather than whole.
 CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead", "octopus_body_sleep"],
+              "octopus_tentacle": ["octopus_tentacle_hidden"],
               "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead", "pinett_run_back", "pinett_sleep"],
               "ghidorad": ["ghidorad_fly", "ghidorad_shadow"], "secret_box": ["secret_box_broken"],
               "whale_ball": ["whale_ball_broken"]}
@@ -254,6 +255,13 @@ def tentacle_poses(clip, kind, d, w, h):
     t = rigs.moment(clip)
     segs = ("seg1", "seg2", "seg3", "tip")
     # Turning counter-clockwise bends the arm forward, towards the field.
+    if name == "hide_idle":
+        # Hidden, only its ripple shows: rings spreading out as it drifts.
+        return {"water": [k(0, scale=[0.8, 0.85], offset=[-0.04 * w, 0]), k(d / 2, scale=[1.2, 1.1]),
+                          k(d, scale=[0.8, 0.85], offset=[-0.04 * w, 0])]}
+    if name == "tele":
+        # It dives: the ripple swells and closes over it.
+        return {"water": [k(0, scale=1), k(0.4 * d, scale=[1.4, 1.25]), k(d, scale=[0.3, 0.3])]}
     if name == "appear":
         return {"seg1": [k(0, scale=[1, 0.2]), k(0.6 * d, scale=[1, 1.08]), k(d, scale=1)],
                 "seg2": [k(0, rotate=20), k(d)], "tip": [k(0, rotate=30), k(d)],
