@@ -3,10 +3,11 @@
 // rasterising) beside the same blits made straight on the same SDL renderer,
 // so the cost of the draw list itself shows. The same frame with its units
 // (walkers, brutes, warlords) drawn on their rigs, posed every frame mid-stride,
-// shows what the rigs cost; the same again with a boss of a boss stage on
-// the field, drawn at its size on its rig: the Eyestone, the MachineOctopus
-// with its five tentacles, Ghidorad2 or Pinett; and once more with every unit
-// in its hurt flinch (the hurt clip laid over the stride, the colour flashed).
+// shows what the rigs cost; the same again with a boss of a boss stage on the
+// field, drawn at its size on its rig: the Eyestone with its two hands, the
+// MachineOctopus with its five tentacles, Ghidorad2 or Pinett; and once more
+// with every unit in its hurt flinch (the hurt clip laid over the stride, the
+// colour flashed).
 #include "platform/Assets.h"
 #include "platform/Random.h"
 #include "platform/anim/AnimationState.h"
@@ -143,7 +144,9 @@ struct Scene : IDrawSource {
     };
     static constexpr int kFights = 4;
     void LoadBosses(int fight) {
-        static const std::vector<Place> kPlaces[kFights] = {{{"Eyestone", {80, 60, 420, 300}}},
+        static const std::vector<Place> kPlaces[kFights] = {{{"Eyestone", {80, 60, 420, 300}},
+                                                             {"EyestoneHand", {90, 330, 96, 84}},
+                                                             {"EyestoneHand", {400, 330, 96, 84}}},
                                                             {{"MachineOctopus", {700, 80, 240, 180}},
                                                              {"OctopusTentacle", {640, 300, 66, 121}},
                                                              {"OctopusTentacle", {720, 300, 66, 121}},

@@ -135,4 +135,9 @@ void BaseAnimate::Flinch() {
         k->Flinch();
 }
 
+void BaseAnimate::FlinchPart(std::string_view clip) {
+    if (SkeletonAnimation* k = skeletonAnimation())
+        k->FlinchPart(clip);
+}
+
 } // namespace lw

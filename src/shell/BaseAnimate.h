@@ -76,6 +76,8 @@ public:
     // The hurt flinch over whatever plays (SkeletonRuntime.h): drawing only,
     // no track, event or game state changes.
     void Flinch();
+    // One part's flinch on a skeleton shared by several units (SkeletonRuntime::FlinchPart).
+    void FlinchPart(std::string_view clip);
 
     // Subclasses that override these call the base first.
     void Awake() override;

@@ -220,7 +220,8 @@ TEST(SkeletonRig, DrawnUnitsShowTheirPartsWithTheirSkinAndAllocateNothing) {
 }
 
 // The doll with a strike whose blow the game waits on, and its flinch: the
-// arm thrown back and the body shrunk at a quarter of the flinch.
+// arm thrown back and the body shrunk at a quarter of the flinch; its arm's
+// own flinch turns the arm only.
 constexpr const char* kHurtRig = R"({
   "sprite": "Doll",
   "parts": [
@@ -232,7 +233,9 @@ constexpr const char* kHurtRig = R"({
       "parts": { "arm": [ { "time": 0, "ease": "linear" }, { "time": 0.5, "rotate": 60 } ] } },
     { "name": "hurt", "duration": 0.2, "parts": {
         "arm": [ { "time": 0, "ease": "linear" }, { "time": 0.05, "rotate": 20, "ease": "linear" }, { "time": 0.2 } ],
-        "body": [ { "time": 0, "ease": "linear" }, { "time": 0.05, "scale": 0.5, "ease": "linear" }, { "time": 0.2 } ] } }
+        "body": [ { "time": 0, "ease": "linear" }, { "time": 0.05, "scale": 0.5, "ease": "linear" }, { "time": 0.2 } ] } },
+    { "name": "hurt_arm", "duration": 0.2, "parts": {
+        "arm": [ { "time": 0, "ease": "linear" }, { "time": 0.05, "rotate": 20, "ease": "linear" }, { "time": 0.2 } ] } }
   ]
 })";
 
@@ -314,6 +317,30 @@ TEST(SkeletonRig, AHurtUnitFlinchesOverItsClipAndReturnsToItUnchanged) {
     hurt.gameObject()->SetActive(false);
     hurt.gameObject()->SetActive(true);
     EXPECT_FALSE(hurt.flinching());
+
+    // A part's own flinch (a part that is a unit of its own) turns and flashes
+    // that part only; a clip the skeleton lacks starts none.
+    hurt.FlinchPart("hurt_nose");
+    EXPECT_FALSE(hurt.flinching());
+    for (const int until = frame + 3; frame < until; ++frame) // both dolls back in step
+        driver.Step();
+    hurt.FlinchPart("hurt_arm");
+    ASSERT_EQ(hurt.hurtClip(), data->FindClip("hurt_arm"));
+    for (const int until = frame + 3; frame < until; ++frame)
+        driver.Step();
+    during = look(0);
+    plain = look(1);
+    EXPECT_NEAR(during.armTurn - plain.armTurn, 20, 0.5f);
+    EXPECT_FLOAT_EQ(during.bodyHeight, plain.bodyHeight);
+    EXPECT_FLOAT_EQ(during.green, plain.green); // the body keeps its colour
+    auto armGreen = [](int doll) {
+        std::vector<const SpriteDraw*> arms = Graphics::frame().SpritesNamed("Doll_arm");
+        return ((arms[0]->rect.x < arms[1]->rect.x) == (doll == 0) ? arms[0] : arms[1])->color.g;
+    };
+    EXPECT_LT(armGreen(0), armGreen(1) - 0.3f);
+    // The whole figure's flinch after it is the "hurt" clip again.
+    hurt.Flinch();
+    EXPECT_EQ(hurt.hurtClip(), data->FindClip("hurt"));
 }
 
 TEST(SkeletonRig, FaultyRigsAreRefusedWithTheirPlace) {

@@ -164,14 +164,32 @@ def make_eyestone_layers():
     return out
 
 
-def eyestone_hand():
+# The hand's layers, for its rig: its shadow, its back and each finger.
+EYESTONE_HAND_LAYERS = ("shadow", "palm", "finger0", "finger1", "finger2", "finger3")
+
+
+def eyestone_hand(only=None):
+    """A stone hand seen from above, its four fingers down. `only` names
+    the layers drawn (of EYESTONE_HAND_LAYERS), all when None."""
+
+    def drawn(layer):
+        return only is None or layer in only
+
     d = Doc(160, 140)
-    d.ellipse(80, 132, 60, 8, "#000000", line=0, flat=True, opacity=0.25)
-    d.path("M25 120 L20 60 Q40 20 80 20 Q120 20 140 60 L135 120 Z", STONE)
-    for x in (45, 70, 95, 120):
-        d.rect(x - 9, 96, 18, 34, STONE_DARK, r=6)
-    crack(d, 60, 50, 50, 30)
+    if drawn("shadow"):
+        d.ellipse(80, 132, 60, 8, "#000000", line=0, flat=True, opacity=0.25)
+    if drawn("palm"):
+        d.path("M25 120 L20 60 Q40 20 80 20 Q120 20 140 60 L135 120 Z", STONE)
+    for i, x in enumerate((45, 70, 95, 120)):
+        if drawn("finger%d" % i):
+            d.rect(x - 9, 96, 18, 34, STONE_DARK, r=6)
+    if drawn("palm"):
+        crack(d, 60, 50, 50, 30)
     return d
+
+
+def make_eyestone_hand_layers():
+    return {"eyestone_hand": {layer: eyestone_hand(only={layer}) for layer in EYESTONE_HAND_LAYERS}}
 
 
 def bubble():
@@ -253,9 +271,11 @@ def pinett(state, only=None, upright=False):
                                                       y - 48, 120 - w * 0.55, y - 32), snow, line=2)
     if state == "asleep":
         # Buried to the brows in snow, eyes shut.
-        d.path("M20 230 Q40 150 120 138 Q200 150 220 230 Z", SNOW)
-        for x in (100, 140):
-            d.path("M%d 112 Q%d 118 %d 112" % (x - 10, x, x + 10), "none", line=4)
+        if want("snow"):
+            d.path("M20 230 Q40 150 120 138 Q200 150 220 230 Z", SNOW)
+        if want("face"):
+            for x in (100, 140):
+                d.path("M%d 112 Q%d 118 %d 112" % (x - 10, x, x + 10), "none", line=4)
     elif state != "run_back":
         eye = "#5d6470" if state == "dead" else FROST_EYE
         if want("face"):
@@ -275,12 +295,14 @@ def pinett(state, only=None, upright=False):
     return d
 
 
-PINETT_LAYERS = ("shadow", "root0", "root1", "root2", "trunk", "tier0", "tier1", "tier2", "face", "skull")
+PINETT_LAYERS = ("shadow", "root0", "root1", "root2", "trunk", "tier0", "tier1", "tier2", "face", "skull", "snow")
 
 
 def make_pinett_layers():
     return {"pinett": {layer: pinett("awake", only={layer}) for layer in PINETT_LAYERS},
-            "pinett_dead": {layer: pinett("dead", only={layer}, upright=True) for layer in PINETT_LAYERS}}
+            "pinett_dead": {layer: pinett("dead", only={layer}, upright=True) for layer in PINETT_LAYERS},
+            "pinett_run_back": {layer: pinett("run_back", only={layer}, upright=True) for layer in PINETT_LAYERS},
+            "pinett_sleep": {layer: pinett("asleep", only={layer}) for layer in PINETT_LAYERS}}
 
 
 def pinett_wall():
@@ -375,7 +397,8 @@ OCTOPUS_LAYERS = ("dome", "eyeL", "eyeR", "water")
 
 def make_octopus_layers():
     return {name: {layer: octopus(state, only={layer}) for layer in OCTOPUS_LAYERS}
-            for name, state in (("octopus_body", "awake"), ("octopus_body_dead", "dead"))}
+            for name, state in (("octopus_body", "awake"), ("octopus_body_dead", "dead"),
+                                ("octopus_body_sleep", "asleep"))}
 
 
 def octopus_tentacle(hidden):

@@ -75,6 +75,8 @@ PINE = [
     ("tier2", (0.24, 0.0, 0.76, 0.31), (0.5, 0.29), "tier1", 5, "tier2"),
     ("face", (0.36, 0.4, 0.64, 0.58), (0.5, 0.5), "tier1", 6, "face"),
     ("skull", (0.7, 0.6, 0.85, 0.77), (0.74, 0.625), "tier0", 7, "skull"),
+    # The snow it sleeps buried in (drawn only asleep), over all of it.
+    ("snow", (0.06, 0.55, 0.94, 0.97), (0.5, 0.95), None, 8, "snow"),
 ]
 # The whale faces left: its head, its body and its tail fin.
 WHALE = [
@@ -85,16 +87,23 @@ WHALE = [
 BALL = [
     ("ball", (0.0, 0.0, 1.0, 1.0), (0.5, 0.88), None, 0),
 ]
+# The Eyestone's hand seen from above: its back, and four fingers hinged
+# where they leave it.
+HAND = [("shade", (0.0, 0.88, 1.0, 1.0), (0.5, 0.94), None, 0, "shadow"),
+        ("palm", (0.1, 0.1, 0.9, 0.88), (0.5, 0.8), None, 1, "palm")] + [
+    ("finger%d" % i, ((x - 9) / 160.0, 0.686, (x + 9) / 160.0, 0.929), (x / 160.0, 0.7), "palm", 2,
+     "finger%d" % i) for i, x in enumerate((45, 70, 95, 120))]
 # A box and its lid, hinged at the back.
 BOX = [
     ("crate", (0.0, 0.48, 1.0, 1.0), (0.5, 0.9), None, 0),
     ("lid", (0.0, 0.0, 1.0, 0.48), (0.16, 0.44), "crate", 1),
 ]
 FAMILIES = {"stone_boss": STONE_BOSS, "tentacle": TENTACLE, "dome": DOME, "dragon": DRAGON, "wyrm": WYRM,
-            "pine": PINE, "whale": WHALE, "ball": BALL, "box": BOX}
+            "pine": PINE, "whale": WHALE, "ball": BALL, "box": BOX, "hand": HAND}
 
 RIGGED = {
     "eyestone": "stone_boss",
+    "eyestone_hand": "hand",
     "octopus_body": "dome",
     "octopus_tentacle": "tentacle",
     "ghidorad2": "dragon",
@@ -113,22 +122,28 @@ def layered_figures():
     """Figure name -> {layer: picture}, for the figures cut by layers (and
     the looks their skins draw)."""
     return {**bosses.make_eyestone_layers(), **bosses.make_octopus_layers(), **bosses.make_ghidorad2_layers(),
-            **bosses.make_pinett_layers(), **tutorial.make_dragon_layers()}
+            **bosses.make_pinett_layers(), **tutorial.make_dragon_layers(), **bosses.make_eyestone_hand_layers()}
 
 
 # The skins drawn as other pictures: base sprite -> the looks' sprites.
 LOOKS = {"eyestone": lambda: sorted(bosses.eyestone_looks()), "ghidorad": lambda: ["ghidorad_struck"]}
 # The drawn poses of clips (fallen, flying) that the rig draws on with some
 # parts swapped, rather than whole.
-CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead"],
-              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead"],
-              "ghidorad": ["ghidorad_fly"]}
+CLIP_LOOKS = {"eyestone": ["eyestone_dead", "eyestone_sleep"], "octopus_body": ["octopus_body_dead", "octopus_body_sleep"],
+              "octopus_tentacle": ["octopus_tentacle_hidden"],
+              "ghidorad2": ["ghidorad2_fly", "ghidorad2_dead"], "pinett": ["pinett_dead", "pinett_run_back", "pinett_sleep"],
+              "ghidorad": ["ghidorad_fly", "ghidorad_shadow"], "secret_box": ["secret_box_broken"],
+              "whale_ball": ["whale_ball_broken"]}
 
 
 def _changed_parts(base, look):
-    """The parts whose layer the look draws otherwise than the base."""
+    """The parts whose layer the look draws otherwise than the base; every
+    part of a family cut from the whole figure (no layers)."""
+    parts = FAMILIES[RIGGED[base]]
+    if any(len(p) < 6 for p in parts):
+        return [p[0] for p in parts]
     layers = layered_figures()
-    return [p[0] for p in FAMILIES[RIGGED[base]] if layers[look][p[5]].text() != layers[base][p[5]].text()]
+    return [p[0] for p in parts if layers[look][p[5]].text() != layers[base][p[5]].text()]
 
 
 @functools.lru_cache(maxsize=None)
@@ -240,6 +255,13 @@ def tentacle_poses(clip, kind, d, w, h):
     t = rigs.moment(clip)
     segs = ("seg1", "seg2", "seg3", "tip")
     # Turning counter-clockwise bends the arm forward, towards the field.
+    if name == "hide_idle":
+        # Hidden, only its ripple shows: rings spreading out as it drifts.
+        return {"water": [k(0, scale=[0.8, 0.85], offset=[-0.04 * w, 0]), k(d / 2, scale=[1.2, 1.1]),
+                          k(d, scale=[0.8, 0.85], offset=[-0.04 * w, 0])]}
+    if name == "tele":
+        # It dives: the ripple swells and closes over it.
+        return {"water": [k(0, scale=1), k(0.4 * d, scale=[1.4, 1.25]), k(d, scale=[0.3, 0.3])]}
     if name == "appear":
         return {"seg1": [k(0, scale=[1, 0.2]), k(0.6 * d, scale=[1, 1.08]), k(d, scale=1)],
                 "seg2": [k(0, rotate=20), k(d)], "tip": [k(0, rotate=30), k(d)],
@@ -274,6 +296,13 @@ def tentacle_poses(clip, kind, d, w, h):
 
 def dome_poses(clip, kind, d, w, h):
     name = clip["name"]
+    if name == "hide_idle":
+        # Asleep under the waves, the dome's top breathes as the water laps round it.
+        return {"dome": [k(0, scale=1), k(d / 2, scale=[1.02, 1.1]), k(d, scale=1)], "water": wave(d, 0.015 * w, 0, "x")}
+    if name == "down":
+        # It sinks back under: the dome drawn asleep starts tall and settles, the water closing over it.
+        return {"dome": [k(0, scale=[1, 1.8]), k(0.6 * d, scale=[1.02, 0.92]), k(0.8 * d, scale=[1, 1.03]), k(d)],
+                "water": [k(0, scale=1), k(0.5 * d, scale=[1.2, 1.4]), k(d, scale=1)]}
     if name == "appear":
         t = rigs.moment(clip)
         shut = [k(0, scale=[1, 0.1]), k(0.6 * d, scale=[1, 0.1]), k(0.8 * d, scale=1), k(d, scale=1)]
@@ -391,6 +420,9 @@ def wyrm_poses(clip, kind, d, w, h):
                 "legB": [k(0), k(0.5 * d, rotate=legs), k(d, rotate=legs)],
                 "legF": [k(0), k(0.5 * d, rotate=legs), k(d, rotate=legs)],
                 "tail": wave(d, 8), "head": beat(d / 2, d, rotate=6)}
+    if name == "flyUp":
+        # Flown off, its shadow shrinks as it climbs.
+        return {"shade": [k(0, scale=1.2), k(0.7 * d, scale=[0.6, 0.5]), k(d, scale=[0.5, 0.4])]}
     if name in ("hit", "takeDamage"):
         return {"head": beat(0.25 * d, d, rotate=16), "body": beat(0.25 * d, d, rotate=5),
                 "tail": beat(0.25 * d, d, rotate=-10)}
@@ -403,11 +435,21 @@ def pine_poses(clip, kind, d, w, h):
     sway = {"tier0": wave(d, 1.5, 0), "tier1": wave(d, 2.5, 0.1), "tier2": wave(d, 3.5, 0.2)}
     if name == "idle":
         return {**sway, "skull": wave(d, 6, 0.3), "face": [k(0), k(d / 2, offset=[0, 0.008 * h]), k(d)]}
-    if name == "run":
-        # It leans into its stride as the roots swing under it.
+    if name == "sleep":
+        # Buried in snow it breathes slowly, the snow heaving with it.
+        breath = [k(0, scale=1), k(d / 2, scale=[1.01, 1.04]), k(d, scale=1)]
+        return {"snow": breath, "tier1": [dict(x) for x in breath], "face": [k(0), k(d / 2, offset=[0, 0.01 * h]), k(d)]}
+    if name == "alert":
+        # Stirring: the snow shudders and its top boughs shake it off.
+        shake = [k(0)] + [k(i * d / 8, rotate=1.5 if i % 2 else -1.5) for i in range(1, 8)] + [k(d)]
+        return {"snow": [k(0, scale=1)] + [k(i * d / 6, scale=[1, 1.03 if i % 2 else 0.98]) for i in range(1, 6)]
+                + [k(d, scale=1)], "tier2": shake, "tier1": [dict(x) for x in shake]}
+    if name in ("run", "run_back"):
+        # It leans into its stride as the roots swing under it; walking away it shows its back, leaning the other way.
+        lean = 6 if name == "run" else -6
         return {"rootB": rigs.swing(d, 20), "rootF": rigs.swing(d, -20), "rootM": rigs.bob(d, 0.01 * h),
-                "trunk": [k(0, rotate=6), k(d / 4, rotate=6, offset=[0, 0.02 * h]), k(d / 2, rotate=6),
-                          k(3 * d / 4, rotate=6, offset=[0, 0.02 * h]), k(d, rotate=6)],
+                "trunk": [k(0, rotate=lean), k(d / 4, rotate=lean, offset=[0, 0.02 * h]), k(d / 2, rotate=lean),
+                          k(3 * d / 4, rotate=lean, offset=[0, 0.02 * h]), k(d, rotate=lean)],
                 "skull": rigs.swing(d, 10), **sway}
     if name == "wakeup":
         shake = [k(0)] + [k(i * t / 6, rotate=2 if i % 2 else -2) for i in range(1, 6)] + [k(t)]
@@ -449,6 +491,9 @@ def whale_poses(clip, kind, d, w, h):
 
 
 def ball_poses(clip, kind, d, w, h):
+    if clip["name"] == "broken":
+        # The splash spreads out flat from where the ball burst.
+        return {"ball": [k(0, scale=[0.7, 1.2]), k(0.3 * d, scale=[1.15, 0.9]), k(d, scale=[1.3, 0.7])]}
     if clip["name"] == "run":
         return {"ball": [k(0, scale=[1.06, 0.94]), k(d / 2, scale=[0.97, 1.03], offset=[0, 0.08 * h]),
                          k(d, scale=[1.06, 0.94])]}
@@ -473,8 +518,112 @@ def box_poses(clip, kind, d, w, h):
         return {"crate": strike(t, d, {"scale": [1.1, 0.88]}, {"scale": [0.94, 1.08]}), "lid": lid}
     if name == "disappear":
         return {"crate": [k(0, scale=1), k(d, scale=[0.6, 0.2])], "lid": [k(0), k(d, rotate=-6)]}
+    if name == "idleOpen":
+        # Burst open, its planks bob in the light it lets out.
+        return {"lid": wave(d, 0.03 * h, 0, "y"), "crate": [k(0, scale=1), k(d / 2, scale=[1.03, 0.97]), k(d, scale=1)]}
+    if name == "broken":
+        # Its planks burst apart: the top ones thrown up and tumbling, the bottom ones spread and falling flat.
+        return {"lid": [k(0, scale=0.8), k(0.4 * d, rotate=-25, offset=[0, 0.3 * h], scale=1.05),
+                        k(d, rotate=-40, offset=[0, 0.1 * h], scale=1.05)],
+                "crate": [k(0, scale=[0.8, 1.1]), k(0.4 * d, scale=[1.15, 0.95]), k(d, scale=[1.25, 0.8])]}
     return {}
 
 
-POSES = {"stone_boss": stone_boss_poses, "tentacle": tentacle_poses, "dome": dome_poses, "dragon": dragon_poses,
+FINGERS = ("finger0", "finger1", "finger2", "finger3")
+
+
+def hand_poses(clip, kind, d, w, h):
+    """The hand hovers flexing its fingers as it flies; to slam it rises
+    clenching them into a fist and comes down flat, fingers spread, on the
+    clip's moment; dying, it cracks and sinks, its fingers falling open."""
+    name = clip["name"]
+    if name == "idle":
+        out = {f: wave(d, 6, i * 0.15) for i, f in enumerate(FINGERS)}
+        out["palm"] = wave(d, 0.03 * h, 0.0, "y")
+        out["shade"] = [k(0, scale=1), k(d / 4, scale=0.92), k(3 * d / 4, scale=1.06), k(d, scale=1)]
+        return out
+    if name == "slam":
+        t = 0.5625 * d  # with the body's slam event, 0.45 s into its 0.8 s clip
+        fist = [k(0, scale=1), k(0.7 * t, "linear", scale=[1, 0.45]), k(t, scale=[1.1, 1.05]), k(d, scale=1)]
+        out = {f: [dict(x) for x in fist] for f in FINGERS}
+        for f, spread in zip(FINGERS, (-10, -4, 4, 10)):
+            out[f][2]["rotate"] = spread
+        out["palm"] = [k(0), k(0.7 * t, "linear", offset=[0, 0.22 * h], scale=1.15),
+                       k(t, offset=[0, -0.02 * h], scale=[1.08, 0.92]), k(0.8 * d, scale=1), k(d)]
+        out["shade"] = [k(0, scale=1), k(0.7 * t, "linear", scale=0.7), k(t, scale=1.15), k(d, scale=1)]
+        return out
+    if name == "die":
+        out = {f: [k(0), k(0.5 * d, rotate=r, offset=[0, -0.05 * h]), k(d, rotate=r, offset=[0, -0.08 * h])]
+               for f, r in zip(FINGERS, (-30, -12, 12, 30))}
+        out["palm"] = [k(0), k(0.1 * d, rotate=3), k(0.2 * d, rotate=-3),
+                       k(d, offset=[0, -0.1 * h], scale=[1.05, 0.9])]
+        return out
+    return {}
+
+
+POSES = {"hand": hand_poses, "stone_boss": stone_boss_poses, "tentacle": tentacle_poses, "dome": dome_poses, "dragon": dragon_poses,
          "wyrm": wyrm_poses, "pine": pine_poses, "whale": whale_poses, "ball": ball_poses, "box": box_poses}
+
+
+# The hurt flinch of each family (see rigs.HURTS): the keys add to whatever
+# pose plays, so they start and end at rest. A big figure recoils less, and
+# parts that take the blow squash rather than swing.
+def stone_boss_hurt(d, w, h):
+    return {"body": rigs.recoil(d, offset=[0, -0.01 * h], scale=[1.01, 0.98]),
+            "eye": rigs.recoil(d, scale=[1.1, 0.7])}
+
+
+def tentacle_hurt(d, w, h):
+    return {s: rigs.recoil(d, rotate=r) for s, r in (("seg1", -5), ("seg2", -8), ("seg3", -11), ("tip", -14))}
+
+
+def dome_hurt(d, w, h):
+    return {"dome": rigs.recoil(d, offset=[0, -0.03 * h], scale=[1.04, 0.96]),
+            "eyeL": rigs.recoil(d, scale=[1, 0.3]), "eyeR": rigs.recoil(d, scale=[1, 0.3])}
+
+
+def dragon_hurt(d, w, h):
+    return {"body": rigs.recoil(d, offset=[-0.04 * w, 0], scale=[1.03, 0.97]), "head": rigs.recoil(d, rotate=14),
+            "tail": rigs.recoil(d, rotate=-8)}
+
+
+def pine_hurt(d, w, h):
+    return {"trunk": rigs.recoil(d, offset=[-0.03 * w, 0]), "tier1": rigs.recoil(d, rotate=4),
+            "tier2": rigs.recoil(d, rotate=7), "face": rigs.recoil(d, scale=[1.12, 0.85])}
+
+
+def whale_hurt(d, w, h):
+    # It faces left: the blow pushes it right.
+    return {"body": rigs.recoil(d, offset=[0.04 * w, 0], scale=[1.03, 0.96]), "head": rigs.recoil(d, rotate=-8)}
+
+
+def ball_hurt(d, w, h):
+    return {"ball": rigs.recoil(d, scale=[1.15, 0.85])}
+
+
+def box_hurt(d, w, h):
+    return {"crate": rigs.recoil(d, scale=[1.1, 0.9]), "lid": rigs.recoil(d, rotate=14, offset=[0, 0.04 * h])}
+
+
+def hand_hurt(d, w, h):
+    return {"palm": rigs.recoil(d, offset=[0, -0.04 * h], scale=[1.06, 0.92]),
+            **{f: rigs.recoil(d, rotate=r) for f, r in zip(FINGERS, (-12, -5, 5, 12))}}
+
+
+HURTS = {"stone_boss": stone_boss_hurt, "tentacle": tentacle_hurt, "dome": dome_hurt, "dragon": dragon_hurt,
+         "wyrm": dragon_hurt, "pine": pine_hurt, "whale": whale_hurt, "ball": ball_hurt, "box": box_hurt,
+         "hand": hand_hurt}
+
+
+# The Eyestone's weapons are units of their own on its one skeleton: each
+# flinches alone on its own hit, through its clip "hurt_<part>".
+def stone_boss_part_hurts(d, w, h):
+    def pod(lean):
+        return {"rotate": lean, "scale": [1.12, 0.86]}
+    return {"hurt_axit": {"axit": rigs.recoil(d, **pod(6))}, "hurt_bubble": {"bubble": rigs.recoil(d, **pod(-6))},
+            "hurt_laser": {"laser": rigs.recoil(d, offset=[0, -0.02 * h], scale=[1.1, 0.85])},
+            "hurt_eye": {"eye": rigs.recoil(d, scale=[1.15, 0.55]),
+                         "body": rigs.recoil(d, offset=[0, -0.01 * h], scale=[1.01, 0.98])}}
+
+
+PART_HURTS = {"stone_boss": stone_boss_part_hurts}

@@ -476,6 +476,16 @@ def hurt_clip(family, size):
     return {"name": HURT, "duration": HURT_DURATION, "parts": {name: poses[name] for name in sorted(poses)}}
 
 
+def part_hurt_clips(family, size):
+    """The flinches of a figure's parts that are units of their own
+    ("hurt_<part>"), by name, for the families that have them."""
+    if family not in PART_HURTS:
+        return []
+    clips = PART_HURTS[family](HURT_DURATION, *size)
+    return [{"name": name, "duration": HURT_DURATION, "parts": {p: clips[name][p] for p in sorted(clips[name])}}
+            for name in sorted(clips)]
+
+
 def rig(skeleton, base, family):
     """The skeleton with its rig: parts, each clip's part keys (names,
     durations, events and the clip's own pose unchanged) and the family's
@@ -492,8 +502,10 @@ def rig(skeleton, base, family):
         out["looks"] = {look: {p: part_sprite(look, p) for p in parts} for look, parts in sorted(posed.items())}
     size = skeleton.get("size", [1, 1])
     clips = []
+    part_hurts = part_hurt_clips(family, size)
+    made = {HURT} | {c["name"] for c in part_hurts}
     for clip in skeleton["clips"]:
-        if clip["name"] == HURT:
+        if clip["name"] in made:
             continue  # made anew below
         clip = {k: v for k, v in clip.items() if k != "parts"}
         # A clip showing a drawn pose of its own draws it whole (no part keys), unless the rig has a look for it.
@@ -511,6 +523,7 @@ def rig(skeleton, base, family):
     hurt = hurt_clip(family, size)
     if hurt:
         clips.append(hurt)
+    clips += part_hurts
     out["clips"] = clips
     return out
 
@@ -583,3 +596,5 @@ import bossrigs  # noqa: E402
 FAMILIES.update(bossrigs.FAMILIES)
 RIGGED.update(bossrigs.RIGGED)
 POSES.update(bossrigs.POSES)
+HURTS.update(bossrigs.HURTS)
+PART_HURTS = dict(bossrigs.PART_HURTS)

@@ -74,7 +74,9 @@ def make_dragon_layers():
     layer, for its rig."""
     return {"ghidorad": {layer: dragon(only={layer}) for layer in DRAGON_LAYERS},
             "ghidorad_struck": {layer: dragon(struck=True, only={layer}) for layer in DRAGON_LAYERS},
-            "ghidorad_fly": {layer: dragon(wings_up=True, only={layer}) for layer in DRAGON_LAYERS}}
+            "ghidorad_fly": {layer: dragon(wings_up=True, only={layer}) for layer in DRAGON_LAYERS},
+            # Flown off: its shadow alone.
+            "ghidorad_shadow": {layer: dragon_shadow() if layer == "shadow" else Doc(300, 240) for layer in DRAGON_LAYERS}}
 
 
 def dragon_fire():

@@ -53,11 +53,18 @@ void EyestoneElement::Start() {
         return;
     m_subscribed = true;
     Handle<EyestoneElement> self(this);
-    if (Base_Healthy* h = healthy.Get())
+    if (Base_Healthy* h = healthy.Get()) {
         h->onKnockedDown.Add(this, [self] {
             if (EyestoneElement* e = self.Get())
                 e->OnKnockDown();
         });
+        m_hp = h->currentHp();
+        if (!stateHurt.empty())
+            h->onHpChanged.Add(this, [self](float hp, float) {
+                if (EyestoneElement* e = self.Get())
+                    e->OnHpChanged(hp);
+            });
+    }
     if (BaseAnimate* a = animate.Get())
         a->AddEvent([self](TrackEntry& entry, const SkeletonEvent& event) {
             if (EyestoneElement* e = self.Get())
@@ -86,6 +93,13 @@ bool EyestoneElement::CanAction() const {
 }
 
 void EyestoneElement::OnEvent(TrackEntry&, const SkeletonEvent&) {}
+
+void EyestoneElement::OnHpChanged(float hp) {
+    if (hp < m_hp && hp > 0)
+        if (BaseAnimate* a = animate.Get())
+            a->FlinchPart(stateHurt);
+    m_hp = hp;
+}
 
 void EyestoneElement::OnKnockDown() {
     RecordBossPartDied(kBossName, gameObject()->name);

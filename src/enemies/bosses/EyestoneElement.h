@@ -17,6 +17,9 @@
 //   Skin(), sorted and '+'-joined ("bubble_lost+hand_left_lost"), when the
 //   skeleton has one. "boss_part_died" names the part's object at the
 //   knock-down.
+// - A hit that takes hp and leaves the part alive flinches the part on the
+//   shared skeleton: its clip stateHurt laid over whatever plays, drawing
+//   only (BaseAnimate::FlinchPart); none with stateHurt empty.
 // - Action() is the part's attack routine; the body runs it to its end.
 // Frame loop only.
 
@@ -49,6 +52,7 @@ public:
     std::string stateOpenNextWeapon;
     std::string stateDie;
     std::string skin;
+    std::string stateHurt;
     Handle<Base_Healthy> healthy;
 
     bool IsVisible() const override;
@@ -65,12 +69,14 @@ public:
             .Field("animate", &T::animate)
             .Field("stateOpenNextWeapon", &T::stateOpenNextWeapon)
             .Field("stateDie", &T::stateDie)
-            .Field("skin", &T::skin);
+            .Field("skin", &T::skin)
+            .Field("stateHurt", &T::stateHurt);
     }
 
 protected:
     virtual void OnEvent(TrackEntry& entry, const SkeletonEvent& event);
     virtual void OnKnockDown();
+    void OnHpChanged(float hp);
     virtual Routine IEDie();
     // Forces `state` on `track` at speed 1 and waits its length (no wait
     // for an unknown or empty state). `state` names a field of the part,
@@ -100,6 +106,7 @@ protected:
 
 private:
     bool m_subscribed = false;
+    float m_hp = 0; // the part's hp at the last change, to tell a hit from a heal
 };
 
 } // namespace lw

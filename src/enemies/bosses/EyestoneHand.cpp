@@ -80,18 +80,34 @@ Routine EyestoneHand::IEMoveTo(Vector3 goal) {
     }
 }
 
+void EyestoneHand::Slam() {
+    if (BaseAnimate* l = look.Get(); l && !stateSlam.empty())
+        l->ForceAnimation(stateSlam, 1, 1);
+}
+
 Routine EyestoneHand::IEAttack() {
     GameObject* target = FindTargetAttack();
     if (!target) {
-        if (BaseAnimate* a = animate.Get(); a && !stateAttack.empty())
+        if (BaseAnimate* a = animate.Get(); a && !stateAttack.empty()) {
             a->ForceAnimation(stateAttack, 1, 1);
+            Slam();
+        }
         co_return;
     }
     const Vector3 start = transform().position();
     const Vector3 aim = target->transform().position() + kAimAbove;
     co_await IEMoveTo(aim);
+    Slam();
     co_await IEPlay(animate, stateAttack, 1);
     co_await IEMoveTo(start);
+}
+
+void EyestoneHand::OnKnockDown() {
+    EyestoneElement::OnKnockDown();
+    if (BaseAnimate* l = look.Get(); l && !stateLookDie.empty()) {
+        l->ClearTrack(1);
+        l->SetAnimation(stateLookDie, 0, false);
+    }
 }
 
 void EyestoneHand::OnEvent(TrackEntry& entry, const SkeletonEvent&) {

@@ -18,6 +18,11 @@
 //   "TowerDeactivate_Burn"; the camera shakes for 0.3 s; "eyestone_hand".
 // - Death: while the other hand lives the skin is skinDie and no weapon
 //   opens; once it is dead, the skin is `skin` and stateOpenNextWeapon plays.
+// - The hand's own skeleton (`look`) only draws: it plays stateSlam on its
+//   track 1 whenever stateAttack is forced on the body, and at the
+//   knock-down stateLookDie on its track 0, once, holding its last pose. No
+//   game state, event or timing hangs on it; its hits flinch it (the hand's
+//   Base_Healthy finds it).
 // Frame loop only.
 
 #include "enemies/bosses/EyestoneElement.h"
@@ -48,6 +53,9 @@ public:
     float damage = 0;
     float timeStun = 0;
     Handle<EyestoneHand_FindTarget> findTarget;
+    Handle<BaseAnimate> look;
+    std::string stateSlam;
+    std::string stateLookDie;
 
     std::string_view Skin() const override;
     std::string_view StateOpenNextWeapon() const override;
@@ -66,16 +74,21 @@ public:
             .Field("skinDie", &EyestoneHand::skinDie)
             .Field("left", &EyestoneHand::left)
             .Field("damage", &EyestoneHand::damage)
-            .Field("timeStun", &EyestoneHand::timeStun);
+            .Field("timeStun", &EyestoneHand::timeStun)
+            .Field("look", &EyestoneHand::look)
+            .Field("stateSlam", &EyestoneHand::stateSlam)
+            .Field("stateLookDie", &EyestoneHand::stateLookDie);
     }
 
 protected:
     void OnEvent(TrackEntry& entry, const SkeletonEvent& event) override;
+    void OnKnockDown() override;
 
 private:
     Routine IEAttack();
     Routine IEMoveTo(Vector3 goal);
     bool OtherAlive() const;
+    void Slam();
     std::vector<Collider2D*> m_colliders;
     std::vector<GameObject*> m_candidates;
     std::vector<GameObject*> m_struck;

@@ -119,6 +119,7 @@ void PoseRig(const SkeletonData& data, const AnimationState& state, const Skelet
         p.centre = facingLeft ? Vector2{-centre.x, centre.y} : centre;
         p.angle = facingLeft ? -j.angle : j.angle;
         p.flipX = facingLeft;
+        p.overlaid = SkeletonRigClipTrack(overlay, i) != nullptr;
     }
 }
 

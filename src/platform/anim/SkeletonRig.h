@@ -31,6 +31,7 @@ struct RigPiece {
     Vector2 size{};
     float angle = 0;
     bool flipX = false;
+    bool overlaid = false; // the overlay clip keys this part
 };
 
 // The pose of one part as a clip keys it at `time` (the rest pose for a

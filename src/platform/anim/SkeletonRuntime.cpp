@@ -55,12 +55,27 @@ void SkeletonRuntime::PoseNow() {
 }
 
 void SkeletonRuntime::Flinch() {
-    if (data())
+    if (data()) {
         m_flinchTime = 0;
+        m_flinchClip = nullptr;
+    }
+}
+
+void SkeletonRuntime::FlinchPart(std::string_view clip) {
+    const SkeletonData* d = data();
+    if (const SkeletonClip* c = d ? d->FindClip(clip) : nullptr) {
+        m_flinchTime = 0;
+        m_flinchClip = c;
+    }
+}
+
+float SkeletonRuntime::FlinchRedden() const {
+    return 1 - kFlinchFlash * (1 - Mathf::Clamp01(m_flinchTime / FlinchDuration()));
 }
 
 float SkeletonRuntime::FlinchDuration() const {
-    return m_hurt && m_hurt->duration > 0 ? m_hurt->duration : kFlinchDuration;
+    const SkeletonClip* c = hurtClip();
+    return c && c->duration > 0 ? c->duration : kFlinchDuration;
 }
 
 std::string_view SkeletonRuntime::AnimationName() const {
@@ -86,8 +101,8 @@ bool SkeletonRuntime::ComputeLocalBox(bool facingLeft, LocalBox& out) {
     Color skin = m_skeleton.skin() ? m_skeleton.skin()->tint : Color{};
     c = {c.r * skin.r * pose.tint.r, c.g * skin.g * pose.tint.g, c.b * skin.b * pose.tint.b,
          c.a * skin.a * pose.tint.a};
-    if (flinching()) {
-        float redden = 1 - kFlinchFlash * (1 - Mathf::Clamp01(m_flinchTime / FlinchDuration()));
+    if (flinching() && !m_flinchClip) {
+        float redden = FlinchRedden();
         c.g *= redden;
         c.b *= redden;
     }
@@ -136,9 +151,12 @@ void SkeletonRuntime::SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin
     std::array<RigJoint, SkeletonData::kMaxParts> joints;
     std::array<RigPiece, SkeletonData::kMaxParts> pieces;
     PoseRig(*sd, m_state, m_skeleton, pose.offset, pose.scale, facingLeft, joints.data(), pieces.data(), look,
-            flinching() ? m_hurt : nullptr, m_flinchTime);
+            flinching() ? hurtClip() : nullptr, m_flinchTime);
+    const Color base = d.color;
+    const float redden = flinching() && m_flinchClip ? FlinchRedden() : 1.f;
     for (size_t i = 0; i < sd->parts.size(); ++i) {
         const RigPiece& p = pieces[i];
+        d.color = p.overlaid && redden < 1 ? Color{base.r, base.g * redden, base.b * redden, base.a} : base;
         LocalBox part{{p.centre.x - 0.5f * p.size.x, p.centre.y - 0.5f * p.size.y, p.size.x, p.size.y}, b.color, {}};
         d.sprite = p.sprite;
         d.rect = PlaceOnScreen(part, origin, pixelsPerUnit, angle);

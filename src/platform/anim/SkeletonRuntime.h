@@ -81,11 +81,15 @@ public:
     static constexpr float kFlinchFlash = 0.55f;
     // Starts (or restarts) the hurt flinch. Allocates nothing.
     void Flinch();
+    // The flinch of one part of a figure whose parts are units of their own:
+    // the data's clip `clip` is laid over the rig instead of "hurt", and only
+    // the parts it keys flash. A clip the data lacks does nothing.
+    void FlinchPart(std::string_view clip);
     bool flinching() const { return m_flinchTime >= 0; }
     // Seconds since the flinch started, -1 while none plays.
     float flinchTime() const { return m_flinchTime; }
-    // The clip laid over the rig during a flinch ("hurt"), or null.
-    const SkeletonClip* hurtClip() const { return m_hurt; }
+    // The clip laid over the rig during a flinch ("hurt", or the part's), or null.
+    const SkeletonClip* hurtClip() const { return m_flinchClip ? m_flinchClip : m_hurt; }
 
     template <class T> static void ReflectRuntime(Fields<T>& f) {
         f.Field("skeleton", &T::skeletonData)
@@ -116,18 +120,24 @@ protected:
     // everything but the sprite, rectangle, angle and mirroring.
     void SubmitPose(const LocalBox& b, SpriteDraw d, Vector2 origin, Vector2 pixelsPerUnit, float angle,
                     bool facingLeft);
-    void EndFlinch() { m_flinchTime = -1; }
+    void EndFlinch() {
+        m_flinchTime = -1;
+        m_flinchClip = nullptr;
+    }
 
 private:
     float FlinchDuration() const;
     // Poses the skeleton now, from the setup pose if frames went by unposed.
     void PoseNow();
+    // The green and blue factor of the flash at this time of the flinch.
+    float FlinchRedden() const;
 
     AnimationState m_state;
     Skeleton m_skeleton;
     const SkeletonClip* m_hurt = nullptr; // within the data
     float m_flinchTime = -1;
     bool m_poseStale = false; // advanced without posing since the last pose
+    const SkeletonClip* m_flinchClip = nullptr; // a part's flinch, within the data; null for the whole figure's
 };
 
 } // namespace lw

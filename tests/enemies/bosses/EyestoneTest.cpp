@@ -168,10 +168,38 @@ TEST_F(EyestoneTest, AHandSlamsWhereItsTargetStoodAndFliesBack) {
     const Vector3 aim = Vector3{2, -2, -2} + EyestoneHand::kAimAbove;
     ASSERT_TRUE(driver.RunUntil([&] { return Look()->IsAnimation("attack_hand_left", 1); }, 60 * 5));
     EXPECT_NEAR(Vector3::Distance(handObj->transform().position(), aim), 0, 1e-3f);
+    EXPECT_TRUE(handObj->Find("Look")->GetComponent<BaseAnimate>()->IsAnimation("slam", 1)) << "its own rig slams too";
     driver.AdvanceSeconds(0.8);
     driver.AdvanceSeconds(Vector3::Distance(aim, start) / EyestoneHand::kSpeed + 0.2);
     EXPECT_NEAR(Vector3::Distance(handObj->transform().position(), start), 0, 1e-3f);
     EXPECT_FLOAT_EQ(Health(unit)->currentHp(), 1000) << "out of the palm's reach once it had moved";
+}
+
+// A hit that takes hp flinches the part it hit and nothing else: a weapon on
+// the body's shared skeleton by its own clip, a hand on its own rig; a heal
+// or a killing hit flinches nothing.
+TEST_F(EyestoneTest, AHitFlinchesOnlyThePartItHurts) {
+    Wake();
+    SkeletonAnimation* body = Part("Look")->GetComponent<SkeletonAnimation>();
+    SkeletonAnimation* hand = Part("HandLeft")->Find("Look")->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(hand, nullptr);
+    GameObject* bubble = Part("Bubble");
+    Health(bubble)->TakeDamage(nullptr, Damager(100));
+    EXPECT_TRUE(body->flinching());
+    EXPECT_EQ(body->hurtClip(), body->skeleton().data()->FindClip("hurt_bubble"));
+    EXPECT_FALSE(hand->flinching());
+    driver.AdvanceSeconds(0.3);
+    EXPECT_FALSE(body->flinching());
+
+    Health(Part("HandLeft"))->TakeDamage(nullptr, Damager(100));
+    EXPECT_TRUE(hand->flinching());
+    EXPECT_FALSE(body->flinching()) << "the hand is not drawn by the body";
+    driver.AdvanceSeconds(0.3);
+
+    Health(bubble)->currentHp(Health(bubble)->currentHp() + 50);
+    EXPECT_FALSE(body->flinching()) << "a heal";
+    Health(bubble)->TakeDamage(nullptr, Damager(Health(bubble)->currentHp() + 1));
+    EXPECT_FALSE(body->flinching()) << "a killing hit";
 }
 
 // A unit under the palm is hit; a tower point with towers under it is shut.
