@@ -62,6 +62,11 @@ void Yumee_Transform::Replace(float hp) {
     GamePlay_SpawnEnemies* spawner = GamePlay_SpawnEnemies::Instance();
     if (!dataTransform || !motor || !motor->path || !spawner)
         return;
+    // The rest of the frame may have killed it or taken it off the road
+    // since its hp was kept: then it has already left the field and has no
+    // successor.
+    if (!gameObject()->activeInHierarchy() || !canAction())
+        return;
     GameObject* next = spawner->ReleaseEnemy(dataTransform->enemyID, *motor->path, motor->lane,
                                              motor->currentDistance(), transform().position(), "transform");
     if (!next)

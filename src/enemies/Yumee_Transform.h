@@ -8,7 +8,8 @@
 // dataTransform comes through the shared step ("transform") at its place,
 // on its road and lane at its distance, with the kept hp (clamped to the
 // newcomer's maximum), the Yumee is recorded as replaced and despawns.
-// Without a definition the Yumee stays as it is.
+// Killed or gone off the road by then, it is not replaced. Without a
+// definition the Yumee stays as it is.
 
 #include "battle/core/IObjectInit.h"
 #include "battle/core/IVisible.h"

@@ -265,6 +265,56 @@ TEST_F(EnemySplitsTest, TheYumeeChangesIntoABeastWithItsHitPointsClamped) {
     }
 }
 
+// Kills its mark in the late part of the first frame the mark is seen
+// alive out of its change, after the mark's own routines have run, as a
+// tower's hit landing in that frame does.
+class TestLateKiller final : public Component {
+public:
+    GameObject* mark = nullptr;
+    bool execute = false;
+    bool seenChanging = false;
+    bool done = false;
+    void LateUpdate() override {
+        auto* change = mark ? mark->GetComponent<Yumee_Transform>() : nullptr;
+        if (done || !change || !mark->activeInHierarchy())
+            return;
+        seenChanging = seenChanging || change->action();
+        if (!seenChanging || change->action())
+            return;
+        done = true;
+        if (execute)
+            mark->GetComponent<IEnemyExecution>()->Execute();
+        else
+            mark->GetComponent<Base_Healthy>()->KnockedDown();
+    }
+};
+
+// A Yumee killed in the very frame its change ends dies as itself: no beast
+// comes, it is recorded as killed, not replaced, and the count loses it once.
+TEST_F(EnemySplitsTest, AYumeeKilledAsItsChangeEndsReleasesNoBeast) {
+    for (bool execute : {false, true}) {
+        SCOPED_TRACE(execute ? "executed" : "knocked down");
+        Begin({{kYumee, "Enemy_yumee", 10000, 0.2f}, {kBeast, "Enemy_yumeebeast", 30000, 0.2f}});
+        GameObject* yumee = Release(kYumee, 2, 3);
+        EventLog::ClearCaptured();
+        const int count = GamePlay_Data::CountEnemies();
+        auto* killer = CreateObject("late killer")->AddComponent<TestLateKiller>();
+        killer->mark = yumee;
+        killer->execute = execute;
+        driver.AdvanceSeconds(13);
+        ASSERT_TRUE(killer->done) << "the change ended with the Yumee alive";
+        EXPECT_EQ(Count("enemy_spawned", "transform"), 0u);
+        EXPECT_TRUE(Events("enemy_replaced").empty());
+        EXPECT_EQ(Events("enemy_killed").size(), 1u);
+        EXPECT_EQ(GamePlay_Data::CountEnemies(), count - 1);
+        std::vector<Enemy_Data*> enemies;
+        driver.engine().FindObjectsOfType(enemies);
+        for (Enemy_Data* d : enemies)
+            EXPECT_FALSE(d->gameObject()->activeInHierarchy() && d->database && d->database->enemyID == kBeast)
+                << "a beast on the field";
+    }
+}
+
 // Towers that hit only road units see a wormery as one whenever it is not
 // running.
 TEST_F(EnemySplitsTest, AWormeryCountsAsARoadUnitUnlessItRuns) {
