@@ -136,7 +136,7 @@ private:
     Skeleton m_skeleton;
     const SkeletonClip* m_hurt = nullptr; // within the data
     float m_flinchTime = -1;
-    bool m_poseStale = false; // advanced without posing since the last pose
+    bool m_poseStale = false;                   // advanced without posing since the last pose
     const SkeletonClip* m_flinchClip = nullptr; // a part's flinch, within the data; null for the whole figure's
 };
 
