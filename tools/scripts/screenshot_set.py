@@ -16,6 +16,7 @@ a run fails or saves no picture, naming it."""
 import argparse
 import json
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -89,6 +90,18 @@ def mixed_run(stage, shot_frame):
     return steps
 
 
+def proof_store(stage, level):
+    """The store keys of the player a stage's proof plays (stage_proofs.json):
+    the proof's run wins only with what that player owns."""
+    with open(os.path.join(HERE, "stage_proofs.json")) as f:
+        row = next(r for r in json.load(f) if r["stage"] == stage and r["level"] == level)
+    keys = {}
+    for command in row["store"]:
+        kind, key, value = shlex.split(command)
+        keys[key] = int(value) if kind == "set-int" else value
+    return keys
+
+
 def plain_run(name):
     with open(os.path.join(HERE, name)) as f:
         return [json.loads(line) for line in f if line.strip() and not line.startswith("#")]
@@ -109,7 +122,7 @@ def screens():
         out["battle%d" % stage] = ({}, ["--battle", str(stage), "--seed", "3", "--frames", str(frame)],
                                    mixed_run(stage, frame))
     out["boss15"] = ({}, ["--battle", "15", "--seed", "3", "--frames", "34000"], plain_run("stage15_deadline.script"))
-    out["victory12"] = ({}, ["--battle", "12", "--seed", "3", "--frames", "60000"],
+    out["victory12"] = (proof_store(12, "normal"), ["--battle", "12", "--seed", "3", "--frames", "60000"],
                         plain_run("stage12_normal.script"))
     return out
 
@@ -165,12 +178,19 @@ def shoot(binary, out, work, name, aspect, keys, words, script):
     picture = os.path.join(out, "%s-%s.png" % (name, aspect[0]))
     if os.path.exists(picture):
         os.remove(picture)
-    run = subprocess.run(args + ["--screenshot", picture], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                         text=True)
+    run = subprocess.run(args + ["--screenshot", picture, "--events"], capture_output=True, text=True)
     if run.returncode != 0 or not os.path.exists(picture):
         print("%s at %s failed (exit %d)\n%s" % (name, aspect[1], run.returncode, run.stderr[-2000:]),
               file=sys.stderr)
         return False
+    # The victory board's picture is only one when the battle was won.
+    if name.startswith("victory"):
+        ends = [e for e in (json.loads(line) for line in run.stdout.splitlines() if line.startswith("{"))
+                if e.get("type") == "battle_end"]
+        if not ends or not ends[-1].get("victory"):
+            print("%s at %s: the battle was not won, so the picture shows no victory" % (name, aspect[1]),
+                  file=sys.stderr)
+            return False
     print(picture)
     return True
 
