@@ -10,6 +10,7 @@ saved. run_all() shoots a table of screens and gives the exit code."""
 import argparse
 import json
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -18,14 +19,23 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
+def prepare_store(binary, data, keys):
+    """Writes `keys` into the store of the data folder `data`: a dict of key
+    to whole number (set-int) or text (set-string), or a list of `store`
+    command lines as the stage proofs keep them. False when one fails."""
+    if isinstance(keys, dict):
+        commands = [["set-string" if isinstance(v, str) else "set-int", k, str(v)] for k, v in keys.items()]
+    else:
+        commands = [shlex.split(line) for line in keys]
+    return all(subprocess.run([binary, "--data-dir", data, "store"] + c, stdout=subprocess.DEVNULL).returncode == 0
+               for c in commands)
+
+
 def shoot(binary, out, work, name, board, keys, script, now):
     data = os.path.join(work, name)
-    for key, value in keys.items():
-        command = "set-string" if isinstance(value, str) else "set-int"
-        if subprocess.run([binary, "--data-dir", data, "store", command, key, str(value)],
-                          stdout=subprocess.DEVNULL).returncode != 0:
-            print("%s: the store could not be prepared" % name, file=sys.stderr)
-            return False
+    if not prepare_store(binary, data, keys):
+        print("%s: the store could not be prepared" % name, file=sys.stderr)
+        return False
     script_file = os.path.join(work, name + ".script")
     with open(script_file, "w") as f:
         f.write("".join(json.dumps(step) + "\n" for step in script))

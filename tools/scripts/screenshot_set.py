@@ -16,7 +16,6 @@ a run fails or saves no picture, naming it."""
 import argparse
 import json
 import os
-import shlex
 import shutil
 import subprocess
 import sys
@@ -26,6 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 
+from menu_board_shots import prepare_store  # noqa: E402
 from scriptgen import SKILL, drag  # noqa: E402
 
 ASPECTS = [("16x9", "16:9"), ("4x3", "4:3")]
@@ -91,15 +91,10 @@ def mixed_run(stage, shot_frame):
 
 
 def proof_store(stage, level):
-    """The store keys of the player a stage's proof plays (stage_proofs.json):
-    the proof's run wins only with what that player owns."""
+    """The store commands of the player a stage's proof plays
+    (stage_proofs.json): the proof's run wins only with what that player owns."""
     with open(os.path.join(HERE, "stage_proofs.json")) as f:
-        row = next(r for r in json.load(f) if r["stage"] == stage and r["level"] == level)
-    keys = {}
-    for command in row["store"]:
-        kind, key, value = shlex.split(command)
-        keys[key] = int(value) if kind == "set-int" else value
-    return keys
+        return next(r["store"] for r in json.load(f) if r["stage"] == stage and r["level"] == level)
 
 
 def plain_run(name):
@@ -127,15 +122,6 @@ def screens():
     return out
 
 
-def store(binary, data, keys):
-    for key, value in keys.items():
-        command = "set-string" if isinstance(value, str) else "set-int"
-        if subprocess.run([binary, "--data-dir", data, "store", command, key, str(value)],
-                          stdout=subprocess.DEVNULL).returncode != 0:
-            return False
-    return True
-
-
 # A menu pops at most this many offers, one each time it opens.
 MAX_OFFERS = 30
 
@@ -154,14 +140,14 @@ def quiet_menu(binary, data):
             return None
         if pops[0].get("step") != "sale":
             return "the menu pops %s" % pops[0].get("board")
-        if not store(binary, data, {"TimePop" + pops[0]["board"]: LATER}):
+        if not prepare_store(binary, data, {"TimePop" + pops[0]["board"]: LATER}):
             return "the store could not be prepared"
     return "the menu pops more than %d offers" % MAX_OFFERS
 
 
 def shoot(binary, out, work, name, aspect, keys, words, script):
     data = os.path.join(work, name + "-" + aspect[0])
-    if not store(binary, data, keys):
+    if not prepare_store(binary, data, keys):
         print("%s: the store could not be prepared" % name, file=sys.stderr)
         return False
     if "GameMenu" in words:
